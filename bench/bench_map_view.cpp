@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "map_view/graphics_set.h"
+#include "map_view/hex_terrain.h"
+#include "map_view/picture_buffers.h"
+#include "map_view/sprites.h"
+#include "platform/program_folder.h"
+#include "platform/qt/blit.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
+
+namespace {
+
+constexpr int kSize = 100;
+
+int leftOf(int x, int y) { return 42 * x + (y % 2 == 1 ? 21 : 0) - 21; }
+int topOf(int y) { return 30 * y - 20; }
+
+// The largest map, with every kind of ground the game draws.
+void buildLargestMap() {
+  form7.Text1 = "100";
+  form7.Text2 = "100";
+  form7.only = true;
+  makeItSo();
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> percent(0, 99);
+  game.RegimeBaseHexSprite[1] = 3;
+  game.RegimeBaseHexSprite[2] = 11;
+  game.CurrentRegime = 1;
+  game.SelX = 50;
+  game.SelY = 50;
+  for (int x = 1; x <= kSize; ++x) {
+    for (int y = 1; y <= kSize; ++y) {
+      const int roll = percent(random);
+      game.HexLandscape[x][y] = roll < 52 ? 1 : roll < 67 ? 2 : roll < 77 ? 4 : roll < 82 ? 5 : roll < 90 ? 6 : 3;
+      if (game.HexLandscape[x][y] == 3) game.HexPopulation[x][y] = percent(random) * 80;
+      game.HexOwner[x][y] = percent(random) < 10 ? 0 : x <= kSize / 2 ? 1 : 2;
+      game.HexRoad[x][y] = percent(random) < 25 ? 1 : 0;
+      game.HexVisible[x][y] = 1;
+      for (int k = 1; k <= 6; ++k) {
+        game.HexRiver[x][y][k] = percent(random) < 8 ? 1 : 0;
+        game.HexEntrench[x][y][k] = percent(random) < 3 ? 1 + percent(random) % 3 : 0;
+      }
+    }
+  }
+}
+
+// How many sprites the ground of each hex takes: each ground sprite is made a
+// single pixel of its own, so a drawn cell shows one pixel per layer.
+std::vector<int> layersPerHex() {
+  for (int n = 0; n < 43 * 41 && n <= kMaxSprites; ++n) {
+    QImage marker(43, 41, QImage::Format_RGB32);
+    marker.fill(0);
+    marker.setPixel(n % 43, n / 43, qRgb(255, 255, 255));
+    SpritePic.set(n, marker);
+  }
+  QImage cell(43, 41, QImage::Format_RGB32);
+  pictureBuffers.picmap = &cell;
+  std::vector<int> layers;
+  for (int x = 1; x <= kSize; ++x) {
+    for (int y = 1; y <= kSize; ++y) {
+      cell.fill(0);
+      drawHexTerrain(x, y, 0, 0, 0, 1);
+      int count = 0;
+      for (int py = 0; py < 41; ++py)
+        for (int px = 0; px < 43; ++px) count += (cell.pixel(px, py) & 0xFFFFFF) != 0;
+      layers.push_back(count);
+    }
+  }
+  pictureBuffers.picmap = nullptr;
+  return layers;
+}
+
+// The ground of the 100 x 100 map into a picture of the whole map, against
+// blitting as many prepared sprites at the same places in the same run.
+void BM_HexGroundOfLargestMap(benchmark::State& state) {
+  buildLargestMap();
+  const std::vector<int> layers = layersPerHex();
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  game.CustomDirs = 0;
+  if (!LoadSprites()) {
+    state.SkipWithError("the default graphics set did not load");
+    return;
+  }
+  QImage whole(42 * kSize + 70, 30 * kSize + 70, QImage::Format_RGB32);
+  whole.fill(qRgb(40, 40, 60));
+  pictureBuffers.picmap = &whole;
+  const QImage& prepared = SpritePic[1];
+  long sprites = 0;
+  for (int n : layers) sprites += n;
+
+  using Clock = std::chrono::steady_clock;
+  double groundSeconds = 0;
+  double spriteSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (int x = 1; x <= kSize; ++x)
+      for (int y = 1; y <= kSize; ++y) drawHexTerrain(x, y, leftOf(x, y), topOf(y), 0, 1);
+    const auto middle = Clock::now();
+    size_t i = 0;
+    for (int x = 1; x <= kSize; ++x)
+      for (int y = 1; y <= kSize; ++y, ++i)
+        for (int k = 0; k < layers[i]; ++k) transBlt(whole, leftOf(x, y), topOf(y), prepared, 0);
+    const auto end = Clock::now();
+    benchmark::DoNotOptimize(whole.constBits());
+    const double ground = std::chrono::duration<double>(middle - start).count();
+    groundSeconds += ground;
+    spriteSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(ground);
+  }
+  pictureBuffers.picmap = nullptr;
+  state.counters["sprites"] = static_cast<double>(sprites);
+  state.counters["ground_per_blits"] = spriteSeconds > 0 ? groundSeconds / spriteSeconds : 0;
+}
+BENCHMARK(BM_HexGroundOfLargestMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

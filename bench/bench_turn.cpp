@@ -1,0 +1,219 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "state/new_game_reset.h"
+#include "turn/fog_of_war.h"
+#include "turn/range_overlay.h"
+#include "turn/supply_range.h"
+#include "turn/turn_start_rules.h"
+
+namespace {
+
+constexpr int kSize = 100;
+constexpr int kUnits = 2000;
+constexpr int kOwnFormations = 200;  // of regime 1; the other 1800 units are regime 2's
+constexpr int kOwnSHQs = 5;
+constexpr int kOwnTHQs = 15;
+
+// The largest map: plains with forest, a road every fifth row, a lake, towns;
+// regime 1 holds the western 60 columns. One unit on each of 2000 hexes.
+void buildLargestGame() {
+  form7.Text1 = "100";
+  form7.Text2 = "100";
+  form7.only = true;
+  makeItSo();
+  game.EditMode = 0;
+  game.Turn = 1;
+  game.RegimeCount = 2;
+  game.CurrentRegime = 1;
+  game.FogOfWar = 1;
+  game.FogOfExploration = 1;
+  for (int r = 1; r <= 2; ++r) game.RegimeName[r] = "Regime " + std::to_string(r);
+
+  for (int x = 1; x <= kSize; ++x) {
+    for (int y = 1; y <= kSize; ++y) {
+      int land = 1;
+      if ((x * 7 + y * 3) % 11 == 0) land = 2;
+      if (x >= 20 && x <= 30 && y >= 60 && y <= 75) land = 4;
+      if (x % 9 == 0 && y % 8 == 0) land = 3;
+      game.HexLandscape[x][y] = land;
+      game.HexRoad[x][y] = y % 5 == 0 ? 1 : 0;
+      game.HexOwner[x][y] = land == 4 ? 0 : (x <= 60 ? 1 : 2);
+      if (land == 3) game.HexPopulation[x][y] = 2000;
+      for (int k = 1; k <= kStackSlots; ++k) game.HexUnit[x][y][k] = 0;
+    }
+  }
+
+  const int foot = 1;
+  game.TypeCount = 1;
+  game.TypeTheater[foot] = 0;
+  game.TypeCost[foot] = 100;
+  game.TypeData[foot] = {};
+  game.TypeData[foot][1] = 1;    // weight
+  game.TypeData[foot][3] = 10;   // movement cap
+  game.TypeData[foot][4] = 10;   // soft attack
+  game.TypeData[foot][10] = 20;  // recon
+  game.TypeData[foot][11] = 1;   // supply need
+  game.TypeData[foot][15] = 20;  // hit points
+
+  int placed = 0;
+  int ownPlaced = 0;
+  std::array<int, kOwnSHQs + 1> shqs{};
+  std::array<int, kOwnTHQs + 1> thqs{};
+  for (int x = 1; x <= kSize && placed < kUnits; ++x) {
+    for (int y = 1; y <= kSize && placed < kUnits; ++y) {
+      if (game.HexLandscape[x][y] == 4) continue;
+      const bool own = x <= 60;
+      if (own && ((x * 7 + y * 13) % 15 != 0 || ownPlaced == kOwnFormations)) continue;
+      if (!own && (x + y) % 2 != 0) continue;
+      const int u = ++placed;
+      const int ownIndex = own ? ++ownPlaced : 0;
+      game.HexUnit[x][y][1] = u;
+      game.UnitRegime[u] = own ? 1 : 2;
+      game.UnitTheater[u] = 0;
+      game.UnitInfType[u] = foot;
+      game.UnitInfQty[u] = 100;
+      game.UnitReadiness[u] = 80;
+      game.UnitXP[u] = 20;
+      game.UnitMP[u] = 12;
+      if (own && ownIndex <= kOwnSHQs) {
+        game.UnitSHQSlot[u] = ownIndex;
+        shqs[ownIndex] = u;
+      } else if (own && ownIndex <= kOwnSHQs + kOwnTHQs) {
+        game.UnitIsTHQ[u] = 1;
+        game.UnitHQ[u] = shqs[1 + ownIndex % kOwnSHQs];
+        thqs[ownIndex - kOwnSHQs] = u;
+      } else if (own) {
+        game.UnitHQ[u] = ownIndex % 2 == 0 ? shqs[1 + ownIndex % kOwnSHQs] : thqs[1 + ownIndex % kOwnTHQs];
+      }
+    }
+  }
+  // Own towns feed the SHQs in turn.
+  int next = 0;
+  for (int x = 1; x <= 60; ++x) {
+    for (int y = 1; y <= kSize; ++y) {
+      if (game.HexPopulation[x][y] > 0) game.HexSupplySHQ[x][y] = shqs[1 + (next++ % kOwnSHQs)];
+    }
+  }
+  game.UnitCount = kUnits;
+  for (int x = 1; x <= kSize; ++x) {
+    for (int y = 1; y <= kSize; ++y) game.HexVisible[x][y] = 1;
+  }
+}
+
+// The yardstick: one breadth-first pass over every hex of the same map.
+int plainBreadthFirst(int ox, int oy) {
+  static HexTable<int16_t> dist;
+  static std::array<HexXY, (kMaxMap + 1) * (kMaxMap + 1)> queue;
+  for (auto& column : dist) column.fill(-1);
+  int head = 0;
+  int tail = 0;
+  dist[ox][oy] = 0;
+  queue[tail++] = {ox, oy};
+  while (head < tail) {
+    const HexXY s = queue[head++];
+    for (int d = 1; d <= kHexSides; ++d) {
+      const HexXY n = getHexNeighbour(s.x, s.y, d);
+      if (n.x == 0 || n.y == 0 || dist[n.x][n.y] >= 0) continue;
+      dist[n.x][n.y] = int16_t(dist[s.x][s.y] + 1);
+      queue[tail++] = n;
+    }
+  }
+  return tail;
+}
+
+double secondsPerBreadthFirst(int ox, int oy) {
+  constexpr int kRounds = 200;
+  const auto start = std::chrono::steady_clock::now();
+  int sum = 0;
+  for (int i = 0; i < kRounds; ++i) sum += plainBreadthFirst(ox, oy);
+  benchmark::DoNotOptimize(sum);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+}
+
+// Runs `fill` for the benchmark and reports its time per call as a multiple of
+// the plain pass, both measured here in the same run.
+template <class Fill>
+void measureAgainstBreadthFirst(benchmark::State& state, int ox, int oy, Fill fill) {
+  const double bfs = secondsPerBreadthFirst(ox, oy);
+  int64_t calls = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    fill();
+    ++calls;
+  }
+  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(calls);
+  state.counters["x_breadth_first"] = each / bfs;
+  state.counters["bfs_us"] = bfs * 1e6;
+}
+
+// The own formation (not a headquarters) nearest to the middle of its land.
+HexXY ownFormationNearMiddle() {
+  HexXY best{};
+  int bestDistance = 1 << 30;
+  for (int x = 1; x <= kSize; ++x) {
+    for (int y = 1; y <= kSize; ++y) {
+      const int u = game.HexUnit[x][y][1];
+      if (u == 0 || game.UnitRegime[u] != 1 || game.UnitSHQSlot[u] > 0 || game.UnitIsTHQ[u] > 0) continue;
+      const int d = calcHexDistance(x, y, 30, 50);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = {x, y};
+      }
+    }
+  }
+  return best;
+}
+
+void armAt(HexXY h) {
+  game.OrderHexX = game.SelX = h.x;
+  game.OrderHexY = game.SelY = h.y;
+  game.OrderHexSlot = 1;
+}
+
+void BM_PlainBreadthFirst(benchmark::State& state) {
+  buildLargestGame();
+  const HexXY o = ownFormationNearMiddle();
+  for (auto _ : state) benchmark::DoNotOptimize(plainBreadthFirst(o.x, o.y));
+}
+BENCHMARK(BM_PlainBreadthFirst)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveRangeFill(benchmark::State& state) {
+  buildLargestGame();
+  const HexXY o = ownFormationNearMiddle();
+  game.UnitMP[game.HexUnit[o.x][o.y][1]] = 15;  // the longest route a move can have
+  armAt(o);
+  measureAgainstBreadthFirst(state, o.x, o.y, [] { calcMoveRange(true); });
+}
+BENCHMARK(BM_MoveRangeFill)->Unit(benchmark::kMicrosecond);
+
+void BM_SupplyRangeFill(benchmark::State& state) {
+  buildLargestGame();
+  const HexXY o = ownFormationNearMiddle();
+  game.UnitSHQSlot[game.HexUnit[o.x][o.y][1]] = 6;  // an SHQ reaches engine variable 230 (30)
+  armAt(o);
+  measureAgainstBreadthFirst(state, o.x, o.y, [] {
+    clearRange(true);
+    calcSupplyRange(true);
+  });
+}
+BENCHMARK(BM_SupplyRangeFill)->Unit(benchmark::kMicrosecond);
+
+// Everything the turn start does for regime 1 (200 formations, 5 SHQs):
+// joining, supply, readiness and towns, pool capacity, then the fog.
+void BM_TurnStartOfARegime(benchmark::State& state) {
+  buildLargestGame();
+  for (auto _ : state) {
+    doTurnStartRules();
+    calcFog();
+  }
+}
+BENCHMARK(BM_TurnStartOfARegime)->Unit(benchmark::kMillisecond);
+
+}  // namespace

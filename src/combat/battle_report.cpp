@@ -1,0 +1,31 @@
+#include "combat/battle_report.h"
+
+void BattleRecorder::open(bool shown) {
+  ++opened;
+  lastShown = shown;
+  if (shown) {
+    lines.clear();
+    status.clear();
+  }
+}
+
+void BattleRecorder::addtolist(const std::string& text, int ms) {
+  if (lines.size() >= kMaxReportLines) lines.erase(lines.begin(), lines.begin() + (lines.size() - kMaxReportLines + 1));
+  lines.push_back({text, ms});
+}
+
+void BattleRecorder::playSound(int soundNumber) { sounds.push_back(soundNumber); }
+
+void BattleRecorder::close(bool shown, bool reshowMainWindow) {
+  ++closed;
+  lastShown = shown;
+  lastReshow = reshowMainWindow;
+  status = "Finished.";
+}
+
+std::vector<std::string> BattleRecorder::texts() const {
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const auto& l : lines) out.push_back(l.text);
+  return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Where a fight writes its report. The battle window is one implementation
+// (it shows the lines at their pace and waits for OK); BattleRecorder keeps
+// them and never sleeps, for tests, benchmarks and fights nobody watches.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Hidden fights add to the list without anybody emptying it; the oldest lines
+// go beyond this many.
+inline constexpr std::size_t kMaxReportLines = 5000;
+
+class BattleReport {
+public:
+  virtual ~BattleReport() = default;
+
+  // Before the first line. The main window is disabled in every case; a shown
+  // fight starts with an empty list and puts the window on the screen.
+  virtual void open(bool shown) = 0;
+
+  // Appends a line, selects it, then pauses for ms (no window events run).
+  virtual void addtolist(const std::string& text, int ms) = 0;
+
+  // Starts entry n of the sound table; the fights call it only while shown
+  // and with sound on.
+  virtual void playSound(int soundNumber) = 0;
+
+  // After the loss summary: "Finished.", the wait for OK or space when shown,
+  // then the window goes and the main window comes back (made active again
+  // when reshowMainWindow).
+  virtual void close(bool shown, bool reshowMainWindow) = 0;
+};
+
+// A fight's report with the pause of its ordinary lines, handed to the loss
+// steps that battles and air operations share.
+struct FightReport {
+  BattleReport* report = nullptr;
+  int pace = 0;
+  void line(const std::string& text) const { report->addtolist(text, pace); }
+};
+
+class BattleRecorder : public BattleReport {
+public:
+  struct Line {
+    std::string text;
+    int ms = 0;
+    bool operator==(const Line&) const = default;
+  };
+
+  void open(bool shown) override;
+  void addtolist(const std::string& text, int ms) override;
+  void playSound(int soundNumber) override;
+  void close(bool shown, bool reshowMainWindow) override;
+
+  std::vector<Line> lines;
+  std::vector<int> sounds;
+  int opened = 0;
+  int closed = 0;
+  bool lastShown = false;
+  bool lastReshow = false;
+  std::string status;  // the status label: "" while a shown fight runs, then "Finished."
+
+  std::vector<std::string> texts() const;
+};

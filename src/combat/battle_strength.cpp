@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "combat/battle_state.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int kSoundLandAttack = 21;
+constexpr int kSoundBombardLand = 22;
+constexpr int kSoundShips = 25;
+
+double frontage(int32_t unit, int slot) { return slotValue(unit, slot, kAttrFrontsize); }
+
+bool fightsInFront(int32_t unit, int slot) {
+  return slot != 3 || typeAttr(slotType(unit, 3), kAttrArtilleryRange) < 2;
+}
+
+// Hands the side's share of the front to its infantry, short-range artillery
+// and armour, each first up to a third of it, then the rest a point at a time.
+void fillFront(const Battle& b, int32_t unit, bool defender, std::array<double, 5>& front) {
+  front.fill(0);
+  double frontLeft = b.frontLimit;
+  const double classCap = b.frontLimit / 3.0;
+  for (int slot : {1, 3, 4}) {
+    if (slotQty(unit, slot) <= 0 || !fightsInFront(unit, slot)) continue;
+    const double f = frontage(unit, slot);
+    double p = f < classCap ? f : classCap;
+    if (slot == 4 && defender && f >= classCap) p = roundHalfEven(classCap);
+    front[slot] = p;
+    frontLeft -= p;
+  }
+  for (int32_t pass = 0; frontLeft > 0 && pass < b.frontLimit;) {
+    ++pass;
+    for (int slot : {1, 3, 4}) {
+      if (!fightsInFront(unit, slot)) continue;
+      if (frontLeft > 0 && frontage(unit, slot) >= front[slot]) {
+        front[slot] += 1;
+        frontLeft -= 1;
+      }
+    }
+  }
+}
+
+double frontFraction(int32_t unit, int slot, const std::array<double, 5>& front) {
+  const double f = frontage(unit, slot);
+  return front[slot] < f ? front[slot] / f : 1.0;
+}
+
+int32_t carriedInfantry(int32_t unit, const std::array<double, 5>& front) {
+  if (game.UnitTheater[unit] != 0) return 0;
+  double capacity = 0;
+  if (slotQty(unit, 4) > 0) capacity = slotValue(unit, 4, kAttrCarryCap) * frontFraction(unit, 4, front);
+  double weight = 0;
+  if (slotQty(unit, 1) > 0) weight = typeAttr(slotType(unit, 1), kAttrWeight);
+  if (capacity > 0 && weight > 0) return std::min(floorToInt(capacity / weight), slotQty(unit, 1));
+  return 0;
+}
+
+double artilleryAttackOfFleet(int32_t unit) {
+  double sum = 0;
+  for (int slot : {1, 3, 4})
+    if (slotType(unit, slot) > 0) sum += slotValue(unit, slot, kAttrArtilleryAttack);
+  return sum;
+}
+
+int32_t directAttackersInList() {
+  int32_t n = 0;
+  for (int32_t k = 1; k <= game.AttackerCount; ++k) {
+    const int32_t u = attackerListUnit(k);
+    if (!isUnitNumber(u)) continue;
+    if (game.UnitArtQty[u] <= 0 || typeAttr(game.UnitArtType[u], kAttrArtilleryRange) <= 1) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+void doEngagementStrengths(Battle& b) {
+  const int32_t a = b.attacker;
+  const int32_t d = b.defender;
+  const bool direct = b.combatKind >= 4 && b.combatKind <= 6;
+
+  if (direct) {
+    int32_t n = directAttackersInList();
+    if (n == 0) n = 1;
+    b.frontLimit = floorToInt(ev(538) * (1.0 / n));
+    fillFront(b, a, false, b.attackerFront);
+    fillFront(b, d, true, b.defenderFront);
+
+    b.sound(kSoundLandAttack);
+    for (int slot : {1, 3, 4}) {
+      if (slotType(a, slot) <= 0) continue;
+      const double fr = frontFraction(a, slot, b.attackerFront);
+      b.softAttack += floorToInt(fr * slotValue(a, slot, kAttrSoftAttack));
+      b.hardAttack += floorToInt(fr * slotValue(a, slot, kAttrHardAttack));
+      b.softAttackTotal += slotValue(a, slot, kAttrSoftAttack);
+      b.hardAttackTotal += slotValue(a, slot, kAttrHardAttack);
+    }
+
+    const int32_t defTheater = game.UnitTheater[d];
+    if (defTheater == 0) {
+      for (int slot : {1, 4, 3}) {
+        if (slotType(d, slot) <= 0) continue;
+        const double fr = frontFraction(d, slot, b.defenderFront);
+        b.softDefense += floorToInt(fr * slotValue(d, slot, kAttrSoftDefense));
+        b.hardDefense += floorToInt(fr * slotValue(d, slot, kAttrHardDefense));
+        b.softDefenseTotal += slotValue(d, slot, kAttrSoftDefense);
+        b.hardDefenseTotal += slotValue(d, slot, kAttrHardDefense);
+      }
+    } else if (defTheater == 1 && slotType(d, 1) > 0) {
+      b.softDefense = b.softDefenseTotal = slotValue(d, 1, kAttrArtilleryAttack);
+    }
+
+    b.attackerCarried = carriedInfantry(a, b.attackerFront);
+    b.defenderCarried = carriedInfantry(d, b.defenderFront);
+  } else if (b.combatKind <= 3) {
+    if (game.UnitTheater[d] == 0) {
+      b.sound(kSoundBombardLand);
+      if (slotType(a, 3) > 0) b.softAttack = slotValue(a, 3, kAttrArtilleryAttack);
+    } else if (slotType(a, 1) > 0) {
+      b.sound(kSoundShips);
+      b.softAttack = slotValue(a, 1, kAttrArtilleryAttack);
+      // Ships in a town's harbour are hard to hit from afar. The target hex
+      // decides, not whatever the player happens to have selected.
+      if (game.HexLandscape[game.OrderHexX][game.OrderHexY] == 3) b.softAttack = b.softAttack * 0.33;
+    }
+    b.softAttackTotal = b.softAttack;
+  } else {
+    b.sound(kSoundShips);
+    b.softAttack = b.softAttackTotal = artilleryAttackOfFleet(a);
+    b.softDefense = b.softDefenseTotal = artilleryAttackOfFleet(d);
+  }
+
+  if (b.round == 1) {
+    auto& start = b.attackerStartStrength[b.attackerIndex];
+    if (start < 1 && b.fromDistance == 0) start = roundHalfEven(b.hardAttackTotal + b.softAttackTotal);
+    auto& defStart = b.defenderStartStrength[b.defenderSlot];
+    if (defStart < 1) defStart = b.hardDefenseTotal + b.softDefenseTotal;
+  }
+}

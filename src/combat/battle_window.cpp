@@ -1,0 +1,134 @@
+#include "combat/battle_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QThread>
+#include <filesystem>
+
+#include "combat/air_operations.h"
+#include "combat/battle.h"
+#include "platform/frontend.h"
+#include "platform/qt/game_text.h"
+#include "state/game_state.h"
+
+namespace {
+
+bool everyRegimeComputer() {
+  int32_t computers = 0;
+  for (int32_t r = 1; r <= game.RegimeCount && r <= kMaxRegimeIndex; ++r)
+    if (game.RegimeAI[r] == 1) ++computers;
+  return computers == game.RegimeCount;
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle("Attack Hex");
+  setFixedSize(960, 451);
+  List1 = new QListWidget(this);
+  List1->setGeometry(146, 30, 663, 334);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(9);
+  List1->setFont(fixed);
+  Label1 = new QLabel(this);
+  Label1->setGeometry(212, 367, 532, 22);
+  Label1->setTextFormat(Qt::PlainText);
+  Command1 = new QPushButton("OK", this);
+  Command1->setGeometry(395, 392, 143, 37);
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  // Key preview: the space key reaches the window whichever control has focus.
+  List1->installEventFilter(this);
+  Command1->installEventFilter(this);
+}
+
+void Form2::doAttack() { ::doAttack(*this); }
+void Form2::doInterdict() { ::doInterdict(*this); }
+
+void Form2::open(bool shown) {
+  showing = shown;
+  form2key = false;
+  if (form1_) form1_->setEnabled(false);
+  if (!shown) return;
+  List1->clear();
+  Label1->setText("");
+  show();
+  setEnabled(true);
+  raise();
+  activateWindow();
+  Command1->setEnabled(false);
+  // Only this window is painted here: a general event pass could run the main
+  // window's timer in the middle of a fight.
+  repaint();
+}
+
+void Form2::addtolist(const std::string& text, int ms) {
+  if (static_cast<std::size_t>(List1->count()) >= kMaxReportLines) delete List1->takeItem(0);
+  List1->addItem(fromGameText(text));
+  List1->setCurrentRow(List1->count() - 1);
+  if (!showing) return;
+  List1->repaint();
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void Form2::playSound(int soundNumber) {
+  if (soundNumber < 0 || soundNumber > kMaxSounds) return;
+  frontend().playSound(std::filesystem::path(game.SoundFile[soundNumber]));
+}
+
+void Form2::close(bool shown, bool reshowMainWindow) {
+  Label1->setText("Finished.");
+  if (shown) {
+    Command1->setEnabled(true);
+    QCoreApplication::processEvents();
+    while (!form2key) {
+      if (everyRegimeComputer()) {
+        form2key = true;
+        break;
+      }
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+  form2key = false;
+  showing = false;
+  hide();
+  if (form1_) form1_->setEnabled(true);
+  if (reshowMainWindow && form1_) {
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+    QCoreApplication::processEvents();
+  }
+}
+
+void Form2::Command1_Click() { form2key = true; }
+
+void Form2::Form_KeyPress(int code) {
+  if (code == 32) form2key = true;
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    Form_KeyPress(32);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    Form_KeyPress(32);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+  // Closing the window is taken as the player's OK, so the wait always ends.
+  form2key = true;
+  QWidget::closeEvent(event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The battle window "Attack Hex": the report of every fight, one line at a
+// time at the fight's pace, then "Finished." and, when the fight is shown, a
+// wait for OK or the space key.
+
+#include <QWidget>
+
+#include "combat/battle_report.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class Form2 : public QWidget, public BattleReport {
+  Q_OBJECT
+
+public:
+  explicit Form2(QWidget* parent = nullptr);
+
+  // The main window, disabled while a fight runs; may be null.
+  void setMainWindow(QWidget* mainWindow) { form1_ = mainWindow; }
+
+  // The land and sea battle over the attackers list (see combat/battle.h).
+  void doAttack();
+  // One air wing's mission against the selected hex (see combat/air_operations.h).
+  void doInterdict();
+
+  void open(bool shown) override;
+  void addtolist(const std::string& text, int ms) override;
+  void playSound(int soundNumber) override;
+  void close(bool shown, bool reshowMainWindow) override;
+
+  QListWidget* List1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  bool form2key = false;
+  // True while the fight being written is shown; a hidden one never sleeps.
+  bool showing = false;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void Command1_Click();
+  void Form_KeyPress(int code);
+
+  QWidget* form1_ = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "combat/cargo_overflow.h"
+
+#include <algorithm>
+#include <array>
+
+#include "combat/battle_state.h"
+#include "combat/carry_capacity.h"
+#include "platform/numbers.h"
+#include "state/remove_hq.h"
+#include "state/reports.h"
+
+void doCargoOverflow(int32_t carrier) {
+  if (!isUnitNumber(carrier)) return;
+  const int32_t cargo = game.UnitCargo[carrier];
+  if (!isUnitNumber(cargo)) return;
+
+  std::array<int32_t, 5> before{};
+  for (int s = 1; s <= 4; ++s) before[s] = slotQty(cargo, s);
+
+  // A negative capacity (bad data) could never be met; it counts as none,
+  // and a pass that takes nothing away ends the shedding.
+  int32_t capacity = std::max(calcCarryCap(carrier, cargo), 0);
+  int32_t weight = calcWeight(cargo);
+  while (weight > capacity) {
+    bool shed = false;
+    for (int s = 1; s <= 4; ++s) {
+      int32_t& qty = slotQty(cargo, s);
+      if (slotType(cargo, s) <= 0 || qty <= 0) continue;
+      qty -= std::max(1, floorToInt(qty * 0.1));
+      if (qty < 1) {
+        qty = 0;
+        slotType(cargo, s) = 0;
+      }
+      shed = true;
+    }
+    if (!shed) break;
+    capacity = std::max(calcCarryCap(carrier, cargo), 0);
+    weight = calcWeight(cargo);
+  }
+
+  const int32_t theater = game.UnitTheater[cargo];
+  const int32_t regime = game.UnitRegime[cargo];
+  if (theater == 0 || theater == 2) {
+    for (int s = 1; s <= 4; ++s) {
+      const int32_t lost = before[s] - slotQty(cargo, s);
+      const int32_t k = theater * 4 + s;
+      if (regime == game.CurrentRegime) {
+        game.BattleAttackerLosses[k - 1] += lost;
+      } else {
+        game.BattleDefenderLosses[k - 1] += lost;
+        if (regime >= 0 && regime <= kMaxRegimeIndex) game.RegimeLosses[regime][k] += lost;
+      }
+    }
+  }
+
+  for (int s = 1; s <= 4; ++s)
+    if (slotQty(cargo, s) >= 1) return;
+  addReport(regime, cargo, kReportLostFormation, "", 0, 0, 0);
+  // A carried headquarters leaves its command list before its record is freed.
+  if (game.UnitIsTHQ[cargo] > 0) removeTHQ(cargo);
+  if (game.UnitSHQSlot[cargo] > 0) removeSHQ(cargo);
+  game.UnitRegime[cargo] = 0;
+  game.UnitCargo[carrier] = 0;
+}

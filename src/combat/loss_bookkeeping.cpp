@@ -1,0 +1,194 @@
+#include "combat/loss_bookkeeping.h"
+
+#include <cmath>
+
+#include "combat/battle_state.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+
+namespace {
+
+bool isRegimeIndex(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
+
+// Production value of the unit's troops, 64 bits wide: cost x quantity can
+// pass 32 bits in a scenario.
+double productionValue(int32_t unit) {
+  int64_t w = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const int32_t type = slotType(unit, s);
+    const int32_t qty = slotQty(unit, s);
+    if (qty > 0 && type > 0 && type <= kMaxTypes) w += static_cast<int64_t>(game.TypeCost[type]) * qty;
+  }
+  return static_cast<double>(w);
+}
+
+// Engine variables m1..m4 for the losing unit's theater and the kind of
+// combat; 0 when the pair has none.
+int32_t modifierBase(int32_t theater, int32_t lossKind) {
+  if (theater == 0) {
+    if (lossKind == kLossAirStrike) return 401;
+    if (lossKind == kLossLandCombat) return 405;
+    if (lossKind == kLossFire) return 409;
+  } else if (theater == 1) {
+    if (lossKind == kLossAirStrike) return 413;
+    if (lossKind == kLossLandCombat) return 417;
+    if (lossKind == kLossSeaBattle) return 421;
+    if (lossKind == kLossFire) return 425;
+  } else if (theater == 2) {
+    if (lossKind == kLossAirStrike) return 429;
+    if (lossKind == kLossDogfight) return 433;
+    if (lossKind == kLossLandCombat) return 437;
+    if (lossKind == kLossFire) return 441;
+  }
+  return 0;
+}
+
+double toPoints(double hundredths) {
+  if (hundredths < 100) return rnd() * 100 < hundredths ? 1 : 0;
+  return floorToInt(hundredths / 100);
+}
+
+int32_t experienceGain(int32_t xp, double gain) {
+  if (xp < 75) return floorToInt(gain);
+  if (xp < 100) return floorToInt(gain * (ev(451) / 100.0));
+  if (xp < 150) return floorToInt(gain * (ev(452) / 100.0));
+  return 0;
+}
+
+int32_t readinessAfter(int32_t r, double loss) {
+  if (r < 30) {
+    r = floorToInt(r - loss * (ev(453) / 100.0));
+  } else if (r < 60) {
+    r = floorToInt(r - loss * (ev(454) / 100.0));
+  } else {
+    r = floorToInt(r - loss);
+  }
+  return r < 10 ? 10 : r;
+}
+
+}  // namespace
+
+void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t slot, int32_t lostQty) {
+  if (!isUnitNumber(unit) || slot < 1 || slot > 4) return;
+  const bool formation = opponent >= 1 && opponent <= 9999;
+  // Only 1..2000 are unit records; a number beyond them reads as nobody.
+  const bool opponentUnit = isUnitNumber(opponent);
+
+  double w1 = 0, w2 = 0, wa = 0;
+  if (opponentUnit) {
+    w1 = productionValue(unit);
+    w2 = productionValue(opponent);
+    const int32_t artType = game.UnitArtType[opponent];
+    if (game.UnitArtQty[opponent] > 0 && artType > 0 && artType <= kMaxTypes)
+      wa = static_cast<double>(static_cast<int64_t>(game.TypeCost[artType]) * game.UnitArtQty[opponent]);
+  }
+
+  int32_t& qty = slotQty(unit, slot);
+  if (lostQty > qty) lostQty = qty;
+  if (lostQty < 0) lostQty = 0;
+  const int32_t type = slotType(unit, slot);
+  const int32_t cost = (type > 0 && type <= kMaxTypes) ? game.TypeCost[type] : 0;
+  const double l = static_cast<double>(static_cast<int64_t>(cost) * lostQty) * (ev(702) / 100.0);
+
+  double v1 = w1 > 0 ? std::sqrt(w1) : w1;
+  double v2 = w2 > 0 ? std::sqrt(w2) : w2;
+
+  double a = 0, bEffect = 0, c = 0, d = 0;
+  if (opponentUnit) {
+    if (v1 == 0) v1 = 1;
+    if (v2 == 0) v2 = 1;
+    if (v1 == 1 && v2 > 1000) v2 = 1000;
+    if (v2 == 1 && v1 > 1000) v1 = 1000;
+    // A scenario may set the divisor to 0: the loss then changes nobody.
+    const int32_t ev707 = ev(707);
+    if (ev707 > 0) {
+      a = floorToInt(floorToInt(l * 40 * (v2 / v1)) / static_cast<double>(ev707));
+      bEffect = floorToInt(floorToInt(l * 120 * (v1 / v2)) / static_cast<double>(ev707));
+      double c0 = l * 250;
+      if (game.UnitRegime[unit] == game.CurrentRegime) c0 = c0 * 1.33;
+      c = floorToInt(floorToInt(c0 * (v2 / v1)) / static_cast<double>(ev707));
+      double d0 = roundHalfEven(l * 50);
+      if (game.UnitRegime[opponent] == game.CurrentRegime) d0 = roundHalfEven(d0 * 1.33);
+      d = floorToInt(floorToInt(d0 * (v1 / v2)) / static_cast<double>(ev707));
+    }
+    const int32_t theater = game.UnitTheater[unit];
+    const int32_t m = modifierBase(theater, lossKind);
+    if (m > 0) {
+      c = c * (ev(m) / 100.0);
+      d = roundHalfEven(d * (ev(m + 1) / 100.0));
+      a = a * (ev(m + 2) / 100.0);
+      bEffect = bEffect * (ev(m + 3) / 100.0);
+    }
+    if (theater == 0 && lossKind == kLossFire && wa > 0) {
+      d = roundHalfEven(d + ((wa / w2) * (ev(236) / 100.0)) * (game.UnitReadiness[opponent] * 100.0));
+    }
+  }
+
+  qty -= lostQty;
+
+  const int32_t theater = game.UnitTheater[unit];
+  const int32_t k = theater * 4 + slot;
+  // A theater outside land, sea and air names no troop class to book under.
+  const bool bookable = theater >= 0 && theater <= 2;
+  if (bookable && game.UnitRegime[unit] == game.CurrentRegime) {
+    game.BattleAttackerLosses[k - 1] += lostQty;
+    if (opponent > 10000) {
+      if (isRegimeIndex(opponent - 10000)) game.RegimeKills[opponent - 10000][k] += lostQty;
+    } else if (opponentUnit) {
+      if (isRegimeIndex(game.UnitRegime[opponent])) game.RegimeKills[game.UnitRegime[opponent]][k] += lostQty;
+    }
+  } else if (bookable) {
+    game.BattleDefenderLosses[k - 1] += lostQty;
+    if (isRegimeIndex(game.UnitRegime[unit])) game.RegimeLosses[game.UnitRegime[unit]][k] += lostQty;
+  }
+
+  if (opponent > 0 && (opponentUnit || !formation)) {
+    a = toPoints(a);
+    bEffect = toPoints(bEffect);
+    c = toPoints(c);
+    d = toPoints(d);
+
+    if (game.UnitSHQSlot[unit] == 0) game.UnitXP[unit] += experienceGain(game.UnitXP[unit], a);
+    if (opponentUnit && game.UnitSHQSlot[opponent] == 0) {
+      game.UnitXP[opponent] += experienceGain(game.UnitXP[opponent], bEffect);
+      if (game.UnitXP[opponent] > 150) game.UnitXP[opponent] = 150;
+      game.UnitReadiness[opponent] = readinessAfter(game.UnitReadiness[opponent], d);
+    }
+    if (game.UnitXP[unit] > 150) game.UnitXP[unit] = 150;
+    game.UnitReadiness[unit] = readinessAfter(game.UnitReadiness[unit], c);
+  }
+
+  const int32_t ev235 = ev(235);
+  bool fame = false;
+  if (l > ev235) {
+    fame = true;
+  } else if (ev235 > 0) {
+    fame = rnd() < l / ev235;
+  }
+  if (fame && opponentUnit) doOfficerXP(opponent);
+}
+
+void doOfficerXP(int32_t unit) {
+  if (!isUnitNumber(unit)) return;
+  const auto officerOf = [](int32_t u) {
+    if (!isUnitNumber(u)) return 0;
+    const int32_t o = game.UnitOfficer[u];
+    return (o > 0 && o <= kMaxOfficers) ? o : 0;
+  };
+  const int32_t o1 = officerOf(unit);
+  if (o1 == 0) return;
+  const int32_t hq = game.UnitHQ[unit];
+  const int32_t o2 = isUnitNumber(hq) ? officerOf(hq) : 0;
+  const int32_t o3 = (o2 > 0 && isUnitNumber(hq) && isUnitNumber(game.UnitHQ[hq])) ? officerOf(game.UnitHQ[hq]) : 0;
+  int32_t n = 3;
+  if (o2 > 0) n += 2;
+  if (o2 > 0 && o3 > 0) n += 1;
+  const int32_t r = floorToInt(n * rnd() + 1);
+  if (r <= 3) {
+    ++game.OfficerFame[o1];
+  } else if (r <= 5) {
+    ++game.OfficerFame[o2];
+  } else {
+    ++game.OfficerFame[o3];
+  }
+}

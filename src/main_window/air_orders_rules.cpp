@@ -1,0 +1,312 @@
+#include "main_window/air_orders_rules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "combat/air_operations.h"
+#include "combat/battle.h"
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/game_state.h"
+#include "state/movement_allowance.h"
+#include "turn/fog_of_war.h"
+#include "turn/range_overlay.h"
+
+namespace {
+
+constexpr int kSoundAirOrder = 13;
+constexpr int kAttrCarryCap = 2;
+constexpr int kAttrSupplyNeed = 11;
+
+bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
+bool inMap(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
+bool inSlot(int32_t s) { return s >= 1 && s <= kStackSlots; }
+
+int32_t typeAttr(int32_t type, int attr) {
+  if (type < 1 || type > kMaxTypes) return 0;
+  return game.TypeData[type][attr];
+}
+
+int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
+  if (!inMap(x, y) || !inSlot(slot)) return 0;
+  const int32_t u = game.HexUnit[x][y][slot];
+  return isUnit(u) ? u : 0;
+}
+
+int32_t orderingUnit() { return unitAt(game.OrderHexX, game.OrderHexY, game.OrderHexSlot); }
+int32_t selectedUnit() { return unitAt(game.SelX, game.SelY, game.SelSlot); }
+
+bool targetOutOfReach() { return !inMap(game.SelX, game.SelY) || game.HexRangeCost[game.SelX][game.SelY] >= kRangeUnreachable; }
+int32_t targetRangeCost() { return game.HexRangeCost[game.SelX][game.SelY]; }
+
+// The unit that flies a bombing or an interdiction: the air wing aboard a
+// carrier, else the ordering unit itself.
+int32_t strikeFlyer(int32_t a) {
+  const int32_t cargo = game.UnitCargo[a];
+  if (isUnit(cargo) && game.UnitTheater[cargo] == 2) return cargo;
+  return a;
+}
+
+int64_t troopsTimesAttr(int32_t u, int attr) {
+  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
+  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+  int64_t sum = 0;
+  for (int k = 0; k < 4; ++k)
+    if (types[k] > 0) sum += static_cast<int64_t>(typeAttr(types[k], attr)) * qtys[k];
+  return sum;
+}
+
+void playOrderSound() {
+  if (game.SoundOff == 0) frontend().playSound(game.SoundFile[kSoundAirOrder]);
+}
+
+void chargeMP(int32_t unit, int64_t cost) {
+  game.UnitMP[unit] = static_cast<int32_t>(std::max<int64_t>(game.UnitMP[unit] - cost, 0));
+}
+
+// The selection goes back to the order hex; both hexes are drawn again.
+void backToOrderHex() {
+  const int32_t oldX = game.SelX;
+  const int32_t oldY = game.SelY;
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  frontend().redrawHex(oldX, oldY);
+  frontend().redrawHex(game.SelX, game.SelY);
+}
+
+void showOrderHexAgain() {
+  frontend().refreshMap();
+  frontend().redrawInfoPanel(game.SelX, game.SelY);
+}
+
+void loseTroops(int32_t unit) {
+  game.UnitReadiness[unit] = std::max(game.UnitReadiness[unit] - 20, 10);
+}
+
+// The landing battle of an airdrop: the formation rides in the order hex and
+// attacks the selected hex from there, alone.
+void airdropAssault(BattleReport& report, int32_t lander) {
+  game.AttackerX[1] = game.OrderHexX;
+  game.AttackerY[1] = game.OrderHexY;
+  game.AttackerSlot[1] = lander;
+  game.AttackerCount = 1;
+  const int32_t keptX = game.OrderHexX;
+  const int32_t keptY = game.OrderHexY;
+  game.OrderUnload = 1;
+  game.OrderHexX = game.SelX;
+  game.OrderHexY = game.SelY;
+  doAttack(report);
+  game.OrderUnload = 0;
+  game.OrderHexX = keptX;
+  game.OrderHexY = keptY;
+}
+
+bool anotherRegimeIn(int32_t x, int32_t y) {
+  for (int s = 1; s <= kStackSlots; ++s) {
+    const int32_t u = game.HexUnit[x][y][s];
+    if (isUnit(u) && game.UnitRegime[u] != game.CurrentRegime) return true;
+  }
+  return false;
+}
+
+int32_t freeSlot(int32_t x, int32_t y) {
+  for (int s = 1; s <= kStackSlots; ++s)
+    if (game.HexUnit[x][y][s] == 0) return s;
+  return 0;
+}
+
+}  // namespace
+
+AirOrderEnd airSupplyOrder(BattleReport& report) {
+  const int32_t a = orderingUnit();
+  const int32_t b = selectedUnit();
+  const int32_t q = game.AirSupplySHQ;
+  if (targetOutOfReach()) {
+    frontend().message("You cannot do this from a hex that is out of supply.");
+    return AirOrderEnd::Pending;
+  }
+  if (game.HexOwner[game.SelX][game.SelY] != game.CurrentRegime) return AirOrderEnd::Pending;
+  if (game.UnitSupply[b] > 0) {
+    frontend().message("You can only use airsupply to supply units that are fully out of supply.");
+    return AirOrderEnd::Pending;
+  }
+  // Only a strategic HQ of the regime can feed an air supply.
+  if (!isUnit(q) || game.UnitRegime[q] != game.CurrentRegime || game.UnitSHQSlot[q] <= 0) return AirOrderEnd::Pending;
+  if (game.UnitSupply[q] == 0) return AirOrderEnd::Pending;
+  if (!isUnit(a)) return AirOrderEnd::Pending;
+
+  const int64_t need = troopsTimesAttr(b, kAttrSupplyNeed);
+  const int64_t capacity = static_cast<int64_t>(typeAttr(game.UnitMobType[a], kAttrCarryCap)) * game.UnitMobQty[a];
+  if (capacity <= 0) {
+    frontend().message("You can only use cargo aircraft to airsupply.");
+    return AirOrderEnd::Pending;
+  }
+  // A formation that needs nothing (no receiver, or one without troops) is
+  // not worth a flight: nothing would arrive.
+  if (need <= 0) return AirOrderEnd::Pending;
+
+  double amount = static_cast<double>(std::min(need, capacity));
+  const int32_t before = game.UnitMobQty[a];
+  doInterdict(report);
+  const int32_t after = game.UnitMobQty[a];
+  if (after > 0) amount = floorToInt(amount * after / before);
+
+  if (amount == 0 || after == 0) {
+    frontend().message("Disaster! All transport and cargo lost.");
+    backToOrderHex();
+    showOrderHexAgain();
+    clearRange(false);
+    game.OrderAirSupply = 0;
+    return AirOrderEnd::Done;
+  }
+
+  const double stock = game.UnitSupply[q];
+  double share = 1;
+  if (stock < amount) {
+    share = stock / amount;
+    amount = stock;
+  }
+  amount = floorToInt(amount);
+  game.UnitSupply[q] = static_cast<int32_t>(stock - amount);
+  game.UnitSupply[b] = floorToInt(game.UnitSupply[b] + 100 * amount / static_cast<double>(need));
+  game.UnitReadiness[b] += floorToInt((30 * share + floorToInt(game.UnitXP[b] / 5.0)) * share);
+  game.UnitReadiness[b] = std::min(game.UnitReadiness[b], 100);
+  calcSlotMP(game.SelX, game.SelY, game.SelSlot, false);
+  game.UnitMP[b] = floorToInt(game.UnitReadiness[b] / 100.0 * game.UnitMP[b]);
+  game.UnitSupply[b] = std::min(game.UnitSupply[b], 100);
+  chargeMP(a, targetRangeCost() / 3 + 1);
+  playOrderSound();
+
+  backToOrderHex();
+  showOrderHexAgain();
+  clearRange(false);
+  game.OrderAirSupply = 0;
+  return AirOrderEnd::Done;
+}
+
+AirOrderEnd airliftOrder(BattleReport& report) {
+  const int32_t a = orderingUnit();
+  const int32_t lifted = game.AirliftUnit;
+  const int32_t sx = game.SelX;
+  const int32_t sy = game.SelY;
+  if (targetOutOfReach()) return AirOrderEnd::Pending;
+  if (game.HexUnit[sx][sy][3] != 0 && game.HexOwner[sx][sy] == game.CurrentRegime) return AirOrderEnd::Pending;
+  if (!isUnit(lifted) || !isUnit(a)) return AirOrderEnd::Pending;
+  // Another order armed beside the airlift may have moved the formation; it
+  // flies only from the wing's hex and only for its own regime.
+  bool inOrderHex = false;
+  for (int s = 1; s <= kStackSlots; ++s)
+    if (game.HexUnit[game.OrderHexX][game.OrderHexY][s] == lifted) inOrderHex = true;
+  if (!inOrderHex || lifted == a || game.UnitRegime[lifted] != game.CurrentRegime) return AirOrderEnd::Pending;
+
+  const int32_t before = game.UnitMobQty[a];
+  doInterdict(report);
+  const int32_t after = game.UnitMobQty[a];
+
+  bool lost = after <= 0 || before <= 0;
+  if (!lost) {
+    lost = true;
+    for (int32_t* qty : {&game.UnitInfQty[lifted], &game.UnitMobQty[lifted], &game.UnitArtQty[lifted], &game.UnitArmQty[lifted]}) {
+      *qty = floorToInt(static_cast<double>(*qty) * after / before);
+      if (*qty != 0) lost = false;
+    }
+  }
+  if (lost) {
+    frontend().message("All troops in airlift destroyed.");
+    takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
+    releaseUnit(lifted);
+    backToOrderHex();
+    showOrderHexAgain();
+    clearRange(false);
+    game.OrderAirlift = 0;
+    return AirOrderEnd::Done;
+  }
+
+  if (game.HexUnit[sx][sy][1] != 0 && game.HexOwner[sx][sy] != game.CurrentRegime) {
+    chargeMP(a, targetRangeCost());
+    playOrderSound();
+    airdropAssault(report, lifted);
+    if (game.UnitRegime[lifted] > 0) {
+      // A jump that leaves defenders in the hex takes nothing: the formation
+      // stays with the wing rather than stand on top of them.
+      if (!anotherRegimeIn(sx, sy) && freeSlot(sx, sy) > 0) {
+        takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
+        game.UnitMP[lifted] = 0;
+        loseTroops(lifted);
+        game.HexOwner[sx][sy] = game.CurrentRegime;
+        game.HexUnit[sx][sy][freeSlot(sx, sy)] = lifted;
+      }
+    } else {
+      takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
+    }
+  } else {
+    if (game.HexPopulation[sx][sy] > 0 && game.HexOwner[sx][sy] != game.CurrentRegime) {
+      game.HexSupplySHQ[sx][sy] = 0;
+      game.HexProdSetting[sx][sy] = 0;
+    }
+    game.HexOwner[sx][sy] = game.CurrentRegime;
+    takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
+    const int32_t s = freeSlot(sx, sy);
+    if (s > 0) game.HexUnit[sx][sy][s] = lifted;
+    game.UnitMP[lifted] = 0;
+    loseTroops(lifted);
+    chargeMP(a, targetRangeCost());
+    playOrderSound();
+  }
+
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  calcFog();
+  frontend().redrawMap();
+  showOrderHexAgain();
+  clearRange(false);
+  game.OrderAirlift = 0;
+  return AirOrderEnd::Done;
+}
+
+AirOrderEnd strategicBombingOrder(BattleReport& report) {
+  const int32_t a = orderingUnit();
+  if (targetOutOfReach()) return AirOrderEnd::Pending;
+  if (game.HexOwner[game.SelX][game.SelY] == game.CurrentRegime) return AirOrderEnd::Pending;
+  if (!isUnit(a)) return AirOrderEnd::Pending;
+  if (game.UnitMP[strikeFlyer(a)] < 2) {
+    frontend().message("Unit does not have 2 MP left.");
+    return AirOrderEnd::Pending;
+  }
+  if (game.HexLandscape[game.SelX][game.SelY] != 3) {
+    frontend().message("You can only strategicly bomb Towns!");
+    return AirOrderEnd::Pending;
+  }
+  doInterdict(report);
+  clearRange(false);
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  game.OrderStratBomb = 0;
+  frontend().redrawHex(game.SelX, game.SelY);
+  showOrderHexAgain();
+  return AirOrderEnd::Done;
+}
+
+AirOrderEnd interdictionOrder(BattleReport& report) {
+  const int32_t a = orderingUnit();
+  const int32_t t = selectedUnit();
+  if (t == 0) return AirOrderEnd::Pending;
+  if (targetOutOfReach()) return AirOrderEnd::Pending;
+  if (game.HexOwner[game.SelX][game.SelY] == game.CurrentRegime) return AirOrderEnd::Pending;
+  if (game.UnitSHQSlot[t] > 0) return AirOrderEnd::Pending;
+  if (!isUnit(a)) return AirOrderEnd::Pending;
+  if (game.UnitMP[strikeFlyer(a)] < 2) {
+    frontend().message("Unit does not have 2 MP left.");
+    return AirOrderEnd::Pending;
+  }
+  doInterdict(report);
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  clearRange(false);
+  frontend().refreshMap();
+  frontend().redrawHex(game.SelX, game.SelY);
+  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  frontend().processEvents();
+  game.OrderInterdict = 0;
+  return AirOrderEnd::Done;
+}

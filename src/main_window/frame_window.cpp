@@ -1,0 +1,115 @@
+#include "main_window/frame_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "dialogs/event_window.h"
+#include "dialogs/new_turn_dialog.h"
+#include "main_window/form7_window.h"
+#include "main_window/main_window.h"
+#include "main_window/splash_window.h"
+#include "map_view/graphics_set.h"
+#include "map_view/sprites.h"
+#include "platform/random.h"
+#include "state/engine_vars.h"
+
+namespace {
+
+// The design measures windows in twips, 15 to a pixel.
+constexpr int twips(int value) { return value / 15; }
+
+bool frameIsNormal(const QWidget* frame) { return !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)); }
+
+}  // namespace
+
+void placeDialog(QWidget* frame, QWidget* dialog) {
+  if (!frameIsNormal(frame)) return;
+  dialog->move(twips(520), twips(660));
+}
+
+void centerFrame(QWidget* frame, QWidget* dialog) {
+  if (!frameIsNormal(frame)) return;
+  const QSize f = frame->frameGeometry().size();
+  const QSize d = dialog->frameGeometry().size();
+  const int left = (f.width() - d.width()) / 2;
+  const int top = (f.height() - d.height()) / 2 - twips(500);
+  dialog->move(left, top);
+}
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Varnholt"));
+  resize(1024, 768);
+
+  // The workspace gives the frame its application-workspace background.
+  workspace_ = new QMdiArea(this);
+  setCentralWidget(workspace_);
+
+  frontend_.setParentWidget(this);
+  setFrontend(&frontend_);
+
+  // The main window is the frame's one child, borderless at its top-left
+  // corner; its menus are the frame's menu bar.
+  form1_ = new Form1;
+  QMdiSubWindow* child = workspace_->addSubWindow(form1_, Qt::FramelessWindowHint);
+  child->move(0, 0);
+  form1_->installMenus(menuBar());
+  connect(form1_->mquit, &QAction::triggered, this, &MDIForm1::mquit_Click);
+  Form6::mainWindow = form1_;
+  Form19::mainWindow = form1_;
+  Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+}
+
+MDIForm1::~MDIForm1() {
+  if (&frontend() == &frontend_) setFrontend(nullptr);
+}
+
+QAction* MDIForm1::quitAction() const { return form1_->mquit; }
+
+void MDIForm1::RemoveCloseMenuItem() {
+  // Without WindowCloseButtonHint the window manager offers no Close.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+void MDIForm1::MDIForm_Load() {
+  RemoveCloseMenuItem();
+  randomizeFromClock();
+  initEngineVars();
+  LoadSprites();
+  QCoreApplication::processEvents();
+  move(0, 0);
+  form1_->move(0, 0);
+  if (!form1_->Form_Load()) {
+    // The event loop has not started yet; end it as soon as it does.
+    quitting_ = true;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    return;
+  }
+  centerFrame(this, &form7Window());
+  form10_ = new Form10(this);
+  centerFrame(this, form10_);
+  form10_->doform10();
+  show();
+  form1_->show();
+}
+
+void MDIForm1::mquit_Click() {
+  QCoreApplication::processEvents();
+  quitting_ = true;
+  // quit() would first ask every window to close, and this one refuses.
+  QCoreApplication::exit(0);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+  if (quitting_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "main_window/main_window_frontend.h"
+
+class Form1;
+class Form10;
+class QAction;
+class QCloseEvent;
+class QMdiArea;
+
+// The frame window: the program's one top-level window, which holds the main
+// window and cannot be closed from its caption. Only Quit ends the program.
+class MDIForm1 : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit MDIForm1(QWidget* parent = nullptr);
+  ~MDIForm1() override;
+
+  // Start-up: brings the program up, shows the splash until "Allright" and
+  // then the frame with the main window in the editing state.
+  void MDIForm_Load();
+
+  // "Quit": ends the program at once, without asking and without saving.
+  void mquit_Click();
+
+  QMdiArea* workspace() const { return workspace_; }
+  QAction* quitAction() const;
+  QtFrontend& qtFrontend() { return frontend_; }
+  Form1* mainWindow() const { return form1_; }
+  Form10* splash() const { return form10_; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // Takes the Close command off the frame's caption.
+  void RemoveCloseMenuItem();
+
+  MainWindowFrontend frontend_;
+  QMdiArea* workspace_ = nullptr;
+  Form1* form1_ = nullptr;
+  Form10* form10_ = nullptr;
+  bool quitting_ = false;
+};
+
+// Dialog placement relative to the frame, for a frame that is not maximised.
+void placeDialog(QWidget* frame, QWidget* dialog);
+void centerFrame(QWidget* frame, QWidget* dialog);

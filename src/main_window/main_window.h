@@ -1,0 +1,142 @@
+#pragma once
+// The main window: the map picture with its scroll bars, the information
+// panel, the order buttons, the map editor's panel and the menus. It is laid
+// out in fixed pixel positions for a screen of 1024 x 768.
+
+#include <QWidget>
+
+#include <array>
+
+#include "state/game_state.h"
+
+class InfoPanel;
+class MapPicture;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // Start-up of the window: the screen check, the editing state, the view
+  // and the editing layout. Returns false when the screen is too small; the
+  // program must then end.
+  bool Form_Load();
+
+  // Puts the menus into the frame's menu bar (the main window carries them).
+  void installMenus(QMenuBar* bar);
+
+  // ---- the map view --------------------------------------------------------
+  void setup();
+  HexXY getHexAtPixel(int X, int Y) const;
+  void DrawHex(int x, int y);
+  void DoDrawhex();
+  void DoDrawhex6();
+  void ClickMap(int x, int y, int button);
+  void centerMap(int x, int y);
+  void HScroll1_Change();
+  void VScroll1_Change();
+  void picmap_MouseUp(int button, double X, double Y);
+  // Shows the map picture's back buffer on the screen.
+  void refreshMap();
+
+  // ---- layout and menus ----------------------------------------------------
+  void setEditPanel();
+  void hideOrderButtons();
+  void setOrderButtons();
+  void mclear_Click();
+  void mclear2_Click();
+  void mshowedit_Click();
+  void mrefresh_Click();
+  void Command22_Click();
+  // What a new map shows: the map, its scroll bars and the panels round it.
+  void showNewMapPanels();
+
+  // ---- the handlers a map click hands a left click on to -------------------
+  virtual void Command2_Click();   // the pending move
+  virtual void Command23_Click();  // the pending entrenchment
+  virtual void Command9_Click();   // regime painting
+  virtual void Command10_Click();  // landscape painting
+
+  // The 100 ms timer: the redraw a scroll change left for the button's release.
+  void Timer1_Timer();
+
+  // The window's busy flag: while it is set, map clicks are ignored.
+  void setBusy(bool busy);
+  bool busy() const { return busy_; }
+
+  // Whether the left mouse button is down now; tests replace it.
+  virtual bool leftButtonHeld() const;
+
+  // The information panel, a widget of its own over the whole window.
+  InfoPanel* infoPanel() const { return infoPanel_; }
+
+  // ---- controls, under their names -----------------------------------------
+  MapPicture* picmap = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+  QLabel* LabHelp = nullptr;
+  QLabel* labOrder = nullptr;
+  // Command1..Command23 by number; 0 is unused.
+  std::array<QPushButton*, 24> Command{};
+  QPushButton* Command8 = nullptr;
+  QPushButton* ButHelp = nullptr;
+  QWidget* PicEdit = nullptr;
+  QListWidget* List2 = nullptr;
+  QListWidget* List3 = nullptr;
+  QLabel* lp = nullptr;
+  QLineEdit* tp = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  // Menus and their entries.
+  QMenu* mfile = nullptr;
+  QMenu* mpref = nullptr;
+  QMenu* mediting = nullptr;
+  QAction* mload = nullptr;
+  QAction* msave = nullptr;
+  QAction* mstart = nullptr;
+  QAction* mstart2 = nullptr;
+  QAction* mend = nullptr;
+  QAction* msurrender = nullptr;
+  QAction* mquit = nullptr;
+  QAction* mgrid = nullptr;
+  QAction* menemy = nullptr;
+  QAction* msight = nullptr;
+  QAction* msupply = nullptr;
+  QAction* mstatus = nullptr;
+  QAction* mshowedit = nullptr;
+  QAction* mgeneral = nullptr;
+  QAction* mregimes = nullptr;
+  QAction* mtypes = nullptr;
+  QAction* mcurrent = nullptr;
+  QAction* mrefresh = nullptr;
+  QAction* mnothing = nullptr;
+  QAction* mclear = nullptr;
+  QAction* mclear2 = nullptr;
+  QAction* mimport = nullptr;
+
+  // The information panel's sections and header labels, which the layouts show and hide.
+  QWidget* PicUnit = nullptr;
+  QWidget* PicControl = nullptr;
+  std::array<QLabel*, 8> HeaderLabel{};  // Label2..Label7 at their indices
+
+private:
+  void buildControls();
+  void buildMenus();
+
+  InfoPanel* infoPanel_ = nullptr;
+  bool busy_ = false;
+};
+
+// The program's one main window, null until the frame has made it.
+extern Form1* form1;

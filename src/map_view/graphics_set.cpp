@@ -1,0 +1,175 @@
+#include "map_view/graphics_set.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "map_view/graphics_set_tables.h"
+#include "map_view/sprites.h"
+#include "platform/frontend.h"
+#include "platform/paths.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr const char* kDefaultLandscapeDir = "\\default\\landscape";
+
+// A folder of the set: the string the scenario names (shown in messages, so
+// that the player recognises it) and where it lies on this machine.
+struct Folder {
+  std::string stored;
+  std::filesystem::path resolved;
+};
+
+// Stops the load; carries the text of the message.
+struct SetIncomplete {
+  std::string shown;
+};
+
+Folder confine(std::string stored, const char* fallback, std::string* keep) {
+  if (auto resolved = confinedFolder(stored)) return {stored, *resolved};
+  frontend().message("Graphics folder refused: " + stored + ". The default folder is used.");
+  if (keep) *keep = fallback;
+  return {fallback, *confinedFolder(fallback)};
+}
+
+QImage readPicture(const std::filesystem::path& path) {
+  QImageReader reader(QFile::decodeName(path.c_str()));
+  return reader.read();
+}
+
+std::string shownName(const Folder& folder, const std::string& name) { return folder.stored + "\\" + name; }
+
+void loadFixed(int sprite, const Folder& folder, const std::string& name) {
+  const auto path = findFile(folder.resolved, name);
+  if (!path) throw SetIncomplete{shownName(folder, name)};
+  const QImage picture = readPicture(*path);
+  if (picture.isNull()) throw SetIncomplete{shownName(folder, name)};
+  SpritePic.set(sprite, picture);
+}
+
+// A numbered picture that a set may or may not have; one that is there must be readable.
+bool loadOptional(int sprite, const Folder& folder, const std::string& name) {
+  const auto path = findFile(folder.resolved, name);
+  if (!path) return false;
+  const QImage picture = readPicture(*path);
+  if (picture.isNull()) throw SetIncomplete{shownName(folder, name)};
+  SpritePic.set(sprite, picture);
+  return true;
+}
+
+std::string num(int n) { return std::to_string(n); }
+
+void loadMapPictures(const Folder& map) {
+  loadFixed(1, map, "hex3b.bmp");
+  loadFixed(4, map, "sea0.bmp");
+  for (int c = 1; c <= 15; ++c) loadFixed(20 + c, map, "hex3c" + num(c) + "b.bmp");
+  loadFixed(1001, map, "hex3bB.bmp");
+  loadFixed(1004, map, "sea0b.bmp");
+  for (int c = 1; c <= 15; ++c) loadFixed(1020 + c, map, "hex3c" + num(c) + "bB.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1540 + n, map, "sea" + num(n) + ".bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1560 + n, map, "sea" + num(n) + "b.bmp");
+  for (int n = 0; n <= 6; ++n) loadFixed(1500 + n, map, "forest" + num(n) + ".bmp");
+  for (int n = 0; n <= 5; ++n) loadFixed(1521 + n, map, "urban" + num(n) + ".bmp");
+  loadFixed(1601, map, "swamp.bmp");
+  loadFixed(1611, map, "mountain.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1620 + n, map, "road" + num(n) + ".bmp");
+
+  static const char* const kinds[8] = {"unit1", "unit2", "unit3", "unit4", "unit5", "unit6", "sea1", "air1"};
+  for (int k = 1; k <= 8; ++k) {
+    const int first = 200 + 20 * (k - 1);
+    const std::string prefix = kinds[k - 1];
+    for (int c = 1; c <= 15; ++c) loadFixed(first + c, map, prefix + "c" + num(c) + "b.bmp");
+    loadFixed(first + 19, map, prefix + "cr2b.bmp");
+    loadFixed(first + 20, map, prefix + "crb.bmp");
+  }
+}
+
+void loadTypePictures(const Folder& type) {
+  for (int i = 1; i <= 100; ++i) loadOptional(400 + i, type, "extra" + num(i) + ".bmp");
+  for (int i = 1; i <= 200; ++i) loadOptional(500 + i, type, num(i) + ".bmp");
+  for (int i = 1; i <= 100; ++i) loadOptional(2000 + i, type, "event" + num(i) + ".bmp");
+}
+
+void loadMarkers(const Folder& map) {
+  loadFixed(801, map, "hexlightb.bmp");
+  loadFixed(802, map, "hex_noprod2b.bmp");
+  loadFixed(803, map, "hex_noprodb.bmp");
+  loadFixed(804, map, "white.bmp");
+  loadFixed(805, map, "hex_damb.bmp");
+  loadFixed(831, map, "speed_art.bmp");
+  loadFixed(832, map, "speed_foot.bmp");
+  loadFixed(833, map, "speed_tank.bmp");
+  loadFixed(834, map, "speed_truck.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(834 + n, map, "supply_" + num(n) + ".bmp");
+  loadFixed(841, map, "supply_amph.bmp");
+  loadFixed(842, map, "supply_land.bmp");
+  loadFixed(843, map, "supply_no.bmp");
+  loadFixed(844, map, "supply_sea.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(844 + n, map, "arrow" + num(n) + ".bmp");
+  loadFixed(806, map, "arrow7.bmp");
+  loadFixed(807, map, "arrow8.bmp");
+  loadFixed(810, map, "arrow9.bmp");
+  loadFixed(808, map, "hidden.bmp");
+  loadFixed(809, map, "shadow.bmp");
+  loadFixed(891, map, "clicktojoin.bmp");
+  loadFixed(892, map, "joined.bmp");
+  loadFixed(893, map, "overlay1.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1100 + n, map, "def" + num(n) + ".bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1110 + n, map, "def" + num(n) + "b.bmp");
+  for (int n = 1; n <= 6; ++n) loadFixed(1120 + n, map, "def" + num(n) + "c.bmp");
+}
+
+void loadPortraits(const Folder& officer) {
+  for (int i = 1; i <= kMaxPortraits; ++i) {
+    SpritePic.clear(1800 + i);
+    game.PortraitSet[i] = 0;
+  }
+  // A later letter takes the number over from an earlier one.
+  const char letters[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+  for (int set = 1; set <= 6; ++set) {
+    for (int i = 1; i <= kMaxPortraits; ++i) {
+      if (loadOptional(1800 + i, officer, std::string(1, letters[set - 1]) + num(i) + ".bmp")) game.PortraitSet[i] = set;
+    }
+  }
+}
+
+}  // namespace
+
+bool LoadSprites() {
+  if (game.CustomDirs == 0) {
+    game.SoundDir = kDefaultSoundDir;
+    game.ColorCodeDir = kDefaultColorCodeDir;
+    game.TypeDir = kDefaultTypeDir;
+    game.MapDir = kDefaultMapDir;
+    game.OfficerDir = kDefaultOfficerDir;
+  }
+  const Folder map = confine(game.MapDir, kDefaultMapDir, &game.MapDir);
+  const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, &game.ColorCodeDir);
+  const Folder type = confine(game.TypeDir, kDefaultTypeDir, &game.TypeDir);
+  const Folder officer = confine(game.OfficerDir, kDefaultOfficerDir, &game.OfficerDir);
+  confine(game.SoundDir, kDefaultSoundDir, &game.SoundDir);
+
+  try {
+    // The landscape folder lies beside the map folder: four characters off, whatever they are.
+    if (game.MapDir.size() < 4) throw SetIncomplete{game.MapDir + " (no landscape folder beside it)"};
+    const Folder landscape =
+        confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape", kDefaultLandscapeDir, nullptr);
+
+    loadMapPictures(map);
+    loadTypePictures(type);
+    loadMarkers(map);
+    for (int i = 1; i <= 20; ++i) loadOptional(810 + i, landscape, num(i) + ".bmp");
+    for (int n = 1; n <= 30; ++n) loadFixed(850 + n, colourCode, "colorcode" + num(n) + "b.bmp");
+    loadPortraits(officer);
+  } catch (const SetIncomplete& incomplete) {
+    frontend().message("Graphics set incomplete: " + incomplete.shown);
+    return false;
+  }
+  fillGraphicsSetTables();
+  return true;
+}

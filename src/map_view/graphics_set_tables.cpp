@@ -1,0 +1,121 @@
+#include "map_view/graphics_set_tables.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/paths.h"
+#include "state/game_state.h"
+
+namespace {
+
+void fillSoundFiles() {
+  std::optional<std::filesystem::path> folder = confinedFolder(game.SoundDir);
+  if (!folder) folder = confinedFolder(kDefaultSoundDir);
+  const auto path = [&folder](const char* name) { return (*folder / name).string(); };
+
+  for (auto& entry : game.SoundFile) entry.clear();
+  game.SoundFile[1] = path("click.wav");
+  game.SoundFile[2] = path("intro.wav");
+  game.SoundFile[11] = path("mov_inf.wav");
+  game.SoundFile[12] = path("mov_arm.wav");
+  game.SoundFile[13] = path("att_fighter.wav");
+  game.SoundFile[14] = path("att_bomb.wav");
+  game.SoundFile[15] = path("mov_ship.wav");
+  game.SoundFile[21] = path("att_inf.wav");
+  game.SoundFile[22] = path("att_art.wav");
+  game.SoundFile[23] = path("att_fighter.wav");
+  game.SoundFile[24] = path("att_bomb.wav");
+  game.SoundFile[25] = path("att_ship.wav");
+  game.SoundFile[31] = path("transfer.wav");
+  game.SoundFile[32] = path("victory.wav");
+}
+
+void fillTypeDataNames() {
+  static const char* const names[kMaxTypeData + 1] = {
+      "",                 "Weight",        "Carry Cap",      "Movement Cap",      "Soft Attack",
+      "Soft Defense",     "Hard Attack",   "Hard Defense",   "Artillery Attack",  "Artillery Range",
+      "Recon Cap",        "Supply Need",   "Engineer Skill", "Subskills",         "Anti-Air Cap",
+      "Hit Points",       "Frontsize",     "Strategic Bombing", "Dogfight",       "Naval Interdict",
+      "Paradrop Cap"};
+  for (int a = 0; a <= kMaxTypeData; ++a) game.TypeDataName[a] = names[a];
+}
+
+void fillEventLabels() {
+  for (auto& row : game.EventDataLabel)
+    for (auto& label : row) label.clear();
+  for (auto& row : game.EventStringLabel)
+    for (auto& label : row) label.clear();
+
+  // a new unit with its officer
+  auto& unit = game.EventDataLabel[1];
+  unit[1] = "X";
+  unit[2] = "Y";
+  unit[4] = "THEATER";
+  unit[5] = "READINESS";
+  unit[6] = "XP";
+  unit[7] = "GEN SPRITE";
+  unit[8] = "GEN LAND";
+  unit[9] = "GEN AIR";
+  unit[10] = "GEN SEA";
+  unit[11] = "GEN RETREAT";
+  unit[12] = "GEN FAME";
+  unit[13] = "REGIME OF UNIT";
+  unit[14] = "OVERRIDE ENM HEX";
+  unit[20] = "INFTYP";
+  unit[21] = "INFQTY";
+  unit[22] = "MOBTYP";
+  unit[23] = "MOBQTY";
+  unit[24] = "ARTTYP";
+  unit[25] = "ARTQTY";
+  unit[26] = "ARMTYP";
+  unit[27] = "ARMQTY";
+  game.EventStringLabel[1][1] = "NAME OF FORM";
+  game.EventStringLabel[1][2] = "NAME OF GEN";
+
+  // political points
+  game.EventDataLabel[2][1] = "REGIME 2 #";
+  game.EventDataLabel[2][2] = "PP MUT 2 +/-";
+
+  // book variables
+  auto& book = game.EventDataLabel[3];
+  book[1] = "BOOKVAR 1 #";
+  book[2] = "VAR1 MUT +/-";
+  book[3] = "BOOKVAR 2 #";
+  book[4] = "VAR2 MUT +/-";
+  book[5] = "BOOKVAR 3 #";
+  book[6] = "VAR 3 OVERRIDE VALUE =";
+  book[7] = "BOOKVAR 4 #";
+  book[8] = "VAR 4 OVERRIDE VALUE =";
+
+  // a choice among five answers
+  for (int n = 1; n <= 5; ++n) {
+    const std::string choice = "CHOICE " + std::to_string(n);
+    game.EventDataLabel[4][n] = choice + " BOOKVAR #";
+    game.EventDataLabel[4][5 + n] = choice + " MUT +/-";
+    game.EventDataLabel[4][10 + n] = choice + " BOOKVAR #2";
+    game.EventDataLabel[4][15 + n] = choice + " MUT2 +/-";
+    game.EventStringLabel[4][n] = "CHOICE1";
+  }
+
+  // a scenario file to load
+  game.EventStringLabel[5][1] = "FILE TO LOAD";
+
+  // a diplomatic relation
+  game.EventDataLabel[6][1] = "REG1";
+  game.EventDataLabel[6][2] = "REG2";
+  game.EventDataLabel[6][3] = "NEWDIPREL";
+  game.EventDataLabel[6][4] = "NEWCHANGCOST";
+
+  // the game winner
+  game.EventDataLabel[7][1] = "SET GAMEWINNER TO";
+}
+
+}  // namespace
+
+void fillGraphicsSetTables() {
+  fillSoundFiles();
+  fillTypeDataNames();
+  fillEventLabels();
+  game.BookVarCount = kSavedBookVars;
+}

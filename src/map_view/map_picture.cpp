@@ -1,0 +1,34 @@
+#include "map_view/map_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "map_view/picture_buffers.h"
+
+MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32) {
+  setObjectName(QStringLiteral("picmap"));
+  setFixedSize(kWidth, kHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  buffer_.fill(kMapBackground);
+  pictureBuffers.picmap = &buffer_;
+}
+
+MapPicture::~MapPicture() {
+  if (pictureBuffers.picmap == &buffer_) pictureBuffers.picmap = nullptr;
+}
+
+void MapPicture::clearPicture() { buffer_.fill(kMapBackground); }
+
+void MapPicture::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), buffer_, event->rect());
+}
+
+void MapPicture::mouseReleaseEvent(QMouseEvent* event) {
+  int button = 0;
+  if (event->button() == Qt::LeftButton) button = 1;
+  else if (event->button() == Qt::RightButton) button = 2;
+  else if (event->button() == Qt::MiddleButton) button = 4;
+  if (onMouseUp) onMouseUp(button, event->position().x(), event->position().y());
+}

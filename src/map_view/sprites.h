@@ -1,0 +1,27 @@
+#pragma once
+// The pictures of the graphics set by sprite number, as the map, the panel and
+// the dialogs draw them.
+
+#include <QImage>
+
+#include <array>
+
+inline constexpr int kMaxSprites = 2100;  // sprite numbers 0..2100
+
+class SpriteTable {
+public:
+  // The picture of sprite n; a null image (which draws nothing) for an empty
+  // number and for any number outside 0..2100, so that a bad number stored in
+  // a scenario cannot reach past the table.
+  const QImage& operator[](int n) const;
+
+  // Stores a picture in the form the blit copies without converting it.
+  void set(int n, const QImage& picture);
+  void clear(int n);
+  bool filled(int n) const;
+
+private:
+  std::array<QImage, kMaxSprites + 1> pictures_;
+};
+
+extern SpriteTable SpritePic;

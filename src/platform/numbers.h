@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Int of a formula: toward negative infinity (-2.5 gives -3). Values beyond
+// 32 bits saturate and NaN gives 0, so no table field ever takes a wrapped value.
+int floorToInt(double value);
+
+// A value stored without Int: to the nearest whole number, ties to the even
+// one (2.5 gives 2, 3.5 gives 4, -2.5 gives -2). Saturates like floorToInt.
+int roundHalfEven(double value);
+
+// The number a typed text begins with: leading blanks skipped, an optional
+// sign, digits with an optional decimal point; reading stops at the first
+// character that cannot continue it. A text that begins with no number reads
+// as 0. Magnitudes are limited to kLeadingNumberLimit, far beyond any field,
+// so that callers can still refuse values outside 32 bits.
+double leadingNumber(std::string_view text);
+inline constexpr double kLeadingNumberLimit = 1e15;
+
+// The typed number made whole, as most boxes store it.
+int leadingWholeNumber(std::string_view text);
+
+// The game's usual number text: a blank before a value that is not negative,
+// a minus sign before one that is (" 5", "-5").
+std::string numberText(std::int64_t value);
+
+// Decimal digits with a minus sign where needed and no blank ("5", "-5").
+std::string plainNumberText(std::int64_t value);

@@ -1,0 +1,42 @@
+#include "platform/qt/blit.h"
+
+#include <algorithm>
+
+namespace {
+
+bool is32Bit(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
+  if (dst.isNull() || src.isNull()) return;
+  if (!is32Bit(dst)) dst = dst.convertToFormat(QImage::Format_RGB32);
+
+  // In 64 bits: a position far off the picture must clip, not overflow.
+  const long long x0 = std::max(0LL, -static_cast<long long>(left));
+  const long long y0 = std::max(0LL, -static_cast<long long>(top));
+  const long long x1 = std::min<long long>(src.width(), static_cast<long long>(dst.width()) - left);
+  const long long y1 = std::min<long long>(src.height(), static_cast<long long>(dst.height()) - top);
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Sprites come from 24-bit bitmaps, which load as Format_RGB32; others pay a
+  // conversion on every call.
+  const QImage source = is32Bit(src) ? src : src.convertToFormat(QImage::Format_RGB32);
+  const QRgb keyColour = key & 0x00FFFFFFu;
+  for (int y = static_cast<int>(y0); y < y1; ++y) {
+    const QRgb* s = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(top + y));
+    for (int x = static_cast<int>(x0); x < x1; ++x) {
+      if ((s[x] & 0x00FFFFFFu) != keyColour) d[left + x] = s[x] | 0xFF000000u;
+    }
+  }
+}

@@ -1,0 +1,160 @@
+#include "platform/qt/qt_frontend.h"
+
+#include <QAudioDevice>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include "dialogs/event_window.h"
+#include "dialogs/new_turn_dialog.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/qt/game_text.h"
+
+namespace {
+
+QString titleOrDefault(const std::string& title) {
+  return title.empty() ? defaultBoxTitle() : fromGameText(title);
+}
+
+}  // namespace
+
+QString defaultBoxTitle() { return QStringLiteral("Varnholt"); }
+
+QStringList nameFiltersFromGameFilter(std::string_view filter) {
+  const QStringList parts = fromGameText(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters;
+}
+
+QtFrontend::QtFrontend() = default;
+
+QtFrontend::~QtFrontend() = default;
+
+void QtFrontend::setParentWidget(QWidget* parent) { parent_ = parent; }
+
+void QtFrontend::message(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(fromGameText(text));
+  box.exec();
+}
+
+bool QtFrontend::askYesNo(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Yes | QMessageBox::No,
+                  parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(fromGameText(text));
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtFrontend::inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) {
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(titleOrDefault(title));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(fromGameText(prompt));
+  dialog.setTextValue(fromGameText(defaultText));
+  // QInputDialog guesses rich text from the prompt; a prompt is only ever text.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return toGameText(dialog.textValue());
+}
+
+std::filesystem::path QtFrontend::runFileDialog(bool save, const std::string& filter,
+                                                const std::filesystem::path& initialFolder,
+                                                const std::string& proposedName) {
+  QFileDialog dialog(parent_);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(nameFiltersFromGameFilter(filter));
+  const QString folder = initialFolder.empty() ? lastFolder_ : pathToQt(initialFolder);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
+  if (!proposedName.empty()) dialog.selectFile(fromGameText(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    throw PlatformError("File dialog cancelled");
+  }
+  lastFolder_ = dialog.directory().absolutePath();
+  return pathFromQt(dialog.selectedFiles().constFirst());
+}
+
+std::filesystem::path QtFrontend::openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                                 const std::string& proposedName) {
+  return runFileDialog(false, filter, initialFolder, proposedName);
+}
+
+std::filesystem::path QtFrontend::saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                                 const std::string& proposedName) {
+  return runFileDialog(true, filter, initialFolder, proposedName);
+}
+
+std::uint32_t QtFrontend::pickColour(std::uint32_t initial) {
+  const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                     static_cast<int>((initial >> 16) & 0xFF));
+  const QColor chosen = QColorDialog::getColor(start, parent_, QString(), QColorDialog::DontUseNativeDialog);
+  if (!chosen.isValid()) throw PlatformError("Colour dialog cancelled");
+  return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
+         static_cast<std::uint32_t>(chosen.blue()) << 16;
+}
+
+void QtFrontend::playSound(const std::filesystem::path& file) {
+  // Without an output device QSoundEffect reports "playing" for ever; stay silent.
+  if (QMediaDevices::audioOutputs().isEmpty()) return;
+  if (!fileExists(file)) return;
+  auto& effect = sounds_[file];
+  if (!effect) {
+    effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(pathToQt(file)));
+  }
+  if (playing_ && playing_ != effect.get()) playing_->stop();
+  playing_ = effect.get();
+  effect->play();
+}
+
+void QtFrontend::pause(int milliseconds) {
+  if (milliseconds <= 0) return;
+  // Windows keep painting; clicks and keys wait until the pause is over.
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtFrontend::processEvents() { QCoreApplication::processEvents(); }
+
+void QtFrontend::redrawHex(int x, int y) {
+  if (onRedrawHex) onRedrawHex(x, y);
+}
+
+void QtFrontend::redrawHexesAround(int x, int y) {
+  if (onRedrawHexesAround) onRedrawHexesAround(x, y);
+}
+
+void QtFrontend::redrawMap() {
+  if (onRedrawMap) onRedrawMap();
+}
+
+void QtFrontend::refreshMap() {
+  if (onRefreshMap) onRefreshMap();
+}
+
+void QtFrontend::redrawInfoPanel(int x, int y) {
+  if (onRedrawInfoPanel) onRedrawInfoPanel(x, y);
+}
+
+void QtFrontend::showNewTurnForm() { showNewTurnWindow(); }
+
+void QtFrontend::showEvent(int event) { showEventWindow(event); }

@@ -1,0 +1,105 @@
+#include "scenario_file/import_rules.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/frontend.h"
+#include "scenario_file/scenario_reader.h"
+#include "scenario_file/scenario_text.h"
+#include "state/game_state.h"
+#include "state/unit_slots.h"
+
+namespace {
+
+// The import has always taken a first value of 10 for an old file's FogOfWar.
+inline constexpr int32_t kFirstVersionLine = 11;
+
+constexpr std::array<EngineVarRefill, 16> kImportRefills{{
+    {234, 40}, {544, 50}, {545, 25}, {546, 20}, {547, 20}, {236, 10}, {28, 1}, {235, 2000},
+    {111, 250}, {112, 750}, {113, 1500}, {121, 90}, {122, 60}, {123, 30}, {707, 350}, {237, 3},
+}};
+
+void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
+  to.MapDir = from.MapDir;
+  to.ColorCodeDir = from.ColorCodeDir;
+  to.SoundDir = from.SoundDir;
+  to.TypeDir = from.TypeDir;
+  to.CustomDirs = from.CustomDirs;
+  to.OfficerDir = from.OfficerDir;
+
+  // Records past the imported counts keep what they held.
+  const int32_t people = from.PeopleCount;
+  to.PeopleCount = people;
+  for (int p = 1; p <= peopleRecords; ++p) {
+    to.PeopleName[p] = from.PeopleName[p];
+    to.PeopleFirstName[p] = from.PeopleFirstName[p];
+    to.PeopleLastName[p] = from.PeopleLastName[p];
+    to.PeopleUrbanSprite[p] = from.PeopleUrbanSprite[p];
+  }
+
+  for (int f = 1; f <= kMaxResearch; ++f) {
+    to.ResearchName[f] = from.ResearchName[f];
+    to.ResearchCost[f] = from.ResearchCost[f];
+    to.ResearchNeed1[f] = from.ResearchNeed1[f];
+    to.ResearchNeed2[f] = from.ResearchNeed2[f];
+    to.ResearchMemo[f] = from.ResearchMemo[f];
+  }
+
+  to.TypeCount = from.TypeCount;
+  for (int t = 1; t <= from.TypeCount; ++t) {
+    to.TypeName[t] = from.TypeName[t];
+    to.TypeClass[t] = from.TypeClass[t];
+    to.TypeData[t] = from.TypeData[t];
+    to.TypeText[t] = from.TypeText[t];
+    to.TypeSprite[t] = from.TypeSprite[t];
+    to.TypeCost[t] = from.TypeCost[t];
+    for (int p = 1; p <= people; ++p) {
+      to.TypePeopleLiving[t][p] = from.TypePeopleLiving[t][p];
+      to.TypePeopleOwning[t][p] = from.TypePeopleOwning[t][p];
+    }
+    to.TypeTheater[t] = from.TypeTheater[t];
+    to.TypeResearchNeeded[t] = from.TypeResearchNeeded[t];
+    to.TypeCounterOverride[t] = from.TypeCounterOverride[t];
+  }
+
+  for (int n = 1; n <= kMaxEngineVars; ++n) to.EngineVar[n] = from.EngineVar[n];
+}
+
+}  // namespace
+
+bool importRules(const std::filesystem::path& fileName) {
+  if (fileName.empty()) {
+    frontend().message("Aborted");
+    return false;
+  }
+  if (!fileExists(fileName)) {
+    frontend().message("File does not exist");
+    return false;
+  }
+  std::string bytes = readFileBytes(fileName);
+  const std::string_view plain = plainScenarioImage(bytes);
+
+  // The whole file is read (and checked) on its own; only the rules are
+  // taken from it, and only once all of it has been read.
+  auto file = std::make_unique<GameState>();
+  const ScenarioRead read = readScenarioText(plain, *file, kFirstVersionLine);
+  if (read.newer) {
+    // A newer layout would be read wrongly from its first changed field on.
+    refuseNewerVersion();
+    return false;
+  }
+
+  game.EditMode = 1;
+  takeRules(*file, read.peopleRecords, game);
+  file.reset();
+  refillEngineVars(game, kImportRefills);
+  if (read.version < kFileVersion) doubleFrontsizeLimit(game);
+  for (int32_t u = 1; u <= kMaxUnits; ++u) {
+    if (game.UnitRegime[u] > 0) updateUnitStats(u);
+  }
+  frontend().reloadGraphics();
+  frontend().enableMapPicture();
+  return true;
+}

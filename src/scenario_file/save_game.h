@@ -1,0 +1,18 @@
+#pragma once
+// Saving a scenario or a running game: the whole game state, one value per
+// line, scrambled on disk.
+
+#include <filesystem>
+#include <string>
+
+struct GameState;
+
+// Asks for a file name and saves the game there ("Saved" or "Save canceled").
+void saveGame();
+
+// Saves the game to the path; shows "Saved" and returns true, or shows "Save
+// canceled" and returns false with any file of that name left as it was.
+bool saveGameTo(const std::filesystem::path& path);
+
+// The plain text of the file for the state as it stands (version 111).
+std::string writeScenario(const GameState& g);

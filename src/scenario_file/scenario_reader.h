@@ -1,0 +1,43 @@
+#pragma once
+// Reading a scenario file's plain text into a game state, field by field in
+// the order it was written, with the gates of every older format version.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct GameState;
+
+struct ScenarioRead {
+  int32_t version = 0;  // the file's version; below 10 for a file without one
+  bool newer = false;   // the file is of a version we do not know; nothing past its FogOfWar was read
+  int32_t peopleRecords = 0;  // people records read (the table's count may differ, see the reader)
+};
+
+// Reads the image into g, which keeps every field that the file (or its
+// version) does not hold. A first value below versionLineFrom is no version
+// line but the file's FogOfWar. Every count and every reference is checked
+// against its table; a file that fails throws ScenarioFileError, leaving g
+// partly filled (callers read into a copy). The reader's own conversions are
+// applied: relation costs of 0 become 999, negative disruption 0, and land
+// types without a frontsize get their class's.
+ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t versionLineFrom);
+
+// The plain text of a file as read from disk, unscrambled where needed.
+std::string_view plainScenarioImage(std::string& bytes);
+
+// An engine variable that must not stay 0 after a read, and the value it
+// gets then. The lists are walked in order.
+struct EngineVarRefill {
+  int number;
+  int32_t value;
+};
+void refillEngineVars(GameState& g, std::span<const EngineVarRefill> refills);
+
+// Tells the user that the file needs a newer program ("... Aborted.").
+void refuseNewerVersion();
+
+// Doubles the frontsize limit of a file older than version 111 (the unit of
+// frontsize points changed), saturating.
+void doubleFrontsizeLimit(GameState& g);

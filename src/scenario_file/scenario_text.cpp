@@ -1,0 +1,115 @@
+#include "scenario_file/scenario_text.h"
+
+#include <charconv>
+#include <cstring>
+
+void ScenarioWriter::number(int64_t value) {
+  char digits[24];
+  char* end = digits;
+  if (value >= 0) *end++ = ' ';
+  end = std::to_chars(end, digits + sizeof digits, value).ptr;
+  *end++ = ' ';
+  out_.append(digits, end);
+  endLine();
+}
+
+void ScenarioWriter::flag(bool value) {
+  out_.append(value ? "True" : "False");
+  endLine();
+}
+
+void ScenarioWriter::itemText(std::string_view text) {
+  const std::size_t start = out_.size();
+  out_.append(text);
+  for (std::size_t i = start; i < out_.size(); ++i) {
+    if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+  }
+  endLine();
+}
+
+void ScenarioWriter::lineText(std::string_view text) {
+  while (true) {
+    const std::size_t pair = text.find("\r\n");
+    if (pair == std::string_view::npos) break;
+    out_.append(text.substr(0, pair));
+    out_.append(kLineBreakMark);
+    text.remove_prefix(pair + 2);
+  }
+  out_.append(text);
+  endLine();
+}
+
+void ScenarioReader::fail(std::string_view what) const {
+  throw ScenarioFileError("Damaged scenario file, line " + std::to_string(line_) + ": " + std::string(what));
+}
+
+std::string_view ScenarioReader::nextLine() {
+  if (rest_.empty()) {
+    ++line_;
+    fail("the file ends early");
+  }
+  ++line_;
+  // Only CR LF ends a line: a lone CR or LF belongs to a line text.
+  const char* begin = rest_.data();
+  const char* const end = begin + rest_.size();
+  const char* cr = begin;
+  while (true) {
+    cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr)));
+    // Every value the game writes ends its line; a last line without its
+    // line end is a file cut short.
+    if (cr == nullptr) fail("the file ends early");
+    if (cr + 1 < end && cr[1] == '\n') break;
+    ++cr;
+  }
+  const auto length = static_cast<std::size_t>(cr - begin);
+  const std::string_view line = rest_.substr(0, length);
+  rest_.remove_prefix(length + 2);
+  return line;
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+int32_t ScenarioReader::number(int64_t low, int64_t high) {
+  const std::string_view text = trimmed(nextLine());
+  int64_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error == std::errc::invalid_argument || ptr != end) fail("a number was expected");
+  if (error == std::errc::result_out_of_range || value < low || value > high) {
+    fail("the value " + std::string(text) + " lies outside " + std::to_string(low) + ".." + std::to_string(high));
+  }
+  return static_cast<int32_t>(value);
+}
+
+bool ScenarioReader::flag() { return trimmed(nextLine()) != "False"; }
+
+std::string ScenarioReader::itemText() {
+  std::string_view line = nextLine();
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  return std::string(line);
+}
+
+std::string ScenarioReader::lineText() {
+  std::string_view line = nextLine();
+  std::string text;
+  text.reserve(line.size());
+  while (true) {
+    const std::size_t mark = line.find(kLineBreakMark);
+    if (mark == std::string_view::npos) break;
+    text.append(line.substr(0, mark));
+    text.append("\r\n");
+    line.remove_prefix(mark + kLineBreakMark.size());
+  }
+  text.append(line);
+  return text;
+}

@@ -1,0 +1,162 @@
+#include "state/make_units.h"
+
+#include <optional>
+
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/game_state.h"
+#include "state/officers.h"
+#include "state/unit_slots.h"
+
+namespace {
+
+inline constexpr int kEvNewUnitDisruption = 545;
+inline constexpr int kEvCostLand = 611;
+inline constexpr int kEvCostSea = 612;
+inline constexpr int kEvCostAir = 613;
+inline constexpr int kEvCostTHQ = 614;
+inline constexpr std::size_t kMaxTHQNameLength = 16;
+
+bool isPlayable(int32_t r) { return r > 0 && r <= kMaxRegimeIndex; }
+
+// In the editor the new unit belongs to the owner of its hex only while it is
+// made; the editor itself always runs as regime 0, whichever way we leave.
+class EditingOwner {
+public:
+  EditingOwner() {
+    if (game.EditMode == 1) game.CurrentRegime = game.HexOwner[game.SelX][game.SelY];
+  }
+  ~EditingOwner() {
+    if (game.EditMode == 1) game.CurrentRegime = 0;
+  }
+  EditingOwner(const EditingOwner&) = delete;
+  EditingOwner& operator=(const EditingOwner&) = delete;
+};
+
+class NewUnitDialogLock {
+public:
+  NewUnitDialogLock() { frontend().setNewUnitDialogEnabled(false); }
+  ~NewUnitDialogLock() { frontend().setNewUnitDialogEnabled(true); }
+  NewUnitDialogLock(const NewUnitDialogLock&) = delete;
+  NewUnitDialogLock& operator=(const NewUnitDialogLock&) = delete;
+};
+
+bool selectionOnTable() { return game.SelX >= 1 && game.SelX <= kMaxMap && game.SelY >= 1 && game.SelY <= kMaxMap; }
+
+// Counts the selected hex's stack into SelHexUnits; false when it is full.
+bool roomInSelectedHex() {
+  const auto& stack = game.HexUnit[game.SelX][game.SelY];
+  game.SelHexUnits = 0;
+  if (stack[1] > 0) game.SelHexUnits = 1;
+  if (stack[2] > 0) game.SelHexUnits = 2;
+  return stack[3] <= 0;
+}
+
+void placeInSelectedHex(int32_t u) {
+  game.HexUnit[game.SelX][game.SelY][game.SelHexUnits + 1] = u;
+  game.SelSlot = game.SelHexUnits + 1;
+}
+
+void setNewUnitFields(int32_t u, int32_t isTHQ) {
+  const int32_t r = game.CurrentRegime;
+  game.UnitIsTHQ[u] = isTHQ;
+  game.UnitSprite[u] = (isTHQ ? 220 : 200) + game.RegimeBaseHexSprite[r];
+  game.UnitReadiness[u] = 50;
+  game.UnitXP[u] = 25;
+  game.UnitMP[u] = 0;
+  game.UnitSupply[u] = 0;
+  game.UnitSupplyPoints[u] = 0;
+  game.UnitSHQSlot[u] = 0;
+  game.UnitInfType[u] = 0;
+  game.UnitInfQty[u] = 0;
+  game.UnitMobType[u] = 0;
+  game.UnitMobQty[u] = 0;
+  game.UnitArtType[u] = 0;
+  game.UnitArtQty[u] = 0;
+  game.UnitArmType[u] = 0;
+  game.UnitArmQty[u] = 0;
+  game.UnitFront[u] = 0;
+  game.UnitFrontOwnArea[u] = 0;
+  game.UnitFrontEnemyArea[u] = 0;
+  if (game.EditMode == 0) game.UnitDisruption[u] = game.EngineVar[kEvNewUnitDisruption];
+  game.UnitHQ[u] = 0;
+  // A reused record must not carry the links of the unit that held it before.
+  game.UnitCargo[u] = 0;
+  game.UnitAttackX[u] = 0;
+  game.UnitAttackY[u] = 0;
+  game.UnitSupplyNeedTotal[u] = 0;
+  game.UnitTHQSlot[u] = 0;
+  game.UnitOfficer[u] = 0;
+}
+
+}  // namespace
+
+std::string formationOrdinal(int32_t n) {
+  if (n == 1) return "1st";
+  if (n == 2) return "2nd";
+  return std::to_string(n) + "th";
+}
+
+int32_t makeFormation(int32_t theater) {
+  if (!selectionOnTable()) return 0;
+  const int32_t u = getFreeUnit();
+  if (u == 0) return 0;
+  game.SelHexUnits = 0;
+  EditingOwner owner;
+  // A unit needs a regime: a neutral hex in the editor gets none.
+  if (!isPlayable(game.CurrentRegime)) return 0;
+  if (!roomInSelectedHex()) return 0;
+  placeInSelectedHex(u);
+
+  const int32_t r = game.CurrentRegime;
+  game.UnitRegime[u] = r;
+  ++game.RegimeFormationCounter[r];
+  game.UnitName[u] = formationOrdinal(game.RegimeFormationCounter[r]) + " " + game.RegimeFormationName[r];
+  setNewUnitFields(u, 0);
+  makeOfficer(u);
+  game.UnitTheater[u] = theater;
+
+  if (game.EditMode == 0) {
+    if (theater == 0) game.RegimePP[r] -= game.EngineVar[kEvCostLand];
+    if (theater == 1) game.RegimePP[r] -= game.EngineVar[kEvCostSea];
+    if (theater == 2) game.RegimePP[r] -= game.EngineVar[kEvCostAir];
+  }
+  return u;
+}
+
+int32_t makeTHQ() {
+  if (!selectionOnTable()) return 0;
+  const int32_t u = getFreeUnit();
+  if (u == 0) return 0;
+  NewUnitDialogLock lock;
+  game.SelHexUnits = 0;
+  EditingOwner owner;
+  if (!isPlayable(game.CurrentRegime)) return 0;
+  if (!roomInSelectedHex()) return 0;
+
+  const int32_t r = game.CurrentRegime;
+  std::string name;
+  if (game.RegimeAI[r] != 0) {
+    ++game.RegimeFormationCounter[r];
+    name = formationOrdinal(game.RegimeFormationCounter[r]) + " THQ";
+  } else {
+    const std::optional<std::string> answer = frontend().inputBox("Give a name to the new Tactical HQ.");
+    if (!answer || answer->size() < 2) return 0;
+    name = answer->substr(0, kMaxTHQNameLength);
+  }
+
+  placeInSelectedHex(u);
+  game.UnitRegime[u] = r;
+  game.UnitName[u] = name;
+  game.UnitTheater[u] = 0;
+  setNewUnitFields(u, 1);
+  makeOfficer(u);
+
+  if (game.EditMode == 0) game.RegimePP[r] -= game.EngineVar[kEvCostTHQ];
+  return u;
+}
+
+int32_t calcTypeCount(int32_t type, int32_t points) {
+  if (type <= 0 || type > kMaxTypes || game.TypeCost[type] == 0) return 0;
+  return floorToInt(static_cast<double>(points) / game.TypeCost[type]);
+}

@@ -1,0 +1,176 @@
+#include "state/move_unit.h"
+
+#include <algorithm>
+
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/game_state.h"
+
+namespace {
+
+inline constexpr int32_t kSea = 4;
+inline constexpr int32_t kUrban = 3;
+inline constexpr int kAttrSoftAttack = 4;
+inline constexpr int kAttrHitPoints = 15;
+inline constexpr int kAttrStrategicBombing = 17;
+inline constexpr int kAttrDogfight = 18;
+
+bool onTable(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
+
+bool isComputer(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex && game.RegimeAI[r] > 0; }
+
+void clearOrderIfComputer() {
+  if (!isComputer(game.CurrentRegime)) return;
+  game.OrderMove = 0;
+  game.OrderHexX = 0;
+  game.OrderHexY = 0;
+  game.OrderHexSlot = 0;
+}
+
+// A town changing hands loses what it was producing and its supplying HQ.
+void resetTownIfTaken(int32_t x, int32_t y) {
+  if (game.HexOwner[x][y] != game.CurrentRegime && game.HexPopulation[x][y] > 0) {
+    game.HexProdSetting[x][y] = 0;
+    game.HexSupplySHQ[x][y] = 0;
+  }
+}
+
+void takeRoute(int32_t unit, int16_t area, bool redraw) {
+  const int32_t sx = game.SelX;
+  const int32_t sy = game.SelY;
+  // A route holds at most 40 hexes; a destination the fill never reached
+  // has step 999 and must not lead us past them.
+  const int32_t last = std::min(game.HexRangeStep[sx][sy], kMaxRoutePath);
+  for (int32_t k = 2; k <= last; ++k) {
+    const HexXY hex = game.HexRangePath[sx][sy][k];
+    if (!onTable(hex.x, hex.y)) continue;
+    if (game.UnitTheater[unit] != 0 || game.HexLandscape[hex.x][hex.y] == kSea) continue;
+    if (game.HexOwner[hex.x][hex.y] != game.CurrentRegime) {
+      game.HexArea[hex.x][hex.y] = area;
+      resetTownIfTaken(hex.x, hex.y);
+    }
+    game.HexOwner[hex.x][hex.y] = game.CurrentRegime;
+    if (redraw) frontend().redrawHex(hex.x, hex.y);
+  }
+}
+
+void payForMove(int32_t m, int32_t cost) {
+  const int32_t mp = game.UnitMP[m];
+  if (game.UnitTheater[m] == 2 && game.HexLandscape[game.SelX][game.SelY] != kUrban) {
+    // Rebasing to an open field leaves an air wing in disorder.
+    game.UnitReadiness[m] = 10;
+    game.UnitDisruption[m] = std::min(game.UnitDisruption[m] + 20, 100);
+  } else {
+    if (cost > 0 && mp > 0) {
+      const double share = 100.0 - 10.0 * cost / mp;
+      game.UnitReadiness[m] = floorToInt(game.UnitReadiness[m] * share / 100.0);
+    }
+    game.UnitAttackX[m] = 0;
+    game.UnitAttackY[m] = 0;
+  }
+  game.UnitMP[m] = mp - cost;
+}
+
+}  // namespace
+
+int32_t doMoveUnit(bool redraw) {
+  const int32_t ox = game.OrderHexX;
+  const int32_t oy = game.OrderHexY;
+  const int32_t os = game.OrderHexSlot;
+  const int32_t sx = game.SelX;
+  const int32_t sy = game.SelY;
+  if (!onTable(ox, oy) || !onTable(sx, sy) || os < 1 || os > kStackSlots) {
+    clearOrderIfComputer();
+    return kMoveNotEnoughMP;
+  }
+  const int16_t area = game.HexArea[ox][oy];
+
+  auto& target = game.HexUnit[sx][sy];
+  game.SelHexUnits = 0;
+  if (target[1] > 0) game.SelHexUnits = 1;
+  if (target[2] > 0) game.SelHexUnits = 2;
+  if (target[3] > 0) game.SelHexUnits = 3;
+
+  if (game.OrderMove == 0) game.OrderMove = game.HexUnit[ox][oy][os];
+  const int32_t m = game.OrderMove;
+  if (m <= 0 || m > kMaxUnits) {
+    clearOrderIfComputer();
+    return kMoveNotEnoughMP;
+  }
+
+  if (game.SelHexUnits > 2) {
+    clearOrderIfComputer();
+    return kMoveHexFull;
+  }
+  const int32_t cost = game.HexRangeCost[sx][sy];
+  if (game.EditMode == 0 && game.UnitMP[game.HexUnit[ox][oy][os]] < cost) {
+    clearOrderIfComputer();
+    return kMoveNotEnoughMP;
+  }
+
+  auto& source = game.HexUnit[ox][oy];
+  source[os] = 0;
+  target[game.SelHexUnits + 1] = m;
+  game.SelSlot = game.SelHexUnits + 1;
+
+  int32_t gap = os;
+  if (gap == 1 && source[2] > 0) {
+    source[1] = source[2];
+    source[2] = 0;
+    gap = 2;
+  }
+  if (gap == 2 && source[3] > 0) {
+    source[2] = source[3];
+    source[3] = 0;
+  }
+
+  if (game.HexLandscape[sx][sy] != kSea) {
+    if (game.EditMode == 0) {
+      resetTownIfTaken(sx, sy);
+      game.HexOwner[sx][sy] = game.CurrentRegime;
+    } else {
+      if (game.HexOwner[sx][sy] != game.CurrentRegime) game.HexArea[sx][sy] = area;
+      game.HexOwner[sx][sy] = game.UnitRegime[m];
+    }
+  }
+
+  if (game.EditMode == 0 && game.HexRangeStep[sx][sy] > 1) takeRoute(m, area, redraw);
+  if (redraw) frontend().redrawHex(ox, oy);
+  if (game.EditMode == 0) payForMove(m, cost);
+
+  game.OrderMove = m;
+  game.OrderHexX = sx;
+  game.OrderHexY = sy;
+  game.OrderHexSlot = game.SelHexUnits + 1;
+  clearOrderIfComputer();
+  return kMoveDone;
+}
+
+int32_t calcSoftAttackStrength(int32_t unit) {
+  if (unit <= 0 || unit > kMaxUnits) return 0;
+  const int32_t theater = game.UnitTheater[unit];
+  if (theater < 0 || theater > 2) return 0;
+  const int32_t types[4] = {game.UnitInfType[unit], game.UnitMobType[unit], game.UnitArtType[unit],
+                            game.UnitArmType[unit]};
+  const int32_t qtys[4] = {game.UnitInfQty[unit], game.UnitMobQty[unit], game.UnitArtQty[unit],
+                           game.UnitArmQty[unit]};
+  // The attribute that rates each slot, by theater.
+  static constexpr int kSlotAttr[3][4] = {
+      {kAttrSoftAttack, kAttrSoftAttack, kAttrSoftAttack, kAttrSoftAttack},
+      {kAttrHitPoints, kAttrHitPoints, kAttrHitPoints, kAttrHitPoints},
+      {kAttrDogfight, kAttrSoftAttack, kAttrStrategicBombing, kAttrStrategicBombing},
+  };
+  double sum = 0.0;
+  for (int s = 0; s < 4; ++s) {
+    if (qtys[s] <= 0) continue;
+    const int32_t t = (types[s] > 0 && types[s] <= kMaxTypes) ? types[s] : 0;
+    const int64_t value = static_cast<int64_t>(game.TypeData[t][kSlotAttr[theater][s]]) * qtys[s];
+    // Infantry and armour on land fight by their toughness too.
+    if (theater == 0 && (s == 0 || s == 3)) {
+      sum += static_cast<double>(value) * (game.TypeData[t][kAttrHitPoints] / 20.0);
+    } else {
+      sum += static_cast<double>(value);
+    }
+  }
+  return roundHalfEven(sum);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Officers: every new formation and headquarters gets one, and regimes buy
+// more into their officer pool.
+
+#include <cstdint>
+
+// Makes an officer of CurrentRegime with a portrait of the regime's portrait
+// set, a name from its people's lists and drawn skills. unit 0 puts the
+// officer in the regime's pool; otherwise the unit's UnitOfficer names him.
+// On a failure a message is shown and nothing is made.
+void makeOfficer(int32_t unit);

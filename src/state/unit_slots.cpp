@@ -1,0 +1,166 @@
+#include "state/unit_slots.h"
+
+#include <algorithm>
+
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/movement_allowance.h"
+
+namespace {
+
+inline constexpr int kAttrArtilleryRange = 9;
+inline constexpr int kEvHQTypeCount = 616;
+
+bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
+bool isType(int32_t t) { return t > 0 && t <= kMaxTypes; }
+// Owners outside 1..20 (the editor's 99 among them) are neutral.
+bool isRegime(int32_t r) { return r > 0 && r <= kMaxRegimeIndex; }
+
+int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
+
+bool isTHQ(int32_t u) { return isUnit(u) && game.UnitIsTHQ[u] == 1; }
+
+int64_t troopValue(int32_t type, int32_t qty) {
+  if (qty == 0 || !isType(type)) return 0;
+  return static_cast<int64_t>(game.TypeCost[type]) * qty;
+}
+
+int32_t overrideOf(int32_t type) { return isType(type) ? game.TypeCounterOverride[type] : 0; }
+
+}  // namespace
+
+int32_t getFreeUnit() {
+  for (int32_t u = 1; u <= kMaxUnits; ++u) {
+    if (game.UnitRegime[u] != 0) continue;
+    game.UnitIsTHQ[u] = 0;
+    game.UnitSHQSlot[u] = 0;
+    game.UnitHQ[u] = 0;
+    if (u > game.UnitCount) game.UnitCount = u;
+    return u;
+  }
+  frontend().message("You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
+                     " units. An error has just occured. It is not possible to create another unit either for "
+                     "you or for the AI.");
+  return 0;
+}
+
+int32_t getFreeSHQSlot() {
+  const int32_t r = game.CurrentRegime;
+  if (!isRegime(r)) return 0;
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
+    const int32_t shq = game.RegimeSHQ[r][k];
+    if (!isUnit(shq) || game.UnitRegime[shq] != r) game.RegimeSHQ[r][k] = 0;
+  }
+  const int32_t poolSlots = std::clamp(game.EngineVar[kEvHQTypeCount], 0, kMaxPoolSlots);
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
+    if (game.RegimeSHQ[r][k] != 0) continue;
+    for (int32_t t = 1; t <= poolSlots; ++t) {
+      game.SHQPoolType[r][k][t] = 0;
+      game.SHQPoolQty[r][k][t] = 0;
+    }
+    game.SHQPoolMobCap[r][k] = 0;
+    return k;
+  }
+  frontend().message("This is a bug. To many SHQs for this player. Game will go beserk now");
+  return 0;
+}
+
+void registerTHQ(int32_t unit) {
+  int32_t t = 0;
+  if (isTHQ(unit)) {
+    t = unit;
+  } else if (isTHQ(hqOf(unit))) {
+    t = hqOf(unit);
+  } else {
+    return;
+  }
+  const int32_t r = game.UnitRegime[t];
+  if (r < 0 || r > kMaxRegimeIndex) {
+    game.UnitTHQSlot[t] = 0;
+    return;
+  }
+  for (int32_t k = 1; k <= kTHQNumbers; ++k) {
+    if (game.RegimeTHQ[r][k] == t) return;
+  }
+  for (int32_t k = 1; k <= kTHQNumbers; ++k) {
+    if (game.RegimeTHQ[r][k] == 0) {
+      game.RegimeTHQ[r][k] = t;
+      game.UnitTHQSlot[t] = k;
+      return;
+    }
+  }
+  game.UnitTHQSlot[t] = 0;
+}
+
+void updateUnitStats(int32_t u) {
+  if (!isUnit(u)) return;
+  int32_t kind = 0;
+  if (game.UnitSHQSlot[u] > 0) kind = kCounterSHQ;
+  if (game.UnitIsTHQ[u] > 0) kind = kCounterTHQ;
+  if (game.UnitTheater[u] == 1) kind = kCounterFleet;
+  if (game.UnitTheater[u] == 2) kind = kCounterAirWing;
+
+  const int32_t types[4] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
+  const int32_t qtys[4] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+
+  int32_t seaAirOverride = 0;
+  if (game.UnitTheater[u] > 0) {
+    for (int s = 0; s < 4; ++s) {
+      if (qtys[s] > 0 && overrideOf(types[s]) > 0) seaAirOverride = overrideOf(types[s]);
+    }
+  }
+
+  bool inCommand = true;
+  bool supplied = true;
+  if (game.UnitRegime[u] == game.CurrentRegime && game.EditMode == 0) {
+    const int32_t hq = game.UnitHQ[u];
+    if (hq == 0 || (!isTHQ(u) && hqOf(hq) == 0)) inCommand = false;
+    if (game.UnitSHQSlot[u] > 0) inCommand = true;
+    if (game.UnitSupply[u] == 0) supplied = false;
+    if (game.UnitSHQSlot[u] > 0) supplied = true;
+    // Only one of the two markers can show: out of command wins.
+    if (!inCommand) supplied = true;
+  }
+
+  if (kind == 0) {
+    const int64_t c1 = troopValue(types[0], qtys[0]);
+    const int64_t c2 = troopValue(types[1], qtys[1]);
+    int64_t c3 = troopValue(types[2], qtys[2]);
+    const int64_t c4 = troopValue(types[3], qtys[3]);
+    // Guns that reach no farther than the next hex do not make an artillery unit.
+    if (!isType(types[2]) || game.TypeData[types[2]][kAttrArtilleryRange] <= 1) c3 = 0;
+    const bool ownCounter = inCommand && supplied;
+    auto pick = [&](int32_t computed, int32_t type) {
+      return (ownCounter && overrideOf(type) > 0) ? overrideOf(type) : computed;
+    };
+    // Later tests win, so a tie goes to the infantry.
+    if (c2 >= c1 && c2 >= c3 && c2 >= c4) kind = pick(kCounterFoot, types[1]);
+    if (c3 >= c1 && c3 >= c2 && c3 >= c4) kind = pick(kCounterArtillery, types[2]);
+    if (c4 >= c1 && c4 >= c2 && c4 >= c3) kind = pick(kCounterArmour, types[3]);
+    if (c1 >= c2 && c1 >= c3 && c1 >= c4) kind = pick(kCounterFoot, types[0]);
+    if (kind == kCounterFoot && calcRideRatio(u) <= 1.0) kind = kCounterMotorised;
+  }
+  if (seaAirOverride > 0) kind = seaAirOverride;
+
+  game.UnitSprite[0] = 0;
+  game.UnitTHQSlot[0] = 0;
+
+  if (kind < 400) {
+    int32_t colour = isRegime(game.UnitRegime[u]) ? game.RegimeBaseHexSprite[game.UnitRegime[u]] : 0;
+    if (!inCommand) colour = kColourOutOfCommand;
+    if (!supplied) colour = kColourOutOfSupply;
+    game.UnitSprite[u] = 180 + 20 * kind + colour;
+  } else {
+    game.UnitSprite[u] = kind;
+  }
+
+  if (isTHQ(u)) {
+    registerTHQ(u);
+  } else if (isTHQ(hqOf(u))) {
+    const int32_t h = hqOf(u);
+    registerTHQ(h);
+    game.UnitTHQSlot[u] = game.UnitTHQSlot[h];
+  } else {
+    game.UnitTHQSlot[u] = 0;
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Bookkeeping of unit records and of each regime's two command lists: the
+// strategic headquarters (slots 1..50, each with a troop pool) and the
+// numbered tactical headquarters (1..30).
+
+#include <cstdint>
+
+inline constexpr int32_t kTHQNumbers = 30;  // THQ numbers handed out
+
+// Counter kinds: the picture of a computed counter is 180 + 20 x kind + colour.
+inline constexpr int32_t kCounterFoot = 1;
+inline constexpr int32_t kCounterTHQ = 2;
+inline constexpr int32_t kCounterSHQ = 3;
+inline constexpr int32_t kCounterMotorised = 4;
+inline constexpr int32_t kCounterArtillery = 5;
+inline constexpr int32_t kCounterArmour = 6;
+inline constexpr int32_t kCounterFleet = 7;
+inline constexpr int32_t kCounterAirWing = 8;
+inline constexpr int32_t kColourOutOfSupply = 19;
+inline constexpr int32_t kColourOutOfCommand = 20;
+
+// The lowest free unit record, with its headquarters links cleared; 0 (after
+// a message) when all 2000 are taken. It stays free until its UnitRegime is set.
+int32_t getFreeUnit();
+
+// A free slot of the current regime's SHQ list with its pool emptied, or 0
+// (after a message). Slots whose SHQ is gone are reclaimed first.
+int32_t getFreeSHQSlot();
+
+// Gives the THQ concerned (the unit itself, or its THQ) a number in its
+// regime's THQ list; a THQ keeps its number once it has one.
+void registerTHQ(int32_t unit);
+
+// Recomputes the unit's counter picture and THQ number.
+void updateUnitStats(int32_t unit);

@@ -1,0 +1,316 @@
+#include "turn/range_overlay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "state/movement_allowance.h"
+#include "state/move_unit.h"
+
+namespace {
+
+constexpr int32_t kGrass = 1;
+constexpr int32_t kForest = 2;
+constexpr int32_t kUrban = 3;
+constexpr int32_t kSea = 4;
+constexpr int32_t kSwamp = 5;
+constexpr int32_t kMountains = 6;
+
+constexpr int32_t kLand = 0;
+constexpr int32_t kNaval = 1;
+constexpr int32_t kAir = 2;
+
+constexpr int32_t kMaxMoveSteps = 15;
+
+// Only the movement fill writes routes, and only inside its box; remembering
+// the union of those boxes lets the next reset clear just that instead of the
+// 3 MB route table.
+struct DirtyBox {
+  int32_t minX = 1, minY = 1, maxX = kMaxMap, maxY = kMaxMap;  // unknown at start: all of it
+  bool empty = false;
+};
+DirtyBox routeWrites;
+
+int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
+int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
+
+int64_t ev(int n) { return game.EngineVar[n]; }
+
+bool onMap(HexXY h) { return h.x != 0 && h.y != 0; }
+
+int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
+  if (x < 0 || x > kMaxMap || y < 0 || y > kMaxMap || slot < 0 || slot > kStackSlots) return 0;
+  int32_t u = game.HexUnit[x][y][slot];
+  return (u >= 0 && u <= kMaxUnits) ? u : 0;
+}
+
+bool ownerIsRegime(int32_t owner) { return owner >= 1 && owner <= kMaxRegimeIndex; }
+
+bool atPeaceWith(int32_t owner) {
+  int32_t cr = game.CurrentRegime;
+  if (!ownerIsRegime(owner) || owner == cr || cr < 0 || cr > kMaxRegimeIndex) return false;
+  return game.RegimeRelation[cr][owner] == 1;
+}
+
+bool humanRegime() {
+  int32_t cr = game.CurrentRegime;
+  return cr >= 0 && cr <= kMaxRegimeIndex && game.RegimeAI[cr] == 0;
+}
+
+bool exploredByCurrent(int32_t x, int32_t y) {
+  int32_t cr = game.CurrentRegime;
+  return cr >= 0 && cr <= kMaxRegimes && game.HexExplored[x][y][cr] >= 1;
+}
+
+// What the origin unit brings to every step; worked out once per fill.
+struct Mover {
+  int32_t unit = 0;
+  int32_t theater = 0;
+  int64_t mp = 0;
+  bool heavy = false;  // trucks, artillery or armour: no swamp
+  bool shqOne = false;
+  int32_t motorisation = 0;
+  bool motorisationKnown = false;
+  int32_t softAttack = 0;
+  bool softAttackKnown = false;
+};
+
+int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
+  int64_t c;
+  switch (game.HexLandscape[n.x][n.y]) {
+    case kGrass: c = ev(1); break;
+    case kForest: c = ev(2); break;
+    case kUrban: c = ev(3); break;
+    case kSea: c = ev(4); break;
+    case kSwamp: c = ev(5); break;
+    case kMountains: c = ev(6); break;
+    default: c = kRangeUnreachable; break;
+  }
+  const int32_t landN = game.HexLandscape[n.x][n.y];
+  if (landN == kForest) {
+    if (!m.motorisationKnown) {
+      m.motorisation = calcSlotMP(game.OrderHexX, game.OrderHexY, game.OrderHexSlot, true);
+      m.motorisationKnown = true;
+    }
+    if (m.motorisation > 100) c += ev(7);
+  }
+  if (landN == kSwamp && m.heavy) c = kRangeUnreachable;
+  if (game.HexRiver[s.x][s.y][dir] == 1) c += ev(8);
+  const bool roadS = game.HexRoad[s.x][s.y] == 1;
+  const bool roadN = game.HexRoad[n.x][n.y] == 1;
+  const bool urbanS = game.HexLandscape[s.x][s.y] == kUrban;
+  if ((roadS && roadN) || (landN == kUrban && roadS) || (urbanS && roadN)) c = 1;
+  // The regime's first SHQ moves at one point a hex wherever a formation
+  // could go at all.
+  if (m.shqOne && c < kRangeUnreachable) c = 1;
+  if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
+  if (game.HexVisible[n.x][n.y] < 1 && humanRegime()) c = kRangeUnreachable;
+  if (game.HexOwner[n.x][n.y] != game.CurrentRegime) {
+    c += ev(9);
+    if (game.HexUnit[n.x][n.y][1] > 0) c = kRangeUnreachable;
+    if (!m.softAttackKnown) {
+      m.softAttack = calcSoftAttackStrength(m.unit);
+      m.softAttackKnown = true;
+    }
+    if (m.softAttack < ev(101)) c = kRangeUnreachable;
+  }
+  // Advancing into a hex just won costs nothing.
+  if (pass == 1 && game.UnitAttackX[m.unit] == n.x && game.UnitAttackY[m.unit] == n.y &&
+      game.HexUnit[n.x][n.y][3] == 0 && game.HexOwner[n.x][n.y] == game.CurrentRegime) {
+    c = 0;
+  }
+  return c;
+}
+
+int64_t seaStepCost(HexXY n) {
+  int64_t c;
+  switch (game.HexLandscape[n.x][n.y]) {
+    case kUrban: c = ev(10); break;
+    case kSea: c = ev(11); break;
+    default: c = kRangeUnreachable; break;
+  }
+  if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
+  const int32_t first = unitAt(n.x, n.y, 1);
+  if (first > 0 && game.UnitRegime[first] != game.CurrentRegime) c = kRangeUnreachable;
+  if (game.HexLandscape[n.x][n.y] == kUrban && game.HexOwner[n.x][n.y] != game.CurrentRegime) c = kRangeUnreachable;
+  if (game.HexVisible[n.x][n.y] < 1 && humanRegime()) c = kRangeUnreachable;
+  return c;
+}
+
+// A place an air wing may be based: own, open or a town, with room in the stack.
+bool unfitAirBase(int32_t x, int32_t y) {
+  if (game.HexUnit[x][y][3] > 0 && !(x == game.SelX && y == game.SelY)) return true;
+  const int32_t land = game.HexLandscape[x][y];
+  if (land != kGrass && land != kUrban) return true;
+  return game.HexOwner[x][y] != game.CurrentRegime;
+}
+
+void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  const bool airOrder =
+      game.OrderInterdict > 0 || game.OrderStratBomb > 0 || game.OrderAirlift > 0 || game.OrderAirSupply > 0;
+  const bool paradrop = game.OrderAirlift == 1 && game.AirliftNoParadrop == 0;
+  for (int32_t x = x0; x <= x1; ++x) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      auto& cost = game.HexRangeCost[x][y];
+      auto reachable = [&] { return cost < kRangeUnreachable; };
+      const int32_t land = game.HexLandscape[x][y];
+      if ((game.OrderInterdict > 0 || game.OrderStratBomb > 0) && atPeaceWith(game.HexOwner[x][y])) {
+        cost = kRangeUnreachable;
+      }
+      if (!(game.OrderStratBomb > 0 || paradrop) && game.HexVisible[x][y] < 1) cost = kRangeUnreachable;
+      if (m.theater == kAir && !airOrder && reachable() && unfitAirBase(x, y)) cost = kRangeUnreachable;
+      if (game.OrderAirlift > 0 && game.AirliftNoParadrop == 1 && reachable() && unfitAirBase(x, y)) {
+        cost = kRangeUnreachable;
+      }
+      if (paradrop && reachable()) {
+        if (atPeaceWith(game.HexOwner[x][y]) || (game.FogOfExploration == 1 && !exploredByCurrent(x, y)) ||
+            land == kMountains || land == kSea) {
+          cost = kRangeUnreachable;
+        }
+      }
+      if (game.OrderAirSupply > 0 && reachable()) {
+        if (game.HexOwner[x][y] != game.CurrentRegime || land == kMountains || land == kSea) {
+          cost = kRangeUnreachable;
+        }
+      }
+      if (m.theater == kNaval && reachable()) {
+        for (int32_t d = 1; d <= kHexSides; ++d) {
+          HexXY n = getHexNeighbour(x, y, d);
+          if (onMap(n) && game.HexRangeCost[n.x][n.y] == kRangeUnreachable) {
+            game.HexRangeCost[n.x][n.y] = kRangeShoreMark;
+          }
+        }
+      }
+    }
+  }
+}
+
+void setRangeBox(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  game.RangeBoxMinX = x0;
+  game.RangeBoxMaxX = x1;
+  game.RangeBoxMinY = y0;
+  game.RangeBoxMaxY = y1;
+}
+
+}  // namespace
+
+int16_t clampRangeCost(int64_t cost) {
+  return int16_t(std::clamp<int64_t>(cost, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+void resetRangeRoutes() {
+  const int32_t w = mapW();
+  const int32_t h = mapH();
+  for (int32_t x = 1; x <= w; ++x) {
+    for (int32_t y = 1; y <= h; ++y) {
+      game.HexRangeCost[x][y] = kRangeUnreachable;
+      game.HexRangeStep[x][y] = kRangeUnreachable;
+    }
+  }
+  if (!routeWrites.empty) {
+    for (int32_t x = routeWrites.minX; x <= routeWrites.maxX; ++x) {
+      for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) game.HexRangePath[x][y] = {};
+    }
+    routeWrites.empty = true;
+  }
+}
+
+void clearRange(bool noRedraw) {
+  const int32_t w = mapW();
+  const int32_t h = mapH();
+  for (int32_t x = 1; x <= w; ++x) {
+    for (int32_t y = 1; y <= h; ++y) {
+      const int16_t old = game.HexRangeCost[x][y];
+      game.HexRangeCost[x][y] = kRangeUnreachable;
+      game.HexWorkMark[x][y] = 0;
+      game.HexRangeLandLeg[x][y] = 0;
+      game.HexRangeSeaLeg[x][y] = 0;
+      game.HexRangePortX[x][y] = 0;
+      game.HexRangePortY[x][y] = 0;
+      if (old != kRangeUnreachable && !noRedraw) frontend().redrawHex(x, y);
+    }
+  }
+}
+
+void calcMoveRange(bool noRedraw) {
+  const int32_t w = mapW();
+  const int32_t h = mapH();
+  if (game.EditMode == 1) {
+    for (int32_t x = 1; x <= w; ++x) {
+      for (int32_t y = 1; y <= h; ++y) game.HexRangeCost[x][y] = 0;
+    }
+    return;
+  }
+
+  Mover m;
+  m.unit = unitAt(game.OrderHexX, game.OrderHexY, game.OrderHexSlot);
+  m.theater = game.UnitTheater[m.unit];
+  m.mp = game.UnitMP[m.unit];
+  m.heavy = game.UnitMobQty[m.unit] > 0 || game.UnitArtQty[m.unit] > 0 || game.UnitArmQty[m.unit] > 0;
+  m.shqOne = game.UnitSHQSlot[m.unit] == 1;
+  int32_t steps = std::min<int32_t>(game.UnitMP[m.unit], kMaxMoveSteps);
+  if (steps == 0) steps = 1;
+
+  resetRangeRoutes();
+  const int32_t ox = game.OrderHexX;
+  const int32_t oy = game.OrderHexY;
+  if (ox < 1 || ox > w || oy < 1 || oy > h) return;  // no origin on the map: nothing is reachable
+  game.HexRangeCost[ox][oy] = 0;
+  game.HexRangeStep[ox][oy] = 1;
+
+  const int32_t margin = std::max(steps, 0) + 1;
+  const int32_t x0 = std::max(1, ox - margin);
+  const int32_t x1 = std::min(w, ox + margin);
+  const int32_t y0 = std::max(1, oy - margin);
+  const int32_t y1 = std::min(h, oy + margin);
+  setRangeBox(x0, x1, y0, y1);
+  routeWrites = {x0, y0, x1, y1, false};
+
+  for (int32_t pass = 1; pass <= steps; ++pass) {
+    bool anyTaken = false;
+    for (int32_t x = x0; x <= x1; ++x) {
+      for (int32_t y = y0; y <= y1; ++y) {
+        if (game.HexRangeCost[x][y] >= kRangeUnreachable || game.HexRangeStep[x][y] != pass) continue;
+        const HexXY s{x, y};
+        for (int32_t d = 1; d <= kHexSides; ++d) {
+          const HexXY n = getHexNeighbour(x, y, d);
+          if (!onMap(n)) continue;
+          int64_t c;
+          if (m.theater == kLand) {
+            c = landStepCost(m, s, d, n, pass);
+          } else if (m.theater == kNaval) {
+            c = seaStepCost(n);
+          } else {
+            c = ev(12);
+          }
+          if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
+
+          const int64_t total = int64_t(game.HexRangeCost[x][y]) + c;
+          if (total < game.HexRangeCost[n.x][n.y] && total <= m.mp) {
+            game.HexRangeCost[n.x][n.y] = clampRangeCost(total);
+            game.HexRangeStep[n.x][n.y] = pass + 1;
+            auto& route = game.HexRangePath[n.x][n.y];
+            const auto& from = game.HexRangePath[x][y];
+            for (int32_t i = 1; i < pass && i <= kMaxRoutePath; ++i) route[i] = from[i];
+            if (pass <= kMaxRoutePath) route[pass] = s;
+            anyTaken = true;
+          }
+        }
+      }
+    }
+    if (!anyTaken) break;  // later passes would find no hex of their step
+  }
+
+  applyOrderLimits(m, x0, x1, y0, y1);
+
+  if (!noRedraw) {
+    for (int32_t x = x0; x <= x1; ++x) {
+      for (int32_t y = y0; y <= y1; ++y) {
+        const int16_t c = game.HexRangeCost[x][y];
+        if (c < kRangeUnreachable || c == kRangeShoreMark) frontend().redrawHex(x, y);
+      }
+    }
+  }
+}

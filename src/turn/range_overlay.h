@@ -1,0 +1,26 @@
+#pragma once
+// The range overlay: what the unit of the pending order can reach, at what
+// cost and by which route. The movement fill, the supply fill and the fog of
+// war all write the same tables in the game state (HexRangeCost, HexRangeStep,
+// HexRangePath, the supply legs and ports, HexWorkMark).
+
+#include <cstdint>
+
+// Costs in the overlay. Every reader treats kRangeUnreachable or more as out of reach.
+inline constexpr int32_t kRangeUnreachable = 999;
+inline constexpr int32_t kRangeShoreMark = 9999;  // unreachable land or sea next to a fleet's water
+
+// Resets cost, work mark, legs and ports on the whole map; step and route stay.
+// Unless noRedraw, the hexes that were highlighted are drawn again.
+void clearRange(bool noRedraw);
+
+// Fills the overlay for the unit at (OrderHexX, OrderHexY, OrderHexSlot) under
+// the pending air order flags. Unless noRedraw, the reached hexes are drawn.
+void calcMoveRange(bool noRedraw);
+
+// Shared by both fills: every map hex to cost 999 and step 999 with an empty
+// route.
+void resetRangeRoutes();
+
+// Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
+int16_t clampRangeCost(int64_t cost);

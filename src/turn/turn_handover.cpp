@@ -1,0 +1,221 @@
+#include "turn/turn_handover.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "ai/ai_turn.h"
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/game_state.h"
+#include "turn/range_overlay.h"
+#include "turn/scenario_events.h"
+#include "turn/turn_start_rules.h"
+#include "turn/fog_of_war.h"
+
+namespace {
+
+inline constexpr int kEVHexDamageRecovery = 233;
+inline constexpr int kEVCampaign = 704;
+
+bool isRegimeIndex(int32_t r) { return r >= 1 && r <= kMaxRegimeIndex; }
+
+void emptyReportList(int32_t regime) {
+  for (int i = 1; i <= kMaxReports; ++i) {
+    game.ReportText[regime][i].clear();
+    game.ReportKind[regime][i] = 0;
+    game.ReportX[regime][i] = 0;
+    game.ReportY[regime][i] = 0;
+    game.ReportMarker[regime][i] = 0;
+  }
+  for (int k = 1; k <= kMaxClasses; ++k) {
+    game.RegimeLosses[regime][k] = 0;
+    game.RegimeKills[regime][k] = 0;
+  }
+}
+
+void handOver() {
+  if (game.CurrentRegime == 0) {
+    game.Turn = 1;
+    doScenarioEvents();
+  }
+  if (game.CurrentRegime > 0 && isRegimeIndex(game.CurrentRegime)) emptyReportList(game.CurrentRegime);
+  game.CurrentRegime += 1;
+  if (game.CurrentRegime > game.RegimeCount) {
+    game.Turn += 1;
+    doScenarioEvents();
+    game.CurrentRegime = 1;
+  }
+}
+
+void countPopulationAndTestVictory() {
+  const int32_t r = game.CurrentRegime;
+  const int32_t recovery = game.EngineVar[kEVHexDamageRecovery];
+  int64_t pop = 0;
+  for (int x = 1; x <= game.MapWidth; ++x)
+    for (int y = 1; y <= game.MapHeight; ++y) {
+      if (game.HexOwner[x][y] != r || game.HexPopulation[x][y] <= 0) continue;
+      pop += game.HexPopulation[x][y];
+      if (game.HexDamage[x][y] > 0)
+        game.HexDamage[x][y] = static_cast<int16_t>(std::clamp<int64_t>(int64_t{game.HexDamage[x][y]} - recovery, 0,
+                                                                         INT16_MAX));
+    }
+  game.CurrentRegimePop = static_cast<int32_t>(std::min<int64_t>(pop, INT32_MAX));
+  if (game.GameWinner == 0 && game.CurrentRegimePop >= game.GameEndPop) {
+    game.GameWinner = r;
+    game.GameWinnerPop = game.CurrentRegimePop;
+  }
+}
+
+bool eventConcernsRegime(int32_t e, int32_t regime) {
+  return game.EventShowReg1[e] == regime || game.EventShowAll[e] > 0 || game.EventShowReg2[e] == regime;
+}
+
+// The events that fired this round and concern the regime whose turn begins,
+// each in its own window, in the order of their numbers.
+void showEventWindows() {
+  const int32_t count = std::clamp(game.EventCount, 0, kMaxEvents);
+  for (int32_t e = 1; e <= count; ++e)
+    if (game.EventFiredTurn[e] == game.Turn && eventConcernsRegime(e, game.CurrentRegime)) frontend().showEvent(e);
+}
+
+void markEnemyActions() {
+  for (int x = 1; x <= game.MapWidth; ++x)
+    for (int y = 1; y <= game.MapHeight; ++y)
+      for (int m = 1; m <= kMaxMarkers; ++m) game.HexEnemyAction[x][y][m] = 0;
+  const int32_t r = game.CurrentRegime;
+  for (int i = 1; i <= kMaxReports; ++i) {
+    const int32_t kind = game.ReportKind[r][i];
+    const int32_t x = game.ReportX[r][i];
+    const int32_t y = game.ReportY[r][i];
+    const int32_t marker = game.ReportMarker[r][i];
+    if (kind > 1 && kind < 100 && x > 0 && y > 0 && marker > 0 && x <= kMaxMap && y <= kMaxMap &&
+        marker <= kMaxMarkers)
+      game.HexEnemyAction[x][y][marker] = 1;
+  }
+}
+
+void resetUnitRecords() {
+  const int32_t count = std::clamp(game.UnitCount, 0, kMaxUnits);
+  for (int32_t i = 1; i <= count; ++i) {
+    game.UnitAttackX[i] = 0;
+    game.UnitAttackY[i] = 0;
+    if (game.UnitRegime[i] == 0) {
+      game.UnitFront[i] = 0;
+      game.UnitFrontOwnArea[i] = 0;
+      game.UnitFrontEnemyArea[i] = 0;
+      game.UnitInfType[i] = 0;
+      game.UnitInfQty[i] = 0;
+      game.UnitMobType[i] = 0;
+      game.UnitMobQty[i] = 0;
+      game.UnitArtType[i] = 0;
+      game.UnitArtQty[i] = 0;
+      game.UnitArmType[i] = 0;
+      game.UnitArmQty[i] = 0;
+      game.UnitHQ[i] = 0;
+    } else if (game.UnitRegime[i] > 0 && game.UnitSHQSlot[i] <= 0) {
+      game.UnitSupply[i] = 0;
+    }
+  }
+}
+
+void clearPendingOrders() {
+  game.OrderInterdict = 0;
+  game.OrderStratBomb = 0;
+  game.OrderUnload = 0;
+  game.OrderLoad = 0;
+  game.OrderAirlift = 0;
+  game.OrderAirSupply = 0;
+  game.OrderChangeCommand = 0;
+  game.OrderMove = 0;
+  game.OrderTransfer = 0;
+  game.OrderEntrench = 0;
+  game.OrderAttack = 0;
+}
+
+void drawWholeMap() {
+  frontend().redrawMap();
+  frontend().refreshMap();
+}
+
+}  // namespace
+
+void doNextTurn() {
+  Frontend& ui = frontend();
+  game.CampaignNextFile.clear();
+  ui.hideEditPanel();
+
+  if (!game.PBEMResume) handOver();
+  // A regime number no table holds (a damaged file) cannot take a turn.
+  if (!isRegimeIndex(game.CurrentRegime)) {
+    ui.setBusy(false);
+    return;
+  }
+  const int32_t r = game.CurrentRegime;
+
+  countPopulationAndTestVictory();
+  game.PBEMResume = false;
+  ui.processEvents();
+
+  const bool human = game.RegimeAI[r] == 0;
+  if (human) {
+    ui.clearMapPicture();
+    ui.setTurnLabels(game.RegimeName[r], numberText(game.Turn));
+    for (int i = 1; i <= kMaxUnits; ++i) game.UnitSupplyNeedTotal[i] = 0;
+    if (game.EngineVar[kEVCampaign] == 1) showEventWindows();
+    if (game.CampaignNextFile.size() > 1) return;
+    ui.showNewTurnForm();
+    if (game.ExitGameRequested) {
+      ui.mendpublic();
+      game.ExitGameRequested = false;
+      return;
+    }
+    if (game.EngineVar[kEVCampaign] == 0) showEventWindows();
+  } else {
+    game.AIPhase = 0;
+    ui.clearMapPicture();
+    ui.setTurnLabels(game.RegimeName[r] + " (AI)", numberText(game.Turn));
+  }
+
+  markEnemyActions();
+  ui.hideOrderButtons();
+  resetUnitRecords();
+  doTurnStartRules();
+
+  clearRange(false);
+  ui.clearTroopPictures();
+  game.PrevSelX = game.SelX;
+  game.PrevSelY = game.SelY;
+
+  if (!human) {
+    ui.clearUnitPanel();
+    ui.clearInfoLabels();
+    calcFog();
+    if (game.FogOfWar == 0) game.ShowAIMoves = true;
+    if (game.FogOfWar == 1) game.ShowAIMoves = false;
+    if (game.ShowAIMoves) {
+      ui.showMapPicture(true);
+      drawWholeMap();
+    } else {
+      ui.showMapPicture(false);
+    }
+    ui.setBusy(true);
+    doAI();
+    ui.setBusy(false);
+    return;
+  }
+
+  clearPendingOrders();
+  ui.showGamePanels(true);
+  ui.setBusy(false);
+  if (game.PlayByEmail == 0)
+    ui.setStatusLine("Your turn " + plainNumberText(game.Turn) + " has started.");
+  else
+    ui.setStatusLine("Your turn " + plainNumberText(game.Turn) + " has started in this Play by Email Game.");
+  ui.clearUnitPanel();
+  ui.clearInfoLabels();
+  calcFog();
+  drawWholeMap();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  ui.centerMap(game.SelX, game.SelY);
+}

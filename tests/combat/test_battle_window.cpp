@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "combat/battle_window.h"
+#include "combat_fixture.h"
+
+namespace {
+
+using BattleWindowTest = CombatTest;
+
+TEST_F(BattleWindowTest, ShownFightWaitsForSpaceThenHides) {
+  Form2 form;
+  QWidget mainWindow;
+  form.setMainWindow(&mainWindow);
+  form.open(true);
+  EXPECT_EQ(form.windowTitle(), "Attack Hex");
+  EXPECT_FALSE(mainWindow.isEnabled());
+  EXPECT_FALSE(form.Command1->isEnabled());
+  form.addtolist("Initiating Battle", 0);
+  EXPECT_EQ(form.List1->currentRow(), 0);
+  // Another key does nothing; the space key ends the wait.
+  QTimer::singleShot(20, [&] {
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(form.List1, &other);
+    EXPECT_FALSE(form.form2key);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(form.List1, &space);
+  });
+  form.close(true, true);
+  EXPECT_EQ(form.Label1->text(), "Finished.");
+  EXPECT_FALSE(form.form2key);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) {
+  Form2 form;
+  form.open(true);
+  form.addtolist("first", 0);
+  game.RegimeAI[1] = 1;  // every regime computer: no wait
+  form.close(true, false);
+  form.open(false);
+  form.addtolist("second", 50);
+  form.close(false, false);
+  ASSERT_EQ(form.List1->count(), 2);
+  EXPECT_EQ(form.List1->item(1)->text(), "second");
+}
+
+}  // namespace

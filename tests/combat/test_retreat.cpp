@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "combat/battle_state.h"
+#include "combat_fixture.h"
+#include "state/hex_geometry.h"
+
+namespace {
+
+class RetreatTest : public CombatTest {
+ protected:
+  BattleRecorder rec;
+  Battle b;
+
+  void SetUp() override {
+    CombatTest::SetUp();
+    attackOn(5, 5);
+    for (int x = 1; x <= 10; ++x)
+      for (int y = 1; y <= 10; ++y) game.HexOwner[x][y] = 2;
+    defineType(20, "Pikes", 0, 1, {{4, 1}, {5, 1}, {15, 10}, {16, 1}}, 10);
+    b.report = &rec;
+    b.round = 1;
+    b.attackerIndex = 1;
+    b.combatKind = 4;
+    b.attacker = unit(1, 1, 0, troops({{20, 70}}), 4, 5);
+    addAttacker(4, 5, 1);
+    b.defender = unit(2, 2, 0, troops({{20, 1000}}), 5, 5);
+    b.defenderSlot = 1;
+    b.defenderCount = 1;
+  }
+};
+
+TEST_F(RetreatTest, AttackerBreaksOffBelowSeventyPercentOfItsStart) {
+  b.attackerStartStrength[1] = 100;
+  doRetreatStage(b);
+  EXPECT_FALSE(b.attackerLeftList);  // exactly 70: the comparison is strict
+
+  game.UnitInfQty[1] = 69;
+  game.UnitMP[1] = 5;
+  game.UnitReadiness[1] = 100;
+  doRetreatStage(b);
+  EXPECT_TRUE(b.attackerLeftList);
+  EXPECT_EQ(game.AttackerCount, 0);
+  EXPECT_EQ(game.UnitMP[1], 1);
+  EXPECT_EQ(game.UnitReadiness[1], 80);
+  EXPECT_EQ(game.UnitDisruption[1], 20);
+  EXPECT_EQ(rec.texts(), std::vector<std::string>{"ATTACKING UNIT RETREATS"});
+}
+
+TEST_F(RetreatTest, BreakOffShiftsTheRestOfTheListDownInOrder) {
+  for (int k = 2; k <= 4; ++k) addAttacker(4, 5 + k, 1);
+  std::swap(game.AttackerX[1], game.AttackerX[2]);
+  std::swap(game.AttackerY[1], game.AttackerY[2]);
+  b.attackerIndex = 2;
+  b.attackerStartStrength[2] = 1000;
+  doRetreatStage(b);
+  EXPECT_EQ(game.AttackerCount, 3);
+  EXPECT_EQ(game.AttackerY[2], 8);
+  EXPECT_EQ(game.AttackerY[3], 9);
+}
+
+TEST_F(RetreatTest, BreakOffLosesTrucksOnlyWhenTheSecondDrawAllows) {
+  game.UnitMobType[1] = kTruck;
+  game.UnitMobQty[1] = 10;
+  game.UnitInfQty[1] = 1;
+  b.attackerStartStrength[1] = 100;
+  // Count Int(0.45 x 10) + 1 = 5; the second draw x 3 stays at or below 1.
+  randomize(seedWhere({[](double r) { return r >= 0.4 && r < 0.5; }, [](double r) { return r <= 0.3; }}));
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitMobQty[1], 5);
+  EXPECT_EQ(rec.texts().at(1), "Lost  5 transport vehicles while retreating.");
+}
+
+TEST_F(RetreatTest, DefenderEscapesClockwiseFromTheDrawnDirection) {
+  game.UnitInfQty[2] = 1000;
+  b.defenderStartStrength[1] = 3000;  // 2000 now: below 70 %
+  const HexXY d5 = getHexNeighbour(5, 5, 5);
+  const HexXY d6 = getHexNeighbour(5, 5, 6);
+  const HexXY d1 = getHexNeighbour(5, 5, 1);
+  game.HexOwner[d5.x][d5.y] = 3;
+  game.HexLandscape[d6.x][d6.y] = 6;
+  unit(3, 1, 0, troops({{20, 1}}), 5, 5);  // the stack closes up behind the defender
+  b.defenderCount = 2;
+  randomize(seedWhere({[](double r) { return r >= 4.0 / 6 && r < 5.0 / 6; }}));
+  doRetreatStage(b);
+  EXPECT_EQ(game.HexUnit[d1.x][d1.y][1], 2);
+  EXPECT_EQ(game.HexUnit[5][5][1], 3);
+  EXPECT_EQ(b.defenderCount, 1);
+  EXPECT_EQ(game.UnitReadiness[2], 66);
+  EXPECT_EQ(rec.texts(), (std::vector<std::string>{"U2 attempting to retreat", "DEFENDING UNIT HAS RETREATED."}));
+}
+
+TEST_F(RetreatTest, TrappedDefenderLosesReadinessEachTime) {
+  for (int d = 1; d <= 6; ++d) {
+    const HexXY n = getHexNeighbour(5, 5, d);
+    game.HexLandscape[n.x][n.y] = 4;
+  }
+  b.defenderStartStrength[1] = 3000;
+  game.UnitReadiness[2] = 50;
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitReadiness[2], 45);
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitReadiness[2], 40);
+  EXPECT_EQ(rec.texts().back(), "could not find an escape. ");
+}
+
+TEST_F(RetreatTest, OffMapNeighboursAreSkippedAlsoForANeutralHex) {
+  attackOn(1, 1);
+  game.HexUnit[1][1][1] = 2;
+  for (int x = 1; x <= 10; ++x)
+    for (int y = 1; y <= 10; ++y) game.HexOwner[x][y] = 0;
+  b.defenderStartStrength[1] = 3000;
+  randomize(seedWhere({[](double r) { return r < 1.0 / 6; }}));  // starts with the upper left, off the map
+  doRetreatStage(b);
+  EXPECT_EQ(rec.texts().back(), "DEFENDING UNIT HAS RETREATED.");
+}
+
+TEST_F(RetreatTest, DefenderWithoutInfantryOrArmourIsEliminated) {
+  game.UnitInfQty[2] = 0;
+  game.UnitMobType[2] = kTruck;
+  game.UnitMobQty[2] = 3;
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitRegime[2], 0);
+  EXPECT_EQ(b.defenderCount, 0);
+  EXPECT_EQ(game.BattleDefenderLosses[1], 3);
+  EXPECT_TRUE(rec.lines.empty());
+  EXPECT_EQ(game.ReportKind[2][1], 2);
+  EXPECT_EQ(game.ReportMarker[2][1], 9);
+  EXPECT_EQ(game.ReportKind[2][2], 1);
+  EXPECT_EQ(game.ReportText[2][2], "U2");
+}
+
+TEST_F(RetreatTest, StrategicHeadquartersFleesWithItsPoolThenFallsInRoundTwo) {
+  game.UnitSHQSlot[2] = 1;
+  game.RegimeSHQ[2][1] = 2;
+  game.SHQPoolType[2][1][1] = kInf;
+  game.SHQPoolQty[2][1][1] = 10;
+  game.SHQPoolType[2][1][2] = kTank;
+  game.SHQPoolQty[2][1][2] = 2;
+  // Start direction, then the pool slot of 2 (Int(0.8) = 0) loses one when the draw is at most 0.4.
+  randomize(seedWhere({[](double r) { return r < 1.0 / 6; }, [](double r) { return r <= 0.4; }}));
+  doRetreatStage(b);
+  EXPECT_EQ(game.SHQPoolQty[2][1][1], 6);
+  EXPECT_EQ(game.SHQPoolQty[2][1][2], 1);
+  EXPECT_EQ(game.BattleDefenderLosses[0], 4);
+  EXPECT_EQ(game.RegimeKills[1][4], 1);
+  EXPECT_EQ(game.RegimeLosses[2][1], 4);
+  EXPECT_EQ(rec.texts().at(1), "Lost  4Rifles while retreating.");
+
+  b.round = 2;
+  b.defenderCount = 1;
+  game.HexUnit[5][5][1] = 2;
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitRegime[2], 0);
+  EXPECT_EQ(game.RegimeSHQ[2][1], 0);
+}
+
+TEST_F(RetreatTest, SeaAttackerWithoutShipsIsObliteratedAfterTheDefender) {
+  b.attacker = unit(1, 1, 1, troops({{kWarship, 0}}));
+  b.combatKind = 7;
+  b.defender = unit(2, 2, 1, troops({{kWarship, 0}}), 5, 5);
+  doRetreatStage(b);
+  EXPECT_EQ(game.UnitRegime[2], 0);
+  EXPECT_EQ(game.UnitRegime[1], 0);
+  EXPECT_EQ(game.AttackerCount, 0);
+  EXPECT_EQ(rec.texts(), std::vector<std::string>{"U1 is obliterated."});
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "dialogs/dialog_driver.h"
+#include "dialogs/event_window.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
+#include "turn/scenario_events.h"
+
+namespace {
+
+class EventWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form7.Text1 = "20";
+    form7.Text2 = "20";
+    form7.only = true;
+    makeItSo();
+    game.EventCount = 1;
+    game.EventStory[1] = "The harvest failed.";
+  }
+  void TearDown() override { Form19::spritePicture = nullptr; }
+};
+
+TEST_F(EventWindowTest, AChoiceEventOffersItsAnswersAndAppliesThePressedOne) {
+  game.EventType[1] = kEventChoice;
+  game.EventString[1][1] = "Buy grain";
+  game.EventString[1][2] = "x";
+  game.EventString[1][3] = "Ration";
+  game.EventData[1][3] = 17;  // answer 3: BookVar 17 += 5
+  game.EventData[1][8] = 5;
+  game.EventData[1][1] = 16;  // answer 1: BookVar 16 += 1
+  game.EventData[1][6] = 1;
+  bool checked = false;
+  onceShown<Form19>([&](Form19* w) {
+    EXPECT_EQ(w->windowTitle(), "Event!");
+    EXPECT_EQ(w->Text1->toPlainText(), "The harvest failed.");
+    EXPECT_FALSE(w->Command1->isVisible());
+    EXPECT_TRUE(w->choiceButtons[1]->isVisible());
+    EXPECT_FALSE(w->choiceButtons[2]->isVisible());
+    EXPECT_TRUE(w->choiceButtons[3]->isVisible());
+    EXPECT_FALSE(w->choiceButtons[4]->isVisible());
+    EXPECT_EQ(w->choiceButtons[3]->text(), "Ration");
+    EXPECT_EQ(w->height(), (6795 - 435) / 15);
+    EXPECT_TRUE(w->Picture1->pixmap().isNull());
+    checked = true;
+    w->choiceButtons[3]->click();
+  });
+  showEventWindow(1);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(game.BookVar[17], 5);
+  EXPECT_EQ(game.BookVar[16], 0);
+}
+
+TEST_F(EventWindowTest, ALoadFileEventNamesTheNextScenarioWhenClosedWithOk) {
+  game.EventType[1] = kEventLoadFile;
+  game.EventString[1][1] = "end";
+  onceShown<Form19>([](Form19* w) {
+    EXPECT_TRUE(w->Command1->isVisible());
+    EXPECT_EQ(w->height(), (4125 - 435) / 15);
+    EXPECT_EQ(game.CampaignNextFile, "");
+    w->Command1->click();
+  });
+  showEventWindow(1);
+  EXPECT_EQ(game.CampaignNextFile, "end");
+}
+
+TEST_F(EventWindowTest, AChoiceEventWithoutAnswerTextsStillHasOk) {
+  game.EventType[1] = kEventChoice;
+  game.EventString[1][1] = "a";
+  onceShown<Form19>([](Form19* w) {
+    EXPECT_TRUE(w->Command1->isVisible());
+    for (int c = 1; c <= 5; ++c) EXPECT_FALSE(w->choiceButtons[c]->isVisible());
+    w->Command1->click();
+  });
+  showEventWindow(1);
+}
+
+TEST_F(EventWindowTest, TheWindowsOwnCloseEndsTheWaitWithoutAnAnswer) {
+  game.EventType[1] = kEventChoice;
+  game.EventString[1][1] = "Buy grain";
+  game.EventData[1][1] = 16;
+  game.EventData[1][6] = 1;
+  onceShown<Form19>([](Form19* w) { w->close(); });
+  showEventWindow(1);
+  EXPECT_EQ(game.BookVar[16], 0);
+}
+
+TEST_F(EventWindowTest, ThePictureIsDrawnFromItsSpriteSlot) {
+  QImage sprite(300, 300, QImage::Format_RGB32);
+  sprite.fill(qRgb(200, 10, 10));
+  int asked = 0;
+  Form19::spritePicture = [&](int32_t slot) -> const QImage* {
+    asked = slot;
+    return &sprite;
+  };
+  game.EventSprite[1] = 7;
+  bool drawn = false;
+  onceShown<Form19>([&](Form19* w) {
+    const QImage shown = w->Picture1->pixmap().toImage();
+    drawn = shown.size() == QSize(200, 200) && shown.pixel(100, 100) == qRgb(200, 10, 10);
+    w->Command1->click();
+  });
+  showEventWindow(1);
+  EXPECT_EQ(asked, 7);
+  EXPECT_TRUE(drawn);
+
+  // A slot beyond the sprite table is never asked for.
+  asked = 0;
+  game.EventSprite[1] = 2101;
+  onceShown<Form19>([](Form19* w) { w->Command1->click(); });
+  showEventWindow(1);
+  EXPECT_EQ(asked, 0);
+}
+
+}  // namespace

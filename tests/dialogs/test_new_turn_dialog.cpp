@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "dialogs/dialog_driver.h"
+#include "dialogs/new_turn_dialog.h"
+#include "dialogs/password_hash.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
+#include "support/scripted_frontend.h"
+
+namespace {
+
+class NewTurnWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form7.Text1 = "20";
+    form7.Text2 = "20";
+    form7.only = true;
+    makeItSo();
+    game.RegimeCount = 2;
+    game.RegimeName[1] = "North";
+    game.RegimeName[2] = "South";
+    game.CurrentRegime = 2;
+    game.Turn = 4;
+    game.GameEndPop = 900;
+    game.CurrentRegimePop = 120;
+    game.RegimeIntroText[2] = "Take the bridges.";
+  }
+  ScriptedFrontend ui;
+};
+
+TEST_F(NewTurnWindowTest, WithoutPasswordsTheBriefingShowsAndStartEndsTheWait) {
+  bool checked = false;
+  onceShown<Form6>([&](Form6* w) {
+    EXPECT_EQ(w->windowTitle(), "South");
+    EXPECT_EQ(w->Label7->text(), "South TURN 4");
+    EXPECT_EQ(w->Label3->text(),
+              "South you are ready to start turn 4 at your command. The Victory condition is 900 population under "
+              "your control. You control 120 population.");
+    EXPECT_TRUE(w->List1->isVisible());
+    EXPECT_EQ(w->List1->item(0)->text(), "None");
+    EXPECT_EQ(w->List2->item(0)->text(), "None");
+    EXPECT_EQ(w->List3->item(0)->text(), "None");
+    EXPECT_EQ(w->Text2->toPlainText(), "Take the bridges.");
+    EXPECT_FALSE(w->Text1->isVisible());
+    EXPECT_FALSE(w->Command2->isVisible());
+    EXPECT_FALSE(w->Command3->isVisible());
+    EXPECT_EQ(w->Command1->text(), "Start turn 4");
+    EXPECT_EQ(w->Command4->text(), "Exit Game");
+    checked = true;
+    w->Command1->click();
+  });
+  showNewTurnWindow();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(game.ExitGameRequested);
+}
+
+TEST_F(NewTurnWindowTest, TheMapStaysHiddenUntilTheRightPasswordIsGiven) {
+  game.UsePasswords = 1;
+  game.PlayByEmail = 1;
+  game.RegimePassword[2] = hashPassword("s3cret");
+  bool checked = false;
+  onceShown<Form6>([&](Form6* w) {
+    EXPECT_EQ(w->Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->Command2->text(), "Log in");
+    EXPECT_TRUE(w->Command3->isVisible());
+    EXPECT_FALSE(w->Command1->isVisible());
+    EXPECT_FALSE(w->List1->isVisible());
+    w->Text1->setText("wrong");
+    w->Command2->click();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Wrong Password"});
+    EXPECT_FALSE(w->List1->isVisible());
+    w->Text1->setText("s3cret");
+    w->Command2->click();
+    EXPECT_TRUE(w->List1->isVisible());
+    EXPECT_FALSE(w->Text1->isVisible());
+    EXPECT_FALSE(w->Command3->isVisible());
+    EXPECT_TRUE(w->Command1->isVisible());
+    checked = true;
+    w->Command1->click();
+  });
+  showNewTurnWindow();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(game.ExitGameRequested);
+}
+
+TEST_F(NewTurnWindowTest, ClosingTheWindowAsksToQuitAndLeaves) {
+  ui.yesNoAnswers = {true};
+  onceShown<Form6>([](Form6* w) { w->close(); });
+  showNewTurnWindow();
+  EXPECT_TRUE(game.ExitGameRequested);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Are you sure you want to Quit?");
+}
+
+TEST_F(NewTurnWindowTest, SurrenderRemindersFollowTheWindowOnlyOnceItWasOpen) {
+  game.ReportKind[2][1] = 991;
+  game.ReportText[2][1] = "North surrenders.";
+  game.ReportKind[2][2] = 992;
+  game.ReportText[2][2] = "East resigns.";
+  onceShown<Form6>([](Form6* w) {
+    EXPECT_EQ(w->List1->count(), 2);
+    w->Command1->click();
+  });
+  showNewTurnWindow();
+  EXPECT_EQ(ui.messages(),
+            std::vector<std::string>{"Just a reminder that a human player has resigned. But at least one other, next "
+                                     "to you is left. However this is an important step towards your victory."});
+
+  game.UsePasswords = 1;
+  game.RegimePassword[2] = hashPassword("x");
+  ui.yesNoAnswers = {true};
+  onceShown<Form6>([](Form6* w) { w->Command4->click(); });
+  showNewTurnWindow();
+  EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+}  // namespace

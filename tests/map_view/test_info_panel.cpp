@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <cmath>
+#include <string>
+
+#include "map_view/info_panel.h"
+#include "map_view/unit_counter.h"
+#include "platform/random.h"
+#include "state/game_state.h"
+#include "support/unit_fixtures.h"
+
+namespace {
+
+std::string caption(const QLabel* l) { return l->text().toStdString(); }
+
+class InfoPanelTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(10, 10);
+    addTestRegime(1, {.colour = 1});
+    addTestRegime(2, {.colour = 2});
+    game.RegimeName[1] = "Alpha";
+    game.RegimeName[2] = "Beta";
+    game.CurrentRegime = 1;
+    game.FogOfWar = 1;
+    game.Turn = 5;
+    game.RegimePP[1] = -3;
+    game.EngineVar[538] = 50;
+    game.EngineVar[616] = 20;
+    rifles = addTestType({.theater = 0, .typeClass = 1, .weight = 1});
+    game.TypeName[rifles] = "Rifles";
+    game.TypeData[rifles][16] = 1;
+    tanks = addTestType({.theater = 0, .typeClass = 4, .carryCap = 2});
+    game.TypeName[tanks] = "Tanks";
+    game.TypeData[tanks][16] = 1;
+    panel.setOrderButtons = [this] { ++orderButtonsSet; };
+    panel.hideOrderButtons = [this] { ++orderButtonsHidden; };
+  }
+
+  // Hex (x, y) owned by regime 1, seen and explored by it.
+  void ownHex(int x, int y, int landscape = 1) {
+    game.HexLandscape[x][y] = landscape;
+    game.HexOwner[x][y] = 1;
+    game.HexVisible[x][y] = 1;
+    game.HexExplored[x][y][1] = 1;
+  }
+
+  void select(int x, int y, int slot = 0) {
+    game.SelX = x;
+    game.SelY = y;
+    game.SelSlot = slot;
+    panel.drawHexInfo(x, y);
+  }
+
+  InfoPanel panel;
+  int32_t rifles = 0, tanks = 0;
+  int orderButtonsSet = 0, orderButtonsHidden = 0;
+};
+
+TEST_F(InfoPanelTest, HeaderAndLandscapeOfAnExploredHex) {
+  ownHex(3, 4, 2);
+  select(3, 4);
+  EXPECT_EQ(caption(panel.Label5), "Alpha");
+  EXPECT_EQ(caption(panel.Label6), " 5");
+  EXPECT_EQ(caption(panel.Label7), "-3");
+  EXPECT_EQ(caption(panel.Label8), "Forest(3,4)");
+  EXPECT_EQ(caption(panel.Label13), "Alpha");
+  EXPECT_EQ(caption(panel.labelc[6]), "Alpha hex");
+  EXPECT_TRUE(panel.PicUnit->isHidden());
+  EXPECT_EQ(orderButtonsSet, 1);
+
+  // Off the map: the header follows the game, the rest stays as it was.
+  game.Turn = 6;
+  panel.drawHexInfo(0, 4);
+  EXPECT_EQ(caption(panel.Label6), " 6");
+  EXPECT_EQ(caption(panel.Label8), "Forest(3,4)");
+  EXPECT_EQ(orderButtonsSet, 1);
+}
+
+TEST_F(InfoPanelTest, UnexploredHexShowsNoOwnerOrLandscape) {
+  game.HexLandscape[3][3] = 5;
+  game.HexOwner[3][3] = 99;  // the editor's neutral
+  select(3, 3);
+  EXPECT_EQ(caption(panel.Label8), "");
+  EXPECT_EQ(caption(panel.Label13), "");
+  EXPECT_EQ(caption(panel.labelc[6]), "Neutral hex");
+  game.EditMode = 1;
+  select(3, 3);
+  EXPECT_EQ(caption(panel.Label8), "Swamp(3,3)");
+  EXPECT_EQ(caption(panel.Label13), "Neutral Territory");
+}
+
+TEST_F(InfoPanelTest, TownLinesOpenOnlyForOwnTownsUnderFog) {
+  setTestPeople(1, {"A"}, {"B"});
+  game.PeopleName[1] = "Norse";
+  game.EngineVar[201] = 10;
+  game.EngineVar[237] = 3;
+  game.EngineVar[231] = 2000;
+  ownHex(5, 6, 3);
+  game.HexPopulation[5][6] = 1000;
+  game.HexPeople[5][6] = 1;
+  game.HexName[5][6] = "Oslo";
+  game.HexProdSetting[5][6] = -1;
+  game.HexDamage[5][6] = 25;
+  const int32_t depot = addTestUnit(1, 0, 0, 0);
+  game.UnitName[depot] = "Depot";
+  game.HexSupplySHQ[5][6] = depot;
+  select(5, 6);
+  EXPECT_EQ(caption(panel.Label8), "Oslo(5,6)");
+  EXPECT_EQ(caption(panel.Label9), "1000 Norse");
+  EXPECT_EQ(caption(panel.Label10), "200 Extra Supply Points");
+  EXPECT_EQ(caption(panel.Label11), "SHQ: Depot");
+  EXPECT_EQ(caption(panel.Label12), "(25% DAM)");
+
+  game.HexProdSetting[5][6] = -2;
+  select(5, 6);
+  EXPECT_EQ(caption(panel.Label10), "0 Political Point(s)");
+
+  // A divisor of 0 from the editor shows nothing produced.
+  game.EngineVar[231] = 0;
+  select(5, 6);
+  EXPECT_EQ(caption(panel.Label10), "0 Political Point(s)");
+
+  game.HexOwner[5][6] = 0;
+  select(5, 6);
+  EXPECT_EQ(caption(panel.Label9), "1000 Norse");
+  EXPECT_EQ(caption(panel.Label10), "");
+  EXPECT_EQ(caption(panel.Label11), "");
+  EXPECT_EQ(caption(panel.Label12), "(25% DAM)");
+}
+
+TEST_F(InfoPanelTest, OwnFormationShowsItsTrueFigures) {
+  ownHex(2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  game.UnitXP[u] = 40;
+  game.UnitReadiness[u] = 90;
+  game.UnitMP[u] = 5;
+  game.UnitSupply[u] = 100;
+  select(2, 2);
+  EXPECT_EQ(game.SelSlot, 1);
+  EXPECT_EQ(game.SelHexUnits, 1);
+  EXPECT_FALSE(panel.PicUnit->isHidden());
+  EXPECT_EQ(caption(panel.labelc[6]), "Unit " + std::to_string(u));
+  EXPECT_EQ(caption(panel.label[7]), "THQ");
+  EXPECT_EQ(caption(panel.labelc[7]), "None assigned");
+  EXPECT_EQ(caption(panel.labelc[8]), "40");
+  EXPECT_EQ(caption(panel.labelc[9]), "90");
+  EXPECT_EQ(caption(panel.labelc[10]), "5");
+  EXPECT_EQ(caption(panel.labelc[21]), "100%");
+  EXPECT_EQ(caption(panel.labelc[24]), "30");
+  EXPECT_EQ(caption(panel.label[11]), "Soldier type");
+  EXPECT_EQ(caption(panel.labelc[11]), "Rifles");
+  EXPECT_EQ(caption(panel.labelc[12]), "x30");
+  EXPECT_FALSE(panel.Picture5->isHidden());
+  EXPECT_TRUE(panel.Picture6->isHidden());
+  EXPECT_EQ(caption(panel.labelc[13]), "");
+  EXPECT_TRUE(caption(panel.labelc[19]).ends_with("%"));
+}
+
+TEST_F(InfoPanelTest, FoggedEnemyShowsBlurredFiguresWithoutTouchingTheGameDraws) {
+  ownHex(2, 2);
+  game.HexOwner[2][2] = 2;
+  const int32_t u = addTestUnit(2, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  setTestTroops(u, 4, tanks, 4);
+  game.UnitXP[u] = 50;
+  game.UnitReadiness[u] = 80;
+  game.UnitMP[u] = 5;
+  const int32_t o = 1;
+  game.OfficerRegime[o] = 2;
+  game.OfficerName[o] = "Kurt";
+  game.OfficerFame[o] = 7;
+  game.OfficerLandSkill[o] = 3;
+  game.OfficerCount = 1;
+  game.UnitOfficer[u] = o;
+
+  RandomStream reference;
+  reference.reset();
+  reference.randomize(static_cast<double>(game.Turn + game.CurrentRegime + game.UnitReadiness[u] + u));
+  const double r = reference.rnd();
+  const auto blur = [](double v) { return "+- " + std::to_string(static_cast<int>(std::floor(v))); };
+
+  resetRandom();
+  randomize(99);
+  const double expectedNext = rnd();
+  resetRandom();
+  randomize(99);
+  select(2, 2);
+  const std::string xp = caption(panel.labelc[8]);
+  select(2, 2);
+  EXPECT_EQ(rnd(), expectedNext);
+  EXPECT_EQ(caption(panel.labelc[8]), xp);
+
+  EXPECT_EQ(xp, blur(std::clamp(60 - 50 * r * 0.4, 10.0, 99.0)));
+  EXPECT_EQ(caption(panel.labelc[9]), blur(std::clamp(96 - 80 * r * 0.4, 10.0, 100.0)));
+  EXPECT_EQ(caption(panel.labelc[12]), blur(std::max(39 - 30 * r * 0.6, 1.0)));
+  EXPECT_EQ(caption(panel.labelc[18]), blur(std::max(5.2 - 4 * r * 0.6, 1.0)));
+  EXPECT_EQ(caption(panel.labelc[14]), "");
+  for (int i : {10, 19, 21, 24}) EXPECT_EQ(caption(panel.labelc[i]), "N/A") << "labelc " << i;
+  for (int i : {26, 0, 1, 28}) EXPECT_EQ(caption(panel.label[i]), "N/A") << "label " << i;
+  EXPECT_EQ(caption(panel.label[25]), "Kurt");
+  EXPECT_EQ(caption(panel.label[27]), "7");
+  EXPECT_EQ(caption(panel.label[7]), "");
+  EXPECT_EQ(caption(panel.labelc[7]), "");
+  EXPECT_EQ(caption(panel.labelc[6]), "Unit " + std::to_string(u));
+  EXPECT_EQ(caption(panel.labelc[11]), "Rifles");
+  EXPECT_EQ(caption(panel.label[17]), "Armour type");
+
+  // Fog of war off: true figures, but another regime's supply stays hidden.
+  game.FogOfWar = 0;
+  select(2, 2);
+  EXPECT_EQ(caption(panel.labelc[8]), "50");
+  EXPECT_EQ(caption(panel.labelc[12]), "x30");
+  EXPECT_EQ(caption(panel.labelc[21]), "N/A");
+  EXPECT_EQ(caption(panel.label[26]), "3");
+}
+
+TEST_F(InfoPanelTest, HiddenHexShowsOnlyItsDescription) {
+  ownHex(4, 4, 4);
+  game.HexVisible[4][4] = 0;
+  addTestUnit(2, 1, 4, 4);
+  game.EditMode = 1;  // the test does not look at editing
+  select(4, 4, 1);
+  EXPECT_TRUE(panel.PicUnit->isHidden());
+  EXPECT_EQ(game.SelHexUnits, 0);
+  EXPECT_EQ(game.SelSlot, 1);
+  EXPECT_EQ(caption(panel.labelc[6]), "Sea hex");
+  EXPECT_EQ(caption(panel.labelc[8]), "");
+}
+
+TEST_F(InfoPanelTest, StrategicHeadquartersShowsItsPool) {
+  ownHex(2, 2);
+  game.HexOwner[2][2] = 0;  // its pool is its regime's, whoever owns the hex
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 5);
+  game.UnitSHQSlot[u] = 1;
+  game.UnitSupply[u] = 480;
+  game.SHQPoolMobCap[1][1] = 12345;
+  game.SHQPoolType[1][1][3] = rifles;
+  game.SHQPoolQty[1][1][3] = 12;
+  game.SHQPoolType[1][1][4] = tanks;  // no troops: no line
+  select(2, 2);
+  ASSERT_FALSE(panel.List1->isHidden());
+  ASSERT_EQ(panel.List1->count(), 1);
+  EXPECT_EQ(panel.List1->item(0)->text().toStdString(), "12x Rifles");
+  EXPECT_TRUE(panel.Picture5->isHidden());
+  EXPECT_EQ(caption(panel.label[7]), "PLA");
+  EXPECT_EQ(caption(panel.labelc[7]), "HUMAN");
+  EXPECT_EQ(caption(panel.labelc[19]), "12Kcap");
+  EXPECT_EQ(caption(panel.labelc[21]), "480");
+  EXPECT_EQ(caption(panel.labelc[24]), "");
+
+  game.EngineVar[616] = 0;
+  select(2, 2);
+  EXPECT_EQ(panel.List1->count(), 0);
+
+  game.EngineVar[616] = 20;
+  game.EditMode = 1;
+  game.CurrentRegime = 2;
+  select(2, 2);
+  EXPECT_EQ(panel.List1->count(), 1);
+  EXPECT_EQ(game.CurrentRegime, 0);
+}
+
+TEST_F(InfoPanelTest, StackSlotIsKeptInsideTheStack) {
+  ownHex(2, 2);
+  addTestUnit(1, 0, 2, 2);
+  addTestUnit(1, 0, 2, 2);
+  select(2, 2, 3);
+  EXPECT_EQ(game.SelHexUnits, 2);
+  EXPECT_EQ(game.SelSlot, 2);
+
+  game.HexUnit[2][2][1] = 0;  // a gap below slot 2
+  select(2, 2, 2);
+  EXPECT_EQ(game.SelSlot, 0);
+  EXPECT_EQ(game.SelHexUnits, 2);
+  EXPECT_TRUE(panel.PicUnit->isHidden());
+}
+
+TEST_F(InfoPanelTest, OrderButtonsWaitWhileAMoveIsPending) {
+  ownHex(2, 2);
+  game.OrderMove = 1;
+  select(2, 2);
+  EXPECT_EQ(orderButtonsSet, 0);
+  EXPECT_GE(orderButtonsHidden, 1);
+}
+
+TEST_F(InfoPanelTest, AttackListCountsOnlyWhileAnAttackIsAssembled) {
+  game.AttackerCount = 1;
+  game.AttackerX[1] = 2;
+  game.AttackerY[1] = 3;
+  game.AttackerSlot[1] = 2;
+  EXPECT_FALSE(isInAttackList(2, 3, 2));
+  game.OrderAttack = 1;
+  EXPECT_TRUE(isInAttackList(2, 3, 2));
+  EXPECT_FALSE(isInAttackList(2, 3, 1));
+}
+
+TEST_F(InfoPanelTest, ClearingEmptiesTheFields) {
+  ownHex(2, 2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  select(2, 2);
+  panel.clearInfoLabels();
+  EXPECT_EQ(caption(panel.Label8), "");
+  EXPECT_EQ(caption(panel.labelc[6]), "");
+  EXPECT_EQ(caption(panel.labelc[12]), "");
+  EXPECT_TRUE(panel.Picture5->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "scenario_file/load_game.h"
+#include "scenario_file/scenario_file_test.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// Where each record of a version-111 file of the given size starts (line
+// numbers from 1), from the layout's record lengths.
+struct Layout {
+  explicit Layout(const ScenarioSize& s)
+      : size(s),
+        poolSlots(std::max(s.poolSlots, s.types)),
+        bookVars(events + 1 + 58 * s.events),
+        map(bookVars + 1 + s.bookVars),
+        people(map + s.width * s.height * (26 + s.regimes)),
+        officers(people + 1 + 603 * s.people),
+        regimes(officers + 1 + 10 * s.officers),
+        regimeRecord(4 * s.regimes + 10 + 200 + 50 + 50 * (2 * poolSlots + 2) + 24 + 5000 +
+                     s.width * s.height + 2),
+        units(regimes + 2 + s.regimes * regimeRecord),
+        research(units + 1 + 29 * s.units),
+        types(research + 1000),
+        engineVars(types + 1 + s.types * (28 + 2 * s.people)),
+        end(engineVars + 1000) {}
+  int event(int e) const { return events + 1 + 58 * (e - 1); }
+  int hex(int x, int y) const { return map + ((x - 1) * size.height + (y - 1)) * (26 + size.regimes); }
+  int officer(int o) const { return officers + 1 + 10 * (o - 1); }
+  int unit(int u) const { return units + 1 + 29 * (u - 1); }
+  int type(int t) const { return types + 1 + (28 + 2 * size.people) * (t - 1); }
+
+  ScenarioSize size;
+  int poolSlots;
+  int events = 29;
+  int bookVars, map, people, officers, regimes, regimeRecord, units, research, types, engineVars, end;
+};
+
+std::vector<std::string> splitLines(const std::string& plain) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < plain.size();) {
+    const std::size_t next = plain.find("\r\n", at);
+    lines.push_back(plain.substr(at, next - at));
+    at = next + 2;
+  }
+  return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\r\n";
+  return text;
+}
+
+class DamagedFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    buildScenario(kSmallScenario);
+    plain = writeScenario(game);
+    lines = splitLines(plain);
+    game.EditMode = 1;
+    before = writeScenario(game);
+  }
+
+  // Loads the bytes; a damaged file must throw and leave the game as it was.
+  void expectRefused(const std::string& bytes, const std::string& what) {
+    const auto file = folder.addFile("damaged.vh1", bytes);
+    EXPECT_THROW(loadGame(file), PlatformError) << what;
+    EXPECT_TRUE(writeScenario(game) == before) << what;
+    EXPECT_EQ(game.EditMode, 1) << what;
+  }
+
+  std::string withLine(int line, const std::string& text) const {
+    auto changed = lines;
+    changed.at(static_cast<std::size_t>(line - 1)) = text;
+    return joinLines(changed, changed.size());
+  }
+
+  TempProgramFolder folder;
+  FileFrontend ui;
+  std::string plain;
+  std::vector<std::string> lines;
+  std::string before;
+  const Layout layout{kSmallScenario};
+};
+
+TEST_F(DamagedFileTest, TheLayoutMatchesTheFile) {
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(layout.end - 1));
+  EXPECT_EQ(lines[10], " 10 ");  // MapWidth
+  EXPECT_EQ(lines[static_cast<std::size_t>(layout.bookVars - 1)], " 200 ");
+  EXPECT_EQ(lines[static_cast<std::size_t>(layout.unit(1) - 1)], "Unit 1");
+  EXPECT_EQ(lines[static_cast<std::size_t>(layout.type(2) - 1)], "Type 2");
+  EXPECT_EQ(lines[static_cast<std::size_t>(layout.research - 1)], "Field 1");
+  // And the unchanged lines load.
+  ASSERT_TRUE(loadGame(folder.addFile("whole.vh1", joinLines(lines, lines.size()))));
+}
+
+TEST_F(DamagedFileTest, AFileCutAtAnyRecordBoundaryIsRefused) {
+  std::vector<int> cuts = {0, 1, 2, 28, layout.bookVars - 1, layout.bookVars, layout.map - 1, layout.people,
+                           layout.officers, layout.regimes, layout.regimes + 1, layout.units, layout.research,
+                           layout.types, layout.engineVars, layout.end - 2};
+  for (int e = 1; e <= kSmallScenario.events; ++e) cuts.push_back(layout.event(e));
+  for (const int x : {1, kSmallScenario.width}) {
+    for (int y = 1; y <= kSmallScenario.height; ++y) cuts.push_back(layout.hex(x, y) - 1);
+  }
+  for (int o = 1; o <= kSmallScenario.officers; ++o) cuts.push_back(layout.officer(o) - 1);
+  for (int r = 1; r <= kSmallScenario.regimes; ++r) cuts.push_back(layout.regimes + 1 + r * layout.regimeRecord);
+  for (int u = 1; u <= kSmallScenario.units; ++u) cuts.push_back(layout.unit(u) - 1);
+  for (int f = 1; f <= kMaxResearch; f += 19) cuts.push_back(layout.research - 1 + 5 * (f - 1));
+  for (int t = 1; t <= kSmallScenario.types; ++t) cuts.push_back(layout.type(t) - 1);
+  for (const int cut : cuts) {
+    const std::string text = joinLines(lines, static_cast<std::size_t>(cut));
+    expectRefused(cut % 2 ? scrambled(text) : text, "cut after line " + std::to_string(cut));
+  }
+  // Half a line is no value either.
+  expectRefused(plain.substr(0, plain.size() - 3), "cut inside the last line");
+}
+
+TEST_F(DamagedFileTest, CountsAndReferencesPastTheirTablesAreRefused) {
+  const struct {
+    int line;
+    const char* text;
+  } cases[] = {
+      {11, " 101 "},                               // MapWidth
+      {12, " 9 "},                                 // MapHeight
+      {10, " 21 "},                                // CurrentRegime
+      {27, " 11 "},                                // RegimeCount of the header
+      {29, " 501 "},                               // EventCount
+      {layout.event(1) + 2, " 101 "},              // EventX
+      {layout.event(1) + 14, " 2101 "},            // EventSprite
+      {layout.bookVars, " 501 "},                  // book variables
+      {layout.hex(1, 1) + 1, " 7 "},               // landscape
+      {layout.hex(1, 1) + 2, " 21 "},              // people
+      {layout.hex(1, 1) + 4, " 2001 "},            // unit in the stack
+      {layout.hex(2, 3) + 6, "-1 "},               // unit in the stack
+      {layout.hex(1, 1) + 7, " 21 "},              // owner
+      {layout.hex(1, 1) + 8, " 501 "},             // production: a unit type
+      {layout.hex(1, 1) + 10, " 2001 "},           // supplying SHQ
+      {layout.hex(1, 1) + 11, " 40000 "},          // 16 bits
+      {layout.people, " 21 "},                     // PeopleCount
+      {layout.people + 1, " 21 "},                 // PeopleCount again
+      {layout.officers, " 2001 "},                 // OfficerCount
+      {layout.officer(1), " 201 "},                // portrait
+      {layout.officer(2) + 2, " 21 "},             // officer's regime
+      {layout.regimes, " 501 "},                   // pool slots
+      {layout.regimes, "-1 "},                     // pool slots
+      {layout.regimes + 1, " 11 "},                // RegimeCount
+      {layout.units, " 2001 "},                    // UnitCount
+      {layout.unit(1) + 1, " 51 "},                // SHQ slot
+      {layout.unit(1) + 3, " 2001 "},              // headquarters
+      {layout.unit(2) + 4, " 501 "},               // infantry type
+      {layout.unit(2) + 12, " 21 "},               // regime
+      {layout.unit(3) + 14, " 2101 "},             // counter picture
+      {layout.unit(3) + 19, " 3 "},                // theater
+      {layout.unit(4) + 20, " 2001 "},             // cargo
+      {layout.unit(4) + 21, " 2001 "},             // officer
+      {layout.research + 2, " 201 "},              // research needed
+      {layout.types, " 501 "},                     // TypeCount
+      {layout.type(1) + 1, " 5 "},                 // class
+      {layout.type(1) + 23, " 2101 "},             // picture
+      {layout.type(2) + 24 + 2 * 1 + 2, " 201 "},  // research needed
+      {layout.engineVars + 615, " 501 "},          // pool slots once more
+      {3, "abc"},                                  // text where a number stands
+      {layout.hex(1, 1), "many"},                  // population
+      {layout.units, ""},                          // an empty line
+      {layout.unit(5) + 28, " 1e3 "},              // supply points
+  };
+  for (const auto& c : cases) {
+    const std::string text = withLine(c.line, c.text);
+    expectRefused(c.line % 2 ? scrambled(text) : text, "line " + std::to_string(c.line) + " = '" + c.text + "'");
+  }
+}
+
+TEST_F(DamagedFileTest, TheEditorsNeutralOwnerAndExtraLinesAfterTheEndLoad) {
+  const auto file = folder.addFile("ok.vh1", withLine(layout.hex(1, 1) + 7, " 99 ") + "trailing rubbish");
+  ASSERT_TRUE(loadGame(file));
+  EXPECT_EQ(game.HexOwner[1][1], 99);
+}
+
+TEST_F(DamagedFileTest, EmptyFilesAndRandomBytesNeverLoad) {
+  expectRefused("", "empty");
+  expectRefused("\r\n", "one empty line");
+  std::mt19937 random(20240611);
+  for (int i = 0; i < 40; ++i) {
+    std::string bytes(random() % 3000, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    // Half of them start like a real file, to get past the first lines.
+    if (i % 2) bytes = joinLines(lines, random() % 40) + bytes;
+    expectRefused(i % 4 == 1 ? scrambled(bytes) : bytes, "random " + std::to_string(i));
+  }
+}
+
+TEST_F(DamagedFileTest, ChangedLinesLoadOrAreRefusedButNeverHalfWay) {
+  std::mt19937 random(7);
+  const char* const replacements[] = {" 0 ", "-1 ", " 2147483648 ", " 99999 ", "x", "", "False", " 3 "};
+  for (int i = 0; i < 40; ++i) {
+    const int line = 1 + static_cast<int>(random() % lines.size());
+    const std::string text = withLine(line, replacements[random() % std::size(replacements)]);
+    const auto file = folder.addFile("changed.vh1", text);
+    try {
+      if (loadGame(file)) {
+        buildScenario(kSmallScenario);
+        game.EditMode = 1;
+      }
+    } catch (const PlatformError&) {
+      EXPECT_TRUE(writeScenario(game) == before) << "line " << line;
+    }
+  }
+}
+
+// Files that once were damaged in ways worth keeping. "ok_" files load,
+// "refused_" files are turned away with a message, the rest fail.
+TEST_F(DamagedFileTest, TheCorpusReplaysWithoutHarm) {
+  const std::filesystem::path corpus = VARNHOLT_SCENARIO_CORPUS;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const std::string name = entry.path().filename().string();
+    ++files;
+    if (name.rfind("ok_", 0) == 0) {
+      EXPECT_TRUE(loadGame(entry.path())) << name;
+      buildScenario(kSmallScenario);
+      game.EditMode = 1;
+    } else if (name.rfind("refused_", 0) == 0) {
+      EXPECT_FALSE(loadGame(entry.path())) << name;
+      EXPECT_TRUE(writeScenario(game) == before) << name;
+    } else {
+      EXPECT_THROW(loadGame(entry.path()), PlatformError) << name;
+      EXPECT_TRUE(writeScenario(game) == before) << name;
+    }
+  }
+  EXPECT_GE(files, 10);
+}
+
+// Writes the corpus again (run by hand with --gtest_also_run_disabled_tests).
+TEST_F(DamagedFileTest, DISABLED_WriteCorpus) {
+  const std::filesystem::path corpus = VARNHOLT_SCENARIO_CORPUS;
+  std::filesystem::create_directories(corpus);
+  buildScenario({10, 10, 0, 1, 2, 3, 2, 1, 20, 2});
+  const std::string text = writeScenario(game);
+  const auto ls = splitLines(text);
+  const Layout small({10, 10, 0, 1, 2, 3, 2, 1, 20, 2});
+  const auto changed = [&](int line, const std::string& value) {
+    auto copy = ls;
+    copy.at(static_cast<std::size_t>(line - 1)) = value;
+    return joinLines(copy, copy.size());
+  };
+  const auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(corpus / name, std::ios::binary) << bytes;
+  };
+  std::mt19937 random(1);
+  std::string noise(1500, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  put("ok_plain.vh1", text);
+  put("ok_scrambled.vh1", scrambled(text));
+  put("refused_version_112.vh1", changed(1, " 112 "));
+  put("empty.vh1", "");
+  put("noise.vh1", noise);
+  put("noise_after_header.vh1", joinLines(ls, 28) + noise);
+  put("cut_in_map.vh1", scrambled(joinLines(ls, static_cast<std::size_t>(small.hex(4, 5)))));
+  put("cut_in_units.vh1", joinLines(ls, static_cast<std::size_t>(small.unit(2) + 3)));
+  put("cut_mid_line.vh1", text.substr(0, text.size() - 2));
+  put("width_101.vh1", scrambled(changed(11, " 101 ")));
+  put("people_21.vh1", changed(small.people, " 21 "));
+  put("pool_slots_501.vh1", changed(small.regimes, " 501 "));
+  put("regimes_11.vh1", changed(small.regimes + 1, " 11 "));
+  put("stack_unit_5000.vh1", changed(small.hex(1, 1) + 4, " 5000 "));
+  put("unit_hq_2001.vh1", changed(small.unit(1) + 3, " 2001 "));
+  put("types_501.vh1", changed(small.types, " 501 "));
+  put("sixteen_bits.vh1", changed(small.hex(1, 2) + 11, " 32768 "));
+  put("text_for_number.vh1", scrambled(changed(5, "Fog")));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "scenario_file/import_rules.h"
+#include "scenario_file/older_format_writer.h"
+#include "scenario_file/scenario_file_test.h"
+#include "support/fixtures.h"
+
+namespace {
+
+class ImportRulesTest : public ::testing::Test {
+protected:
+  TempProgramFolder folder;
+  FileFrontend ui;
+};
+
+// A file with other rules: 5 types, 2 peoples, its own folders and research.
+std::string otherRulesFile(int32_t version = 111, bool versionLine = true) {
+  buildScenario({12, 10, 1, 2, 4, 6, 5, 1, 200, 5});
+  game.MapDir = "\\other\\map";
+  game.OfficerDir = "\\other\\officer";
+  game.CustomDirs = 1;
+  game.PeopleName[2] = "Imported people";
+  game.TypeName[5] = "Imported type";
+  game.TypeData[4][16] = 0, game.TypeTheater[4] = 0, game.TypeClass[4] = 3;
+  game.ResearchName[200] = "Imported field";
+  for (int f = 1; f <= kMaxResearch; ++f) game.ResearchMemo[f] = "Memo " + std::to_string(f);
+  game.EngineVar[300] = 4242;
+  game.EngineVar[235] = 0;
+  game.EngineVar[538] = 30;
+  return versionLine && version == 111 ? writeScenario(game) : writeOlderScenario(version, versionLine);
+}
+
+TEST_F(ImportRulesTest, TakesOnlyTheRulesAndKeepsTheMapUnitsAndRegimes) {
+  const auto file = folder.addFile("rules.vh1", scrambled(otherRulesFile()));
+  auto rules = copyOfGame();
+
+  buildScenario(kSmallScenario);  // 3 types, 1 people
+  game.TypeCount = 10;
+  game.TypeName[8] = "Type eight";
+  game.PeopleName[3] = "People three";
+  game.EditMode = 0;
+  auto before = copyOfGame();
+
+  ASSERT_TRUE(importRules(file));
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(ui.graphicsReloads, 1);
+  EXPECT_EQ(readFileBytes(file), scrambled(writeScenario(*rules))) << "reading never writes";
+
+  EXPECT_EQ(game.MapDir, "\\other\\map");
+  EXPECT_EQ(game.OfficerDir, "\\other\\officer");
+  EXPECT_EQ(game.PeopleCount, 2);
+  EXPECT_EQ(game.PeopleName[2], "Imported people");
+  EXPECT_EQ(game.PeopleFirstName[2], rules->PeopleFirstName[2]);
+  EXPECT_EQ(game.PeopleName[3], "People three") << "records past the count stay";
+  EXPECT_EQ(game.TypeCount, 5);
+  EXPECT_EQ(game.TypeName[5], "Imported type");
+  EXPECT_EQ(game.TypeName[8], "Type eight");
+  EXPECT_EQ(game.TypeData[4][16], 10) << "frontsize of a land class-3 type";
+  EXPECT_EQ(game.TypePeopleOwning[2], rules->TypePeopleOwning[2]);
+  EXPECT_EQ(game.ResearchName[200], "Imported field");
+  EXPECT_EQ(game.ResearchMemo, rules->ResearchMemo);
+  EXPECT_EQ(game.EngineVar[300], 4242);
+  EXPECT_EQ(game.EngineVar[235], 2000) << "the import's own refill";
+  EXPECT_EQ(game.EngineVar[538], 30);
+
+  // Everything else is the game's own.
+  EXPECT_EQ(game.MapWidth, before->MapWidth);
+  EXPECT_EQ(game.HexOwner, before->HexOwner);
+  EXPECT_EQ(game.HexUnit, before->HexUnit);
+  EXPECT_EQ(game.UnitCount, before->UnitCount);
+  EXPECT_EQ(game.UnitName, before->UnitName);
+  EXPECT_EQ(game.RegimeCount, before->RegimeCount);
+  EXPECT_EQ(game.RegimeName, before->RegimeName);
+  EXPECT_EQ(game.RegimeRelationCost, before->RegimeRelationCost);
+  EXPECT_EQ(game.OfficerCount, before->OfficerCount);
+  EXPECT_EQ(game.EventCount, before->EventCount);
+  EXPECT_EQ(game.BookVarCount, before->BookVarCount);
+  EXPECT_EQ(game.Turn, before->Turn);
+}
+
+TEST_F(ImportRulesTest, ReadsOlderFilesAndDoublesTheirFrontsizeLimit) {
+  // A first value of 10 is an old file's FogOfWar to the import (the load
+  // takes it for a version line).
+  const struct {
+    int32_t version;
+    bool versionLine;
+  } cases[] = {{0, false}, {10, false}, {99, true}, {100, true}, {105, true}, {110, true}};
+  for (const auto& c : cases) {
+    std::string text = otherRulesFile(c.version, c.versionLine);
+    if (!c.versionLine) text.replace(0, text.find("\r\n"), " " + std::to_string(c.version) + " ");
+    const auto file = folder.addFile("old.vh1", text);
+    buildScenario(kSmallScenario);
+    ASSERT_TRUE(importRules(file)) << c.version;
+    EXPECT_EQ(game.TypeCount, 5) << c.version;
+    EXPECT_EQ(game.TypeName[5], "Imported type") << c.version;
+    EXPECT_EQ(game.PeopleName[2], "Imported people") << c.version;
+    EXPECT_EQ(game.EngineVar[300], 4242) << c.version;
+    EXPECT_EQ(game.EngineVar[538], 60) << c.version;
+  }
+}
+
+TEST_F(ImportRulesTest, RefusesWhatItCannotReadAndChangesNothing) {
+  std::string newer = otherRulesFile();
+  newer.replace(0, 5, " 112 ");
+  std::string cut = otherRulesFile();
+  cut.resize(cut.size() - 100);
+  const auto newerFile = folder.addFile("newer.vh1", newer);
+  const auto cutFile = folder.addFile("cut.vh1", scrambled(cut));
+  buildScenario(kSmallScenario);
+  const std::string before = writeScenario(game);
+  game.EditMode = 0;
+
+  EXPECT_FALSE(importRules(""));
+  EXPECT_FALSE(importRules(folder.path() / "missing.vh1"));
+  EXPECT_FALSE(importRules(newerFile));
+  EXPECT_THROW(importRules(cutFile), PlatformError);
+  ASSERT_EQ(ui.messages().size(), 4u);
+  EXPECT_EQ(ui.messages()[0], "Aborted");
+  EXPECT_EQ(ui.messages()[1], "File does not exist");
+  EXPECT_EQ(ui.messages()[3], "Aborted.");
+  EXPECT_EQ(writeScenario(game), before);
+  EXPECT_EQ(game.EditMode, 0);
+  EXPECT_EQ(ui.graphicsReloads, 0);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+
+#include "platform/files.h"
+#include "scenario_file/load_game.h"
+#include "scenario_file/scenario_file_test.h"
+#include "state/new_game_reset.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// The record formula of the file layout, with the letters it uses.
+std::size_t expectedLines(const ScenarioSize& s) {
+  const std::size_t E = s.events, B = s.bookVars, W = s.width, H = s.height, R = s.regimes, P = s.people,
+                    O = s.officers, U = s.units, T = s.types;
+  const std::size_t K = std::max(s.poolSlots, s.types);
+  return 28 + (1 + 58 * E) + (1 + B) + W * H * (26 + R) + (1 + 603 * P) + (1 + 10 * O) + 2 +
+         R * (4 * R + 10 + 200 + 50 + 50 * (2 * K + 2) + 24 + 5000 + W * H + 2) + (1 + 29 * U) + 1000 +
+         (1 + T * (28 + 2 * P)) + 1000;
+}
+
+TEST(SaveGameTest, LineCountFollowsTheRecordFormula) {
+  const ScenarioSize sizes[] = {
+      {10, 10, 0, 0, 0, 0, 0, 0, 200, 0},  {10, 10, 2, 1, 3, 5, 2, 1, 200, 20},
+      {37, 12, 10, 3, 7, 40, 9, 4, 200, 3}, {12, 45, 1, 20, 0, 2000, 500, 0, 0, 0},
+      {100, 100, 5, 2, 11, 0, 0, 500, 500, 0},
+  };
+  ScriptedFrontend ui;
+  for (const ScenarioSize& size : sizes) {
+    buildScenario(size);
+    EXPECT_EQ(lineCount(writeScenario(game)), expectedLines(size))
+        << size.width << "x" << size.height << " R=" << size.regimes << " P=" << size.people;
+  }
+}
+
+TEST(SaveGameTest, TheLargestScenarioSavesLoadsAndSavesAgainToTheSameBytes) {
+  TempProgramFolder folder;
+  FileFrontend ui;
+  buildScenario(kLargestScenario);
+  const auto first = folder.path() / "first.vh1";
+  const auto second = folder.path() / "second.vh1";
+  ASSERT_TRUE(saveGameTo(first));
+  std::string plain = readFileBytes(first);
+  ASSERT_TRUE(isScrambledImage(plain));
+  scrambleBytes(plain);
+  EXPECT_EQ(lineCount(plain), expectedLines(kLargestScenario));
+  EXPECT_EQ(plain.substr(0, 7), " 111 \r\n");
+
+  form7.only = true;
+  makeItSo();
+  ASSERT_TRUE(loadGame(first));
+  ASSERT_TRUE(saveGameTo(second));
+  EXPECT_TRUE(readFileBytes(first) == readFileBytes(second));
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Saved", "Loaded", "Saved"}));
+  EXPECT_EQ(ui.shown[0].title, "File I/O");
+}
+
+TEST(SaveGameTest, SaveRaisesThePoolSlotsToTheTypeCountAndSetsTheVersion) {
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  game.EngineVar[616] = 1;
+  game.FileVersion = 105;
+  ASSERT_TRUE(saveGameTo(folder.path() / "a"));
+  EXPECT_EQ(game.EngineVar[616], game.TypeCount);
+  EXPECT_EQ(game.FileVersion, 111);
+  // No extension is added to the chosen name.
+  EXPECT_TRUE(fileExists(folder.path() / "a"));
+  const std::string once = readFileBytes(folder.path() / "a");
+  ASSERT_TRUE(saveGameTo(folder.path() / "a"));
+  EXPECT_EQ(readFileBytes(folder.path() / "a"), once);
+}
+
+TEST(SaveGameTest, TheDialogOffersCampaignFilesOnlyWithTheEditingMenu) {
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  game.HideEditing = true;
+  ui.fileAnswers.push_back(folder.path() / "player.vh1");
+  saveGame();
+  game.HideEditing = false;
+  ui.fileAnswers.push_back(folder.path() / "campaign.vh2");
+  saveGame();
+  ui.fileAnswers.push_back(std::nullopt);
+  saveGame();
+  ASSERT_EQ(ui.shown.size(), 6u);
+  EXPECT_EQ(ui.shown[0].kind, ScriptedFrontend::Kind::SaveFile);
+  EXPECT_EQ(ui.shown[0].text, "Varnholt (.vh1) files|*.vh1");
+  EXPECT_EQ(ui.shown[0].title, "savefile");
+  EXPECT_EQ(ui.shown[2].text, "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Saved", "Saved", "Save canceled"}));
+  EXPECT_EQ(ui.shown[5].title, "File I/O");
+  EXPECT_TRUE(fileExists(folder.path() / "player.vh1"));
+  EXPECT_TRUE(fileExists(folder.path() / "campaign.vh2"));
+}
+
+TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  const auto target = folder.addFile("old.vh1", "the old file");
+
+  // A folder that does not exist.
+  EXPECT_FALSE(saveGameTo(folder.path() / "no such folder" / "x.vh1"));
+
+  // A write that fails part of the way: files may grow no larger than 4 KB.
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = saveGameTo(target);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(readFileBytes(target), "the old file");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Save canceled", "Save canceled"}));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename(), "old.vh1") << "left behind";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// A scripted frontend that also plays the person at the New Turn window and
+// the event windows, through the same rules the real windows use.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/event_window_rules.h"
+#include "dialogs/new_turn_rules.h"
+#include "state/game_state.h"
+#include "support/scripted_frontend.h"
+
+class TurnFrontend : public ScriptedFrontend {
+public:
+  // One script per New Turn window, in order: it presses the buttons. A
+  // script that leaves the window open fails the test.
+  std::deque<std::function<void(NewTurnRules&)>> newTurnScripts;
+  // One answer per event window: 0 presses OK, 1..5 an answer.
+  std::deque<int> eventAnswers;
+
+  // What the windows showed (the New Turn window as it was when opened, and
+  // the regime it was for) and what else the turn cycle asked of the screen.
+  struct NewTurnSeen {
+    int32_t regime = 0;
+    int32_t turn = 0;
+    NewTurnRules opened;
+  };
+  std::vector<NewTurnSeen> newTurns;
+  struct EventSeen {
+    int32_t regime = 0;
+    int32_t event = 0;
+    EventWindowRules window;
+  };
+  std::vector<EventSeen> events;
+  int leftGames = 0;
+  int aiLogClears = 0;
+  bool busy = false;
+  bool panelsShown = false;
+  std::string statusLine;
+  std::string regimeLabel;
+  std::string turnLabel;
+
+  void showNewTurnForm() override {
+    NewTurnRules rules;
+    rules.doNewTurnForm();
+    newTurns.push_back({game.CurrentRegime, game.Turn, rules});
+    if (newTurnScripts.empty()) {
+      ADD_FAILURE() << "New Turn window of regime " << game.CurrentRegime << " with no script";
+      rules.Command1_Click();
+    } else {
+      auto script = std::move(newTurnScripts.front());
+      newTurnScripts.pop_front();
+      script(rules);
+    }
+    if (!rules.form6key) {
+      ADD_FAILURE() << "the New Turn window stayed open";
+      return;
+    }
+    rules.form6key = false;
+    rules.afterClose();
+  }
+
+  void showEvent(int event) override {
+    EventWindowRules window;
+    window.DoShowEvent(event);
+    events.push_back({game.CurrentRegime, event, window});
+    int answer = 0;
+    if (!eventAnswers.empty()) {
+      answer = eventAnswers.front();
+      eventAnswers.pop_front();
+    }
+    if (answer == 0) {
+      if (!window.Command1Visible) ADD_FAILURE() << "event " << event << " has no OK button";
+      window.Command1_Click();
+    } else {
+      if (!window.choiceVisible[answer]) ADD_FAILURE() << "event " << event << " has no answer " << answer;
+      window.choiceClick(answer);
+    }
+    window.finish();
+  }
+
+  void setBusy(bool on) override { busy = on; }
+  void showGamePanels(bool shown) override { panelsShown = shown; }
+  void setStatusLine(const std::string& text) override { statusLine = text; }
+  void setTurnLabels(const std::string& regime, const std::string& turn) override {
+    regimeLabel = regime;
+    turnLabel = turn;
+  }
+  void mendpublic() override { ++leftGames; }
+  void clearAILog() override { ++aiLogClears; }
+};
+
+// Common scripts.
+inline void startTurn(NewTurnRules& w) { w.Command1_Click(); }
+inline std::function<void(NewTurnRules&)> logIn(std::string password) {
+  return [password](NewTurnRules& w) {
+    w.Text1 = password;
+    w.Command2_Click();
+    w.Command1_Click();
+  };
+}

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "support/turn_fixtures.h"
+#include "support/unit_fixtures.h"
+#include "turn/range_overlay.h"
+#include "turn/supply_range.h"
+
+namespace {
+
+int cost(int x, int y) { return game.HexRangeCost[x][y]; }
+
+void arm(int x, int y, int slot) {
+  game.OrderHexX = game.SelX = x;
+  game.OrderHexY = game.SelY = y;
+  game.OrderHexSlot = slot;
+}
+
+// No hex may keep a cost above the range but the unreachable mark.
+void expectNothingBeyond(int range) {
+  for (int x = 1; x <= game.MapWidth; ++x) {
+    for (int y = 1; y <= game.MapHeight; ++y) {
+      const int c = cost(x, y);
+      EXPECT_TRUE(c <= range || c == 999) << x << "," << y << " costs " << c;
+    }
+  }
+}
+
+struct ReachCase {
+  const char* name;
+  bool thq;
+  bool shq;
+  int mp;
+  int range;  // expected reach
+};
+
+class SupplyReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(SupplyReach, ByKindOfOrigin) {
+  const ReachCase& c = GetParam();
+  resetTurnTestGame(40, 3);
+  ownWholeMap(1);
+  game.EngineVar[230] = 12;
+  const int32_t u = addTestUnit(1, 0, 1, 2);
+  game.UnitIsTHQ[u] = c.thq;
+  game.UnitSHQSlot[u] = c.shq;
+  game.UnitMP[u] = c.mp;
+  arm(1, 2, 1);
+  calcSupplyRange(true);
+  // Along an even row every step east is one hex and one supply point.
+  EXPECT_EQ(cost(1 + c.range, 2), c.range);
+  EXPECT_EQ(cost(2 + c.range, 2), 999);
+  expectNothingBeyond(c.range);
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, SupplyReach,
+                         ::testing::Values(ReachCase{"THQWithFewPoints", true, false, 4, 10},
+                                           ReachCase{"THQWithManyPoints", true, false, 25, 25},
+                                           ReachCase{"SHQIgnoresPoints", false, true, 3, 12},
+                                           ReachCase{"FormationByPoints", false, false, 7, 7},
+                                           ReachCase{"NoPointsReachOne", false, false, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RowCase {
+  const char* name;
+  const char* landscape;  // row 2; rows 1 and 3 are enemy plains
+  const char* owners;
+  int probeX;  // probe in row 2
+  int cost;
+  int landLeg;
+  int seaLeg;
+  int portX;
+  int portY;
+};
+
+class SupplyAlongARow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(SupplyAlongARow, LegsAndLandings) {
+  const RowCase& c = GetParam();
+  resetTurnTestGame(10, 3);
+  const std::string land = c.landscape;
+  const std::string enemyRow(land.size(), '.');
+  const std::string enemyOwners(land.size(), '2');
+  paintTestLandscape({enemyRow, land, enemyRow});
+  paintTestOwners({enemyOwners, c.owners, enemyOwners});
+  const int32_t shq = addTestUnit(1, 0, 1, 2);
+  game.UnitSHQSlot[shq] = 1;
+  arm(1, 2, 1);
+  calcSupplyRange(true);
+  const int x = c.probeX;
+  EXPECT_EQ(cost(x, 2), c.cost);
+  if (c.cost < 999) {
+    EXPECT_EQ(game.HexRangeLandLeg[x][2], c.landLeg);
+    EXPECT_EQ(game.HexRangeSeaLeg[x][2], c.seaLeg);
+    EXPECT_EQ(game.HexRangePortX[x][2], c.portX);
+    EXPECT_EQ(game.HexRangePortY[x][2], c.portY);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SupplyAlongARow,
+    ::testing::Values(
+        RowCase{"OverLand", "......", "111111", 6, 5, 5, 0, 0, 0},
+        RowCase{"AtSea", "u~~~..", "1...11", 3, 2, 0, 2, 0, 0},
+        RowCase{"OpenShore", "u~~~..", "1...11", 5, 4, 0, 3, -1, -1},
+        RowCase{"InlandBeyondOpenShore", "u~~~..", "1...11", 6, 5, 0, 3, -1, -1},
+        RowCase{"Port", "u~~~u.", "1...11", 5, 4, 0, 3, 5, 2},
+        RowCase{"InlandBeyondPort", "u~~~u.", "1...11", 6, 5, 0, 3, 5, 2},
+        RowCase{"LandThenSea", ".u~~..", "11..11", 5, 4, 1, 2, -1, -1},
+        RowCase{"SeaOnlyFromOwnTown", ".~~...", "1..111", 4, 999, 0, 0, 0, 0},
+        RowCase{"ForeignTownIsNoPort", "u~~...", "2..111", 4, 999, 0, 0, 0, 0},
+        RowCase{"NoSecondSailing", "u~u~..", "1.1.11", 5, 999, 0, 0, 0, 0},
+        RowCase{"MountainCoastLanding", "u~m...", "1.1111", 3, 2, 0, 1, -1, -1},
+        RowCase{"MountainsOverLand", "um....", "111111", 2, 999, 0, 0, 0, 0},
+        RowCase{"NeutralLandClosed", "......", "110111", 3, 999, 0, 0, 0, 0},
+        RowCase{"SeaCrossesNeutralWater", "u~~.", "1001", 4, 3, 0, 2, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SupplyRange, WithoutSeaNoRouteEntersIt) {
+  resetTurnTestGame(6, 3);
+  paintTestLandscape({"......", "u~~~..", "......"});
+  paintTestOwners({"222222", "1...11", "222222"});
+  const int32_t shq = addTestUnit(1, 0, 1, 2);
+  game.UnitSHQSlot[shq] = 1;
+  arm(1, 2, 1);
+  calcSupplyRange(false);
+  EXPECT_EQ(cost(2, 2), 999);
+  EXPECT_EQ(cost(5, 2), 999);
+}
+
+TEST(SupplyRange, EnemyShipsCloseTheLaneUnlessOwnShipsHoldIt) {
+  resetTurnTestGame(6, 3);
+  paintTestLandscape({"~~~~~~", "u~~~..", "......"});
+  paintTestOwners({"......", "1...11", "222222"});
+  const int32_t shq = addTestUnit(1, 0, 1, 2);
+  game.UnitSHQSlot[shq] = 1;
+  addTestUnit(2, 1, 3, 1);
+  arm(1, 2, 1);
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(2, 2), 1);
+  EXPECT_EQ(cost(3, 1), 999);
+  EXPECT_EQ(cost(3, 2), 999);  // next to the enemy ship
+  EXPECT_EQ(cost(4, 2), 999);
+  EXPECT_EQ(cost(5, 2), 999);
+
+  addTestUnit(1, 1, 3, 2);
+  addTestUnit(1, 1, 4, 2);
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(3, 2), 2);
+  EXPECT_EQ(cost(4, 2), 3);
+  EXPECT_EQ(cost(5, 2), 4);
+}
+
+// Along row 1 the sea runs to a shore at (6, 1); row 2 is land. Both routes
+// advance a hex a pass at one point a hex.
+class SupplyPreference : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetTurnTestGame(6, 3);
+    paintTestLandscape({"u~~~~.", "......", "......"});
+    const int32_t shq = addTestUnit(1, 0, 1, 1);
+    game.UnitSHQSlot[shq] = 1;
+    arm(1, 1, 1);
+  }
+};
+
+TEST_F(SupplyPreference, OpenShoreWhenNoLandRouteExists) {
+  paintTestOwners({"1....1", "222222", "222222"});
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(6, 1), 5);
+  EXPECT_EQ(game.HexRangePortX[6][1], -1);
+  EXPECT_EQ(game.HexRangeSeaLeg[6][1], 4);
+  EXPECT_EQ(game.HexRangeLandLeg[6][1], 0);
+}
+
+TEST_F(SupplyPreference, LandRouteBeatsACheaperOpenShore) {
+  paintTestOwners({"1....1", "111111", "222222"});
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(6, 1), 6);
+  EXPECT_EQ(game.HexRangePortX[6][1], 0);
+  EXPECT_EQ(game.HexRangeSeaLeg[6][1], 0);
+  EXPECT_EQ(game.HexRangeLandLeg[6][1], 6);
+  // The sea lands on the row of land as early as the land route arrives:
+  // the land route keeps every hex.
+  for (int x = 1; x <= 6; ++x) {
+    EXPECT_EQ(game.HexRangePortX[x][2], 0) << x;
+    EXPECT_EQ(game.HexRangeSeaLeg[x][2], 0) << x;
+  }
+}
+
+TEST(SupplyRange, EditingPutsEverythingInSupply) {
+  resetTurnTestGame(6, 3);
+  game.EditMode = 1;
+  game.HexRangePortX[2][2] = -1;
+  game.HexRangeSeaLeg[2][2] = 3;
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(6, 3), 0);
+  EXPECT_EQ(game.HexRangePortX[2][2], 0);
+  EXPECT_EQ(game.HexRangeSeaLeg[2][2], 0);
+}
+
+TEST(SupplyRange, HugeRangeAndCostsStayInBounds) {
+  resetTurnTestGame(20, 3);
+  ownWholeMap(1);
+  game.EngineVar[230] = 2000000000;
+  const int32_t shq = addTestUnit(1, 0, 1, 2);
+  game.UnitSHQSlot[shq] = 1;
+  arm(1, 2, 1);
+  calcSupplyRange(true);  // ends once no route improves
+  EXPECT_EQ(cost(20, 2), 19);
+
+  game.EngineVar[21] = 40000;  // plains dearer than anything a 16-bit cost holds
+  calcSupplyRange(true);
+  EXPECT_EQ(cost(1, 2), 0);
+  EXPECT_EQ(cost(2, 2), 999);
+}
+
+}  // namespace

@@ -1,0 +1,583 @@
+// Writes the scenario "Two Rivers" under a program folder:
+//   make_base_scenario <program folder>
+// It is a two-regime scenario in its own right and the rule set that random
+// games import, so its peoples, research fields, unit types and engine
+// variables are what every random game plays with. The file comes from the
+// game's own writer, so it always matches what the game reads.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "default_set/counters.h"
+#include "default_set/pictures.h"
+#include "platform/frontend.h"
+#include "platform/random.h"
+#include "scenario_file/save_game.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "state/make_units.h"
+#include "state/new_game_reset.h"
+#include "state/officers.h"
+#include "state/unit_slots.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Any message other than the writer's "Saved" means the scenario came out
+// short of something: the build must stop rather than ship it.
+class BuildFrontend : public NullFrontend {
+public:
+  std::vector<std::string> thqNames;  // answers to the THQ name prompts, in order
+  int problems = 0;
+
+  void message(const std::string& text, const std::string&) override {
+    if (text == "Saved") return;
+    std::fprintf(stderr, "make_base_scenario: %s\n", text.c_str());
+    ++problems;
+  }
+  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+    if (thqNames.empty()) {
+      ++problems;
+      return std::nullopt;
+    }
+    std::string name = thqNames.front();
+    thqNames.erase(thqNames.begin());
+    return name;
+  }
+};
+
+constexpr int kWidth = 30;
+constexpr int kHeight = 24;
+
+// Landscapes
+constexpr int kPlains = 1;
+constexpr int kForest = 2;
+constexpr int kUrban = 3;
+constexpr int kSea = 4;
+constexpr int kSwamp = 5;
+constexpr int kMountains = 6;
+
+// Attributes
+constexpr int kWeight = 1;
+constexpr int kCarryCap = 2;
+constexpr int kMovementCap = 3;
+constexpr int kSoftAttack = 4;
+constexpr int kSoftDefense = 5;
+constexpr int kHardAttack = 6;
+constexpr int kHardDefense = 7;
+constexpr int kArtilleryAttack = 8;
+constexpr int kArtilleryRange = 9;
+constexpr int kReconCap = 10;
+constexpr int kSupplyNeed = 11;
+constexpr int kEngineerSkill = 12;
+constexpr int kSubskills = 13;
+constexpr int kAntiAirCap = 14;
+constexpr int kHitPoints = 15;
+constexpr int kFrontsize = 16;
+constexpr int kStrategicBombing = 17;
+constexpr int kDogfight = 18;
+constexpr int kNavalInterdict = 19;
+
+// Picture numbers of the default set: type picture n is slot 500 + n and
+// extra counter n is slot 400 + n (see tools/default_set/pictures.h and
+// counters.h for what each one shows).
+constexpr int typePicture(int n) { return 500 + n; }
+constexpr int extraCounter(int n) { return 400 + n; }
+static_assert(defset::kTypePictures >= 12 && defset::kExtraCounters >= 8);
+static_assert(defset::kPortraitSets == 5);
+
+// ---- peoples ---------------------------------------------------------------
+
+struct PeopleData {
+  const char* name;
+  std::vector<const char*> first;
+  std::vector<const char*> last;
+};
+
+// Random games give their ten template regimes peoples 1..5.
+const std::vector<PeopleData>& peoples() {
+  static const std::vector<PeopleData> list = {
+      {"Holmish",
+       {"Aldric", "Berend", "Carsten", "Detlev", "Egbert", "Falko", "Gerolf", "Hartwig", "Ingmar", "Jorund",
+        "Konrad", "Lothar", "Magnus", "Norbert", "Osric", "Reinhold", "Sieghard", "Tankred", "Ulf", "Volkmar"},
+       {"Ambrecht", "Birkholz", "Dornfeld", "Eckhart", "Falkenrath", "Grauwald", "Hollweg", "Isenburg", "Kettler",
+        "Lindqvist", "Mauritz", "Nordhaus", "Ostwald", "Reimers", "Steinbach", "Tollund", "Ulbrand", "Vosskamp",
+        "Wendt", "Zeller"}},
+      {"Valdorian",
+       {"Amadeo", "Benedetto", "Cosimo", "Dario", "Emilio", "Fabrizio", "Gaspare", "Ilario", "Leandro", "Marcello",
+        "Nicolo", "Orsino", "Pietro", "Raffaele", "Sandro", "Taddeo", "Ugo", "Valerio", "Vittore", "Zeno"},
+       {"Albani", "Bellandi", "Castellan", "Donati", "Ercolani", "Ferrante", "Galvani", "Loredan", "Manfredi",
+        "Negroni", "Orsolini", "Pallavi", "Quercia", "Rinaldi", "Sforzan", "Tiepolo", "Ubaldi", "Vescovi",
+        "Zanardi", "Contarin"}},
+      {"Riverfolk",
+       {"Abel", "Brann", "Cale", "Dunstan", "Edwin", "Fenwick", "Garrick", "Hale", "Iver", "Jory", "Kendal",
+        "Lowell", "Merrick", "Ned", "Oswin", "Perrin", "Quill", "Rowan", "Tam", "Wat"},
+       {"Ashford", "Brookes", "Coldwell", "Dunmore", "Ferris", "Greave", "Hollins", "Marsh", "Millward", "Netherby",
+        "Oakes", "Pennick", "Reedman", "Shaw", "Thorne", "Underhill", "Waters", "Weir", "Whitlow", "Yarrow"}},
+      {"Istrian",
+       {"Andrej", "Bogdan", "Dragan", "Goran", "Ivo", "Jaroslav", "Kazimir", "Ludvik", "Milan", "Nikola", "Ognjen",
+        "Pavel", "Radomir", "Stanko", "Tomislav", "Vadim", "Vlasta", "Zdenko", "Zoran", "Borislav"},
+       {"Babic", "Cernik", "Dobrev", "Horvat", "Jelinek", "Kovar", "Lisak", "Marek", "Novak", "Orlov", "Petrak",
+        "Radek", "Sedlak", "Tomasek", "Urban", "Vesely", "Vodnik", "Zelenka", "Zoric", "Bartos"}},
+      {"Lorrain",
+       {"Achille", "Bastien", "Cyprien", "Damien", "Etienne", "Fernand", "Gaspard", "Honore", "Isidore", "Jules",
+        "Lucien", "Marius", "Octave", "Philippe", "Remy", "Sylvain", "Thibaut", "Urbain", "Valentin", "Xavier"},
+       {"Aubert", "Beaumont", "Chastel", "Delorme", "Fournier", "Garnier", "Hamelin", "Lacoste", "Marchand",
+        "Morel", "Noiret", "Perrault", "Renaud", "Rochefort", "Sauvage", "Thibault", "Vasseur", "Verdier",
+        "Villon", "Duclos"}},
+  };
+  return list;
+}
+
+void addPeoples() {
+  int p = 0;
+  for (const PeopleData& data : peoples()) {
+    ++p;
+    game.PeopleName[p] = data.name;
+    for (size_t i = 0; i < data.first.size(); ++i) game.PeopleFirstName[p][i + 1] = data.first[i];
+    for (size_t i = 0; i < data.last.size(); ++i) game.PeopleLastName[p][i + 1] = data.last[i];
+    game.PeopleUrbanSprite[p] = 0;
+  }
+  game.PeopleCount = p;
+}
+
+// The default set gives each portrait set 1..5 its own 40 numbers; the graphics
+// loader marks them the same way when the game starts.
+void markPortraits() {
+  for (int set = 1; set <= defset::kPortraitSets; ++set)
+    for (int i = 1; i <= defset::kPortraitsPerSet; ++i) game.PortraitSet[(set - 1) * defset::kPortraitsPerSet + i] = set;
+}
+
+// ---- research --------------------------------------------------------------
+
+enum Research { kNone = 0, kHeavyGuns, kArmour, kAviation, kNavalAviation, kStrategicAir, kRocketry };
+
+void addResearch() {
+  struct Field {
+    const char* name;
+    int cost, need1, need2;
+  };
+  const Field fields[] = {
+      {"Heavy Guns", 15, kNone, kNone},        {"Armoured Warfare", 20, kNone, kNone},
+      {"Aviation", 20, kNone, kNone},          {"Naval Aviation", 25, kAviation, kNone},
+      {"Strategic Air Power", 30, kAviation, kNone}, {"Rocketry", 40, kStrategicAir, kHeavyGuns},
+  };
+  int r = 0;
+  for (const Field& f : fields) {
+    ++r;
+    game.ResearchName[r] = f.name;
+    game.ResearchCost[r] = f.cost;
+    game.ResearchNeed1[r] = f.need1;
+    game.ResearchNeed2[r] = f.need2;
+  }
+}
+
+// ---- unit types ------------------------------------------------------------
+
+struct TypeData {
+  const char* name;
+  int theater, typeClass, cost, picture, counter, research;
+  std::vector<std::pair<int, int>> attributes;
+};
+
+// One type for each of the twelve troop classes. Random games put type 1 in
+// the infantry slot and type 2 in the mobile slot, and every start town builds
+// type 1, so these two need no research.
+const std::vector<TypeData>& unitTypes() {
+  static const std::vector<TypeData> list = {
+      {"Rifle Infantry", 0, 1, 1, typePicture(1), 0, kNone,
+       {{kWeight, 10}, {kMovementCap, 4}, {kSoftAttack, 10}, {kSoftDefense, 12}, {kHardAttack, 2},
+        {kHardDefense, 4}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 1}, {kAntiAirCap, 1},
+        {kHitPoints, 10}, {kFrontsize, 1}}},
+      {"Lorries", 0, 2, 2, typePicture(2), 0, kNone,
+       {{kWeight, 20}, {kCarryCap, 100}, {kMovementCap, 8}, {kSoftDefense, 2}, {kHardDefense, 1},
+        {kReconCap, 10}, {kSupplyNeed, 2}, {kHitPoints, 8}}},
+      {"Field Guns", 0, 3, 3, typePicture(3), 0, kHeavyGuns,
+       {{kWeight, 40}, {kMovementCap, 3}, {kSoftAttack, 6}, {kSoftDefense, 4}, {kHardAttack, 4},
+        {kHardDefense, 3}, {kArtilleryAttack, 30}, {kArtilleryRange, 2}, {kSupplyNeed, 3}, {kAntiAirCap, 2},
+        {kHitPoints, 12}, {kFrontsize, 10}}},
+      {"Medium Tanks", 0, 4, 6, typePicture(4), 0, kArmour,
+       {{kWeight, 60}, {kCarryCap, 20}, {kMovementCap, 7}, {kSoftAttack, 30}, {kSoftDefense, 20},
+        {kHardAttack, 30}, {kHardDefense, 35}, {kReconCap, 20}, {kSupplyNeed, 5}, {kHitPoints, 40},
+        {kFrontsize, 20}}},
+      {"Destroyers", 1, 1, 12, typePicture(5), extraCounter(1), kNone,
+       {{kWeight, 500}, {kMovementCap, 10}, {kArtilleryAttack, 40}, {kArtilleryRange, 1}, {kReconCap, 200},
+        {kSupplyNeed, 10}, {kAntiAirCap, 10}, {kHitPoints, 200}}},
+      {"Cargo Ships", 1, 2, 8, typePicture(6), extraCounter(2), kNone,
+       {{kWeight, 400}, {kCarryCap, 1000}, {kMovementCap, 8}, {kReconCap, 50}, {kSupplyNeed, 5},
+        {kHitPoints, 150}}},
+      {"Escort Carriers", 1, 3, 20, typePicture(7), extraCounter(3), kNavalAviation,
+       {{kWeight, 800}, {kCarryCap, 300}, {kMovementCap, 8}, {kReconCap, 300}, {kSupplyNeed, 15},
+        {kAntiAirCap, 15}, {kHitPoints, 250}}},
+      {"Submarines", 1, 4, 10, typePicture(8), extraCounter(4), kNone,
+       {{kWeight, 300}, {kMovementCap, 8}, {kArtilleryAttack, 35}, {kReconCap, 100}, {kSupplyNeed, 6},
+        {kSubskills, 50}, {kHitPoints, 120}}},
+      {"Fighters", 2, 1, 8, typePicture(9), extraCounter(5), kAviation,
+       {{kWeight, 30}, {kMovementCap, 12}, {kSoftAttack, 8}, {kHardAttack, 4}, {kReconCap, 150},
+        {kSupplyNeed, 4}, {kHitPoints, 20}, {kDogfight, 40}, {kNavalInterdict, 5}}},
+      {"Transport Planes", 2, 2, 8, typePicture(10), extraCounter(6), kAviation,
+       {{kWeight, 40}, {kCarryCap, 100}, {kMovementCap, 10}, {kReconCap, 100}, {kSupplyNeed, 4},
+        {kHitPoints, 25}}},
+      {"Bombers", 2, 3, 12, typePicture(11), extraCounter(7), kStrategicAir,
+       {{kWeight, 60}, {kMovementCap, 10}, {kSoftAttack, 25}, {kHardAttack, 15}, {kReconCap, 100},
+        {kSupplyNeed, 6}, {kHitPoints, 35}, {kStrategicBombing, 30}, {kNavalInterdict, 20}}},
+      {"Rockets", 2, 4, 15, typePicture(12), extraCounter(8), kRocketry,
+       {{kWeight, 20}, {kMovementCap, 15}, {kSoftAttack, 30}, {kHardAttack, 30}, {kSupplyNeed, 8},
+        {kHitPoints, 10}, {kNavalInterdict, 10}}},
+  };
+  return list;
+}
+
+void addUnitTypes() {
+  int t = 0;
+  for (const TypeData& data : unitTypes()) {
+    ++t;
+    game.TypeName[t] = data.name;
+    game.TypeTheater[t] = data.theater;
+    game.TypeClass[t] = data.typeClass;
+    game.TypeCost[t] = data.cost;
+    game.TypeSprite[t] = data.picture;
+    game.TypeCounterOverride[t] = data.counter;
+    game.TypeResearchNeeded[t] = data.research;
+    for (const auto& [attribute, value] : data.attributes) game.TypeData[t][attribute] = value;
+    for (int p = 1; p <= game.PeopleCount; ++p) {
+      game.TypePeopleLiving[t][p] = 1;
+      game.TypePeopleOwning[t][p] = 1;
+    }
+  }
+  game.TypeCount = t;
+}
+
+enum TypeNumber { kRifles = 1, kLorries, kGuns, kTanks, kDestroyers, kCargoShips, kCarriers, kSubs, kFighters };
+
+// ---- the map ---------------------------------------------------------------
+
+bool onMap(HexXY h) { return h.x > 0 && h.y > 0; }
+
+// The coast: sea west of this column, with the estuary of the southern river
+// cutting in between rows 14 and 16.
+int coastColumn(int y) {
+  static const int coast[kHeight + 1] = {0, 3, 3, 2, 3, 4, 4, 3, 3, 2, 2, 3, 3, 4, 6, 7, 6, 4, 3, 3, 2, 3, 3, 2, 2};
+  return coast[y];
+}
+
+// The rivers, as the last row of their northern bank in each column; 0 where
+// the river has not yet risen. Both rise in the eastern hills and run west.
+int northRiverBank(int x) {
+  static const int bank[kWidth + 1] = {0, 0, 0, 0, 8, 8, 8, 9, 9, 9, 8, 8, 8, 7, 7, 8,
+                                       8, 9, 9, 8, 8, 8, 7, 7, 7, 8, 0, 0, 0, 0, 0};
+  return bank[x];
+}
+int southRiverBank(int x) {
+  static const int bank[kWidth + 1] = {0, 0, 0, 0, 0, 0, 0, 15, 15, 16, 16, 16, 15, 15, 16, 16,
+                                       17, 17, 16, 16, 15, 15, 15, 16, 16, 16, 17, 0, 0, 0, 0};
+  return bank[x];
+}
+
+void paintLandscape() {
+  for (int x = 1; x <= kWidth; ++x) {
+    for (int y = 1; y <= kHeight; ++y) {
+      int land = kPlains;
+      if (x <= coastColumn(y)) land = kSea;
+      // The eastern hills, with passes at both ends of the map.
+      if (x >= 28 && y >= 6 && y <= 19 && y != 12) land = kMountains;
+      game.HexLandscape[x][y] = land;
+    }
+  }
+  auto patch = [](int land, std::initializer_list<std::pair<int, int>> hexes) {
+    for (const auto& [x, y] : hexes) game.HexLandscape[x][y] = land;
+  };
+  // Woods in the north and south, the marshes of both river mouths.
+  patch(kForest, {{8, 2}, {9, 2}, {8, 3}, {9, 3}, {10, 3}, {18, 2}, {19, 2}, {19, 3}, {24, 3}, {25, 3},
+                  {25, 4}, {11, 10}, {12, 10}, {16, 13}, {17, 13}, {17, 12}, {24, 12}, {25, 12}, {24, 13},
+                  {9, 20}, {10, 20}, {10, 21}, {19, 21}, {20, 21}, {20, 22}, {26, 21}, {27, 21}});
+  patch(kSwamp, {{4, 9}, {5, 9}, {4, 10}, {7, 15}, {8, 16}, {8, 17}});
+  patch(kMountains, {{27, 8}, {27, 9}, {27, 16}, {27, 17}});
+}
+
+// A river runs along every side between its northern and southern bank,
+// marked on both hexes so that moving and fighting across it see the same.
+void traceRiver(int (*bank)(int)) {
+  for (int x = 1; x <= kWidth; ++x) {
+    for (int y = 1; y <= kHeight; ++y) {
+      if (bank(x) == 0 || y > bank(x) || game.HexLandscape[x][y] == kSea) continue;
+      for (int side = 1; side <= 6; ++side) {
+        const HexXY n = getHexNeighbour(x, y, side);
+        if (!onMap(n) || bank(n.x) == 0 || n.y <= bank(n.x) || game.HexLandscape[n.x][n.y] == kSea) continue;
+        game.HexRiver[x][y][side] = 1;
+        game.HexRiver[n.x][n.y][rotateDir(side, 4)] = 1;
+      }
+    }
+  }
+}
+
+struct Town {
+  const char* name;
+  int x, y, population, people, owner, production;  // production: type, 0 political points
+};
+
+// Three bands: the north of regime 1, the contested land between the rivers,
+// the south of regime 2.
+const std::vector<Town>& towns() {
+  static const std::vector<Town> list = {
+      {"Hollmark", 14, 3, 5000, 1, 1, kRifles},   {"Ostergard", 22, 5, 2500, 1, 1, kLorries},
+      {"Saltby", 5, 5, 2000, 1, 1, 0},            {"Midford", 13, 12, 3000, 3, 0, 0},
+      {"Kessel Ford", 21, 11, 1500, 3, 0, 0},     {"Brackwater", 6, 12, 1500, 3, 0, 0},
+      {"Valdoria", 15, 21, 5000, 2, 2, kRifles},  {"Torrin", 23, 19, 2500, 2, 2, kLorries},
+      {"Port Amsel", 4, 19, 2000, 2, 2, 0},
+  };
+  return list;
+}
+
+void placeTowns() {
+  for (const Town& t : towns()) {
+    game.HexLandscape[t.x][t.y] = kUrban;
+    game.HexName[t.x][t.y] = t.name;
+    game.HexPopulation[t.x][t.y] = t.population;
+    game.HexPeople[t.x][t.y] = t.people;
+    game.HexProdSetting[t.x][t.y] = t.production;
+  }
+}
+
+// Lays a road from one hex to another, always stepping to the neighbour that
+// is nearest the goal (the first such in direction order), round sea hexes.
+void layRoad(HexXY from, HexXY to) {
+  HexXY at = from;
+  game.HexRoad[at.x][at.y] = 1;
+  for (int steps = 0; steps < kWidth + kHeight && !(at == to); ++steps) {
+    HexXY best{};
+    int bestDistance = 1000;
+    for (int side = 1; side <= 6; ++side) {
+      const HexXY n = getHexNeighbour(at.x, at.y, side);
+      if (!onMap(n) || game.HexLandscape[n.x][n.y] == kSea || game.HexLandscape[n.x][n.y] == kMountains) continue;
+      const int d = calcHexDistance(n.x, n.y, to.x, to.y);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = n;
+      }
+    }
+    if (!onMap(best)) break;
+    at = best;
+    game.HexRoad[at.x][at.y] = 1;
+  }
+}
+
+void layRoads() {
+  const HexXY hollmark{14, 3}, ostergard{22, 5}, saltby{5, 5}, midford{13, 12}, kessel{21, 11}, brackwater{6, 12},
+      valdoria{15, 21}, torrin{23, 19}, amsel{4, 19};
+  // The great north road crosses both rivers at Midford; the eastern road
+  // fords them at Kessel Ford.
+  layRoad(hollmark, midford);
+  layRoad(midford, valdoria);
+  layRoad(ostergard, kessel);
+  layRoad(kessel, torrin);
+  layRoad(hollmark, ostergard);
+  layRoad(valdoria, torrin);
+  layRoad(saltby, hollmark);
+  layRoad(amsel, valdoria);
+  layRoad(brackwater, midford);
+  layRoad(midford, kessel);
+}
+
+void setOwners() {
+  for (int x = 1; x <= kWidth; ++x) {
+    for (int y = 1; y <= kHeight; ++y) {
+      if (game.HexLandscape[x][y] == kSea) continue;
+      // Each kingdom reaches its river; past the rivers' sources the old border rows hold.
+      const int north = northRiverBank(x) > 0 ? northRiverBank(x) : 8;
+      const int south = southRiverBank(x) > 0 ? southRiverBank(x) : 16;
+      if (y <= north) game.HexOwner[x][y] = 1;
+      if (y > south) game.HexOwner[x][y] = 2;
+    }
+  }
+}
+
+// ---- regimes and their forces ----------------------------------------------
+
+struct RegimeData {
+  const char* name;
+  int colour, people, portraits;
+  const char* textColour;
+  const char* formationName;
+  const char* intro;
+};
+
+void addRegimes() {
+  const RegimeData regimes[] = {
+      {"Kingdom of Hollmark", 2, 1, 1, "0", "Regiment",
+       "The southern league claims the land between the rivers. Hold the fords and take Midford."},
+      {"Valdorian League", 4, 2, 2, "16777215", "Brigade",
+       "Hollmark's king has marched to the northern river. Cross the Amber and take Midford before he does."},
+  };
+  int r = 0;
+  for (const RegimeData& d : regimes) {
+    ++r;
+    game.RegimeName[r] = d.name;
+    game.RegimeBaseHexSprite[r] = d.colour;
+    game.RegimePeople[r] = d.people;
+    game.RegimePortraitSet[r] = d.portraits;
+    game.RegimeTextColour[r] = d.textColour;
+    game.RegimeFormationName[r] = d.formationName;
+    game.RegimeIntroText[r] = d.intro;
+    game.RegimePP[r] = 10;
+    game.RegimeAI[r] = 0;
+  }
+  game.RegimeCount = r;
+  game.RegimeAI[2] = 1;
+  for (int a = 1; a <= r; ++a)
+    for (int b = 1; b <= r; ++b) game.RegimeRelation[a][b] = a == b ? 1 : 0;
+}
+
+void setTroops(int u, int slot, int type, int quantity) {
+  switch (slot) {
+    case 1: game.UnitInfType[u] = type; game.UnitInfQty[u] = quantity; break;
+    case 2: game.UnitMobType[u] = type; game.UnitMobQty[u] = quantity; break;
+    case 3: game.UnitArtType[u] = type; game.UnitArtQty[u] = quantity; break;
+    default: game.UnitArmType[u] = type; game.UnitArmQty[u] = quantity; break;
+  }
+}
+
+// A strategic headquarters in stack slot 1 of a town that feeds it, with a
+// few troops waiting in its pool.
+int makeSHQ(int regime, HexXY town) {
+  game.CurrentRegime = regime;
+  const int u = getFreeUnit();
+  const int k = getFreeSHQSlot();
+  if (u == 0 || k == 0) return 0;
+  game.HexUnit[town.x][town.y][1] = u;
+  game.UnitRegime[u] = regime;
+  game.UnitName[u] = ("SHQ " + game.HexName[town.x][town.y]).substr(0, 16);
+  game.UnitSprite[u] = game.RegimeBaseHexSprite[regime] + 240;
+  game.UnitSHQSlot[u] = k;
+  game.UnitSupply[u] = 1000;
+  makeOfficer(u);
+  game.RegimeSHQ[regime][k] = u;
+  game.SHQPoolType[regime][k][1] = kRifles;
+  game.SHQPoolQty[regime][k][1] = 20;
+  game.SHQPoolType[regime][k][2] = kLorries;
+  game.SHQPoolQty[regime][k][2] = 2;
+  game.CurrentRegime = 0;
+  for (const Town& t : towns())
+    if (t.owner == regime) game.HexSupplySHQ[t.x][t.y] = u;
+  return u;
+}
+
+int placeTHQ(HexXY at, int shq) {
+  game.SelX = at.x;
+  game.SelY = at.y;
+  const int t = makeTHQ();
+  if (t == 0) return 0;
+  setTroops(t, 1, kRifles, 40);
+  setTroops(t, 2, kLorries, 4);
+  game.UnitReadiness[t] = 100;
+  game.UnitXP[t] = 40;
+  game.UnitHQ[t] = shq;
+  return t;
+}
+
+struct Troops {
+  int slot, type, quantity;
+};
+
+int placeFormation(HexXY at, int theater, int thq, std::initializer_list<Troops> troops) {
+  game.SelX = at.x;
+  game.SelY = at.y;
+  const int f = makeFormation(theater);
+  if (f == 0) return 0;
+  for (const Troops& t : troops) setTroops(f, t.slot, t.type, t.quantity);
+  game.UnitReadiness[f] = 100;
+  game.UnitXP[f] = 30;
+  game.UnitHQ[f] = thq;
+  return f;
+}
+
+struct Deployment {
+  HexXY capital, westTHQ, eastTHQ, westLine, centreLine, eastLine, port, airfield;
+};
+
+void deploy(int regime, const Deployment& d, BuildFrontend& fe, const char* westName, const char* eastName) {
+  const int shq = makeSHQ(regime, d.capital);
+  fe.thqNames = {westName, eastName};
+  const int west = placeTHQ(d.westTHQ, shq);
+  const int east = placeTHQ(d.eastTHQ, shq);
+  placeFormation(d.westLine, 0, west, {{1, kRifles, 60}, {2, kLorries, 6}, {3, kGuns, 4}});
+  placeFormation(d.centreLine, 0, west, {{1, kRifles, 60}, {2, kLorries, 6}});
+  placeFormation(d.eastLine, 0, east, {{1, kRifles, 40}, {2, kLorries, 4}, {4, kTanks, 6}});
+  placeFormation(d.port, 1, west, {{1, kDestroyers, 2}, {2, kCargoShips, 2}});
+  placeFormation(d.port, 1, west, {{4, kSubs, 2}});
+  placeFormation(d.airfield, 2, east, {{1, kFighters, 6}});
+}
+
+void addForces(BuildFrontend& fe) {
+  // In the editor a new unit belongs to the owner of its hex and costs nothing.
+  game.EditMode = 1;
+  deploy(1, {{14, 3}, {12, 6}, {21, 6}, {8, 7}, {14, 7}, {22, 6}, {5, 5}, {14, 3}}, fe, "Coast Army", "Hill Army");
+  deploy(2, {{15, 21}, {13, 18}, {22, 18}, {10, 18}, {15, 18}, {23, 18}, {4, 19}, {15, 21}}, fe, "Delta Army",
+         "Highland Army");
+  for (int u = 1; u <= game.UnitCount; ++u)
+    if (game.UnitRegime[u] > 0) updateUnitStats(u);
+  game.SelX = game.SelY = game.SelSlot = 0;
+  game.CurrentRegime = 0;
+}
+
+void addStory() {
+  game.ScenarioStory =
+      "TWO RIVERS\r\n"
+      "Between the Grey in the north and the Amber in the south lies the river land: "
+      "rich, flat and claimed by both the Kingdom of Hollmark and the Valdorian League. "
+      "Its towns Midford, Kessel Ford and Brackwater have paid taxes to whoever held the fords.\r\n"
+      "This spring both armies stand at the rivers. The side that holds the towns of the "
+      "river land when the other cannot fight on wins the war.";
+  int population = 0;
+  for (const Town& t : towns()) population += t.population;
+  // Both capitals' bands plus most of the river land.
+  game.GameEndPop = population * 2 / 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make_base_scenario <program folder>\n");
+    return 2;
+  }
+  BuildFrontend fe;
+  setFrontend(&fe);
+  // Officers draw their names and skills: a fixed start gives the same file on every build.
+  resetRandom();
+  randomize(1.0);
+
+  form7.Text1 = std::to_string(kWidth);
+  form7.Text2 = std::to_string(kHeight);
+  form7.only = true;
+  makeItSo();
+
+  addPeoples();
+  markPortraits();
+  addResearch();
+  addUnitTypes();
+  paintLandscape();
+  placeTowns();
+  traceRiver(northRiverBank);
+  traceRiver(southRiverBank);
+  layRoads();
+  setOwners();
+  addRegimes();
+  addStory();
+  addForces(fe);
+  game.EditMode = 1;
+
+  const fs::path folder = fs::path(argv[1]) / "scenarios";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (fe.problems > 0 || !saveGameTo(folder / "2PL_Two_Rivers.vh1") || fe.problems > 0) {
+    std::fprintf(stderr, "make_base_scenario: the scenario was not written\n");
+    setFrontend(nullptr);
+    return 1;
+  }
+  setFrontend(nullptr);
+  return 0;
+}
