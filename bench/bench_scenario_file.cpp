@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "scenario_file/file_scrambler.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "state/game_state.h"
@@ -28,12 +29,17 @@ struct LargestFile {
     buildScenario(kLargestScenario);
     saveGameTo(path);
     bytes = readFileBytes(path);
+    // The baseline reads and splits the text itself, as it is once unscrambled.
+    plain = folder / "plain.txt";
+    std::string text = bytes;
+    scrambleBytes(text);
+    writeFileAtomically(plain, text);
   }
   ~LargestFile() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
-  std::filesystem::path folder, path, copy;
+  std::filesystem::path folder, path, copy, plain;
   std::string bytes;
 };
 
@@ -71,7 +77,7 @@ void BM_LoadLargestScenario(benchmark::State& state) {
 
 void BM_ReadAndSplitLargestScenario(benchmark::State& state) {
   auto& file = largest();
-  for (auto _ : state) benchmark::DoNotOptimize(readAndSplit(file.path));
+  for (auto _ : state) benchmark::DoNotOptimize(readAndSplit(file.plain));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.bytes.size()));
 }
 
@@ -95,13 +101,13 @@ void BM_ScenarioFileRatios(benchmark::State& state) {
   double load = 0, read = 0, save = 0, write = 0;
   for (auto _ : state) {
     load += seconds([&] { benchmark::DoNotOptimize(loadGame(file.path)); });
-    read += seconds([&] { benchmark::DoNotOptimize(readAndSplit(file.path)); });
+    read += seconds([&] { benchmark::DoNotOptimize(readAndSplit(file.plain)); });
     save += seconds([&] { benchmark::DoNotOptimize(saveGameTo(file.copy)); });
     write += seconds([&] { writeFileAtomically(file.copy, file.bytes); });
   }
   state.counters["load_over_read"] = load / read;
   state.counters["save_over_write"] = save / write;
-  state.counters["lines"] = static_cast<double>(readAndSplit(file.path));
+  state.counters["lines"] = static_cast<double>(readAndSplit(file.plain));
 }
 
 BENCHMARK(BM_LoadLargestScenario)->Unit(benchmark::kMillisecond);

@@ -427,8 +427,13 @@ void addRegimes() {
   }
   game.RegimeCount = r;
   game.RegimeAI[2] = 1;
-  for (int a = 1; a <= r; ++a)
-    for (int b = 1; b <= r; ++b) game.RegimeRelation[a][b] = a == b ? 1 : 0;
+}
+
+// The reset left every relation at war, which is this scenario's start; a
+// two-sided war has no peace to buy, so no relation can be changed.
+void lockRelations() {
+  for (int a = 1; a <= game.RegimeCount; ++a)
+    for (int b = 1; b <= game.RegimeCount; ++b) game.RegimeRelationCost[a][b] = 999;
 }
 
 void setTroops(int u, int slot, int type, int quantity) {
@@ -568,6 +573,7 @@ int main(int argc, char** argv) {
   addRegimes();
   addStory();
   addForces(fe);
+  lockRelations();
   game.EditMode = 1;
 
   const fs::path folder = fs::path(argv[1]) / "scenarios";

@@ -7,17 +7,9 @@
 
 namespace {
 
-// Links come from files and editors; one that points outside the unit table
-// counts as no link at all.
 bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-
-int32_t officerOf(int32_t u) {
-  if (!isUnit(u)) return 0;
-  const int32_t o = game.UnitOfficer[u];
-  return (o > 0 && o <= kMaxOfficers) ? o : 0;
-}
-
-int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
+int32_t officerOf(int32_t u) { return chainOfficer(u); }
+int32_t hqOf(int32_t u) { return chainHQ(u); }
 
 int32_t disruptionOf(int32_t u) { return isUnit(u) ? game.UnitDisruption[u] : 0; }
 
@@ -36,6 +28,18 @@ double contribution(int32_t officer, int32_t theater) {
 }
 
 }  // namespace
+
+int32_t chainOfficer(int32_t unit) {
+  if (unit <= 0 || unit > kMaxUnits) return 0;
+  const int32_t o = game.UnitOfficer[unit];
+  return (o > 0 && o <= kMaxOfficers) ? o : 0;
+}
+
+int32_t chainHQ(int32_t unit) {
+  if (unit <= 0 || unit > kMaxUnits) return 0;
+  const int32_t hq = game.UnitHQ[unit];
+  return (hq > 0 && hq <= kMaxUnits) ? hq : 0;
+}
 
 double calcOfficerXPBonus(int32_t officer) {
   if (officer <= 0 || officer > kMaxOfficers) return 0.0;

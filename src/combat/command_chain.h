@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// Links come from files and editors; one that points outside its table counts
+// as no link at all.
+int32_t chainOfficer(int32_t unit);  // the unit's officer, 0 = none
+int32_t chainHQ(int32_t unit);       // the unit's headquarters, 0 = none
+
 // Leadership a single officer owes to fame.
 double calcOfficerXPBonus(int32_t officer);
 

@@ -1,5 +1,7 @@
 #include "combat/retreat_pct.h"
 
+#include "combat/command_chain.h"
+
 #include <array>
 
 #include "platform/numbers.h"
@@ -8,14 +10,8 @@
 namespace {
 
 bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-
-int32_t officerOf(int32_t u) {
-  if (!isUnit(u)) return 0;
-  const int32_t o = game.UnitOfficer[u];
-  return (o > 0 && o <= kMaxOfficers) ? o : 0;
-}
-
-int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
+int32_t officerOf(int32_t u) { return chainOfficer(u); }
+int32_t hqOf(int32_t u) { return chainHQ(u); }
 
 }  // namespace
 

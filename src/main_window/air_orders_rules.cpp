@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "combat/air_operations.h"
-#include "combat/battle.h"
+#include "main_window/order_executor.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/game_state.h"
@@ -81,32 +81,6 @@ void showOrderHexAgain() {
 
 void loseTroops(int32_t unit) {
   game.UnitReadiness[unit] = std::max(game.UnitReadiness[unit] - 20, 10);
-}
-
-// The landing battle of an airdrop: the formation rides in the order hex and
-// attacks the selected hex from there, alone.
-void airdropAssault(BattleReport& report, int32_t lander) {
-  game.AttackerX[1] = game.OrderHexX;
-  game.AttackerY[1] = game.OrderHexY;
-  game.AttackerSlot[1] = lander;
-  game.AttackerCount = 1;
-  const int32_t keptX = game.OrderHexX;
-  const int32_t keptY = game.OrderHexY;
-  game.OrderUnload = 1;
-  game.OrderHexX = game.SelX;
-  game.OrderHexY = game.SelY;
-  doAttack(report);
-  game.OrderUnload = 0;
-  game.OrderHexX = keptX;
-  game.OrderHexY = keptY;
-}
-
-bool anotherRegimeIn(int32_t x, int32_t y) {
-  for (int s = 1; s <= kStackSlots; ++s) {
-    const int32_t u = game.HexUnit[x][y][s];
-    if (isUnit(u) && game.UnitRegime[u] != game.CurrentRegime) return true;
-  }
-  return false;
 }
 
 int32_t freeSlot(int32_t x, int32_t y) {
@@ -225,19 +199,22 @@ AirOrderEnd airliftOrder(BattleReport& report) {
   if (game.HexUnit[sx][sy][1] != 0 && game.HexOwner[sx][sy] != game.CurrentRegime) {
     chargeMP(a, targetRangeCost());
     playOrderSound();
-    airdropAssault(report, lifted);
-    if (game.UnitRegime[lifted] > 0) {
+    const int32_t keptX = game.OrderHexX;
+    const int32_t keptY = game.OrderHexY;
+    const bool survived = landingAssault(lifted, keptX, keptY, report);
+    game.OrderUnload = 0;
+    game.OrderHexX = keptX;
+    game.OrderHexY = keptY;
+    takeOutOfStack(keptX, keptY, lifted);
+    if (survived) {
       // A jump that leaves defenders in the hex takes nothing: the formation
       // stays with the wing rather than stand on top of them.
-      if (!anotherRegimeIn(sx, sy) && freeSlot(sx, sy) > 0) {
-        takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
+      if (placeLander(lifted, sx, sy)) {
         game.UnitMP[lifted] = 0;
         loseTroops(lifted);
-        game.HexOwner[sx][sy] = game.CurrentRegime;
-        game.HexUnit[sx][sy][freeSlot(sx, sy)] = lifted;
+      } else if (const int32_t back = freeSlot(keptX, keptY); back > 0) {
+        game.HexUnit[keptX][keptY][back] = lifted;
       }
-    } else {
-      takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
     }
   } else {
     if (game.HexPopulation[sx][sy] > 0 && game.HexOwner[sx][sy] != game.CurrentRegime) {

@@ -11,6 +11,7 @@
 
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/transfer_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/splash_window.h"
@@ -62,6 +63,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   connect(form1_->mquit, &QAction::triggered, this, &MDIForm1::mquit_Click);
   Form6::mainWindow = form1_;
   Form19::mainWindow = form1_;
+  Form5::mainWindow = form1_;
   Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
 }
 

@@ -227,7 +227,10 @@ void Form1::installMenus(QMenuBar* bar) {
 
 bool Form1::Form_Load() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen ? screen->size() : QSize(1024, 768);
+  QSize size = screen ? screen->size() : QSize(1024, 768);
+  // The offscreen platform's screen is no screen a player sits at; it draws
+  // the window whole at any size.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) size = QSize(1280, 1024);
   if (size.width() == 1024 && size.height() == 768 && window() != this) {
     window()->showMaximized();
   }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "dialogs/transfer_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
@@ -98,3 +99,5 @@ void MainWindowFrontend::reloadGraphics() { LoadSprites(); }
 void MainWindowFrontend::enableMapPicture() {
   if (form1) form1->picmap->setEnabled(true);
 }
+
+void MainWindowFrontend::showTransferDialog() { showTransferWindow(); }

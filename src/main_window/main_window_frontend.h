@@ -23,6 +23,7 @@ public:
   void hideOrderButtons() override;
   void centerMap(int x, int y) override;
   void clearAILog() override;
+  void showTransferDialog() override;
   void reloadGraphics() override;
   void enableMapPicture() override;
 };

@@ -65,7 +65,7 @@ Form10::Form10(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   Picture1->setGeometry(0, 0, 480, 300);
   Command1 = new QPushButton(QStringLiteral("Allright"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(190, 150, 100, 30);
+  Command1->setGeometry(190, 138, 100, 28);
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

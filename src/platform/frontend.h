@@ -97,6 +97,26 @@ public:
   // Enables the map picture again after a scenario file was read (leaving a
   // game disables it).
   virtual void enableMapPicture() {}
+
+  // The controls that frame a pending order on the main window.
+  // Shows the order buttons that fit the selection (they were hidden before).
+  virtual void setOrderButtons() {}
+  // The execute button, with the caption that names the armed order.
+  virtual void showExecuteButton(const std::string& /*caption*/) {}
+  virtual void hideExecuteButton() {}
+  // The cancel button beside the status line.
+  virtual void showCancelButton(bool /*shown*/) {}
+  // The order label: the attackers of an attack, the cost under the pointer
+  // during a move.
+  virtual void showOrderLabel(bool /*shown*/) {}
+  virtual void setOrderLabel(const std::string& /*text*/) {}
+  // The windows the order buttons and the unit panel open, one each.
+  virtual void showUrbanProduction() {}
+  virtual void showNewUnitDialog() {}
+  virtual void showOfficerPool() {}
+  virtual void showResearch() {}
+  virtual void showDiplomacy() {}
+  virtual void showUnitTypeInfo(int /*type*/) {}
 };
 
 // Stands in when no window is there: says nothing, answers No, cancels every

@@ -70,16 +70,9 @@ void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
 }  // namespace
 
 bool importRules(const std::filesystem::path& fileName) {
-  if (fileName.empty()) {
-    frontend().message("Aborted");
-    return false;
-  }
-  if (!fileExists(fileName)) {
-    frontend().message("File does not exist");
-    return false;
-  }
-  std::string bytes = readFileBytes(fileName);
-  const std::string_view plain = plainScenarioImage(bytes);
+  std::optional<std::string> bytes = readScenarioFile(fileName);
+  if (!bytes) return false;
+  const std::string_view plain = plainScenarioImage(*bytes);
 
   // The whole file is read (and checked) on its own; only the rules are
   // taken from it, and only once all of it has been read.

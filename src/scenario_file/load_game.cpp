@@ -25,16 +25,9 @@ constexpr std::array<EngineVarRefill, 16> kLoadRefills{{
 }  // namespace
 
 bool loadGame(const std::filesystem::path& fileName) {
-  if (fileName.empty()) {
-    frontend().message("Aborted");
-    return false;
-  }
-  if (!fileExists(fileName)) {
-    frontend().message("File does not exist");
-    return false;
-  }
-  std::string bytes = readFileBytes(fileName);
-  const std::string_view plain = plainScenarioImage(bytes);
+  std::optional<std::string> bytes = readScenarioFile(fileName);
+  if (!bytes) return false;
+  const std::string_view plain = plainScenarioImage(*bytes);
 
   // Read into a copy, so that a file refused half-way leaves the game alone.
   auto staged = std::make_unique<GameState>(game);

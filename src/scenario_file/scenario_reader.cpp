@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/frontend.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
@@ -386,4 +387,16 @@ void refillEngineVars(GameState& g, std::span<const EngineVarRefill> refills) {
 void doubleFrontsizeLimit(GameState& g) {
   const int64_t doubled = 2 * static_cast<int64_t>(g.EngineVar[kEvFrontsizeLimit]);
   g.EngineVar[kEvFrontsizeLimit] = static_cast<int32_t>(std::clamp<int64_t>(doubled, INT32_MIN, INT32_MAX));
+}
+
+std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName) {
+  if (fileName.empty()) {
+    frontend().message("Aborted");
+    return std::nullopt;
+  }
+  if (!fileExists(fileName)) {
+    frontend().message("File does not exist");
+    return std::nullopt;
+  }
+  return readFileBytes(fileName);
 }

@@ -3,6 +3,8 @@
 // the order it was written, with the gates of every older format version.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t vers
 
 // The plain text of a file as read from disk, unscrambled where needed.
 std::string_view plainScenarioImage(std::string& bytes);
+
+// The whole file named for a load or an import, or nothing after telling the
+// player why ("Aborted" for no name, "File does not exist").
+std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName);
 
 // An engine variable that must not stay 0 after a read, and the value it
 // gets then. The lists are walked in order.

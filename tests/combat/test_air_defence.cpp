@@ -76,7 +76,9 @@ TEST_F(AirDefenceTest, InterceptorDestroyedInRoundOneLeavesTheStackClosedAndFigh
   EXPECT_EQ(game.HexUnit[6][7][1], 6);
   EXPECT_EQ(game.HexUnit[6][7][2], 0);
   EXPECT_EQ(count("Defender (interceptor) lost  1 fighters."), 1);
-  EXPECT_EQ(count("Attacker lost  0 fighters due to Intercept."), 3);
+  // 10 hits kill one of our fighters in round 1; rounds 2 and 3 hit with 0.
+  EXPECT_EQ(count("Attacker lost  1 fighters due to Intercept."), 1);
+  EXPECT_EQ(count("Attacker lost  0 fighters due to Intercept."), 2);
   EXPECT_EQ(game.ReportKind[2][1], 1);
   EXPECT_EQ(game.ReportKind[2][2], 2);
   EXPECT_EQ(game.ReportMarker[2][2], 9);

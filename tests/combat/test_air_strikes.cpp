@@ -133,6 +133,8 @@ TEST_F(AirStrikeTest, LandTargetsTakeTheStrikeByClassWeight) {
     SetUp();
     rec = {};
     game.TypeData[kArt][14] = 10;
+    // Bombers that the target's own guns cannot bring down.
+    game.TypeData[kBomber][15] = 100000;
     strikeWing();
     unit(9, 2, 0, c.target, kTX, kTY);
     mission(game.OrderInterdict);
@@ -198,6 +200,7 @@ TEST_F(AirStrikeTest, StruckFleetShedsCargoEvenWithNoShipsLeft) {
 TEST_F(AirStrikeTest, GroundedWingSharesAmongItsPresentClasses) {
   strikeWing();
   unit(9, 2, 2, troops({{kFighter, 50}, {0, 0}, {kBomber, 50}}), kTX, kTY);
+  game.UnitReadiness[9] = 60;  // too tired to intercept
   mission(game.OrderInterdict);
   doInterdict(rec);
   EXPECT_TRUE(has("Defender lost  10 fighters."));  // 200 / 2 on 10 hit points

@@ -2,14 +2,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "main_window/frame_window.h"
+#include "main_window/main_window.h"
+#include "main_window/splash_window.h"
+#include "state/game_state.h"
+#include "support/once_shown.h"
+#include "support/scripted_frontend.h"
 #include "platform/frontend.h"
+#include "platform/program_folder.h"
+
+namespace {
+
+// Start-up waits for the splash; these tests press "Allright" for the player.
+void startUp(MDIForm1& frame) {
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  onceShown<Form10>([](Form10* splash) { splash->Command1->click(); });
+  frame.MDIForm_Load();
+}
+
+}  // namespace
 
 TEST(FrameWindow, CaptionSizeAndNoCloseButton) {
   MDIForm1 frame;
-  frame.MDIForm_Load();
+  startUp(frame);
   EXPECT_EQ(frame.windowTitle(), QStringLiteral("Varnholt"));
   EXPECT_EQ(frame.size(), QSize(1024, 768));
   EXPECT_FALSE(frame.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -19,14 +38,14 @@ TEST(FrameWindow, CaptionSizeAndNoCloseButton) {
 
 TEST(FrameWindow, RefusesToCloseFromOutside) {
   MDIForm1 frame;
-  frame.MDIForm_Load();
+  startUp(frame);
   EXPECT_FALSE(frame.close());
   EXPECT_TRUE(frame.isVisible());
 }
 
 TEST(FrameWindow, QuitEndsTheEventLoop) {
   MDIForm1 frame;
-  frame.MDIForm_Load();
+  startUp(frame);
   QTimer::singleShot(0, &frame, [&frame] { frame.quitAction()->trigger(); });
   // Should Quit not end the loop, this ends it with another code.
   QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
@@ -38,4 +57,42 @@ TEST(FrameWindow, LeavesNoDanglingFrontend) {
     MDIForm1 frame;
   }
   EXPECT_FALSE(frontend().askYesNo("Still there?"));
+}
+
+TEST(FrameWindow, StartsInThePlayersViewOfTheEditingState) {
+  MDIForm1 frame;
+  startUp(frame);
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_FALSE(frame.splash()->isVisible());
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_TRUE(game.HideEditing);
+  ASSERT_NE(frame.mainWindow(), nullptr);
+  EXPECT_FALSE(frame.mainWindow()->mediting->menuAction()->isVisible());
+}
+
+struct SplashCase {
+  int32_t soundOff;
+  size_t sounds;
+};
+
+TEST(Splash, PlaysTheIntroUnlessSoundIsOffAndWaitsForAllright) {
+  for (const SplashCase c : {SplashCase{0, 1}, SplashCase{1, 0}}) {
+    ScriptedFrontend fake;
+    setFrontend(&fake);
+    game.SoundOff = c.soundOff;
+    game.SoundFile[2] = "intro.wav";
+    Form10 splash;
+    bool pressed = false;
+    onceShown<Form10>([&pressed](Form10* shown) {
+      pressed = true;
+      shown->Command1->click();
+    });
+    splash.doform10();
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(splash.isVisible());
+    ASSERT_EQ(fake.sounds.size(), c.sounds);
+    if (c.sounds > 0) EXPECT_EQ(fake.sounds[0], std::filesystem::path("intro.wav"));
+    setFrontend(nullptr);
+  }
+  game.SoundOff = 0;
 }

@@ -61,6 +61,8 @@ protected:
 
   ScriptedFrontend ui;
   int shqSlots = 0;
+
+public:  // the table of chain cases names the units by member
   int32_t s1 = 0, s2 = 0, t1 = 0, t2 = 0, t3 = 0, f1 = 0, f2 = 0, f3 = 0, f4 = 0;
 };
 

@@ -39,7 +39,7 @@ TEST_F(MapViewTest, PixelToHexAtCornersEdgesAndOddRows) {
       {84, 45, 2, 2},   {84, 44, 0, 0},   // the corner where three hexes meet
       {105, 44, 2, 1},  {105, 45, 0, 0},  {115, 69, 3, 2}, {115, 70, 0, 0},
       {52, 30, 1, 1},   {53, 30, 1, 1},   {20, 30, 0, 1},  // column 0 lies off the map
-      {-5, 30, 0, 1},   {63, -3, 0, 0},   // released left of or above the picture
+      {-5, 30, 0, 1},   {63, -3, 2, 0},   // released above the picture: only the row is lost
       {42 * 20 + 21 + 30, 30, 0, 1},      // beyond the last column of an odd row
   };
   for (const PixelCase& c : cases) {
@@ -50,7 +50,7 @@ TEST_F(MapViewTest, PixelToHexAtCornersEdgesAndOddRows) {
 
 // Every pixel of a hex's two rectangles belongs to it, and no pixel to two hexes.
 TEST_F(MapViewTest, PixelToHexCoversEachHexByItsRectangles) {
-  for (const auto [h, v] : std::vector<std::pair<int, int>>{{0, 0}, {0, 37}, {0, 0}}) {
+  for (const auto [h, v] : std::vector<std::pair<int, int>>{{0, 0}, {0, 37}}) {
     scrollTo(h, v);
     for (int y : {2, 3, 8}) {
       for (int x : {2, 5, 9}) {
@@ -74,8 +74,11 @@ TEST_F(MapViewTest, ScrolledPixelsFollowTheScrollPositions) {
   window.HScroll1->setMaximum(1000);
   window.VScroll1->setMaximum(1000);
   scrollTo(84, 60);
-  EXPECT_EQ(window.getHexAtPixel(63 - 84 + 84, 30), (HexXY{3, 3}));
-  EXPECT_EQ(window.getHexAtPixel(0, 0), (HexXY{0, 0}));
+  ASSERT_EQ(window.HScroll1->value(), 84);
+  ASSERT_EQ(window.VScroll1->value(), 60);
+  EXPECT_EQ(window.getHexAtPixel(63, 30), (HexXY{3, 3}));
+  // The picture's corner is the map point (84, 60), the centre of hex (2, 2).
+  EXPECT_EQ(window.getHexAtPixel(0, 0), (HexXY{2, 2}));
 }
 
 struct RangeCase {

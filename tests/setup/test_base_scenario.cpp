@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -41,7 +42,12 @@ bool isTown(int x, int y) {
 TEST_F(BaseScenarioTest, SavingTheLoadedScenarioGivesTheSameBytes) {
   const fs::path copy = fs::temp_directory_path() / "two_rivers_round_trip.vh1";
   ASSERT_TRUE(saveGameTo(copy));
-  EXPECT_EQ(readFileBytes(copy), readFileBytes(kShipped));
+  const std::string again = readFileBytes(copy);
+  const std::string shipped = readFileBytes(kShipped);
+  // Report where the files part, not two 200 KB strings.
+  const auto parted = std::mismatch(again.begin(), again.end(), shipped.begin(), shipped.end());
+  EXPECT_TRUE(parted.first == again.end() && parted.second == shipped.end())
+      << "the files part at byte " << (parted.first - again.begin()) << " of " << shipped.size();
   fs::remove(copy);
 }
 

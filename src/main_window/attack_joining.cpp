@@ -1,0 +1,108 @@
+#include "main_window/attack_joining.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "main_window/order_state.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+
+namespace {
+
+constexpr int kAttrArtilleryRange = 9;
+// The player's own choice stops here; the tables hold twice as many for the
+// battle's and the computer's use.
+constexpr int32_t kMaxJoined = 20;
+constexpr int32_t kMinAttackMP = 2;
+
+int32_t typeAttr(int32_t type, int attr) {
+  if (type < 1 || type > kMaxTypes) return 0;
+  return game.TypeData[type][attr];
+}
+
+int32_t distanceToTarget() { return calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY); }
+
+// The last entry that names the selected position, 0 when none does.
+int32_t listedAt() {
+  int32_t found = 0;
+  const int32_t n = std::clamp(game.AttackerCount, 0, kMaxAttackers);
+  for (int32_t i = 1; i <= n; ++i)
+    if (game.AttackerY[i] == game.SelY && game.AttackerX[i] == game.SelX && game.AttackerSlot[i] == game.SelSlot)
+      found = i;
+  return found;
+}
+
+}  // namespace
+
+bool artyok2(int32_t slot) {
+  const int32_t u = stackUnit(game.SelX, game.SelY, slot);
+  const int32_t d = distanceToTarget();
+  if (game.UnitTheater[u] == 0 && game.UnitArtQty[u] > 0) return d <= typeAttr(game.UnitArtType[u], kAttrArtilleryRange);
+  if (game.UnitTheater[u] == 1) return d <= typeAttr(game.UnitInfType[u], kAttrArtilleryRange);
+  return false;
+}
+
+bool artyok() { return artyok2(game.SelSlot); }
+
+void Picture2_Click() {
+  if (computerRegimePlaying() || game.OrderAttack <= 0) return;
+  Frontend& ui = frontend();
+  const int32_t u = selectedUnit();
+  if (u > 0 && game.UnitTheater[u] == 2) {
+    ui.message("Air Units Cannot join attack. Use interdict to use them seperatly.");
+    return;
+  }
+  const int32_t listed = listedAt();
+  if (game.AttackerCount >= kMaxJoined && listed == 0) {
+    ui.message("You can only select a maximum of 20 units for an attack.");
+    return;
+  }
+  // Only formations of the attacking regime may join; anything else is
+  // ignored like a formation out of reach.
+  const bool reaches = artyok() || distanceToTarget() == 1;
+  const bool own = u == 0 || game.UnitRegime[u] == game.CurrentRegime;
+  if (reaches && own) {
+    if (game.UnitMP[u] < kMinAttackMP) {
+      ui.message("Unit does not have 2 MP left. This is needed to do an attack.");
+      return;
+    }
+    const int32_t n = game.AttackerCount;
+    if (listed > 0 && listed < n) {
+      game.AttackerX[listed] = game.AttackerX[n];
+      game.AttackerY[listed] = game.AttackerY[n];
+      game.AttackerSlot[listed] = game.AttackerSlot[n];
+      game.AttackerCount = n - 1;
+    } else if (listed > 0) {
+      game.AttackerX[listed] = 0;
+      game.AttackerY[listed] = 0;
+      game.AttackerSlot[listed] = 0;
+      game.AttackerCount = n - 1;
+    } else if (n < kMaxAttackers) {
+      game.AttackerCount = n + 1;
+      game.AttackerX[n + 1] = game.SelX;
+      game.AttackerY[n + 1] = game.SelY;
+      game.AttackerSlot[n + 1] = game.SelSlot;
+    }
+  }
+  if (u > 0) playClickSound();
+  ui.redrawHex(game.SelX, game.SelY);
+  ui.clearInfoLabels();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showAttackers();
+}
+
+std::string attackersSummary() {
+  int32_t n = 0;
+  const int32_t count = std::clamp(game.AttackerCount, 0, kMaxAttackers);
+  for (int32_t i = 1; i <= count; ++i)
+    if (game.AttackerX[i] > 0 && game.AttackerY[i] > 0 && game.AttackerSlot[i] > 0) ++n;
+  return n > 0 ? "Attackers: " + std::to_string(n) + " units." : "No attackers selected.";
+}
+
+void showAttackers() {
+  frontend().showOrderLabel(true);
+  frontend().processEvents();
+  frontend().setOrderLabel(attackersSummary());
+}

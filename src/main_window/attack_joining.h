@@ -1,0 +1,20 @@
+#pragma once
+// The attackers list of a pending attack: the formations the player clicks
+// join or leave it one at a time; the execute button hands it to the battle.
+
+#include <cstdint>
+#include <string>
+
+// Whether the formation in the selected hex's stack slot reaches the attack's
+// target hex with its guns (land artillery, or a fleet's warships).
+bool artyok();
+bool artyok2(int32_t slot);
+
+// Toggles the selected formation in or out of the attackers list while an
+// attack is pending.
+void Picture2_Click();
+
+// The order label's summary of the list ("Attackers: 3 units.").
+std::string attackersSummary();
+// Shows the order label with the summary.
+void showAttackers();

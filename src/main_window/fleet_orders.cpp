@@ -1,0 +1,151 @@
+#include "main_window/fleet_orders.h"
+
+#include <cstdint>
+
+#include "combat/carry_capacity.h"
+#include "main_window/order_executor.h"
+#include "main_window/order_state.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "turn/fog_of_war.h"
+
+namespace {
+
+constexpr int32_t kSea = 4;
+constexpr int32_t kMountains = 6;
+constexpr int32_t kLandingReadinessLoss = 30;
+constexpr int32_t kLandingReadinessFloor = 10;
+
+bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
+
+void landingCosts(int32_t k) {
+  game.UnitMP[k] = 0;
+  game.UnitReadiness[k] -= kLandingReadinessLoss;
+  if (game.UnitReadiness[k] < kLandingReadinessFloor) game.UnitReadiness[k] = kLandingReadinessFloor;
+}
+
+int32_t lowestEmptySlot(int32_t x, int32_t y) {
+  for (int32_t s = 1; s <= kStackSlots; ++s)
+    if (game.HexUnit[x][y][s] == 0) return s;
+  return 0;
+}
+
+}  // namespace
+
+FleetOrderEnd unloadOrder(BattleReport& report) {
+  Frontend& ui = frontend();
+  const int32_t fleet = orderingUnit();
+  const int32_t k = game.UnitCargo[fleet];
+  // An empty fleet has nobody to land; it must not take the coast by itself.
+  if (fleet == 0 || k < 1 || k > kMaxUnits) return FleetOrderEnd::Pending;
+  const int32_t x = game.SelX;
+  const int32_t y = game.SelY;
+  if (x < 1 || x > kMaxMap || y < 1 || y > kMaxMap) return FleetOrderEnd::Pending;
+  if (game.UnitTheater[k] == 2) {
+    ui.message("You can only unload an air unit inside a town.");
+    return FleetOrderEnd::Pending;
+  }
+  if (game.HexLandscape[x][y] == kSea) {
+    ui.message("You can only unload on a land hex. Select a land hex to unload.");
+    return FleetOrderEnd::Pending;
+  }
+  if (calcHexDistance(game.OrderHexX, game.OrderHexY, x, y) > 1) {
+    ui.message("Distance must be 1");
+    return FleetOrderEnd::Pending;
+  }
+  const int32_t owner = game.HexOwner[x][y];
+  const int32_t current = game.CurrentRegime;
+  if (owner != current && owner != 0 && isRegime(owner) && isRegime(current) &&
+      game.RegimeRelation[current][owner] == 1) {
+    ui.message("You can't invade a regime you are at peace with.");
+    return FleetOrderEnd::Pending;
+  }
+  if (game.HexLandscape[x][y] == kMountains) return FleetOrderEnd::Pending;
+
+  if (owner != current && stackUnit(x, y, 1) == 0) {
+    game.HexUnit[x][y][lowestEmptySlot(x, y)] = k;
+    game.HexOwner[x][y] = current;
+    game.UnitCargo[fleet] = 0;
+    landingCosts(k);
+    game.OrderUnload = 0;
+    const int32_t oldX = game.SelX;
+    const int32_t oldY = game.SelY;
+    game.SelX = game.OrderHexX;
+    game.SelY = game.OrderHexY;
+    game.SelSlot = game.OrderHexSlot;
+    ui.redrawHex(oldX, oldY);
+    ui.redrawHex(game.SelX, game.SelY);
+    ui.refreshMap();
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.hideExecuteButton();
+    return FleetOrderEnd::Done;
+  }
+
+  if (owner != current) {
+    for (int32_t s = 1; s <= kStackSlots; ++s) {
+      const int32_t d = stackUnit(x, y, s);
+      if (d > 0 && game.UnitTheater[d] == 1 && game.UnitInfQty[d] > 0) {
+        ui.message("You cannot invade town with warships in port");
+        return FleetOrderEnd::Pending;
+      }
+    }
+    const int32_t fleetX = game.OrderHexX;
+    const int32_t fleetY = game.OrderHexY;
+    game.OrderUnload = 1;
+    const bool survived = landingAssault(k, x, y, report);
+    game.UnitCargo[fleet] = 0;
+    if (survived) {
+      if (placeLander(k, x, y)) {
+        landingCosts(k);
+      } else {
+        // Defenders still hold the coast: the formation stays aboard.
+        game.UnitCargo[fleet] = k;
+      }
+    }
+    ui.setOrderButtons();
+    ui.hideExecuteButton();
+    ui.showCancelButton(false);
+    calcFog();
+    game.SelX = fleetX;
+    game.SelY = fleetY;
+    ui.redrawHexesAround(game.SelX, game.SelY);
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    game.OrderUnload = 0;
+    ui.setOrderButtons();
+    return FleetOrderEnd::Done;
+  }
+
+  if (game.HexUnit[x][y][3] != 0) return FleetOrderEnd::Pending;
+  game.HexUnit[x][y][lowestEmptySlot(x, y)] = k;
+  game.UnitMP[k] = 0;
+  game.UnitCargo[fleet] = 0;
+  ui.redrawHex(x, y);
+  ui.redrawInfoPanel(x, y);
+  game.OrderUnload = 0;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.showCancelButton(false);
+  return FleetOrderEnd::Done;
+}
+
+FleetOrderEnd loadOrder() {
+  Frontend& ui = frontend();
+  const int32_t fleet = orderingUnit();
+  const int32_t k = selectedUnit();
+  const bool boards = fleet > 0 && k > 0 && k != fleet && game.UnitRegime[k] == game.CurrentRegime &&
+                      game.UnitTheater[k] != 1 && game.UnitMP[k] >= 1 && game.UnitCargo[fleet] == 0 &&
+                      game.UnitSHQSlot[k] == 0 && calcWeight(k) <= calcCarryCap(fleet, k);
+  if (!boards) return FleetOrderEnd::Pending;
+  leaveStack(game.SelX, game.SelY, game.SelSlot);
+  game.UnitCargo[fleet] = k;
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  game.SelSlot = game.OrderHexSlot;
+  game.OrderLoad = 0;
+  ui.hideExecuteButton();
+  ui.showCancelButton(false);
+  ui.redrawHex(game.SelX, game.SelY);
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  return FleetOrderEnd::Done;
+}

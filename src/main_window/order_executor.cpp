@@ -1,0 +1,173 @@
+#include "main_window/order_executor.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "combat/battle.h"
+#include "main_window/air_orders_rules.h"
+#include "main_window/attack_joining.h"
+#include "main_window/command_orders_rules.h"
+#include "main_window/entrench_rules.h"
+#include "main_window/fleet_orders.h"
+#include "main_window/order_state.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "turn/fog_of_war.h"
+#include "turn/range_overlay.h"
+
+namespace {
+
+bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
+
+void endMove() {
+  Frontend& ui = frontend();
+  game.OrderMove = 0;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.showOrderLabel(false);
+  ui.showCancelButton(false);
+  clearRange(false);
+}
+
+void attack(BattleReport& report) {
+  Frontend& ui = frontend();
+  // The battle may take attackers off the list; their hexes are redrawn
+  // afterwards all the same.
+  std::array<HexXY, kMaxAttackers + 1> hexes{};
+  const int32_t n = std::clamp(game.AttackerCount, 0, kMaxAttackers);
+  for (int32_t i = 1; i <= n; ++i) hexes[i] = {game.AttackerX[i], game.AttackerY[i]};
+  doAttack(report);
+  game.OrderAttack = 0;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.showOrderLabel(false);
+  for (int32_t i = 1; i <= n; ++i) ui.redrawHex(hexes[i].x, hexes[i].y);
+  calcFog();
+  ui.redrawHexesAround(game.SelX, game.SelY);
+  ui.processEvents();
+  ui.redrawHex(game.OrderHexX, game.OrderHexY);
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+}
+
+void changeCommand() {
+  Frontend& ui = frontend();
+  switch (changeCommandOrder()) {
+    case ChangeCommandEnd::Pending: return;
+    case ChangeCommandEnd::Cancelled:
+      ui.hideExecuteButton();
+      ui.setOrderButtons();
+      Helper();
+      return;
+    case ChangeCommandEnd::NoUnit:
+    case ChangeCommandEnd::Done:
+      ui.hideExecuteButton();
+      ui.setOrderButtons();
+      return;
+  }
+}
+
+// Returns false when the order stays pending (the press stops there).
+bool transfer() {
+  Frontend& ui = frontend();
+  switch (transferOrder()) {
+    case TransferOrderEnd::Pending: return false;
+    case TransferOrderEnd::DialogOpened: return true;
+    case TransferOrderEnd::Ended:
+      ui.hideExecuteButton();
+      ui.setOrderButtons();
+      Helper();
+      return true;
+  }
+  return true;
+}
+
+// Returns false when the order stays pending.
+bool airOrder(AirOrderEnd end, bool hideCancel, bool refreshButtons) {
+  if (end == AirOrderEnd::Pending) return false;
+  frontend().hideExecuteButton();
+  if (hideCancel) frontend().showCancelButton(false);
+  if (refreshButtons) frontend().setOrderButtons();
+  return true;
+}
+
+}  // namespace
+
+void Command8_Click(BattleReport& report) {
+  if (computerRegimePlaying()) return;
+  Frontend& ui = frontend();
+  playClickSound();
+  if (game.OrderMove > 0) endMove();
+  if (game.OrderEntrench > 0) endEntrenchment();
+  if (game.OrderAttack > 0) attack(report);
+  if (game.OrderChangeCommand > 0) {
+    const int32_t before = game.OrderChangeCommand;
+    changeCommand();
+    if (game.OrderChangeCommand == before && game.OrderChangeCommand > 0) return;
+  }
+  if (game.OrderAirSupply > 0 && !airOrder(airSupplyOrder(report), false, false)) return;
+  if (game.OrderAirlift > 0 && !airOrder(airliftOrder(report), true, false)) return;
+  if (game.OrderTransfer > 0 && !transfer()) return;
+  if (game.OrderUnload > 0 && unloadOrder(report) == FleetOrderEnd::Pending) return;
+  if (game.OrderStratBomb > 0 && !airOrder(strategicBombingOrder(report), false, true)) return;
+  if (game.OrderInterdict > 0 && !airOrder(interdictionOrder(report), true, true)) return;
+  if (game.OrderLoad > 0 && loadOrder() == FleetOrderEnd::Pending) return;
+  if (game.PaintRegimeOn != 0) {
+    game.PaintRegimeOn = 0;
+    ui.setOrderButtons();
+    ui.hideExecuteButton();
+  }
+  if (game.PaintLandscapeOn != 0) {
+    game.PaintLandscapeOn = 0;
+    ui.setOrderButtons();
+    ui.hideExecuteButton();
+  }
+}
+
+void closeUpStack(int32_t x, int32_t y) {
+  if (!onTables(x, y)) return;
+  auto& s = game.HexUnit[x][y];
+  if (s[1] == 0 && s[2] != 0) {
+    s[1] = s[2];
+    s[2] = s[3];
+    s[3] = 0;
+  }
+  if (s[2] == 0 && s[3] != 0) {
+    s[2] = s[3];
+    s[3] = 0;
+  }
+}
+
+void leaveStack(int32_t x, int32_t y, int32_t slot) {
+  if (!onTables(x, y) || slot < 1 || slot > kStackSlots) return;
+  auto& s = game.HexUnit[x][y];
+  for (int32_t k = slot; k < kStackSlots; ++k) s[k] = s[k + 1];
+  s[kStackSlots] = 0;
+}
+
+bool landingAssault(int32_t lander, int32_t fromX, int32_t fromY, BattleReport& report) {
+  game.AttackerX[1] = fromX;
+  game.AttackerY[1] = fromY;
+  game.AttackerSlot[1] = lander;
+  game.AttackerCount = 1;
+  game.OrderUnload = 1;
+  game.OrderHexX = game.SelX;
+  game.OrderHexY = game.SelY;
+  doAttack(report);
+  return game.UnitRegime[lander] > 0;
+}
+
+bool placeLander(int32_t lander, int32_t x, int32_t y) {
+  if (!onTables(x, y)) return false;
+  const int32_t regime = game.UnitRegime[lander];
+  int32_t free = 0;
+  for (int32_t s = kStackSlots; s >= 1; --s) {
+    const int32_t u = stackUnit(x, y, s);
+    if (u > 0 && game.UnitRegime[u] != regime) return false;
+    if (game.HexUnit[x][y][s] == 0) free = s;
+  }
+  if (free == 0) return false;
+  game.HexUnit[x][y][free] = lander;
+  game.HexOwner[x][y] = regime;
+  return true;
+}

@@ -1,0 +1,95 @@
+#include "main_window/order_panel_rules.h"
+
+#include <cstdint>
+#include <string>
+
+#include "main_window/order_state.h"
+#include "state/game_state.h"
+
+namespace {
+
+bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
+bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
+
+void show(OrderPanel& p, std::initializer_list<int> buttons) {
+  for (int n : buttons) p.command[n] = ButtonChange::Show;
+}
+
+}  // namespace
+
+OrderPanel orderPanel() {
+  OrderPanel p;
+  const int32_t x = game.SelX;
+  const int32_t y = game.SelY;
+  const bool onMap = onTables(x, y);
+  const bool slotSelected = game.SelSlot > 0;
+  const int32_t u = selectedUnit();
+  int32_t r = onMap ? game.HexOwner[x][y] : 0;
+  if (r == 0 && u > 0) r = game.UnitRegime[u];
+  const int32_t current = game.CurrentRegime;
+  const bool population = onMap && game.HexPopulation[x][y] > 0;
+  const bool slot3Empty = stackUnit(x, y, 3) == 0;
+
+  if (game.EditMode == 0) {
+    if (anyOrderPending()) return p;
+    p.ButHelp = ButtonChange::Hide;
+    p.command[1] = ButtonChange::Show;
+    p.setsNextTurnCaption = true;
+    const bool computer = isRegime(current) && game.RegimeAI[current] > 0;
+    if (computer && game.AnalysisMode) {
+      p.nextTurnCaption = "AI PHASE " + std::to_string(game.AIPhase + 1) + "/" + std::to_string(game.AIPhaseCount);
+    }
+    if (!isRegime(current) || game.RegimeAI[current] != 0) return p;
+    const bool own = r == current;
+    const bool atWar = r == 0 || (isRegime(r) && game.RegimeRelation[current][r] == 0);
+    if (own && slotSelected) show(p, {2});
+    if (!own && slotSelected && atWar) show(p, {3});
+    if (own && population) show(p, {4});
+    if (own && slotSelected) show(p, {5});
+    if (own && slot3Empty) show(p, {6});
+    if (own && slotSelected) show(p, {7});
+    if (own) show(p, {16, 17, 21});
+    if (own && slotSelected) show(p, {20});
+    if (own && u > 0 && game.UnitInfQty[u] > 0 && game.UnitTheater[u] == 0 && !(game.UnitSHQSlot[u] > 0)) {
+      show(p, {23});
+    }
+    const bool ownUnit = slotSelected && u > 0 && game.UnitRegime[u] == current;
+    if (ownUnit && game.UnitTheater[u] == 1) {
+      show(p, {12});
+      if (game.UnitCargo[u] > 0) show(p, {13});
+    }
+    const int32_t cargo = u > 0 ? game.UnitCargo[u] : 0;
+    const bool carriesWing = cargo >= 1 && cargo <= kMaxUnits && game.UnitTheater[cargo] == 2;
+    if (ownUnit && (game.UnitTheater[u] == 2 || (game.UnitTheater[u] == 1 && carriesWing))) {
+      show(p, {14, 15, 18, 19});
+    }
+    return p;
+  }
+
+  if (game.PaintRegimeOn != 0 || game.PaintLandscapeOn != 0 || game.OrderMove > 0 || game.OrderChangeCommand > 0 ||
+      game.OrderLoad > 0 || game.OrderUnload > 0 || game.OrderInterdict > 0 || game.HideEditing) {
+    if (game.HideEditing) {
+      for (int n : {1, 2, 4, 5, 6, 9, 10, 11}) p.command[n] = ButtonChange::Hide;
+      p.List2 = p.lp = p.tp = ButtonChange::Hide;
+    }
+    return p;
+  }
+  p.command[1] = ButtonChange::Hide;
+  if (slotSelected) show(p, {2});
+  if (population) show(p, {4});
+  if (slotSelected) show(p, {5});
+  if (slot3Empty && onMap && game.HexOwner[x][y] > 0) show(p, {6});
+  if (slotSelected) show(p, {1, 16, 17, 21});
+  show(p, {9, 10, 11});
+  p.List2 = p.lp = p.tp = ButtonChange::Show;
+  return p;
+}
+
+OrderPanel hiddenOrderPanel() {
+  OrderPanel p;
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 18, 19, 20, 23})
+    p.command[n] = ButtonChange::Hide;
+  if (game.PaintLandscapeOn == 0) p.List2 = ButtonChange::Hide;
+  p.lp = p.tp = ButtonChange::Hide;
+  return p;
+}

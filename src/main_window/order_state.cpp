@@ -1,0 +1,599 @@
+#include "main_window/order_state.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "main_window/attack_joining.h"
+#include "main_window/entrench_rules.h"
+#include "main_window/order_executor.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/move_unit.h"
+#include "state/movement_allowance.h"
+#include "state/remove_hq.h"
+#include "turn/fog_of_war.h"
+#include "turn/range_overlay.h"
+
+namespace {
+
+constexpr int kSoundClick = 1;
+constexpr int kSoundMoveFoot = 11;
+constexpr int kSoundMoveArmour = 12;
+constexpr int kSoundMoveAir = 14;
+constexpr int kSoundMoveShip = 15;
+constexpr int kAttrCarryCap = 2;
+constexpr int kAttrWeight = 1;
+constexpr int kAttrParadrop = 20;
+constexpr int kUrban = 3;
+
+bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
+bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
+bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
+
+int32_t typeAttr(int32_t type, int attr) {
+  if (type < 1 || type > kMaxTypes) return 0;
+  return game.TypeData[type][attr];
+}
+
+bool ownUnit(int32_t u) { return isUnit(u) && game.UnitRegime[u] == game.CurrentRegime; }
+
+int32_t hexOwner(int32_t x, int32_t y) { return onTables(x, y) ? game.HexOwner[x][y] : 0; }
+
+void recordOrderHex() {
+  game.OrderHexX = game.SelX;
+  game.OrderHexY = game.SelY;
+  game.OrderHexSlot = game.SelSlot;
+}
+
+void showArmed(const std::string& caption) {
+  frontend().showExecuteButton(caption);
+  Helper();
+}
+
+void sound(int n) {
+  if (game.SoundOff == 0) frontend().playSound(game.SoundFile[n]);
+}
+
+std::string upperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void selectionBackToOrder() {
+  game.SelX = game.OrderHexX;
+  game.SelY = game.OrderHexY;
+  game.SelSlot = game.OrderHexSlot;
+}
+
+// A pending move ends where it started: the map click on the ordering hex.
+void cancelMove() {
+  Frontend& ui = frontend();
+  game.OrderMove = 0;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.clearUnitPanel();
+  ui.clearInfoLabels();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  clearRange(false);
+  ui.showOrderLabel(false);
+}
+
+void carryOutMove() {
+  Frontend& ui = frontend();
+  const int32_t result = doMoveUnit(true);
+  if (result == kMoveNotEnoughMP) {
+    ui.message("Not enough movementpoints");
+    return;
+  }
+  if (result == kMoveHexFull) {
+    ui.message("To many units in target hex");
+    return;
+  }
+  if (game.EditMode == 0) calcFog();
+  ui.redrawHexesAround(game.SelX, game.SelY);
+  ui.clearUnitPanel();
+  ui.clearInfoLabels();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  ui.showOrderLabel(false);
+  if (game.EditMode == 0) {
+    const int32_t moved = stackUnit(game.SelX, game.SelY, game.SelSlot);
+    switch (isUnit(moved) ? game.UnitTheater[moved] : -1) {
+      case 0:
+        sound(calcSlotMP(game.SelX, game.SelY, game.SelSlot, true) <= 99 ? kSoundMoveFoot : kSoundMoveArmour);
+        break;
+      case 1: sound(kSoundMoveShip); break;
+      case 2: sound(kSoundMoveAir); break;
+      default: break;
+    }
+  }
+  clearRange(false);
+  game.OrderMove = 0;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.clearUnitPanel();
+  ui.clearInfoLabels();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+  clearRange(false);
+}
+
+// The two air strikes are armed alike; a carrier stands in for the air wing
+// it carries while the reach is measured from its stack slot.
+void armAirStrike(int32_t& flag, const std::string& caption) {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (!onTables(game.SelX, game.SelY) || game.SelSlot < 1 || game.SelSlot > kStackSlots) return;
+  int32_t& slot = game.HexUnit[game.SelX][game.SelY][game.SelSlot];
+  const int32_t carrier = isUnit(slot) ? slot : 0;
+  int32_t wing = carrier;
+  if (carrier > 0 && game.UnitTheater[carrier] == 1 && isUnit(game.UnitCargo[carrier]) &&
+      game.UnitTheater[game.UnitCargo[carrier]] == 2) {
+    wing = game.UnitCargo[carrier];
+  }
+  if (!ownUnit(wing) || game.UnitTheater[wing] != 2 || game.UnitMP[wing] < 2) return;
+  slot = wing;
+  recordOrderHex();
+  frontend().hideOrderButtons();
+  flag = 1;
+  calcMoveRange(false);
+  slot = carrier;
+  frontend().refreshMap();
+  showArmed(caption);
+}
+
+int64_t airliftWeight(int32_t u) {
+  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
+  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+  int64_t sum = 0;
+  for (int k = 0; k < 4; ++k)
+    if (qtys[k] > 0) sum += static_cast<int64_t>(typeAttr(types[k], kAttrWeight)) * qtys[k];
+  return sum;
+}
+
+bool anyTroopsWithoutParadrop(int32_t u) {
+  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
+  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+  for (int k = 0; k < 4; ++k)
+    if (qtys[k] > 0 && typeAttr(types[k], kAttrParadrop) == 0) return true;
+  return false;
+}
+
+// A unit leaves the game: its officer goes back to the pool, a headquarters
+// leaves its regime's list while the record still names the regime.
+void freeUnit(int32_t u) {
+  const int32_t officer = game.UnitOfficer[u];
+  if (officer > 0) {
+    if (officer <= kMaxOfficers) game.OfficerInPool[officer] = 1;
+    game.UnitOfficer[u] = 0;
+  }
+  if (game.UnitIsTHQ[u] > 0) removeTHQ(u);
+  if (game.UnitSHQSlot[u] > 0) removeSHQ(u);
+  game.UnitRegime[u] = 0;
+  game.UnitName[u] = "";
+}
+
+bool ownHexOrEditing() { return hexOwner(game.SelX, game.SelY) == game.CurrentRegime || game.EditMode != 0; }
+
+}  // namespace
+
+int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
+  if (!onTables(x, y) || slot < 1 || slot > kStackSlots) return 0;
+  const int32_t u = game.HexUnit[x][y][slot];
+  return isUnit(u) ? u : 0;
+}
+
+int32_t selectedUnit() { return stackUnit(game.SelX, game.SelY, game.SelSlot); }
+int32_t orderingUnit() { return stackUnit(game.OrderHexX, game.OrderHexY, game.OrderHexSlot); }
+
+bool anyOrderPending() {
+  return game.OrderMove > 0 || game.OrderChangeCommand > 0 || game.OrderTransfer > 0 || game.OrderAttack > 0 ||
+         game.OrderAirlift > 0 || game.OrderLoad > 0 || game.OrderEntrench > 0 || game.OrderUnload > 0 ||
+         game.OrderInterdict > 0 || game.OrderStratBomb > 0 || game.OrderAirSupply > 0;
+}
+
+bool computerRegimePlaying() {
+  return game.EditMode == 0 && isRegime(game.CurrentRegime) && game.RegimeAI[game.CurrentRegime] > 0;
+}
+
+void playClickSound() { sound(kSoundClick); }
+
+StatusLine helperText() {
+  const int32_t r = game.CurrentRegime;
+  const std::string name = isRegime(r) ? game.RegimeName[r] : std::string();
+  const bool human = !isRegime(r) || game.RegimeAI[r] == 0;
+  if (human && game.EditMode == 0) {
+    struct Row {
+      bool pending;
+      const char* text;
+    };
+    const Row rows[] = {
+        {game.OrderMove > 0, "You are moving a formation. Click on a highlighted hex to move it there."},
+        {game.OrderEntrench > 0,
+         "You are attempting to entrench a border of the selected hex. Click on a neighbour to select border."},
+        {game.OrderAttack > 0,
+         "You have targeted a hex for attack. Now you must select units to join this attack and press do attack."},
+        {game.OrderTransfer > 0,
+         "You have selected a unit to transfer. Now select the target formation and press do transfer"},
+        {game.OrderStratBomb > 0,
+         "You have selected an Air Formation to Bomb a town. Now select a town and press do strategic bombing."},
+        {game.OrderAirSupply > 0,
+         "You have selected an Air Formation to provide Air supply. Select the receiving unit and press do "
+         "airsupply."},
+        {game.OrderInterdict > 0,
+         "You have selected an Air Formation to interdict. Now select a target formation and press do interdict."},
+        {game.OrderAirlift > 0,
+         "You have selected an Air Formation to do an Air lift. Now select a target hex to drop or land the "
+         "transported formation."},
+        {game.OrderUnload > 0, "You want to unload from your Naval Formation. Select a neighbouring hex to unload."},
+        {game.OrderLoad > 0,
+         "You have selected a Naval Formation to load another Formation. Select this formation and press do load."},
+        {game.OrderChangeCommand > 0,
+         "You want to change the boss of the selected Formation. Select the new boss and press the do new thq/shq "
+         "button."},
+    };
+    for (const Row& row : rows) {
+      if (!row.pending) continue;
+      // The entrenchment has its own way out ("DON'T ENTRENCH", Esc).
+      const bool entrench = row.text == rows[1].text;
+      return {row.text, entrench ? StatusLine::Cancel::Keep : StatusLine::Cancel::Show};
+    }
+    return {name + ", please give your orders. Press Next Turn Button if you are finished.", StatusLine::Cancel::Hide};
+  }
+  if (game.EditMode == 0) return {"The AI for " + name + " is doing it's turn.", StatusLine::Cancel::Hide};
+  return {"You are in the editing mode. If you want to play this scenario select start in the menu.",
+          StatusLine::Cancel::Hide};
+}
+
+void Helper() {
+  const StatusLine line = helperText();
+  frontend().setStatusLine(line.text);
+  if (line.cancel != StatusLine::Cancel::Keep) frontend().showCancelButton(line.cancel == StatusLine::Cancel::Show);
+}
+
+void DoCancel(BattleReport& report) {
+  if (computerRegimePlaying()) return;
+  Frontend& ui = frontend();
+  if (game.OrderEntrench > 0) endEntrenchment();
+  if (game.OrderInterdict > 0 || game.OrderStratBomb > 0) {
+    selectionBackToOrder();
+    game.OrderInterdict = 0;
+    game.OrderStratBomb = 0;
+    clearRange(false);
+    ui.redrawHex(game.SelX, game.SelY);
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.setOrderButtons();
+    ui.refreshMap();
+    ui.hideExecuteButton();
+    ui.showCancelButton(false);
+  }
+  for (int32_t* flag : {&game.OrderUnload, &game.OrderLoad}) {
+    if (*flag <= 0) continue;
+    selectionBackToOrder();
+    *flag = 0;
+    ui.redrawHex(game.SelX, game.SelY);
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.setOrderButtons();
+    ui.hideExecuteButton();
+  }
+  if (game.OrderAirlift > 0) {
+    selectionBackToOrder();
+    game.OrderAirlift = 0;
+    clearRange(false);
+    ui.redrawHex(game.SelX, game.SelY);
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.setOrderButtons();
+    ui.refreshMap();
+    ui.hideExecuteButton();
+  }
+  if (game.OrderAirSupply > 0) {
+    selectionBackToOrder();
+    game.OrderAirSupply = 0;
+    clearRange(false);
+    ui.redrawHex(game.SelX, game.SelY);
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.setOrderButtons();
+    ui.hideExecuteButton();
+  }
+  // With the ordering unit itself as the target the executor ends these.
+  if (game.OrderChangeCommand > 0) {
+    selectionBackToOrder();
+    Command8_Click(report);
+  }
+  if (game.OrderTransfer > 0) {
+    selectionBackToOrder();
+    Command8_Click(report);
+  }
+  if (game.OrderMove > 0) {
+    game.SelX = game.OrderHexX;
+    game.SelY = game.OrderHexY;
+    clickMove();
+  }
+  if (game.OrderAttack > 0) {
+    game.OrderAttack = 0;
+    const int32_t n = std::clamp(game.AttackerCount, 0, kMaxAttackers);
+    for (int32_t i = 1; i <= n; ++i) {
+      game.AttackerX[i] = 0;
+      game.AttackerY[i] = 0;
+      game.AttackerSlot[i] = 0;
+    }
+    game.SelX = game.OrderHexX;
+    game.SelY = game.OrderHexY;
+    ui.redrawHexesAround(game.SelX, game.SelY);
+    ui.setOrderButtons();
+    ui.redrawInfoPanel(game.SelX, game.SelY);
+    ui.hideExecuteButton();
+    ui.showOrderLabel(false);
+  }
+}
+
+void dotransfer2() {
+  Frontend& ui = frontend();
+  const int32_t targetX = game.SelX;
+  const int32_t targetY = game.SelY;
+  selectionBackToOrder();
+  game.PrevSelX = targetX;
+  game.PrevSelY = targetY;
+  game.OrderTransfer = 0;
+  clearRange(true);
+  ui.redrawHex(targetX, targetY);
+  ui.redrawHex(game.SelX, game.SelY);
+  game.PrevSelX = game.SelX;
+  game.PrevSelY = game.SelY;
+  ui.setOrderButtons();
+  ui.hideExecuteButton();
+  ui.processEvents();
+  ui.redrawInfoPanel(game.SelX, game.SelY);
+}
+
+void clickMove() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (game.OrderMove > 0) {
+    if (game.SelX == game.OrderHexX && game.SelY == game.OrderHexY) {
+      cancelMove();
+    } else {
+      carryOutMove();
+    }
+    return;
+  }
+  const int32_t u = selectedUnit();
+  if (game.EditMode == 0 && hexOwner(game.SelX, game.SelY) != game.CurrentRegime && !ownUnit(u)) return;
+  if (game.SelHexUnits == 0 || game.SelSlot <= 0 || u == 0) return;
+  game.OrderMove = u;
+  recordOrderHex();
+  frontend().hideOrderButtons();
+  calcMoveRange(false);
+  frontend().showExecuteButton("DON'T MOVE");
+  frontend().showOrderLabel(true);
+  Helper();
+}
+
+void clickAttack() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  Frontend& ui = frontend();
+  const int32_t target = stackUnit(game.SelX, game.SelY, 1);
+  if (target == 0 || game.SelHexUnits == 0) {
+    ui.message("There are no enemy units in the hex you selected. You dont have to attack. You can use move to take it.");
+    return;
+  }
+  const int32_t r = game.UnitRegime[target];
+  if (r != 0 && isRegime(game.CurrentRegime) && isRegime(r) && game.RegimeRelation[game.CurrentRegime][r] == 1) {
+    ui.message("You cannot attack units from a player you are at peace with");
+    return;
+  }
+  if (r == game.CurrentRegime) {
+    ui.message("You cannot attack your own units. Select an enemy unit and press Attack again.");
+    return;
+  }
+  if (game.OrderAttack != 0 || game.SelHexUnits < 1) return;
+  game.OrderHexX = game.SelX;
+  game.OrderHexY = game.SelY;
+  game.OrderAttack = 1;
+  for (int32_t i = 1; i <= kMaxAttackers; ++i) {
+    game.AttackerX[i] = 0;
+    game.AttackerY[i] = 0;
+    game.AttackerSlot[i] = 0;
+  }
+  game.AttackerCount = 0;
+  ui.hideOrderButtons();
+  showArmed("DO ATTACK");
+  showAttackers();
+}
+
+void clickTransfer() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  const int32_t u = selectedUnit();
+  if (!ownUnit(u) || game.OrderTransfer != 0) return;
+  recordOrderHex();
+  frontend().hideOrderButtons();
+  game.OrderTransfer = 1;
+  showArmed("DO TRANSFER FROM " + upperCase(game.UnitName[u]));
+}
+
+void clickChangeCommand() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  Frontend& ui = frontend();
+  const int32_t u = selectedUnit();
+  if (u == 0 || (!ownUnit(u) && game.EditMode == 0)) return;
+  if (game.EditMode == 0 && game.UnitMP[u] >= 1 &&
+      !ui.askYesNo("Unit still has Movement Points. Are you sure?", "WARNING")) {
+    return;
+  }
+  if (game.UnitSHQSlot[u] >= 1) {
+    ui.message("You cannot assign a Boss for a SHQ. A SHQ is the top dog.");
+    return;
+  }
+  if (game.OrderChangeCommand != 0) return;
+  ui.hideOrderButtons();
+  std::string caption;
+  if (game.UnitIsTHQ[u] > 0) {
+    game.OrderChangeCommand = 2;
+    caption = "DO NEW SHQ FOR " + game.UnitName[u];
+  } else {
+    game.OrderChangeCommand = 1;
+    caption = "DO NEW THQ FOR " + game.UnitName[u];
+  }
+  recordOrderHex();
+  showArmed(caption);
+}
+
+void clickLoad() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  const int32_t u = selectedUnit();
+  if (!ownUnit(u) || game.UnitTheater[u] != 1 || game.OrderLoad >= 1) return;
+  recordOrderHex();
+  frontend().hideOrderButtons();
+  game.OrderLoad = 1;
+  showArmed("DO LOAD INTO " + game.UnitName[u]);
+}
+
+void clickUnload() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  const int32_t u = selectedUnit();
+  if (!ownUnit(u) || game.UnitTheater[u] != 1) return;
+  if (game.HexLandscape[game.SelX][game.SelY] != kUrban) {
+    recordOrderHex();
+    frontend().hideOrderButtons();
+    game.OrderUnload = 1;
+    showArmed("DO UNLOAD ON SELECTED HEX");
+    return;
+  }
+  // In a port the cargo lands at once; a fleet with nothing aboard lands
+  // nothing.
+  const int32_t cargo = game.UnitCargo[u];
+  auto& stack = game.HexUnit[game.SelX][game.SelY];
+  if (!isUnit(cargo) || stack[3] != 0) return;
+  stack[stack[2] != 0 ? 3 : 2] = cargo;
+  game.UnitMP[cargo] = 0;
+  game.UnitCargo[u] = 0;
+  frontend().redrawHex(game.SelX, game.SelY);
+  frontend().redrawInfoPanel(game.SelX, game.SelY);
+}
+
+void clickInterdict() { armAirStrike(game.OrderInterdict, "DO INTERDICT"); }
+
+void clickStrategicBombing() { armAirStrike(game.OrderStratBomb, "DO STRATEGIC BOMBING"); }
+
+void clickAirlift() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  Frontend& ui = frontend();
+  const int32_t wing = selectedUnit();
+  if (!ownUnit(wing) || game.OrderAirlift != 0) return;
+  recordOrderHex();
+  game.AirliftUnit = 0;
+  game.AirliftNoParadrop = 0;
+  int32_t first = 0;
+  int32_t last = 0;
+  int candidates = 0;
+  for (int32_t s = 1; s <= kStackSlots; ++s) {
+    const int32_t c = stackUnit(game.SelX, game.SelY, s);
+    if (c == 0 || game.UnitSHQSlot[c] != 0 || game.UnitTheater[c] != 0 || c == wing) continue;
+    if (first == 0) first = c;
+    last = c;
+    ++candidates;
+  }
+  if (candidates == 0) {
+    ui.message("No unit in hex thats eligable for transport.", "Not possible");
+    return;
+  }
+  if (candidates == 1) {
+    game.AirliftUnit = first;
+  } else {
+    const bool yes = ui.askYesNo("[Yes = transport " + game.UnitName[first] + "]   [No = transport " +
+                                     game.UnitName[last] + "]",
+                                 "Airlift which unit");
+    game.AirliftUnit = yes ? first : last;
+  }
+  if (game.UnitMP[game.AirliftUnit] < 2) {
+    ui.message("Unit has not enough MP. Should have at least 2mp.");
+    return;
+  }
+  ui.processEvents();
+  const int64_t capacity = game.UnitMobQty[wing] > 0
+                               ? static_cast<int64_t>(typeAttr(game.UnitMobType[wing], kAttrCarryCap)) *
+                                     game.UnitMobQty[wing]
+                               : 0;
+  if (airliftWeight(game.AirliftUnit) > capacity) {
+    game.AirliftUnit = 0;
+    return;
+  }
+  game.OrderAirlift = 1;
+  if (anyTroopsWithoutParadrop(game.AirliftUnit)) game.AirliftNoParadrop = 1;
+  ui.hideOrderButtons();
+  calcMoveRange(false);
+  showArmed("SELCECT AIRLIFT/AIRDROP DESTINATION FOR " + game.UnitName[wing]);
+}
+
+void clickAirSupply() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  const int32_t u = selectedUnit();
+  if (!ownUnit(u) || game.OrderAirSupply != 0) return;
+  recordOrderHex();
+  const int32_t thq = game.UnitIsTHQ[u] > 0 ? 0 : game.UnitHQ[u];
+  const int32_t shq = isUnit(thq) ? game.UnitHQ[thq] : 0;
+  // A chain that ends in no SHQ of this regime has no stock to fly from.
+  if (!ownUnit(shq) || game.UnitSHQSlot[shq] < 1 || game.UnitSHQSlot[shq] > kMaxSHQSlots) return;
+  if (game.HexSHQSupplyCost[game.SelX][game.SelY][game.UnitSHQSlot[shq]] == kRangeUnreachable) return;
+  game.AirSupplySHQ = shq;
+  game.OrderAirSupply = 1;
+  frontend().hideOrderButtons();
+  calcMoveRange(false);
+  showArmed("DO AIRSUPPLY FROM " + game.UnitName[u]);
+}
+
+void clickDisband() {
+  if (computerRegimePlaying()) return;
+  Frontend& ui = frontend();
+  const int32_t u = selectedUnit();
+  if (u == 0) return;
+  if (!ui.askYesNo("Do you want to disband " + game.UnitName[u] + "?")) return;
+  leaveStack(game.SelX, game.SelY, game.SelSlot);
+  // Whatever the unit carries has no hex to stay in: it goes with it.
+  const int32_t cargo = game.UnitCargo[u];
+  if (isUnit(cargo) && cargo != u && game.UnitRegime[cargo] > 0) freeUnit(cargo);
+  game.UnitCargo[u] = 0;
+  freeUnit(u);
+  ui.redrawHex(game.SelX, game.SelY);
+  ui.refreshMap();
+}
+
+void clickProduction() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (ownHexOrEditing()) frontend().showUrbanProduction();
+}
+
+void clickNewUnit() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (ownHexOrEditing() && game.SelHexUnits <= 2 && game.OrderAttack <= 0 && game.OrderMove <= 0) {
+    frontend().showNewUnitDialog();
+  }
+}
+
+void clickOfficerPool() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (game.EditMode == 0 || hexOwner(game.SelX, game.SelY) > 0) frontend().showOfficerPool();
+}
+
+void clickResearch() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (game.EditMode == 0 || hexOwner(game.SelX, game.SelY) > 0) frontend().showResearch();
+}
+
+void clickDiplomatics() {
+  if (computerRegimePlaying()) return;
+  playClickSound();
+  if (ownHexOrEditing()) frontend().showDiplomacy();
+}

@@ -1,0 +1,95 @@
+// The execute button's fixed order, the attack it hands to the battle, and
+// closing up stacks.
+
+#include "combat/battle_report.h"
+#include "main_window/order_executor.h"
+#include "main_window/order_state.h"
+#include "test_orders_fixture.h"
+
+namespace {
+
+using OrderExecutorTest = OrdersTest;
+
+TEST_F(OrderExecutorTest, NoOrderOnlyClicks) {
+  BattleRecorder report;
+  Command8_Click(report);
+  EXPECT_EQ(ui.sounds, std::vector<std::filesystem::path>{"sound1.wav"});
+  EXPECT_TRUE(ui.controls.empty());
+}
+
+TEST_F(OrderExecutorTest, MoveAndEntrenchmentEndTogether) {
+  game.OrderMove = 3;
+  game.OrderEntrench = 1;
+  game.OrderHexX = 2;
+  game.OrderHexY = 2;
+  select(4, 4, 0);
+  BattleRecorder report;
+  Command8_Click(report);
+  EXPECT_EQ(game.OrderMove, 0);
+  EXPECT_EQ(game.OrderEntrench, 0);
+  EXPECT_EQ(game.SelX, 2);  // the entrenchment's end moves it back
+}
+
+TEST_F(OrderExecutorTest, RefusedUnloadStopsBeforeTheLoadThatFollowsIt) {
+  const int32_t fleet = addTestUnit(1, 1, 2, 2);
+  game.UnitCargo[fleet] = infantry(1, 0, 0);
+  game.OrderHexX = 2;
+  game.OrderHexY = 2;
+  game.OrderHexSlot = 1;
+  game.OrderUnload = 1;
+  game.OrderLoad = 1;
+  infantry(1, 8, 8);
+  select(8, 8, 1);
+  BattleRecorder report;
+  Command8_Click(report);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Distance must be 1"});
+  EXPECT_EQ(game.OrderUnload, 1);
+  EXPECT_EQ(game.OrderLoad, 1);
+  EXPECT_EQ(game.UnitCargo[fleet] > 0, true);
+}
+
+TEST_F(OrderExecutorTest, AttackWithoutAttackersStillFightsAndEnds) {
+  const int32_t d = infantry(2, 5, 5);
+  select(5, 5, 1);
+  clickAttack();
+  ASSERT_EQ(game.OrderAttack, 1);
+  select(4, 4, 0);
+  BattleRecorder report;
+  Command8_Click(report);
+  EXPECT_EQ(game.OrderAttack, 0);
+  EXPECT_EQ(game.HexUnit[5][5][1], d);
+  EXPECT_EQ(game.SelX, 4);
+  EXPECT_TRUE(ui.did("hideExecute"));
+  EXPECT_TRUE(ui.did("hideLabel"));
+  bool targetRedrawn = false;
+  for (const auto& r : ui.redraws)
+    if (r == ScriptedFrontend::Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}) targetRedrawn = true;
+  EXPECT_TRUE(targetRedrawn);
+}
+
+TEST_F(OrderExecutorTest, PaintingModesEnd) {
+  game.EditMode = 1;
+  game.PaintRegimeOn = 1;
+  game.PaintLandscapeOn = 1;
+  BattleRecorder report;
+  Command8_Click(report);
+  EXPECT_EQ(game.PaintRegimeOn, 0);
+  EXPECT_EQ(game.PaintLandscapeOn, 0);
+}
+
+TEST_F(OrderExecutorTest, ClosingUpStacks) {
+  struct Case {
+    int32_t before[3];
+    int32_t after[3];
+  } cases[] = {
+      {{7, 0, 9}, {7, 9, 0}}, {{0, 8, 9}, {8, 9, 0}}, {{0, 8, 0}, {8, 0, 0}},
+      {{0, 0, 9}, {0, 9, 0}}, {{7, 8, 9}, {7, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < 3; ++s) game.HexUnit[3][3][s + 1] = c.before[s];
+    closeUpStack(3, 3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.HexUnit[3][3][s + 1], c.after[s]) << c.before[0] << c.before[1] << c.before[2];
+  }
+}
+
+}  // namespace

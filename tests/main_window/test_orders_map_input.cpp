@@ -1,0 +1,97 @@
+// The mouse over the map and the panels: cost under the pointer, the stack
+// panel, troop pictures, tool tips and renaming.
+
+#include "main_window/map_input_rules.h"
+#include "main_window/order_state.h"
+#include "test_orders_fixture.h"
+
+namespace {
+
+using MapInputTest = OrdersTest;
+
+TEST_F(MapInputTest, MoveCostUnderThePointerOnlyDuringAMove) {
+  game.HexRangeCost[3][3] = 3;
+  game.HexRangeCost[4][4] = 999;
+  picmapMouseMoveOverHex(3, 3);
+  EXPECT_EQ(ui.orderLabel, "");
+  game.OrderMove = 1;
+  picmapMouseMoveOverHex(3, 3);
+  EXPECT_EQ(ui.orderLabel, "Move Cost = 3");
+  picmapMouseMoveOverHex(0, 4);
+  EXPECT_EQ(ui.orderLabel, "Move Cost = 3");
+  picmapMouseMoveOverHex(4, 4);
+  EXPECT_EQ(ui.orderLabel, "No Move possible.");
+}
+
+TEST_F(MapInputTest, StackPanelSlotsHaveExclusiveBounds) {
+  struct Case {
+    int X, Y, slot;
+  } cases[] = {{6, 31, 1}, {42, 70, 1}, {5, 50, 0}, {43, 50, 0}, {56, 50, 2}, {106, 50, 3},
+               {142, 50, 3}, {143, 50, 0}, {20, 30, 0}, {20, 71, 0}, {50, 50, 0}};
+  for (const Case& c : cases) EXPECT_EQ(stackPanelSlot(c.X, c.Y), c.slot) << c.X << "," << c.Y;
+}
+
+TEST_F(MapInputTest, StackPanelSelectsAnotherCounterOrTogglesTheSelectedOne) {
+  infantry(1, 5, 5);
+  infantry(1, 5, 5);
+  select(5, 5, 1);
+  Picture9_MouseUp(70.0, 50.0);
+  EXPECT_EQ(game.SelSlot, 2);
+  Picture9_MouseUp(120.0, 50.0);  // empty slot
+  EXPECT_EQ(game.SelSlot, 2);
+  game.OrderAttack = 1;
+  game.OrderHexX = 6;
+  game.OrderHexY = 5;
+  Picture9_MouseUp(70.0, 50.0);
+  EXPECT_EQ(game.AttackerCount, 1);
+  EXPECT_EQ(game.AttackerSlot[1], 2);
+}
+
+TEST_F(MapInputTest, TroopPictureOpensTheTypeWindowOnlyForATypedSlot) {
+  const int32_t u = infantry(1, 5, 5);
+  select(5, 5, 1);
+  clickTroopPicture(2);
+  clickTroopPicture(1);
+  EXPECT_EQ(ui.controls, std::vector<std::string>{"typeInfo " + std::to_string(types.infantry)});
+  (void)u;
+}
+
+TEST_F(MapInputTest, UnitPanelToolTips) {
+  struct Case {
+    double X, Y;
+    const char* tip;
+  } cases[] = {
+      {20, 50, "Readiness"},
+      {14, 50, "Formation Info Screen"},
+      {100, 50, "Experience"},
+      {150, 60, "Movement Points (you need at least 2pts to attack)"},
+      {80, 80, "Weight or Carry cap of unit"},
+      {10, 120, "Fame Points"},
+      {10, 150, "Retreat % (Retreats if this percentage is left of orginal force)"},
+      {120, 150, "Land Combat Skill"},
+      {150, 150, "Naval Combat Skill"},
+      {200, 150, "Aerial Combat Skill"},
+      {300, 300, "Formation Info Screen"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(unitPanelToolTip(c.X, c.Y), c.tip) << c.X << "," << c.Y;
+}
+
+TEST_F(MapInputTest, Renaming) {
+  ownHex(5, 5, 1);
+  const int32_t u = infantry(1, 5, 5);
+  game.UnitName[u] = "Old";
+  select(5, 5, 1);
+  ui.inputAnswers = {std::string(25, 'x'), std::string("Bad\"name"), std::string("Lions")};
+  labelc_Click(6);
+  EXPECT_EQ(game.UnitName[u], "Lions");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Max 20 characters", "Dont use a quote please."}));
+  ui.inputAnswers = {std::string("ab")};
+  labelc_Click(6);
+  EXPECT_EQ(game.UnitName[u], "Lions");
+  labelc_Click(5);
+  ownHex(5, 5, 2);
+  labelc_Click(6);  // another regime's hex: nothing asked
+  EXPECT_EQ(game.UnitName[u], "Lions");
+}
+
+}  // namespace
