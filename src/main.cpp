@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 
@@ -8,18 +10,29 @@
 namespace {
 
 // Developers look at the game under Xvfb: VARNHOLT_SCREENSHOT=<file.png>
-// saves what is on the screen after a second and ends the program.
+// saves what is on the screen after three seconds and ends the program.
+bool isAllBlack(const QImage& image) {
+  for (int y = 0; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 7)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0) return false;
+  return true;
+}
+
 void screenshotIfAsked(MDIForm1& frame) {
   const QString file = qEnvironmentVariable("VARNHOLT_SCREENSHOT");
   if (file.isEmpty()) return;
-  QTimer::singleShot(1000, &frame, [&frame, file] {
+  QTimer::singleShot(3000, &frame, [&frame, file] {
     // The whole screen shows dialogs too; offscreen has none, so grab the frame.
     QPixmap shot;
     if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen()) {
       shot = QGuiApplication::primaryScreen()->grabWindow(0);
     }
-    if (shot.isNull()) shot = frame.grab();
-    QCoreApplication::exit(shot.save(file, "PNG") ? 0 : 1);
+    // Without a compositor the screen can read back black; the frame can
+    // always draw itself.
+    if (shot.isNull() || isAllBlack(shot.toImage())) shot = frame.grab();
+    // Start-up may still be waiting in a dialog of its own, which an event
+    // loop exit would not end; the picture is on disk, so leave at once.
+    std::_Exit(shot.save(file, "PNG") ? 0 : 1);
   });
 }
 

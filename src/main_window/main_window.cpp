@@ -18,6 +18,7 @@
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
 #include "state/game_state.h"
+#include "turn/end_turn.h"
 
 Form1* form1 = nullptr;
 
@@ -111,6 +112,10 @@ void Form1::buildControls() {
     Command[b.number] = button;
     ++index;
   }
+  // The turn may pass only when nothing else is running (a turn, a load, an order).
+  connect(Command[1], &QPushButton::clicked, this, [this] {
+    if (!busy_) nextTurnClick();
+  });
   // The execute and cancel buttons stand where the order buttons were, which
   // an armed order hides.
   Command8 = new QPushButton(QStringLiteral("BUTTON"), this);
