@@ -112,10 +112,6 @@ void Form1::buildControls() {
     Command[b.number] = button;
     ++index;
   }
-  // The turn may pass only when nothing else is running (a turn, a load, an order).
-  connect(Command[1], &QPushButton::clicked, this, [this] {
-    if (!busy_) nextTurnClick();
-  });
   // The execute and cancel buttons stand where the order buttons were, which
   // an armed order hides.
   Command8 = new QPushButton(QStringLiteral("BUTTON"), this);
@@ -180,6 +176,7 @@ void Form1::buildControls() {
                  infoPanel_->Label4, infoPanel_->Label5, infoPanel_->Label6, infoPanel_->Label7};
   // The editor's panel shares the unit section's place and stays above it.
   PicEdit->raise();
+  connectOrderButtons();
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
@@ -217,6 +214,7 @@ void Form1::buildMenus() {
   mclear2 = mediting->addAction(QStringLiteral("New ScenarioSet"));
   mimport = mediting->addAction(QStringLiteral("Import PPL,RES,TYP,RULES from other file"));
 
+  connectGameMenus();
   connect(mclear, &QAction::triggered, this, [this] { mclear_Click(); });
   connect(mclear2, &QAction::triggered, this, [this] { mclear2_Click(); });
   connect(mshowedit, &QAction::triggered, this, [this] { mshowedit_Click(); });
@@ -252,13 +250,6 @@ bool Form1::Form_Load() {
   setup();
   setEditPanel();
   return true;
-}
-
-void Form1::Timer1_Timer() {
-  if (game.ScrollRedrawPending && !leftButtonHeld()) {
-    DoDrawhex();
-    game.ScrollRedrawPending = false;
-  }
 }
 
 bool Form1::leftButtonHeld() const {

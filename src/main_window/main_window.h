@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 #include "state/game_state.h"
 
@@ -68,7 +69,50 @@ public:
   virtual void Command9_Click();   // regime painting
   virtual void Command10_Click();  // landscape painting
 
-  // The 100 ms timer: the redraw a scroll change left for the button's release.
+  // ---- order buttons (order_buttons.cpp) ------------------------------------
+  // Connects the order, execute and cancel buttons to their handlers.
+  void connectOrderButtons();
+  void Command1_Click();   // next turn
+  void Command3_Click();   // attack
+  void Command4_Click();   // production
+  void Command5_Click();   // change command
+  void Command6_Click();   // new unit
+  void Command7_Click();   // transfer
+  void Command8_Click();   // execute the pending order
+  void Command12_Click();  // load
+  void Command13_Click();  // unload
+  void Command14_Click();  // interdict
+  void Command15_Click();  // strategic bombing
+  void Command16_Click();  // officer pool
+  void Command17_Click();  // research
+  void Command18_Click();  // airlift / airdrop
+  void Command19_Click();  // air supply
+  void Command20_Click();  // disband
+  void Command21_Click();  // diplomatics
+  void ButHelp_Click();    // cancel the pending order
+
+  // ---- menus of a game's life (game_menus.cpp) ------------------------------
+  // Connects the Files and preferences menus' entries to their handlers.
+  void connectGameMenus();
+  void mload_Click();
+  void doGoLoad(const std::string& fileName);
+  void msave_Click();
+  void mimport_Click();
+  void mstart_Click();
+  void mstart2_Click();
+  void mend_Click();
+  void msurrender_Click();
+  void mendpublic();
+  void mgrid_Click();
+  void menemy_Click();
+  void msight_Click();
+  void msupply_Click();
+  void mstatus_Click();
+
+  // ---- keys (main_keys.cpp) --------------------------------------------------
+  void Form_KeyDown(int KeyCode, int Shift);
+
+  // The 100 ms timer (main_timer.cpp).
   void Timer1_Timer();
 
   // The window's busy flag: while it is set, map clicks are ignored.

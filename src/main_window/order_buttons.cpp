@@ -8,6 +8,7 @@
 
 #include "main_window/main_window.h"
 #include "state/game_state.h"
+#include "turn/end_turn.h"
 
 namespace {
 
@@ -114,6 +115,30 @@ void Form1::setOrderButtons() {
 
 // The orders and the editor's painting carry these out; a map click only hands
 // its left click on, one call each.
+void Form1::connectOrderButtons() {
+  // The turn may pass only when nothing else is running (a turn, a load, an order).
+  connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+void Form1::Command1_Click() {
+  if (!busy()) nextTurnClick();
+}
+void Form1::Command3_Click() {}
+void Form1::Command4_Click() {}
+void Form1::Command5_Click() {}
+void Form1::Command6_Click() {}
+void Form1::Command7_Click() {}
+void Form1::Command8_Click() {}
+void Form1::Command12_Click() {}
+void Form1::Command13_Click() {}
+void Form1::Command14_Click() {}
+void Form1::Command15_Click() {}
+void Form1::Command16_Click() {}
+void Form1::Command17_Click() {}
+void Form1::Command18_Click() {}
+void Form1::Command19_Click() {}
+void Form1::Command20_Click() {}
+void Form1::Command21_Click() {}
+void Form1::ButHelp_Click() {}
 void Form1::Command2_Click() {}
 void Form1::Command23_Click() {}
 void Form1::Command9_Click() {}
