@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kSea = 4;
-constexpr int32_t kMountains = 6;
 constexpr int32_t kLandingReadinessLoss = 30;
 constexpr int32_t kLandingReadinessFloor = 10;
 

@@ -26,7 +26,6 @@ constexpr int kSoundMoveShip = 15;
 constexpr int kAttrCarryCap = 2;
 constexpr int kAttrWeight = 1;
 constexpr int kAttrParadrop = 20;
-constexpr int kUrban = 3;
 
 bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
 bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }

@@ -44,6 +44,18 @@ inline constexpr int kMaxAttackers = 40;
 inline constexpr int kMaxSortList = 1000;
 inline constexpr int kMaxSounds = 100;
 inline constexpr int kStackSlots = 3;       // units per hex
+
+// The landscapes a hex can have (HexLandscape).
+inline constexpr int32_t kGrass = 1;
+inline constexpr int32_t kForest = 2;
+inline constexpr int32_t kUrban = 3;
+inline constexpr int32_t kSea = 4;
+inline constexpr int32_t kSwamp = 5;
+inline constexpr int32_t kMountains = 6;
+// The theaters a unit fights in (UnitTheater).
+inline constexpr int32_t kLand = 0;
+inline constexpr int32_t kNaval = 1;
+inline constexpr int32_t kAir = 2;
 inline constexpr int kHexSides = 6;
 
 template <class T, size_t N>

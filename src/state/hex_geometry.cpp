@@ -14,7 +14,6 @@ struct Offset {
 constexpr std::array<Offset, 7> kEvenRowOffsets{{{0, 0}, {-1, -1}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}};
 constexpr std::array<Offset, 7> kOddRowOffsets{{{0, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}}};
 
-constexpr int32_t kSea = 4;
 constexpr int32_t kOwnTerritoryReach = 5;
 constexpr int32_t kUnreachable = 999;
 

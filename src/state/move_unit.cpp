@@ -8,8 +8,6 @@
 
 namespace {
 
-inline constexpr int32_t kSea = 4;
-inline constexpr int32_t kUrban = 3;
 inline constexpr int kAttrSoftAttack = 4;
 inline constexpr int kAttrHitPoints = 15;
 inline constexpr int kAttrStrategicBombing = 17;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kSea = 4;
 constexpr int32_t kSeen = 1;
 constexpr int32_t kSeenWithoutFog = 3;
 constexpr int32_t kReconAttribute = 10;

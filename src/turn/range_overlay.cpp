@@ -11,17 +11,6 @@
 
 namespace {
 
-constexpr int32_t kGrass = 1;
-constexpr int32_t kForest = 2;
-constexpr int32_t kUrban = 3;
-constexpr int32_t kSea = 4;
-constexpr int32_t kSwamp = 5;
-constexpr int32_t kMountains = 6;
-
-constexpr int32_t kLand = 0;
-constexpr int32_t kNaval = 1;
-constexpr int32_t kAir = 2;
-
 constexpr int32_t kMaxMoveSteps = 15;
 
 // Only the movement fill writes routes, and only inside its box; remembering

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr int32_t kGrass = 1;
-constexpr int32_t kForest = 2;
-constexpr int32_t kUrban = 3;
-constexpr int32_t kSea = 4;
-constexpr int32_t kSwamp = 5;
-constexpr int32_t kMountains = 6;
-
 constexpr int32_t kTHQMinimumRange = 10;
 // No route can usefully pass more hexes than the largest map has; this keeps
 // an absurd engine variable from turning the fill into an endless loop.

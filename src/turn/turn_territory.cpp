@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kSea = 4;
 constexpr int32_t kCarryCapAttribute = 2;
 
 int64_t ev(int n) { return game.EngineVar[n]; }
