@@ -251,7 +251,9 @@ void addUnitTypes() {
   game.TypeCount = t;
 }
 
-enum TypeNumber { kRifles = 1, kLorries, kGuns, kTanks, kDestroyers, kCargoShips, kCarriers, kSubs, kFighters };
+enum TypeNumber {
+  kRifles = 1, kLorries, kGuns, kTanks, kDestroyers, kCargoShips, kCarriers, kSubs, kFighters, kTransportPlanes, kBombers
+};
 
 // ---- the map ---------------------------------------------------------------
 
@@ -513,7 +515,8 @@ void deploy(int regime, const Deployment& d, BuildFrontend& fe, const char* west
   placeFormation(d.eastLine, 0, east, {{1, kRifles, 40}, {2, kLorries, 4}, {4, kTanks, 6}});
   placeFormation(d.port, 1, west, {{1, kDestroyers, 2}, {2, kCargoShips, 2}});
   placeFormation(d.port, 1, west, {{4, kSubs, 2}});
-  placeFormation(d.airfield, 2, east, {{1, kFighters, 6}});
+  // Escorts, transports and bombers together, so that every air order can be flown from the start.
+  placeFormation(d.airfield, 2, east, {{1, kFighters, 6}, {2, kTransportPlanes, 4}, {3, kBombers, 4}});
 }
 
 void addForces(BuildFrontend& fe) {

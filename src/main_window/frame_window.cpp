@@ -1,14 +1,18 @@
 #include "main_window/frame_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
+#include "combat/battle_window.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/transfer_dialog.h"
@@ -17,6 +21,7 @@
 #include "main_window/splash_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
+#include "setup/start_game_dialog.h"
 #include "platform/random.h"
 #include "state/engine_vars.h"
 
@@ -43,6 +48,14 @@ void centerFrame(QWidget* frame, QWidget* dialog) {
   dialog->move(left, top);
 }
 
+Form2& battleWindow() {
+  // A window dies with its parent; the next use makes a new one.
+  static QPointer<Form2> window;
+  if (!window) window = new Form2(form1 ? form1->window() : nullptr);
+  window->setMainWindow(form1);
+  return *window;
+}
+
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Varnholt"));
   resize(1024, 768);
@@ -64,10 +77,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form6::mainWindow = form1_;
   Form19::mainWindow = form1_;
   Form5::mainWindow = form1_;
+  Form13::mainWindow = form1_;
   Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+  qApp->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() {
+  if (qApp) qApp->removeEventFilter(this);
   if (&frontend() == &frontend_) setFrontend(nullptr);
 }
 
@@ -114,4 +130,21 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Keys of other windows, of an open menu, and any key while a window of the
+  // game waits over the main window, are not the main window's.
+  if (!widget || widget->window() != this || !form1_->isVisible() || !form1_->isEnabled()) return false;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int code = Form1::virtualKeyCode(key->key());
+  if (code == 0) return false;
+  const Qt::KeyboardModifiers held = key->modifiers();
+  const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0) |
+                    (held & Qt::AltModifier ? 4 : 0);
+  form1_->Form_KeyDown(code, shift);
+  return true;
 }

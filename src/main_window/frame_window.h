@@ -5,6 +5,7 @@
 #include "main_window/main_window_frontend.h"
 
 class Form1;
+class Form2;
 class Form10;
 class QAction;
 class QCloseEvent;
@@ -34,6 +35,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // The main window's keys, whichever of its controls has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // Takes the Close command off the frame's caption.
@@ -49,3 +52,7 @@ private:
 // Dialog placement relative to the frame, for a frame that is not maximised.
 void placeDialog(QWidget* frame, QWidget* dialog);
 void centerFrame(QWidget* frame, QWidget* dialog);
+
+// The battle report of the player's orders, made on first use and kept
+// hidden between fights; it disables the main window while a fight runs.
+Form2& battleWindow();

@@ -1,10 +1,77 @@
 // The main window's 100 ms timer.
 
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
+#include "map_view/map_picture.h"
+#include "platform/errors.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "turn/end_turn.h"
+#include "turn/turn_handover.h"
+
+void Form1::loadNextCampaignFile() {
+  // The name is taken first, so that no later tick starts the same load again
+  // while this one shows its messages.
+  const std::string name = game.CampaignNextFile;
+  game.CampaignNextFile.clear();
+  setBusy(true);
+  bool loaded = false;
+  if (const auto file = campaignFile(name)) {
+    try {
+      loaded = loadStaged(*file);
+    } catch (const PlatformError&) {
+      frontend().message("Load canceled");
+    }
+  }
+  // A campaign that cannot go on ends rather than play an empty map.
+  if (!loaded) {
+    exitThisGame();
+    return;
+  }
+  setCampaignStart();
+  PicUnit->hide();
+  PicControl->hide();
+  LabHelp->hide();
+  showHeaderLabels(false);
+  showMapAndScrollBars(false);
+  setup();
+  setEditPanel();
+  doNextTurn();
+}
 
 void Form1::Timer1_Timer() {
+  // Work started here lets window events, and so further ticks, run.
+  if (ticking_) return;
+  ticking_ = true;
+  struct Done {
+    bool& ticking;
+    ~Done() { ticking = false; }
+  } done{ticking_};
+
   if (game.ScrollRedrawPending && !leftButtonHeld()) {
     DoDrawhex();
     game.ScrollRedrawPending = false;
+  }
+
+  // A box or window of the game is waiting for the player: nothing moves on.
+  const bool waiting = !isEnabled() || QApplication::activeModalWidget() != nullptr;
+  if (!waiting && computerTurnDue(busy())) pubendturn();
+
+  if (!waiting && !busy()) {
+    switch (campaignStep()) {
+      case CampaignStep::End:
+        exitThisGame();
+        game.CampaignNextFile.clear();
+        break;
+      case CampaignStep::Load:
+        loadNextCampaignFile();
+        break;
+      case CampaignStep::None:
+        break;
+    }
   }
 }

@@ -95,7 +95,8 @@ public:
   // Connects the Files and preferences menus' entries to their handlers.
   void connectGameMenus();
   void mload_Click();
-  void doGoLoad(const std::string& fileName);
+  // True when the file was taken; otherwise the game is as it was.
+  bool doGoLoad(const std::string& fileName);
   void msave_Click();
   void mimport_Click();
   void mstart_Click();
@@ -110,7 +111,11 @@ public:
   void mstatus_Click();
 
   // ---- keys (main_keys.cpp) --------------------------------------------------
+  // KeyCode is the key's virtual-key code (virtualKeyCode below); Shift is
+  // not used.
   void Form_KeyDown(int KeyCode, int Shift);
+  // The virtual-key code of a Qt key (Qt::Key), 0 for a key the game has no code for.
+  static int virtualKeyCode(int qtKey);
 
   // The 100 ms timer (main_timer.cpp).
   void Timer1_Timer();
@@ -178,8 +183,24 @@ private:
   void buildControls();
   void buildMenus();
 
+  // Nothing runs (a turn, a load, an order) and no window of the game waits.
+  bool idle() const;
+  void showHeaderLabels(bool shown);
+  void showMapAndScrollBars(bool shown);
+  // The screen after a load, and the screen that waits for the turn cycle.
+  void showLoadedGame();
+  void readyForFirstTurn();
+  void hideGameScreen();
+  void startGame(bool random);
+  void exitThisGame();
+  void toggleOverlay(int32_t& flag, QAction* item, bool computeSupply);
+  void clickOrderButton(int button);
+  void scrollByKey(QScrollBar* bar, int direction);
+  void loadNextCampaignFile();
+
   InfoPanel* infoPanel_ = nullptr;
   bool busy_ = false;
+  bool ticking_ = false;
 };
 
 // The program's one main window, null until the frame has made it.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "dialogs/transfer_dialog.h"
@@ -86,6 +87,32 @@ void MainWindowFrontend::hideOrderButtons() {
   if (form1) form1->hideOrderButtons();
 }
 
+void MainWindowFrontend::setOrderButtons() {
+  if (form1) form1->setOrderButtons();
+}
+
+void MainWindowFrontend::showExecuteButton(const std::string& caption) {
+  if (!form1) return;
+  form1->Command8->setText(fromGameText(caption));
+  form1->Command8->show();
+}
+
+void MainWindowFrontend::hideExecuteButton() {
+  if (form1) form1->Command8->hide();
+}
+
+void MainWindowFrontend::showCancelButton(bool shown) {
+  if (form1) form1->ButHelp->setVisible(shown);
+}
+
+void MainWindowFrontend::showOrderLabel(bool shown) {
+  if (form1) form1->labOrder->setVisible(shown);
+}
+
+void MainWindowFrontend::setOrderLabel(const std::string& text) {
+  if (form1) form1->labOrder->setText(fromGameText(text));
+}
+
 void MainWindowFrontend::centerMap(int x, int y) {
   if (form1) form1->centerMap(x, y);
 }
@@ -101,3 +128,7 @@ void MainWindowFrontend::enableMapPicture() {
 }
 
 void MainWindowFrontend::showTransferDialog() { showTransferWindow(); }
+
+void MainWindowFrontend::mendpublic() {
+  if (form1) form1->mendpublic();
+}

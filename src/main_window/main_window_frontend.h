@@ -21,9 +21,16 @@ public:
   void clearUnitPanel() override;
   void clearInfoLabels() override;
   void hideOrderButtons() override;
+  void setOrderButtons() override;
+  void showExecuteButton(const std::string& caption) override;
+  void hideExecuteButton() override;
+  void showCancelButton(bool shown) override;
+  void showOrderLabel(bool shown) override;
+  void setOrderLabel(const std::string& text) override;
   void centerMap(int x, int y) override;
   void clearAILog() override;
   void showTransferDialog() override;
   void reloadGraphics() override;
   void enableMapPicture() override;
+  void mendpublic() override;
 };

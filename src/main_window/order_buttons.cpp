@@ -1,145 +1,147 @@
-// Which order buttons the main window shows for the selection, and the order
-// handlers a map click hands its left click on to.
+// The main window's side of the player's orders: which order buttons show,
+// and the buttons, the execute and cancel buttons, map clicks and the
+// panel's mouse handed on to the order rules.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "combat/battle_window.h"
+#include "main_window/attack_joining.h"
+#include "main_window/entrench_rules.h"
+#include "main_window/frame_window.h"
 #include "main_window/main_window.h"
+#include "main_window/map_input_rules.h"
+#include "main_window/order_executor.h"
+#include "main_window/order_panel_rules.h"
+#include "main_window/order_state.h"
+#include "map_view/info_panel.h"
+#include "map_view/map_picture.h"
+#include "platform/numbers.h"
+#include "platform/qt/game_text.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
 
 namespace {
 
-int32_t unitAt(int x, int y, int slot) {
-  if (x < 1 || x > kMaxMap || y < 1 || y > kMaxMap || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return u >= 1 && u <= kMaxUnits ? u : 0;
+void apply(ButtonChange change, QWidget* control) {
+  if (!control) return;
+  if (change == ButtonChange::Show) control->show();
+  if (change == ButtonChange::Hide) control->hide();
 }
 
-bool ownerIndexable(int32_t regime) { return regime >= 0 && regime <= kMaxRegimeIndex; }
+void applyPanel(Form1& window, const OrderPanel& panel) {
+  for (std::size_t n = 1; n < panel.command.size(); ++n) apply(panel.command[n], window.Command[n]);
+  apply(panel.List2, window.List2);
+  apply(panel.lp, window.lp);
+  apply(panel.tp, window.tp);
+  apply(panel.ButHelp, window.ButHelp);
+  if (panel.setsNextTurnCaption) {
+    // Without a caption the button shows its picture, here its face text.
+    window.Command[1]->setText(panel.nextTurnCaption.empty() ? QStringLiteral("Next turn")
+                                                             : fromGameText(panel.nextTurnCaption));
+  }
+}
+
+// While a turn, a computer turn, a load or an order runs nothing may start
+// another; while a computer regime plays the player gives no orders.
+bool ordersRefused(const Form1& window) { return window.busy() || computerRegimePlaying(); }
+
+// Holds the busy flag while an order runs: a battle or a question lets window
+// events run, and a second click must not start a second order. The order
+// waits on the player, so the pointer stays the arrow.
+class OrderRunning {
+public:
+  explicit OrderRunning(Form1& window) : window_(window) {
+    window_.setBusy(true);
+    QApplication::restoreOverrideCursor();
+  }
+  ~OrderRunning() { window_.setBusy(false); }
+  OrderRunning(const OrderRunning&) = delete;
+  OrderRunning& operator=(const OrderRunning&) = delete;
+
+private:
+  Form1& window_;
+};
+
+// The complete action of an order button, also for its key.
+template <class Rule>
+void runOrder(Form1& window, Rule rule) {
+  if (ordersRefused(window)) return;
+  const OrderRunning running(window);
+  rule();
+}
 
 }  // namespace
 
-void Form1::hideOrderButtons() {
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 18, 19, 20, 23}) Command[n]->hide();
-  if (game.PaintLandscapeOn == 0) List2->hide();
-  lp->hide();
-  tp->hide();
-}
+void Form1::hideOrderButtons() { applyPanel(*this, hiddenOrderPanel()); }
 
-void Form1::setOrderButtons() {
-  const int x = game.SelX, y = game.SelY;
-  const bool onMap = x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap;
-  const bool slotSelected = game.SelSlot > 0;
-  const int32_t u = unitAt(x, y, game.SelSlot);
-  int32_t r = onMap ? game.HexOwner[x][y] : 0;
-  if (r == 0 && u > 0) r = game.UnitRegime[u];
-  const int32_t current = game.CurrentRegime;
-  const bool editorControlsOff = game.PaintRegimeOn != 0 || game.PaintLandscapeOn != 0;
+void Form1::setOrderButtons() { applyPanel(*this, orderPanel()); }
 
-  if (game.EditMode == 0) {
-    if (game.OrderMove > 0 || game.OrderChangeCommand > 0 || game.OrderTransfer > 0 || game.OrderAttack > 0 ||
-        game.OrderAirlift > 0 || game.OrderLoad > 0 || game.OrderEntrench > 0 || game.OrderUnload > 0 ||
-        game.OrderInterdict > 0 || game.OrderStratBomb > 0 || game.OrderAirSupply > 0) {
-      return;
-    }
-    ButHelp->hide();
-    Command[1]->show();
-    const bool computer = ownerIndexable(current) && game.RegimeAI[current] > 0;
-    if (computer && game.AnalysisMode) {
-      Command[1]->setText(QStringLiteral("AI PHASE %1/%2").arg(game.AIPhase + 1).arg(game.AIPhaseCount));
-    } else {
-      // Without the phase the button shows its picture, here its face text.
-      Command[1]->setText(QStringLiteral("Next turn"));
-    }
-    if (!ownerIndexable(current) || game.RegimeAI[current] != 0) return;
-    const bool own = r == current;
-    const bool population = onMap && game.HexPopulation[x][y] > 0;
-    const bool slot3Empty = unitAt(x, y, 3) == 0;
-    const bool atWar = r == 0 || (ownerIndexable(r) && game.RegimeRelation[current][r] == 0);
-    if (own && slotSelected) Command[2]->show();
-    if (!own && slotSelected && atWar) Command[3]->show();
-    if (own && population) Command[4]->show();
-    if (own && slotSelected) Command[5]->show();
-    if (own && slot3Empty) Command[6]->show();
-    if (own && slotSelected) Command[7]->show();
-    if (own) {
-      Command[16]->show();
-      Command[17]->show();
-      Command[21]->show();
-    }
-    if (own && slotSelected) Command[20]->show();
-    if (own && u > 0 && game.UnitInfQty[u] > 0 && game.UnitTheater[u] == 0 && !(game.UnitSHQSlot[u] > 0)) {
-      Command[23]->show();
-    }
-    const bool ownUnit = slotSelected && u > 0 && game.UnitRegime[u] == current;
-    if (ownUnit && game.UnitTheater[u] == 1) {
-      Command[12]->show();
-      if (game.UnitCargo[u] > 0) Command[13]->show();
-    }
-    bool airborne = ownUnit && game.UnitTheater[u] == 2;
-    if (ownUnit && game.UnitTheater[u] == 1 && game.UnitCargo[u] >= 1 && game.UnitCargo[u] <= kMaxUnits) {
-      airborne = game.UnitTheater[game.UnitCargo[u]] == 2;
-    }
-    if (airborne) {
-      for (int n : {14, 15, 18, 19}) Command[n]->show();
-    }
-    return;
-  }
-
-  if (editorControlsOff || game.OrderMove > 0 || game.OrderChangeCommand > 0 || game.OrderLoad > 0 ||
-      game.OrderUnload > 0 || game.OrderInterdict > 0 || game.HideEditing) {
-    if (game.HideEditing) {
-      for (int n : {1, 2, 4, 5, 6, 9, 10, 11}) Command[n]->hide();
-      List2->hide();
-      lp->hide();
-      tp->hide();
-    }
-    return;
-  }
-  Command[1]->hide();
-  if (slotSelected) Command[2]->show();
-  if (onMap && game.HexPopulation[x][y] > 0) Command[4]->show();
-  if (slotSelected) Command[5]->show();
-  if (unitAt(x, y, 3) == 0 && onMap && game.HexOwner[x][y] > 0) Command[6]->show();
-  if (slotSelected) {
-    for (int n : {1, 16, 17, 21}) Command[n]->show();
-  }
-  for (int n : {9, 10, 11}) Command[n]->show();
-  List2->show();
-  lp->show();
-  tp->show();
-}
-
-// The orders and the editor's painting carry these out; a map click only hands
-// its left click on, one call each.
 void Form1::connectOrderButtons() {
-  // The turn may pass only when nothing else is running (a turn, a load, an order).
   connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+  const std::pair<int, void (Form1::*)()> buttons[] = {
+      {2, &Form1::Command2_Click},   {3, &Form1::Command3_Click},   {4, &Form1::Command4_Click},
+      {5, &Form1::Command5_Click},   {6, &Form1::Command6_Click},   {7, &Form1::Command7_Click},
+      {8, &Form1::Command8_Click},   {12, &Form1::Command12_Click}, {13, &Form1::Command13_Click},
+      {14, &Form1::Command14_Click}, {15, &Form1::Command15_Click}, {16, &Form1::Command16_Click},
+      {17, &Form1::Command17_Click}, {18, &Form1::Command18_Click}, {19, &Form1::Command19_Click},
+      {20, &Form1::Command20_Click}, {21, &Form1::Command21_Click}, {23, &Form1::Command23_Click},
+  };
+  for (const auto& [n, handler] : buttons)
+    connect(Command[n], &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+  connect(ButHelp, &QPushButton::clicked, this, [this] { ButHelp_Click(); });
+
+  picmap->onMouseMove = [this](double X, double Y) {
+    const HexXY hex = getHexAtPixel(roundHalfEven(X), roundHalfEven(Y));
+    picmapMouseMoveOverHex(hex.x, hex.y);
+  };
+
+  InfoPanel& panel = *infoPanel();
+  panel.Helper = [] { ::Helper(); };
+  panel.artyok = [] { return ::artyok(); };
+  panel.artyok2 = [](int32_t slot) { return ::artyok2(slot); };
+  // Choosing a counter may join it to an attack, so the stack panel is an
+  // order click as a whole.
+  panel.Picture9_MouseUp = [this](double X, double Y) { runOrder(*this, [X, Y] { ::Picture9_MouseUp(X, Y); }); };
+  panel.Picture2_Click = [this] { runOrder(*this, [] { ::Picture2_Click(); }); };
+  panel.labelc_Click = [this](int32_t index) { runOrder(*this, [index] { ::labelc_Click(index); }); };
+  panel.troopPicture_Click = [this](int32_t slot) {
+    if (!busy()) clickTroopPicture(slot);
+  };
+  panel.PicUnit_ToolTip = [](double X, double Y) { return unitPanelToolTip(X, Y); };
 }
+
 void Form1::Command1_Click() {
   if (!busy()) nextTurnClick();
 }
-void Form1::Command3_Click() {}
-void Form1::Command4_Click() {}
-void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
-void Form1::Command7_Click() {}
-void Form1::Command8_Click() {}
-void Form1::Command12_Click() {}
-void Form1::Command13_Click() {}
-void Form1::Command14_Click() {}
-void Form1::Command15_Click() {}
-void Form1::Command16_Click() {}
-void Form1::Command17_Click() {}
-void Form1::Command18_Click() {}
-void Form1::Command19_Click() {}
-void Form1::Command20_Click() {}
-void Form1::Command21_Click() {}
-void Form1::ButHelp_Click() {}
-void Form1::Command2_Click() {}
-void Form1::Command23_Click() {}
+void Form1::Command2_Click() { runOrder(*this, clickMove); }
+void Form1::Command3_Click() { runOrder(*this, clickAttack); }
+void Form1::Command4_Click() { runOrder(*this, clickProduction); }
+void Form1::Command5_Click() { runOrder(*this, clickChangeCommand); }
+void Form1::Command6_Click() { runOrder(*this, clickNewUnit); }
+void Form1::Command7_Click() { runOrder(*this, clickTransfer); }
+void Form1::Command8_Click() {
+  runOrder(*this, [] { ::Command8_Click(battleWindow()); });
+}
+void Form1::Command12_Click() { runOrder(*this, clickLoad); }
+void Form1::Command13_Click() { runOrder(*this, clickUnload); }
+void Form1::Command14_Click() { runOrder(*this, clickInterdict); }
+void Form1::Command15_Click() { runOrder(*this, clickStrategicBombing); }
+void Form1::Command16_Click() { runOrder(*this, clickOfficerPool); }
+void Form1::Command17_Click() { runOrder(*this, clickResearch); }
+void Form1::Command18_Click() { runOrder(*this, clickAirlift); }
+void Form1::Command19_Click() { runOrder(*this, clickAirSupply); }
+void Form1::Command20_Click() { runOrder(*this, clickDisband); }
+void Form1::Command21_Click() { runOrder(*this, clickDiplomatics); }
+void Form1::Command23_Click() { runOrder(*this, clickEntrench); }
+// A pending change of command or transfer is ended by the executor, which may
+// fight when other orders are pending too.
+void Form1::ButHelp_Click() {
+  runOrder(*this, [] { DoCancel(battleWindow()); });
+}
+// The map editor's painting.
 void Form1::Command9_Click() {}
 void Form1::Command10_Click() {}

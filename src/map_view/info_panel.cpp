@@ -1,7 +1,9 @@
 #include "map_view/info_panel.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
@@ -138,6 +140,12 @@ InfoPanel::InfoPanel(QWidget* parent) : QWidget(parent) {
     shape += w->geometry();
   setMask(shape);
   pictureBuffers.Picture2 = &Picture2->buffer();
+  for (QWidget* w : {static_cast<QWidget*>(Picture9), static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Picture5),
+                     static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture7), static_cast<QWidget*>(Picture8),
+                     PicUnit})
+    w->installEventFilter(this);
+  for (QLabel* l : labelc)
+    if (l) l->installEventFilter(this);
   currentPanel = this;
 }
 
@@ -148,6 +156,38 @@ InfoPanel::~InfoPanel() {
 }
 
 InfoPanel* InfoPanel::current() { return currentPanel; }
+
+bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && watched == PicUnit) {
+    // The tip is set just before it shows, which is as good as on every
+    // movement and needs no tracking of the pointer over the child controls.
+    if (PicUnit_ToolTip) {
+      const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+      PicUnit->setToolTip(text(PicUnit_ToolTip(at.x(), at.y())));
+    }
+    return false;
+  }
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF at = mouse->position();
+  if (watched == Picture9) {
+    if (Picture9_MouseUp) Picture9_MouseUp(at.x(), at.y());
+    return false;
+  }
+  // A click: the left button let go over the control it went down on.
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (mouse->button() != Qt::LeftButton || !widget || !widget->rect().contains(at.toPoint())) return false;
+  if (watched == Picture2) {
+    if (Picture2_Click) Picture2_Click();
+    return false;
+  }
+  const std::array<PanelPicture*, 4> troops{Picture5, Picture6, Picture7, Picture8};
+  for (std::size_t k = 0; k < troops.size(); ++k)
+    if (watched == troops[k] && troopPicture_Click) troopPicture_Click(static_cast<int32_t>(k) + 1);
+  for (std::size_t i = 0; i < labelc.size(); ++i)
+    if (labelc[i] && watched == labelc[i] && labelc_Click) labelc_Click(static_cast<int32_t>(i));
+  return false;
+}
 
 void InfoPanel::buildControls() {
   const QFont sans = layoutFont("MS Sans Serif", 8.25);

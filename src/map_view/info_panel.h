@@ -89,6 +89,15 @@ public:
   std::function<bool(int32_t slot)> artyok2;
   // Whether the map picture is shown; the panel draws only for a shown map.
   std::function<bool()> mapShown;
+  // The mouse on the panel: a button let go over the stack panel (any
+  // button), clicks on the selected counter, on troop picture 1..4 and on
+  // an information label by its index, and the unit panel's tool tip at a
+  // pointer position.
+  std::function<void(double X, double Y)> Picture9_MouseUp;
+  std::function<void()> Picture2_Click;
+  std::function<void(int32_t troopSlot)> troopPicture_Click;
+  std::function<void(int32_t index)> labelc_Click;
+  std::function<std::string(double X, double Y)> PicUnit_ToolTip;
 
   // ---- controls, under their names -------------------------------------------
   QLabel* Label2 = nullptr;
@@ -119,6 +128,9 @@ public:
   // indices stay null.
   std::array<QLabel*, 29> label{};
   std::array<QLabel*, 29> labelc{};
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void buildControls();

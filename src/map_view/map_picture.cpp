@@ -10,6 +10,7 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeig
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
   buffer_.fill(kMapBackground);
   pictureBuffers.picmap = &buffer_;
 }
@@ -31,4 +32,8 @@ void MapPicture::mouseReleaseEvent(QMouseEvent* event) {
   else if (event->button() == Qt::RightButton) button = 2;
   else if (event->button() == Qt::MiddleButton) button = 4;
   if (onMouseUp) onMouseUp(button, event->position().x(), event->position().y());
+}
+
+void MapPicture::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove(event->position().x(), event->position().y());
 }

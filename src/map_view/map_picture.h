@@ -25,10 +25,13 @@ public:
 
   // Mouse release: button 1 left, 2 right; the position in pixels.
   std::function<void(int button, double x, double y)> onMouseUp;
+  // The pointer moved over the picture, buttons up or down; the position in pixels.
+  std::function<void(double x, double y)> onMouseMove;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
   QImage buffer_;

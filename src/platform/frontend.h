@@ -117,6 +117,13 @@ public:
   virtual void showResearch() {}
   virtual void showDiplomacy() {}
   virtual void showUnitTypeInfo(int /*type*/) {}
+
+  // The game setup and report windows of the Files and preferences menus.
+  // The Random Scenario window: generates a scenario and sets the game up;
+  // true when a game was set up, false when the player cancelled.
+  virtual bool startRandomGame() { return false; }
+  // The status reports of the regime whose turn it is.
+  virtual void showStatusReport() {}
 };
 
 // Stands in when no window is there: says nothing, answers No, cancels every

@@ -142,6 +142,8 @@ bool Form13::dostartgame() {
   }
   showRules();
   show();
+  // A window of its own, though the disabled main window is its parent.
+  setEnabled(true);
   raise();
   activateWindow();
   rules.form13key = false;

@@ -163,7 +163,11 @@ void doNextTurn() {
     ui.setTurnLabels(game.RegimeName[r], numberText(game.Turn));
     for (int i = 1; i <= kMaxUnits; ++i) game.UnitSupplyNeedTotal[i] = 0;
     if (game.EngineVar[kEVCampaign] == 1) showEventWindows();
-    if (game.CampaignNextFile.size() > 1) return;
+    if (game.CampaignNextFile.size() > 1) {
+      // The cycle is over: the main timer may now load the named file.
+      ui.setBusy(false);
+      return;
+    }
     ui.showNewTurnForm();
     if (game.ExitGameRequested) {
       ui.mendpublic();

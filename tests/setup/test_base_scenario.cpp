@@ -176,7 +176,7 @@ TEST_F(BaseScenarioTest, TheMapHasSeaTownsRiversAndRoadsJoiningTheTowns) {
 TEST_F(BaseScenarioTest, BothSidesHaveHeadquartersAndFormationsInTheirOwnHexes) {
   for (int r = 1; r <= 2; ++r) {
     SCOPED_TRACE(r);
-    int shqs = 0, thqs = 0, land = 0, sea = 0, air = 0;
+    int shqs = 0, thqs = 0, land = 0, sea = 0, air = 0, fullWings = 0;
     for (int u = 1; u <= game.UnitCount; ++u) {
       if (game.UnitRegime[u] != r) continue;
       EXPECT_GT(game.UnitOfficer[u], 0) << game.UnitName[u];
@@ -193,6 +193,13 @@ TEST_F(BaseScenarioTest, BothSidesHaveHeadquartersAndFormationsInTheirOwnHexes) 
         EXPECT_EQ(game.UnitIsTHQ[hq], 1);
         EXPECT_EQ(game.UnitRegime[hq], r);
         (game.UnitTheater[u] == 0 ? land : game.UnitTheater[u] == 1 ? sea : air) += 1;
+        // A wing that can carry troops and bomb towns lets every air order be flown from the start.
+        constexpr int kCarryCap = 2, kStrategicBombing = 17;
+        if (game.UnitTheater[u] == 2 && game.TypeData[game.UnitMobType[u]][kCarryCap] > 0 &&
+            game.UnitMobQty[u] > 0 && game.TypeData[game.UnitArtType[u]][kStrategicBombing] > 0 &&
+            game.UnitArtQty[u] > 0) {
+          ++fullWings;
+        }
       }
     }
     EXPECT_GE(shqs, 1);
@@ -200,6 +207,7 @@ TEST_F(BaseScenarioTest, BothSidesHaveHeadquartersAndFormationsInTheirOwnHexes) 
     EXPECT_GE(land, 2);
     EXPECT_GE(sea, 1);
     EXPECT_GE(air, 1);
+    EXPECT_GE(fullWings, 1);
   }
   // Each unit stands in exactly one stack, of a hex its regime owns, and the
   // towns of each side feed one of its SHQs.

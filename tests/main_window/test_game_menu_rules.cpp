@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "main_window/game_menu_rules.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "support/fixtures.h"
+#include "support/scripted_frontend.h"
+#include "support/unit_fixtures.h"
+#include "turn/supply_range.h"
+
+namespace {
+
+class SupplyFiguresTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(12, 8);
+    initEngineVars();
+    addTestRegime(1);
+    addTestRegime(2);
+    game.CurrentRegime = 1;
+    for (int x = 1; x <= 12; ++x)
+      for (int y = 1; y <= 8; ++y) game.HexOwner[x][y] = 1;
+    shq = addTestUnit(1, 0, 2, 2);
+    game.UnitSHQSlot[shq] = 1;
+    idle = addTestUnit(1, 0, 10, 7);
+    game.UnitSHQSlot[idle] = 2;
+    game.UnitSupplyPoints[idle] = 77;
+  }
+
+  void town(int x, int y, int32_t population, int16_t damage, int32_t owner = 1) {
+    game.HexLandscape[x][y] = 3;
+    game.HexPopulation[x][y] = population;
+    game.HexDamage[x][y] = damage;
+    game.HexOwner[x][y] = owner;
+    game.HexSupplySHQ[x][y] = shq;
+  }
+
+  // The supply cost from the SHQ to a hex, as the supply fill works it out.
+  int costTo(int x, int y) {
+    game.OrderHexX = 2;
+    game.OrderHexY = 2;
+    game.OrderHexSlot = 1;
+    calcSupplyRange(true);
+    return game.HexRangeCost[x][y];
+  }
+
+  ScriptedFrontend ui;
+  int32_t shq = 0;
+  int32_t idle = 0;
+};
+
+TEST_F(SupplyFiguresTest, TownsInReachOfTheirOwnShqCountByPopulationAndDamage) {
+  town(4, 2, 250, 0);       // Int(2.5 x 100 / 10) = 25
+  town(4, 4, 333, 50);      // Int(3.33 x 50 / 10) = 16
+  town(5, 3, 900, 100);     // ruined: 0
+  town(3, 5, 500, 0, 2);    // assigned, but another regime's town
+  game.EngineVar[201] = 10;
+  calcSupplyFigures();
+  EXPECT_EQ(game.UnitSupplyPoints[shq], 25 + 16);
+  EXPECT_EQ(game.UnitSupplyPoints[idle], 0) << "an SHQ with no towns";
+}
+
+TEST_F(SupplyFiguresTest, ATownAtExactlyTheShqRangeIsNotCounted) {
+  town(8, 2, 250, 0);
+  const int cost = costTo(8, 2);
+  ASSERT_GT(cost, 0);
+  ASSERT_LT(cost, 999);
+  for (const int range : {cost, cost + 1}) {
+    game.EngineVar[230] = range;
+    calcSupplyFigures();
+    EXPECT_EQ(game.UnitSupplyPoints[shq], range == cost ? 0 : 25) << range;
+  }
+}
+
+TEST_F(SupplyFiguresTest, APendingOrderKeepsItsHexSelectionAndReach) {
+  town(4, 2, 250, 0);
+  game.SelX = 6;
+  game.SelY = 5;
+  game.SelSlot = 2;
+  game.OrderHexX = 7;
+  game.OrderHexY = 3;
+  game.OrderHexSlot = 3;
+  game.OrderMove = 5;
+  game.HexRangeCost[4][2] = 12;
+  game.HexRangeCost[9][9] = 3;
+  calcSupplyFigures();
+  EXPECT_EQ(game.UnitSupplyPoints[shq], 25);
+  EXPECT_EQ(game.SelX, 6);
+  EXPECT_EQ(game.SelY, 5);
+  EXPECT_EQ(game.SelSlot, 2);
+  EXPECT_EQ(game.OrderHexX, 7);
+  EXPECT_EQ(game.OrderHexY, 3);
+  EXPECT_EQ(game.OrderHexSlot, 3);
+  EXPECT_EQ(game.HexRangeCost[4][2], 12);
+  EXPECT_EQ(game.HexRangeCost[9][9], 3);
+}
+
+TEST_F(SupplyFiguresTest, NoPopulationDividerProducesNothing) {
+  town(4, 2, 250, 0);
+  game.EngineVar[201] = 0;
+  calcSupplyFigures();
+  EXPECT_EQ(game.UnitSupplyPoints[shq], 0);
+}
+
+TEST(MainTimerRules, AComputerTurnEndsOnlyInAGameUnderWayWhileNothingRuns) {
+  struct Case {
+    bool busy;
+    int32_t editMode;
+    int32_t turn;
+    int32_t ai;
+    bool due;
+  };
+  for (const Case c : {Case{false, 0, 3, 1, true}, Case{true, 0, 3, 1, false}, Case{false, 1, 3, 1, false},
+                       Case{false, 0, 0, 1, false}, Case{false, 0, 3, 0, false}}) {
+    game.EditMode = c.editMode;
+    game.Turn = c.turn;
+    game.CurrentRegime = 2;
+    game.RegimeAI[2] = c.ai;
+    EXPECT_EQ(computerTurnDue(c.busy), c.due) << c.busy << c.editMode << c.turn << c.ai;
+  }
+  game.CurrentRegime = 99;  // a damaged file's regime
+  game.EditMode = 0;
+  game.Turn = 3;
+  EXPECT_FALSE(computerTurnDue(false));
+}
+
+TEST(MainTimerRules, CampaignStepByTheNamedFile) {
+  struct Case {
+    const char* name;
+    CampaignStep step;
+  };
+  for (const Case c : {Case{"", CampaignStep::None}, Case{"x", CampaignStep::None}, Case{"end", CampaignStep::End},
+                       Case{"EnD", CampaignStep::End}, Case{"part2.vh1", CampaignStep::Load},
+                       Case{"en", CampaignStep::Load}}) {
+    game.CampaignNextFile = c.name;
+    EXPECT_EQ(campaignStep(), c.step) << c.name;
+  }
+  game.CampaignNextFile.clear();
+}
+
+TEST(MainTimerRules, TheNextCampaignFileStaysInsideTheScenariosFolder) {
+  TempProgramFolder folder;
+  folder.addFile("scenarios/Part2.vh1", "1");
+  ScriptedFrontend ui;
+  EXPECT_EQ(campaignFile("Part2.vh1"), folder.path() / "scenarios" / "Part2.vh1");
+  EXPECT_EQ(campaignFile("part2.VH1"), folder.path() / "scenarios" / "Part2.vh1") << "case ignored as a fallback";
+  EXPECT_EQ(campaignFile("later.vh1"), folder.path() / "scenarios" / "later.vh1") << "missing: the loader says so";
+  EXPECT_TRUE(ui.shown.empty());
+  for (const char* name : {"../secret.vh1", "/etc/passwd", "sub/part.vh1", "..\\x.vh1", "C:part.vh1"}) {
+    ui.shown.clear();
+    EXPECT_EQ(campaignFile(name), std::nullopt) << name;
+    EXPECT_EQ(ui.messages().size(), 1u) << name;
+  }
+}
+
+}  // namespace

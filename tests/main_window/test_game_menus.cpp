@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main_window/form7_window.h"
+#include "main_window/game_menu_rules.h"
+#include "main_window/main_window.h"
+#include "map_view/map_picture.h"
+#include "platform/files.h"
+#include "scenario_file/save_game.h"
+#include "setup/start_game_dialog.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
+#include "support/fixtures.h"
+#include "support/once_shown.h"
+#include "support/unit_fixtures.h"
+#include "turn/test_handover_frontend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The turn cycle's frontend, with the main window behind the calls that the
+// real frontend hands on to it.
+class MenuFrontend : public TurnFrontend {
+public:
+  Form1* window = nullptr;
+  fs::path openedIn;
+  int randomGames = 0;
+  int statusReports = 0;
+
+  void setBusy(bool on) override {
+    TurnFrontend::setBusy(on);
+    if (window) window->setBusy(on);
+  }
+  void mendpublic() override {
+    TurnFrontend::mendpublic();
+    if (window) window->mendpublic();
+  }
+  fs::path openFileDialog(const std::string& filter, const fs::path& initialFolder,
+                          const std::string& proposedName) override {
+    openedIn = initialFolder;
+    return TurnFrontend::openFileDialog(filter, initialFolder, proposedName);
+  }
+  bool startRandomGame() override {
+    ++randomGames;
+    return Frontend::startRandomGame();
+  }
+  void showStatusReport() override { ++statusReports; }
+};
+
+// Two regimes on a small map, as the editor leaves a scenario before a game.
+void buildScenarioInEditor() {
+  resetUnitTestGame(12, 10);
+  initEngineVars();
+  addTestRegime(1);
+  addTestRegime(2);
+  game.RegimeName[1] = "North";
+  game.RegimeName[2] = "South";
+  game.Turn = 0;
+  game.CurrentRegime = 0;
+  game.EditMode = 1;
+}
+
+class GameMenusTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ui.window = &window;
+    window.Timer1->stop();
+    buildScenarioInEditor();
+    window.setup();
+  }
+  void TearDown() override { game.HideEditing = false; }
+
+  // Saves the game as it stands into the scenarios folder; the game is then cleared.
+  fs::path saveAs(const std::string& name) {
+    const fs::path path = folder.path() / "scenarios" / name;
+    fs::create_directories(path.parent_path());
+    EXPECT_TRUE(saveGameTo(path));
+    onlyclear();
+    ui.shown.clear();
+    return path;
+  }
+
+  void loadFromMenu(const fs::path& file) {
+    ui.fileAnswers.push_back(file);
+    window.mload_Click();
+  }
+
+  TempProgramFolder folder;
+  MenuFrontend ui;
+  Form1 window;
+};
+
+TEST_F(GameMenusTest, LoadOffersCampaignFilesOnlyInTheEditorViewAndOpensInTheScenariosFolder) {
+  for (const bool hidden : {true, false}) {
+    game.HideEditing = hidden;
+    ui.fileAnswers.push_back(std::nullopt);
+    window.mload_Click();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, hidden ? "Varnholt (.vh1) files|*.vh1"
+                                       : "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2");
+    EXPECT_EQ(ui.shown[0].title, "") << "an empty file name";
+    EXPECT_EQ(ui.shown[1].text, "Load canceled");
+    EXPECT_EQ(ui.openedIn, folder.path() / "scenarios");
+    EXPECT_FALSE(window.busy());
+    ui.shown.clear();
+  }
+}
+
+TEST_F(GameMenusTest, TurnZeroLoadsForEditingAndAStartedGameForPlay) {
+  struct Case {
+    int32_t turn;
+    int32_t editMode;
+    const char* status;
+    const char* turnLabel;
+  };
+  for (const Case c : {Case{0, 1, "You have loaded a game. You can now edit it or select start in the menu.", ""},
+                       Case{5, 0, "Welcome back to your game.", " 5"}}) {
+    buildScenarioInEditor();
+    game.Turn = c.turn;
+    game.CurrentRegime = c.turn > 0 ? 2 : 0;
+    game.SelX = 7;
+    game.SelY = 6;
+    const fs::path file = saveAs("game.vh1");
+    ui.turnLabel.clear();
+    loadFromMenu(file);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Loaded"});
+    EXPECT_EQ(game.Turn, c.turn);
+    EXPECT_EQ(game.EditMode, c.editMode);
+    EXPECT_EQ(ui.statusLine, c.status);
+    EXPECT_EQ(ui.turnLabel, c.turnLabel);
+    if (c.turn > 0) EXPECT_EQ(ui.regimeLabel, "South");
+    EXPECT_EQ(game.SelX, 1);
+    EXPECT_EQ(game.SelY, 1);
+    EXPECT_FALSE(window.busy());
+    EXPECT_TRUE(window.picmap->isVisibleTo(&window));
+    EXPECT_TRUE(ui.newTurns.empty()) << "only a play-by-e-mail game resumes at once";
+    ui.shown.clear();
+  }
+}
+
+TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
+  game.Turn = 3;
+  game.CurrentRegime = 2;
+  game.PlayByEmail = 1;
+  const fs::path file = saveAs("mail.vh1");
+  ui.newTurnScripts = {startTurn};
+  loadFromMenu(file);
+  ASSERT_EQ(ui.newTurns.size(), 1u);
+  EXPECT_EQ(ui.newTurns[0].regime, 2);
+  EXPECT_EQ(game.CurrentRegime, 2);
+  EXPECT_EQ(game.Turn, 3);
+  EXPECT_FALSE(game.PBEMResume);
+  EXPECT_EQ(game.EditMode, 0);
+  EXPECT_EQ(ui.statusLine, "Your turn 3 has started in this Play by Email Game.");
+  EXPECT_FALSE(window.busy());
+}
+
+TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {
+  game.EngineVar[704] = 1;
+  game.EngineVar[705] = 1;
+  game.FogOfExploration = 0;
+  game.FogOfWar = 0;
+  game.RegimeAI[1] = 1;  // the scenario's own choice does not count
+  const fs::path file = saveAs("campaign.vh1");
+
+  game.HideEditing = false;
+  loadFromMenu(file);
+  EXPECT_EQ(game.EditMode, 1) << "the designer only edits it";
+  EXPECT_EQ(game.Turn, 0);
+  EXPECT_TRUE(ui.newTurns.empty());
+
+  game.HideEditing = true;
+  ui.newTurnScripts = {startTurn};
+  loadFromMenu(file);
+  EXPECT_TRUE(ui.messages().empty()) << "a campaign file says nothing as it loads";
+  EXPECT_EQ(game.RegimeAI[1], 0);
+  EXPECT_EQ(game.RegimeAI[2], 1);
+  EXPECT_EQ(game.FogOfWar, 1);
+  EXPECT_EQ(game.FogOfExploration, 1);
+  EXPECT_EQ(game.EditMode, 0);
+  EXPECT_EQ(game.Turn, 1);
+  ASSERT_EQ(ui.newTurns.size(), 1u);
+  EXPECT_EQ(ui.newTurns[0].regime, 1);
+  EXPECT_FALSE(window.busy());
+}
+
+TEST_F(GameMenusTest, ABlockedFileIsRefusedToAPlayerEvenAsASavedGame) {
+  game.EngineVar[706] = 1;
+  game.Turn = 4;
+  game.CurrentRegime = 1;
+  const fs::path file = saveAs("blocked.vh1");
+
+  game.HideEditing = false;
+  loadFromMenu(file);
+  EXPECT_EQ(game.Turn, 4) << "the designer loads it";
+  EXPECT_EQ(game.RegimeName[1], "North");
+
+  game.HideEditing = true;
+  ui.shown.clear();
+  onceShown<Form7>([](Form7* w) { w->Command1->click(); });
+  loadFromMenu(file);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Loaded", "You are not allowed to load this file."}));
+  EXPECT_EQ(game.RegimeName[1], "") << "a new empty game";
+  EXPECT_EQ(game.Turn, 0);
+  EXPECT_EQ(game.EditMode, 1);
+}
+
+TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
+  game.HexOwner[3][4] = 2;
+  game.Turn = 2;
+  game.CurrentRegime = 1;
+  game.EditMode = 0;
+  const fs::path damaged = folder.addFile("scenarios/damaged.vh1", "111\n12\n10\nnot a scenario\n");
+  struct Case {
+    fs::path file;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{folder.path() / "scenarios" / "missing.vh1", {"File does not exist"}},
+                        Case{damaged, {"Load canceled"}}}) {
+    loadFromMenu(c.file);
+    EXPECT_EQ(ui.messages(), c.messages) << c.file;
+    EXPECT_EQ(game.RegimeName[1], "North");
+    EXPECT_EQ(game.HexOwner[3][4], 2);
+    EXPECT_EQ(game.Turn, 2);
+    EXPECT_EQ(game.MapWidth, 12);
+    EXPECT_EQ(game.EditMode, 0);
+    EXPECT_FALSE(window.busy());
+    ui.shown.clear();
+  }
+}
+
+TEST_F(GameMenusTest, StartGameCancelledLeavesEditingWithoutFogAndStartedGivesTheFirstTurn) {
+  game.FogOfWar = 1;
+  onceShown<Form13>([](Form13* w) { w->Command2->click(); });
+  window.mstart_Click();
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.FogOfWar, 0);
+  EXPECT_TRUE(ui.newTurns.empty());
+
+  bool openedWithFog = false;
+  onceShown<Form13>([&](Form13* w) {
+    openedWithFog = w->Check1->isChecked();
+    w->Check1->click();  // no fog of war
+    w->Command1->click();
+  });
+  ui.newTurnScripts = {startTurn};
+  window.mstart_Click();
+  EXPECT_TRUE(openedWithFog);
+  EXPECT_EQ(game.FogOfWar, 0);
+  EXPECT_EQ(game.EditMode, 0);
+  EXPECT_EQ(game.Turn, 1);
+  EXPECT_EQ(game.CurrentRegime, 1);
+  ASSERT_EQ(ui.newTurns.size(), 1u);
+  EXPECT_FALSE(window.busy());
+}
+
+TEST_F(GameMenusTest, RandomGameIsACancelledSetupUntilAScenarioCanBeMade) {
+  game.FogOfWar = 1;
+  window.mstart2_Click();
+  EXPECT_EQ(ui.randomGames, 1);
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.FogOfWar, 0);
+  EXPECT_TRUE(ui.newTurns.empty());
+}
+
+TEST_F(GameMenusTest, MenusIgnoredWhileBusy) {
+  window.setBusy(true);
+  game.FogOfWar = 1;
+  window.mload_Click();
+  window.mstart_Click();
+  window.mstart2_Click();
+  window.mstatus_Click();
+  window.mgrid_Click();
+  EXPECT_EQ(game.FogOfWar, 1);
+  EXPECT_EQ(game.ShowGrid, 0);
+  EXPECT_EQ(ui.randomGames, 0);
+  EXPECT_EQ(ui.statusReports, 0);
+  EXPECT_TRUE(ui.shown.empty());
+  window.setBusy(false);
+  window.mstatus_Click();
+  EXPECT_EQ(ui.statusReports, 1);
+}
+
+// A game under way with the given regimes played by people (the others by the computer).
+void startedGame(const std::vector<bool>& human) {
+  resetUnitTestGame(10, 10);
+  initEngineVars();
+  for (std::size_t i = 0; i < human.size(); ++i) {
+    const int32_t r = static_cast<int32_t>(i) + 1;
+    addTestRegime(r);
+    game.RegimeName[r] = "Regime" + std::to_string(r);
+    game.RegimeAI[r] = human[i] ? 0 : 1;
+  }
+  game.Turn = 2;
+  game.CurrentRegime = 1;
+  game.EditMode = 0;
+}
+
+std::vector<int32_t> reportKindsOf(int32_t regime, const std::string& text) {
+  std::vector<int32_t> kinds;
+  for (int i = 1; i <= kMaxReports; ++i)
+    if (game.ReportKind[regime][i] != 0 && game.ReportText[regime][i] == text) kinds.push_back(game.ReportKind[regime][i]);
+  return kinds;
+}
+
+TEST_F(GameMenusTest, SurrenderByNumberOfHumanRegimes) {
+  const std::string lostAlone = "You lost the game. Mercy on your soul and the people you abandoned.";
+  struct Case {
+    std::vector<bool> human;
+    std::string message;
+    int32_t kind;  // the others' report; 0 = the game ends
+  };
+  const std::vector<Case> cases = {
+      {{true, false}, lostAlone, 0},
+      {{true, true, false},
+       "You lost the game. Mercy on your soul and the people you abandoned. If this is a PBEM game dont forget to "
+       "mail.",
+       991},
+      {{true, true, true},
+       "You lost the game. Mercy on your soul and the people you abandoned. There are still at least 2 other human "
+       "player active so dont forget to mail this file to them if this is a PBEM game.",
+       992},
+  };
+  for (const Case& c : cases) {
+    startedGame(c.human);
+    ui.shown.clear();
+    ui.newTurns.clear();
+    if (c.kind != 0) ui.newTurnScripts = {startTurn};
+    window.picmap->setEnabled(true);
+    window.msurrender_Click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages()[0], c.message) << "then the next player's news";
+    if (c.kind == 0) {
+      EXPECT_EQ(game.EditMode, 1);
+      EXPECT_EQ(game.RegimeCount, 0) << "the game is cleared";
+      EXPECT_FALSE(window.picmap->isVisibleTo(&window));
+      EXPECT_FALSE(window.picmap->isEnabled());
+      continue;
+    }
+    EXPECT_EQ(game.RegimeAI[1], 1) << "the computer plays on for the surrendered regime";
+    EXPECT_EQ(game.CurrentRegime, 2) << "the turn passed";
+    ASSERT_EQ(ui.newTurns.size(), 1u);
+    EXPECT_TRUE(reportKindsOf(1, "Regime1 surrendered.").empty());
+    for (int32_t r = 2; r <= game.RegimeCount; ++r) {
+      const std::vector<int32_t> expected =
+          c.human[static_cast<std::size_t>(r - 1)] ? std::vector<int32_t>{c.kind} : std::vector<int32_t>{};
+      EXPECT_EQ(reportKindsOf(r, "Regime1 surrendered."), expected) << r;
+    }
+  }
+}
+
+TEST_F(GameMenusTest, SurrenderIgnoredInTheEditingStateOrWithoutPeople) {
+  startedGame({false, false});
+  window.msurrender_Click();
+  startedGame({true, true});
+  game.EditMode = 1;
+  window.msurrender_Click();
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(game.RegimeAI[1], 0);
+  EXPECT_EQ(game.RegimeCount, 2);
+}
+
+TEST_F(GameMenusTest, ExitThisGameClearsTheGameAndHidesTheDisabledMap) {
+  startedGame({true, true});
+  window.picmap->setEnabled(true);
+  window.picmap->show();
+  window.HScroll1->show();
+  window.mend_Click();
+  EXPECT_TRUE(ui.shown.empty()) << "no question";
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.FogOfWar, 0);
+  EXPECT_EQ(game.RegimeCount, 0);
+  EXPECT_FALSE(window.picmap->isVisibleTo(&window));
+  EXPECT_FALSE(window.picmap->isEnabled());
+  EXPECT_FALSE(window.HScroll1->isVisibleTo(&window));
+  EXPECT_EQ(window.windowTitle(), "Varnholt");
+}
+
+TEST_F(GameMenusTest, EachOverlayFlipsItsFlagWithItsCheckMark) {
+  startedGame({true, true});
+  window.setEditPanel();
+  struct Overlay {
+    QAction* item;
+    int32_t* flag;
+  };
+  for (const Overlay o : {Overlay{window.mgrid, &game.ShowGrid}, Overlay{window.menemy, &game.ShowEnemyActions},
+                          Overlay{window.msight, &game.ShowSightRange}, Overlay{window.msupply, &game.ShowSupply}}) {
+    ASSERT_EQ(*o.flag, 0) << o.item->text().toStdString();
+    o.item->trigger();
+    EXPECT_EQ(*o.flag, 1) << o.item->text().toStdString();
+    EXPECT_TRUE(o.item->isChecked()) << o.item->text().toStdString();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.busy());
+    o.item->trigger();
+    EXPECT_EQ(*o.flag, 0) << o.item->text().toStdString();
+    EXPECT_FALSE(o.item->isChecked()) << o.item->text().toStdString();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The main window's buttons, map clicks and panel mouse reach the order
+// rules, and are refused while the window is busy or a computer regime plays.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat/battle_window.h"
+#include "main_window/frame_window.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_frontend.h"
+#include "map_view/info_panel.h"
+#include "map_view/map_picture.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "support/turn_fixtures.h"
+#include "support/unit_fixtures.h"
+
+namespace {
+
+// The window's own frontend, with the boxes answered and recorded instead of shown.
+class WindowFrontend : public MainWindowFrontend {
+public:
+  std::vector<std::string> asked;
+  std::vector<int> typeInfos;
+  int sounds = 0;
+
+  void message(const std::string& text, const std::string& = {}) override { asked.push_back(text); }
+  bool askYesNo(const std::string& text, const std::string& = {}) override {
+    asked.push_back(text);
+    return false;
+  }
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& = {},
+                                      const std::string& = {}) override {
+    asked.push_back(prompt);
+    return std::nullopt;
+  }
+  void playSound(const std::filesystem::path&) override { ++sounds; }
+  void pause(int) override {}
+  void showUnitTypeInfo(int type) override { typeInfos.push_back(type); }
+};
+
+void click(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF global = widget->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+// The centre of hex (x, y) on the unscrolled map picture.
+QPointF hexCentre(int x, int y) { return QPointF(42 * x + (y % 2 == 1 ? 21 : 0), 30 * y); }
+
+class OrderWiringTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setFrontend(&ui);
+    resetTurnTestGame(10, 10);
+    initEngineVars();
+    game.RegimeName[1] = "North";
+    for (int i = 1; i <= 20; ++i) game.SoundFile[i] = "sound" + std::to_string(i) + ".wav";
+    types = addStockTypes();
+    // The timer would end a computer regime's turn while a case waits on the window.
+    window.Timer1->stop();
+    window.setup();
+    window.show();
+    window.picmap->show();
+    for (int x = 1; x <= 10; ++x)
+      for (int y = 1; y <= 10; ++y) game.HexOwner[x][y] = x <= 4 ? 1 : 2;
+    own = infantry(1, 4, 5);
+    enemy = infantry(2, 5, 5);
+  }
+  void TearDown() override {
+    window.hide();
+    setFrontend(nullptr);
+  }
+
+  int32_t infantry(int32_t regime, int x, int y) {
+    const int32_t u = addTestUnit(regime, 0, x, y);
+    setTestTroops(u, 1, types.infantry, 10);
+    game.UnitMP[u] = 10;
+    game.UnitReadiness[u] = 100;
+    game.UnitName[u] = "Unit" + std::to_string(u);
+    return u;
+  }
+
+  void clickHex(int x, int y) { click(window.picmap, hexCentre(x, y)); }
+
+  std::set<int> shownButtons() const {
+    std::set<int> s;
+    for (int n = 1; n <= 23; ++n)
+      if (n != 8 && n != 22 && window.Command[n] && !window.Command[n]->isHidden()) s.insert(n);
+    return s;
+  }
+
+  WindowFrontend ui;
+  Form1 window;
+  StockTypes types{};
+  int32_t own = 0;
+  int32_t enemy = 0;
+};
+
+TEST_F(OrderWiringTest, TheMoveButtonArmsAndTheCancelButtonBringsThePanelBack) {
+  clickHex(4, 5);
+  ASSERT_EQ(game.SelX, 4);
+  EXPECT_EQ(window.LabHelp->text(), "North, please give your orders. Press Next Turn Button if you are finished.");
+  ASSERT_FALSE(window.Command[2]->isHidden());
+
+  window.Command[2]->click();
+  EXPECT_EQ(game.OrderMove, own);
+  EXPECT_FALSE(window.Command8->isHidden());
+  EXPECT_EQ(window.Command8->text(), "DON'T MOVE");
+  EXPECT_TRUE(shownButtons().empty());
+  EXPECT_FALSE(window.ButHelp->isHidden());
+  EXPECT_FALSE(window.labOrder->isHidden());
+  EXPECT_EQ(window.LabHelp->text(), "You are moving a formation. Click on a highlighted hex to move it there.");
+  EXPECT_FALSE(window.busy());
+
+  // The cost of the hex under the pointer, as it moves over the map.
+  QMouseEvent move(QEvent::MouseMove, hexCentre(4, 4), window.picmap->mapToGlobal(hexCentre(4, 4)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window.picmap, &move);
+  EXPECT_EQ(window.labOrder->text().toStdString(), "Move Cost = " + std::to_string(game.HexRangeCost[4][4]));
+
+  clickHex(7, 7);  // the selection wanders off; the cancel brings it back
+  window.ButHelp->click();
+  EXPECT_EQ(game.OrderMove, 0);
+  EXPECT_EQ(game.SelX, 4);
+  EXPECT_EQ(game.SelY, 5);
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_TRUE(window.ButHelp->isHidden());
+  EXPECT_TRUE(window.labOrder->isHidden());
+  EXPECT_FALSE(window.Command[2]->isHidden());
+  EXPECT_EQ(game.HexUnit[4][5][1], own);
+}
+
+TEST_F(OrderWiringTest, AMoveIsCarriedOutByTheMapClickAndEndedByTheExecuteButton) {
+  clickHex(4, 5);
+  window.Command[2]->click();
+  ASSERT_EQ(game.OrderMove, own);
+  ASSERT_LT(game.HexRangeCost[4][4], 999);
+  clickHex(4, 4);
+  EXPECT_EQ(game.HexUnit[4][4][1], own);
+  EXPECT_EQ(game.HexUnit[4][5][1], 0);
+  EXPECT_LT(game.UnitMP[own], 10);
+  EXPECT_EQ(game.OrderMove, 0);
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_FALSE(window.Command[2]->isHidden());
+
+  window.Command[2]->click();
+  ASSERT_EQ(game.OrderMove, own);
+  window.Command8->click();
+  EXPECT_EQ(game.OrderMove, 0);
+  EXPECT_EQ(game.HexUnit[4][4][1], own);
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_TRUE(window.ButHelp->isHidden());
+  EXPECT_FALSE(window.Command[2]->isHidden());
+  EXPECT_FALSE(window.busy());
+}
+
+TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
+  clickHex(5, 5);
+  window.Command[3]->click();
+  ASSERT_EQ(game.OrderAttack, 1);
+  EXPECT_EQ(window.Command8->text(), "DO ATTACK");
+  clickHex(4, 5);
+  click(window.infoPanel()->Picture2, QPointF(20, 20));
+  ASSERT_EQ(game.AttackerCount, 1);
+  EXPECT_EQ(window.labOrder->text(), "Attackers: 1 units.");
+
+  // While the battle report waits for OK, the execute and cancel buttons are
+  // pressed again, which must not start a second battle; then OK. A timer is
+  // not run again while its own slot runs, so OK has a timer of its own.
+  Form2& battle = battleWindow();
+  const auto waiting = [&battle] { return battle.isVisible() && battle.Command1->isEnabled(); };
+  bool pressedAgain = false;
+  bool busyInBattle = false;
+  int soundsBeforeSecondPress = -1;
+  int soundsAfterSecondPress = -2;
+  QTimer pressAgain;
+  QTimer answer;
+  QObject::connect(&pressAgain, &QTimer::timeout, [&] {
+    if (pressedAgain || !waiting()) return;
+    pressedAgain = true;
+    busyInBattle = window.busy();
+    soundsBeforeSecondPress = ui.sounds;
+    window.Command8_Click();
+    window.ButHelp_Click();
+    soundsAfterSecondPress = ui.sounds;
+  });
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    // A second battle would hide the shared window under the first one's wait.
+    if (pressedAgain && battle.Command1->isEnabled()) battle.Command1->click();
+  });
+  pressAgain.start(10);
+  answer.start(10);
+  window.Command8->click();
+  ASSERT_TRUE(pressedAgain);
+  EXPECT_TRUE(busyInBattle);
+  EXPECT_EQ(soundsAfterSecondPress, soundsBeforeSecondPress);
+  EXPECT_FALSE(window.busy());
+  EXPECT_EQ(game.OrderAttack, 0);
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_TRUE(window.labOrder->isHidden());
+}
+
+TEST_F(OrderWiringTest, OrdersAreRefusedWhileBusyOrWhileAComputerRegimePlays) {
+  struct Action {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> act;
+    std::function<bool()> happened;
+  };
+  auto armMove = [this] {
+    clickHex(4, 5);
+    window.Command[2]->click();
+  };
+  auto armAttack = [this] {
+    clickHex(5, 5);
+    window.Command[3]->click();
+    clickHex(4, 5);
+  };
+  const Action actions[] = {
+      {"move button", [this] { clickHex(4, 5); }, [this] { window.Command[2]->click(); },
+       [] { return game.OrderMove > 0; }},
+      {"attack button", [this] { clickHex(5, 5); }, [this] { window.Command[3]->click(); },
+       [] { return game.OrderAttack > 0; }},
+      {"entrench button", [this] { clickHex(4, 5); }, [this] { window.Command[23]->click(); },
+       [] { return game.OrderEntrench > 0; }},
+      {"execute button", armMove, [this] { window.Command8->click(); }, [] { return game.OrderMove == 0; }},
+      {"cancel button", armMove, [this] { window.ButHelp->click(); }, [] { return game.OrderMove == 0; }},
+      {"map click of a move", armMove, [this] { clickHex(4, 4); }, [this] { return game.HexUnit[4][4][1] == own; }},
+      {"selected counter", armAttack, [this] { click(window.infoPanel()->Picture2, QPointF(20, 20)); },
+       [] { return game.AttackerCount == 1; }},
+      {"stack panel", armAttack, [this] { click(window.infoPanel()->Picture9, QPointF(20, 50)); },
+       [] { return game.AttackerCount == 1; }},
+      {"name label", [this] { clickHex(4, 5); }, [this] { click(window.infoPanel()->labelc[6], QPointF(5, 5)); },
+       [this] { return !ui.asked.empty(); }},
+  };
+  enum class Condition { None, Busy, Computer };
+  for (Condition condition : {Condition::None, Condition::Busy, Condition::Computer}) {
+    for (const Action& a : actions) {
+      SCOPED_TRACE(std::string(a.name) + (condition == Condition::None   ? " (free)"
+                                          : condition == Condition::Busy ? " (busy)"
+                                                                         : " (computer)"));
+      TearDown();
+      SetUp();
+      a.arrange();
+      ui.asked.clear();
+      if (condition == Condition::Busy) window.setBusy(true);
+      if (condition == Condition::Computer) game.RegimeAI[1] = 1;
+      a.act();
+      window.setBusy(false);
+      game.RegimeAI[1] = 0;
+      EXPECT_EQ(a.happened(), condition == Condition::None);
+    }
+  }
+}
+
+TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
+  clickHex(4, 5);
+  InfoPanel& panel = *window.infoPanel();
+  click(panel.Picture5, QPointF(10, 10));
+  EXPECT_EQ(ui.typeInfos, std::vector<int>{types.infantry});
+  click(panel.Picture6, QPointF(10, 10));  // no troops there, no window
+  EXPECT_EQ(ui.typeInfos.size(), 1u);
+
+  for (auto [at, tip] : {std::pair{QPoint(20, 50), "Readiness"}, std::pair{QPoint(300, 5), "Formation Info Screen"}}) {
+    QHelpEvent help(QEvent::ToolTip, at, panel.PicUnit->mapToGlobal(at));
+    QApplication::sendEvent(panel.PicUnit, &help);
+    EXPECT_EQ(panel.PicUnit->toolTip(), tip);
+  }
+}
+
+TEST_F(OrderWiringTest, ThePanelShowsTheButtonsOfTheSelection) {
+  const int32_t fleet = addTestUnit(1, 1, 3, 3);
+  game.UnitCargo[fleet] = infantry(1, 0, 0);
+  struct Case {
+    const char* what;
+    int x, y;
+    bool editing;
+    std::set<int> buttons;
+  } cases[] = {
+      {"own formation", 4, 5, false, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
+      {"enemy hex at war", 5, 5, false, {1, 3}},
+      {"own fleet with cargo", 3, 3, false, {1, 2, 5, 6, 7, 12, 13, 16, 17, 20, 21}},
+      {"editing", 4, 5, true, {1, 2, 5, 6, 9, 10, 11, 16, 17, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.EditMode = c.editing ? 1 : 0;
+    game.SelX = c.x;
+    game.SelY = c.y;
+    game.SelSlot = 1;
+    window.ButHelp->show();
+    window.hideOrderButtons();
+    EXPECT_TRUE(shownButtons().empty());
+    window.setOrderButtons();
+    EXPECT_EQ(shownButtons(), c.buttons);
+    EXPECT_EQ(window.ButHelp->isHidden(), !c.editing);
+    EXPECT_EQ(window.List2->isHidden(), !c.editing);
+    EXPECT_EQ(window.tp->isHidden(), !c.editing);
+    EXPECT_EQ(window.Command[1]->text(), "Next turn");
+  }
+
+  game.EditMode = 0;
+  game.RegimeAI[1] = 1;
+  game.AnalysisMode = true;
+  game.AIPhase = 2;
+  game.AIPhaseCount = 7;
+  window.hideOrderButtons();
+  window.setOrderButtons();
+  EXPECT_EQ(shownButtons(), std::set<int>{1});
+  EXPECT_EQ(window.Command[1]->text(), "AI PHASE 3/7");
+}
+
+}  // namespace
