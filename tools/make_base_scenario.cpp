@@ -190,7 +190,7 @@ const std::vector<TypeData>& unitTypes() {
   static const std::vector<TypeData> list = {
       {"Rifle Infantry", 0, 1, 1, typePicture(1), 0, kNone,
        {{kWeight, 10}, {kMovementCap, 4}, {kSoftAttack, 10}, {kSoftDefense, 12}, {kHardAttack, 2},
-        {kHardDefense, 4}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 1}, {kAntiAirCap, 1},
+        {kHardDefense, 4}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 5}, {kAntiAirCap, 1},
         {kHitPoints, 10}, {kFrontsize, 1}}},
       {"Lorries", 0, 2, 2, typePicture(2), 0, kNone,
        {{kWeight, 20}, {kCarryCap, 100}, {kMovementCap, 8}, {kSoftDefense, 2}, {kHardDefense, 1},

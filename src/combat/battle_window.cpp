@@ -61,9 +61,11 @@ void Form2::open(bool shown) {
   raise();
   activateWindow();
   Command1->setEnabled(false);
-  // Only this window is painted here: a general event pass could run the main
-  // window's timer in the middle of a fight.
-  repaint();
+  // The windowing system puts a new window on the screen only through its
+  // events; until then no line could be painted and the player would see the
+  // report only when it is finished. The main window is already disabled, so
+  // its timer starts nothing here.
+  QCoreApplication::processEvents();
 }
 
 void Form2::addtolist(const std::string& text, int ms) {

@@ -237,6 +237,9 @@ void TransferRules::dotransfer(bool TransAI) {
   dolabels();
 
   if (!TransAI) {
+    // While the window is open only its own buttons lead on.
+    frontend().hideExecuteButton();
+    frontend().showCancelButton(false);
     frontend().showTransferDialog();
     return;
   }

@@ -74,6 +74,8 @@ void backToOrderHex() {
   frontend().redrawHex(game.SelX, game.SelY);
 }
 
+// Called once the order's flag is down: the panel then brings back the order
+// buttons and the regime's plain hint instead of the finished order's.
 void showOrderHexAgain() {
   frontend().refreshMap();
   frontend().redrawInfoPanel(game.SelX, game.SelY);
@@ -127,10 +129,10 @@ AirOrderEnd airSupplyOrder(BattleReport& report) {
 
   if (amount == 0 || after == 0) {
     frontend().message("Disaster! All transport and cargo lost.");
+    game.OrderAirSupply = 0;
     backToOrderHex();
     showOrderHexAgain();
     clearRange(false);
-    game.OrderAirSupply = 0;
     return AirOrderEnd::Done;
   }
 
@@ -151,10 +153,10 @@ AirOrderEnd airSupplyOrder(BattleReport& report) {
   chargeMP(a, targetRangeCost() / 3 + 1);
   playOrderSound();
 
+  game.OrderAirSupply = 0;
   backToOrderHex();
   showOrderHexAgain();
   clearRange(false);
-  game.OrderAirSupply = 0;
   return AirOrderEnd::Done;
 }
 
@@ -189,10 +191,10 @@ AirOrderEnd airliftOrder(BattleReport& report) {
     frontend().message("All troops in airlift destroyed.");
     takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
     releaseUnit(lifted);
+    game.OrderAirlift = 0;
     backToOrderHex();
     showOrderHexAgain();
     clearRange(false);
-    game.OrderAirlift = 0;
     return AirOrderEnd::Done;
   }
 
@@ -233,11 +235,11 @@ AirOrderEnd airliftOrder(BattleReport& report) {
 
   game.SelX = game.OrderHexX;
   game.SelY = game.OrderHexY;
+  game.OrderAirlift = 0;
   calcFog();
   frontend().redrawMap();
   showOrderHexAgain();
   clearRange(false);
-  game.OrderAirlift = 0;
   return AirOrderEnd::Done;
 }
 
@@ -255,11 +257,11 @@ AirOrderEnd strategicBombingOrder(BattleReport& report) {
     return AirOrderEnd::Pending;
   }
   doInterdict(report);
-  clearRange(false);
-  game.SelX = game.OrderHexX;
-  game.SelY = game.OrderHexY;
+  // Down before the reach is cleared: while a strike is pending, river sides
+  // are drawn to follow the reach, and would keep a half-cleared one.
   game.OrderStratBomb = 0;
-  frontend().redrawHex(game.SelX, game.SelY);
+  clearRange(false);
+  backToOrderHex();
   showOrderHexAgain();
   return AirOrderEnd::Done;
 }
@@ -277,6 +279,8 @@ AirOrderEnd interdictionOrder(BattleReport& report) {
     return AirOrderEnd::Pending;
   }
   doInterdict(report);
+  // Down before the reach is cleared, as after a bombing.
+  game.OrderInterdict = 0;
   game.SelX = game.OrderHexX;
   game.SelY = game.OrderHexY;
   clearRange(false);
@@ -284,6 +288,5 @@ AirOrderEnd interdictionOrder(BattleReport& report) {
   frontend().redrawHex(game.SelX, game.SelY);
   frontend().redrawInfoPanel(game.SelX, game.SelY);
   frontend().processEvents();
-  game.OrderInterdict = 0;
   return AirOrderEnd::Done;
 }

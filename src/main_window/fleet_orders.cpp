@@ -23,6 +23,13 @@ void landingCosts(int32_t k) {
   if (game.UnitReadiness[k] < kLandingReadinessFloor) game.UnitReadiness[k] = kLandingReadinessFloor;
 }
 
+// The selection went back to the fleet and its hex now carries the mark; the
+// next click must take the mark off there, not off the hex clicked before.
+void selectionMarkOnFleet() {
+  game.PrevSelX = game.SelX;
+  game.PrevSelY = game.SelY;
+}
+
 int32_t lowestEmptySlot(int32_t x, int32_t y) {
   for (int32_t s = 1; s <= kStackSlots; ++s)
     if (game.HexUnit[x][y][s] == 0) return s;
@@ -74,6 +81,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     game.SelSlot = game.OrderHexSlot;
     ui.redrawHex(oldX, oldY);
     ui.redrawHex(game.SelX, game.SelY);
+    selectionMarkOnFleet();
     ui.refreshMap();
     ui.redrawInfoPanel(game.SelX, game.SelY);
     ui.hideExecuteButton();
@@ -108,6 +116,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     game.SelX = fleetX;
     game.SelY = fleetY;
     ui.redrawHexesAround(game.SelX, game.SelY);
+    selectionMarkOnFleet();
     ui.redrawInfoPanel(game.SelX, game.SelY);
     game.OrderUnload = 0;
     ui.setOrderButtons();
@@ -135,7 +144,9 @@ FleetOrderEnd loadOrder() {
                       game.UnitTheater[k] != 1 && game.UnitMP[k] >= 1 && game.UnitCargo[fleet] == 0 &&
                       game.UnitSHQSlot[k] == 0 && calcWeight(k) <= calcCarryCap(fleet, k);
   if (!boards) return FleetOrderEnd::Pending;
-  leaveStack(game.SelX, game.SelY, game.SelSlot);
+  const int32_t leftX = game.SelX;
+  const int32_t leftY = game.SelY;
+  leaveStack(leftX, leftY, game.SelSlot);
   game.UnitCargo[fleet] = k;
   game.SelX = game.OrderHexX;
   game.SelY = game.OrderHexY;
@@ -143,7 +154,10 @@ FleetOrderEnd loadOrder() {
   game.OrderLoad = 0;
   ui.hideExecuteButton();
   ui.showCancelButton(false);
+  // The formation went aboard: its counter and the selection mark leave the hex it stood in.
+  ui.redrawHex(leftX, leftY);
   ui.redrawHex(game.SelX, game.SelY);
+  selectionMarkOnFleet();
   ui.redrawInfoPanel(game.SelX, game.SelY);
   return FleetOrderEnd::Done;
 }

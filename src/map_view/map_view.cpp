@@ -102,6 +102,9 @@ void Form1::DrawHex(int x, int y) {
   if (px < -42 || py < -40 || px > 1000 || py > 488) return;
   // The hex is drawn from the caller's coordinates only when they index the map tables.
   if (x < 1 || x > kMaxMap || y < 1 || y > kMaxMap) return;
+  // Orders redraw single hexes (a reach, a landing, a cleared overlay) and rely
+  // on the picture showing them once the order's handler returns.
+  refreshMap();
   const int left = px - 21;
   const int right = px + 21;
   const int top = py - 20;

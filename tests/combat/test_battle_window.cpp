@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "combat/battle_window.h"
 #include "combat_fixture.h"
@@ -37,6 +38,20 @@ TEST_F(BattleWindowTest, ShownFightWaitsForSpaceThenHides) {
   EXPECT_FALSE(form.form2key);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// The fight writes its lines without processing events, so a shown window
+// must already be on the screen when the first line comes; otherwise the
+// player sees the report only once it is finished.
+TEST_F(BattleWindowTest, ShownFightIsOnTheScreenBeforeItsFirstLine) {
+  Form2 form;
+  QWidget mainWindow;
+  form.setMainWindow(&mainWindow);
+  form.open(true);
+  ASSERT_NE(form.windowHandle(), nullptr);
+  EXPECT_TRUE(form.windowHandle()->isExposed());
+  game.RegimeAI[1] = 1;
+  form.close(true, false);
 }
 
 TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) {

@@ -113,6 +113,23 @@ TEST_F(TransferOpen, SupplyRowOnlyBetweenTwoSHQsAndStartsAtZero) {
   EXPECT_EQ(dialog().HScrollValue[5], 0);
 }
 
+// The order's execute and cancel buttons would stand greyed above the window;
+// only "OK" and "Cancel" end a person's transfer. The computer's transfer
+// leaves the main window alone.
+TEST_F(TransferOpen, PersonsWindowHidesTheOrderButtons) {
+  const int32_t giver = formation(3, 3);
+  const int32_t receiver = formation(3, 3);
+  setTestTroops(giver, 1, types.infantry, 5);
+  between(giver, receiver);
+  dialog().dotransfer(true);
+  EXPECT_TRUE(ui.executeShown);
+  EXPECT_TRUE(ui.cancelShown);
+  dialog().dotransfer(false);
+  EXPECT_EQ(ui.windowsShown, 1);
+  EXPECT_FALSE(ui.executeShown);
+  EXPECT_FALSE(ui.cancelShown);
+}
+
 TEST_F(TransferOpen, TransferToItselfOpensNothing) {
   const int32_t a = shq(3, 3, 1);
   game.UnitXP[a] = 70;

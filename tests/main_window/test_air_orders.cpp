@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "combat/combat_fixture.h"
 #include "main_window/air_orders_rules.h"
 #include "state/movement_allowance.h"
+#include "support/scripted_frontend.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -465,6 +467,108 @@ TEST_F(StrikeOrderTest, InterdictionStrikesAndEnds) {
   EXPECT_EQ(game.OrderInterdict, 0);
   EXPECT_EQ(game.SelX, 2);
   EXPECT_EQ(game.UnitMP[1], 1);
+}
+
+// ---- what the map and the panel show once an order has ended ---------------
+
+// Notes, for every drawing of the panel, whether an air order was still
+// pending (the panel then hides the order buttons and keeps the order's hint),
+// and, for every drawing of a hex, whether the hex was selected then and
+// whether a strike was still pending (its river sides then follow the reach).
+class DrawWatch : public ScriptedFrontend {
+ public:
+  struct HexDrawing {
+    int x, y;
+    bool selected;
+  };
+  int panels = 0;
+  int panelsWithOrderPending = 0;
+  int hexesWithStrikePending = 0;
+  std::vector<HexDrawing> hexes;
+
+  void redrawInfoPanel(int x, int y) override {
+    ++panels;
+    if (game.OrderAirSupply > 0 || game.OrderAirlift > 0 || game.OrderStratBomb > 0 || game.OrderInterdict > 0)
+      ++panelsWithOrderPending;
+    ScriptedFrontend::redrawInfoPanel(x, y);
+  }
+  void redrawHex(int x, int y) override {
+    hexes.push_back({x, y, x == game.SelX && y == game.SelY});
+    if (game.OrderStratBomb > 0 || game.OrderInterdict > 0) ++hexesWithStrikePending;
+    ScriptedFrontend::redrawHex(x, y);
+  }
+  // The last drawing of the hex, if any, left it without the selection frame.
+  bool lastDrawnUnselected(int x, int y) const {
+    for (auto it = hexes.rbegin(); it != hexes.rend(); ++it)
+      if (it->x == x && it->y == y) return !it->selected;
+    return false;
+  }
+};
+
+struct EndingCase {
+  const char* name;
+  std::function<void()> arrange;
+};
+
+void expectPanelAfterTheOrder(const DrawWatch& watch) {
+  EXPECT_GT(watch.panels, 0);
+  EXPECT_EQ(watch.panelsWithOrderPending, 0);
+}
+
+TEST_F(AirSupplyTest, PanelIsDrawnOnceTheOrderHasEnded) {
+  const EndingCase cases[] = {{"delivered", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rec = {};
+    c.arrange();
+    DrawWatch watch;
+    EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+    expectPanelAfterTheOrder(watch);
+  }
+}
+
+TEST_F(AirliftTest, PanelIsDrawnOnceTheOrderHasEnded) {
+  const EndingCase cases[] = {{"landed", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rec = {};
+    c.arrange();
+    DrawWatch watch;
+    EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+    expectPanelAfterTheOrder(watch);
+  }
+}
+
+TEST_F(StrikeOrderTest, MapAndPanelAreDrawnOnceTheOrderHasEnded) {
+  struct StrikeCase {
+    const char* name;
+    std::function<AirOrderEnd()> fly;
+  };
+  const StrikeCase cases[] = {
+      {"strategic bombing",
+       [this] {
+         game.OrderStratBomb = 1;
+         return strategicBombingOrder(rec);
+       }},
+      {"interdiction",
+       [this] {
+         unit(9, 2, 0, troops({{kInf, 100}}), 6, 6);
+         game.OrderInterdict = 1;
+         return interdictionOrder(rec);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rec = {};
+    DrawWatch watch;
+    EXPECT_EQ(c.fly(), AirOrderEnd::Done);
+    expectPanelAfterTheOrder(watch);
+    EXPECT_TRUE(watch.lastDrawnUnselected(6, 6));
+    EXPECT_EQ(watch.hexesWithStrikePending, 0);
+  }
 }
 
 }  // namespace

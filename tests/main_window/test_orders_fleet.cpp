@@ -1,6 +1,8 @@
 // Unloading and loading fleets: refusals, landings on empty, own and enemy
 // coasts.
 
+#include <algorithm>
+
 #include "combat/battle_report.h"
 #include "main_window/fleet_orders.h"
 #include "main_window/order_executor.h"
@@ -25,9 +27,18 @@ protected:
     clickUnload();
   }
 
+  // As a map click does, the clicked hex is the one last drawn with the selection mark.
   FleetOrderEnd unloadAt(HexXY h) {
     select(h.x, h.y, 0);
+    game.PrevSelX = h.x;
+    game.PrevSelY = h.y;
     return unloadOrder(report);
+  }
+
+  // The selection and its mark are back on the fleet.
+  static void markBackOnFleet() {
+    EXPECT_EQ((HexXY{game.SelX, game.SelY}), (HexXY{5, 5}));
+    EXPECT_EQ((HexXY{game.PrevSelX, game.PrevSelY}), (HexXY{5, 5}));
   }
 
   int32_t fleet = 0, cargo = 0;
@@ -62,7 +73,7 @@ TEST_F(FleetOrdersTest, LandingOnEmptyNeutralCoastTakesItAtACost) {
   EXPECT_EQ(game.UnitMP[cargo], 0);
   EXPECT_EQ(game.UnitReadiness[cargo], 10);  // 35 - 30, not below 10
   EXPECT_EQ(game.OrderUnload, 0);
-  EXPECT_EQ(game.SelX, 5);
+  markBackOnFleet();
   EXPECT_EQ(game.SelSlot, 1);
 }
 
@@ -107,7 +118,7 @@ TEST_F(FleetOrdersTest, InvasionEndsWithoutOverwritingADefender) {
   const int32_t defender = infantry(2, coast.x, coast.y, 50);
   EXPECT_EQ(unloadAt(coast), FleetOrderEnd::Done);
   EXPECT_EQ(game.OrderUnload, 0);
-  EXPECT_EQ(game.SelX, 5);
+  markBackOnFleet();
   EXPECT_GE(report.opened, 1);
   bool landed = false;
   for (int s = 1; s <= 3; ++s) {
@@ -145,13 +156,19 @@ TEST_F(FleetOrdersTest, LoadingByWeightAndClosingTheStack) {
   game.HexUnit[9][9][1] = b;
   game.HexUnit[9][9][2] = heavy;
   select(9, 9, 1);
+  game.PrevSelX = game.PrevSelY = 9;
   EXPECT_EQ(loadOrder(), FleetOrderEnd::Done);  // far from the fleet all the same
   EXPECT_EQ(game.UnitCargo[fleet], b);
   EXPECT_EQ(game.HexUnit[9][9][1], heavy);
   EXPECT_EQ(game.HexUnit[9][9][2], c);
   EXPECT_EQ(game.HexUnit[9][9][3], 0);
-  EXPECT_EQ(game.SelX, 5);
+  markBackOnFleet();
   EXPECT_EQ(game.OrderLoad, 0);
+  // The hex the formation left is drawn again, or its counter would stay on the map.
+  using Redraw = ScriptedFrontend::Redraw;
+  const auto& r = ui.redraws;
+  EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 9, 9}), r.end());
+  EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}), r.end());
 }
 
 TEST_F(FleetOrdersTest, WhoCannotBoard) {

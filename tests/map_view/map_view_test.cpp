@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 #include <set>
@@ -194,6 +197,32 @@ TEST_F(MapViewTest, DrawHexSkipsHexesMoreThanOneHexOutsideTheView) {
     window.DrawHex(e.x, e.y);
     EXPECT_EQ(game.UnitSprite[unit] != 1, e.drawn) << "hex " << e.x << "," << e.y << " scroll " << e.h << "," << e.v;
   }
+}
+
+// Counts the paints of the map picture that cover a given point.
+struct PaintWatch : QObject {
+  explicit PaintWatch(QPoint p) : point(p) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(point)) ++paints;
+    return false;
+  }
+  QPoint point;
+  int paints = 0;
+};
+
+// An order that redraws one hex (a reach shown, a landing) must see it on the
+// screen without a later whole-map redraw.
+TEST_F(MapViewTest, DrawingOneHexShowsItOnThePicture) {
+  window.show();
+  QCoreApplication::processEvents();
+  PaintWatch watch(QPoint(42 * 4, 30 * 2));  // the centre of hex 4,2
+  window.picmap->installEventFilter(&watch);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(watch.paints, 0);
+  window.DrawHex(4, 2);
+  QCoreApplication::processEvents();
+  EXPECT_GE(watch.paints, 1);
+  window.picmap->removeEventFilter(&watch);
 }
 
 TEST_F(MapViewTest, WholeMapRedrawResetsTheRangeUnlessAMoveIsPending) {
