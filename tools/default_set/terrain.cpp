@@ -400,10 +400,12 @@ QImage selectionMark() {
   QPainter p;
   beginPainter(p, img);
   p.setBrush(Qt::NoBrush);
+  // The mark stays well inside the hex: a hex is redrawn alone when the
+  // selection leaves it, and nothing would wipe what spilled onto a neighbour.
   p.setPen(QPen(QColor(60, 44, 10), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(hexPolygon(2.0));
+  p.drawPolygon(hexPolygon(3.5));
   p.setPen(QPen(QColor(255, 226, 64), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(hexPolygon(2.0));
+  p.drawPolygon(hexPolygon(3.5));
   p.end();
   return img;
 }
