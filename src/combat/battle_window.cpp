@@ -14,6 +14,7 @@
 #include "combat/battle.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 
 namespace {
@@ -56,10 +57,7 @@ void Form2::open(bool shown) {
   if (!shown) return;
   List1->clear();
   Label1->setText("");
-  show();
-  setEnabled(true);
-  raise();
-  activateWindow();
+  showOverMainWindow(*this, form1_);
   Command1->setEnabled(false);
   // The windowing system puts a new window on the screen only through its
   // events; until then no line could be painted and the player would see the

@@ -9,6 +9,7 @@
 
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form19::mainWindow;
 std::function<const QImage*(int32_t)> Form19::spritePicture;
@@ -58,11 +59,7 @@ void Form19::DoShowEvent(int32_t e) {
   }
   setFixedSize(8685 / kTwipsPerPixel, (rules.heightTwips - kFrameTwips) / kTwipsPerPixel);
 
-  if (mainWindow) mainWindow->setEnabled(false);
-  show();
-  setEnabled(true);
-  raise();
-  activateWindow();
+  showOverMainWindow(*this, mainWindow);
   rules.form19key = false;
 
   Picture1->clear();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form6::mainWindow;
 
@@ -109,11 +110,7 @@ void Form6::doNewTurnForm() {
   rules.doNewTurnForm();
   Text1->clear();
   showRules();
-  if (mainWindow) mainWindow->setEnabled(false);
-  show();
-  setEnabled(true);
-  raise();
-  activateWindow();
+  showOverMainWindow(*this, mainWindow);
   if (rules.passwordVisible) Text1->setFocus();
 
   while (!rules.form6key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -13,6 +13,7 @@
 #include "dialogs/transfer_rules.h"
 #include "main_window/order_state.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form5::mainWindow;
 
@@ -109,11 +110,7 @@ void Form5::open() {
     item->setData(Qt::UserRole, row.poolSlot);
   }
   showRules();
-  if (mainWindow) mainWindow->setEnabled(false);
-  show();
-  setEnabled(true);
-  raise();
-  activateWindow();
+  showOverMainWindow(*this, mainWindow);
 }
 
 void Form5::scrolled(int row, int value) {

@@ -10,6 +10,7 @@
 #include "main_window/main_window.h"
 #include "map_view/map_picture.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 #include "state/new_game_reset.h"
 
 Form7::Form7(QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -62,11 +63,7 @@ Form7& form7Window() {
 
 void doclear(bool full) {
   Form7& window = form7Window();
-  if (form1) form1->setEnabled(false);
-  window.show();
-  window.setEnabled(true);
-  window.raise();
-  window.activateWindow();
+  showOverMainWindow(window, form1);
   form7.form7click = false;
   form7.only = full;
   while (!form7.form7click) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

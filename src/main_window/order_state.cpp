@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/carry_capacity.h"
 #include "main_window/attack_joining.h"
 #include "main_window/entrench_rules.h"
 #include "main_window/order_executor.h"
@@ -23,8 +24,6 @@ constexpr int kSoundMoveFoot = 11;
 constexpr int kSoundMoveArmour = 12;
 constexpr int kSoundMoveAir = 14;
 constexpr int kSoundMoveShip = 15;
-constexpr int kAttrCarryCap = 2;
-constexpr int kAttrWeight = 1;
 constexpr int kAttrParadrop = 20;
 
 bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
@@ -140,15 +139,6 @@ void armAirStrike(int32_t& flag, const std::string& caption) {
   slot = carrier;
   frontend().refreshMap();
   showArmed(caption);
-}
-
-int64_t airliftWeight(int32_t u) {
-  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
-  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
-  int64_t sum = 0;
-  for (int k = 0; k < 4; ++k)
-    if (qtys[k] > 0) sum += static_cast<int64_t>(typeAttr(types[k], kAttrWeight)) * qtys[k];
-  return sum;
 }
 
 bool anyTroopsWithoutParadrop(int32_t u) {
@@ -516,11 +506,8 @@ void clickAirlift() {
     return;
   }
   ui.processEvents();
-  const int64_t capacity = game.UnitMobQty[wing] > 0
-                               ? static_cast<int64_t>(typeAttr(game.UnitMobType[wing], kAttrCarryCap)) *
-                                     game.UnitMobQty[wing]
-                               : 0;
-  if (airliftWeight(game.AirliftUnit) > capacity) {
+  // The transporters ride in the wing's second troop slot, as a land cargo does.
+  if (calcWeight(game.AirliftUnit) > calcCarryCapTheater(wing, kLand)) {
     game.AirliftUnit = 0;
     return;
   }

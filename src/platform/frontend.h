@@ -47,7 +47,8 @@ public:
   // Lets the window events that are waiting run.
   virtual void processEvents() = 0;
 
-  // Redraws of the map picture's back buffer; they do not show it.
+  // Redraws of the map picture's back buffer; the screen shows them once
+  // window events run.
   virtual void redrawHex(int x, int y) = 0;
   virtual void redrawHexesAround(int x, int y) = 0;
   virtual void redrawMap() = 0;

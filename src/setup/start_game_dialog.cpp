@@ -13,6 +13,7 @@
 
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form13::mainWindow;
 
@@ -141,11 +142,7 @@ bool Form13::dostartgame() {
     t1[k]->setText(fromGameText(rules.rows[k].t1));
   }
   showRules();
-  show();
-  // A window of its own, though the disabled main window is its parent.
-  setEnabled(true);
-  raise();
-  activateWindow();
+  showOverMainWindow(*this, mainWindow);
   rules.form13key = false;
   rules.form13cancel = false;
 

@@ -14,6 +14,12 @@ namespace {
 
 // Regime 1's air wing stands at (2, 2); the selected hex is (6, 6), within
 // reach at range cost 7 unless a test says otherwise.
+struct RefusalCase {
+  const char* name;
+  std::function<void()> arrange;
+  const char* message;  // nullptr: refused without a word
+};
+
 class AirOrdersTest : public CombatTest {
  protected:
   BattleRecorder rec;
@@ -47,6 +53,28 @@ class AirOrdersTest : public CombatTest {
   static void everyTransporterFalls() { unit(30, 2, 2, troops({{kAce, 100}}), 8, 8); }
 
   bool flew() const { return !rec.lines.empty(); }
+
+  // Each case, on a fresh fixture, is refused: nothing flies, the order stays
+  // pending and its message (or none) is shown.
+  template <std::size_t N>
+  void expectRefusals(const RefusalCase (&cases)[N], int32_t& flag, AirOrderEnd (*order)(BattleReport&)) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      SetUp();
+      rec = {};
+      fe.shown.clear();
+      flag = 1;
+      c.arrange();
+      EXPECT_EQ(order(rec), AirOrderEnd::Pending);
+      EXPECT_FALSE(flew());
+      EXPECT_EQ(flag, 1);
+      if (c.message) {
+        EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
+      } else {
+        EXPECT_TRUE(fe.messages().empty());
+      }
+    }
+  }
 };
 
 // ---- air supply ------------------------------------------------------------
@@ -130,12 +158,6 @@ TEST_F(AirSupplyTest, DisasterWhenEveryTransporterFalls) {
   EXPECT_EQ(game.SelX, 2);
 }
 
-struct RefusalCase {
-  const char* name;
-  std::function<void()> arrange;
-  const char* message;  // nullptr: refused without a word
-};
-
 TEST_F(AirSupplyTest, Refusals) {
   const RefusalCase cases[] = {
       {"out of reach", [] { game.HexRangeCost[6][6] = 999; }, "You cannot do this from a hex that is out of supply."},
@@ -149,21 +171,7 @@ TEST_F(AirSupplyTest, Refusals) {
       {"a receiver without troops", [] { game.UnitInfQty[2] = 0; }, nullptr},
       {"an empty slot", [] { game.SelSlot = 2; }, nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    fe.shown.clear();
-    c.arrange();
-    EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Pending);
-    EXPECT_FALSE(flew());
-    EXPECT_EQ(game.OrderAirSupply, 1);
-    if (c.message) {
-      EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
-    } else {
-      EXPECT_TRUE(fe.messages().empty());
-    }
-  }
+  expectRefusals(cases, game.OrderAirSupply, airSupplyOrder);
 }
 
 // ---- airlift and airdrop ---------------------------------------------------
@@ -281,17 +289,7 @@ TEST_F(AirliftTest, Refusals) {
        },
        nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    fe.shown.clear();
-    c.arrange();
-    EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Pending);
-    EXPECT_FALSE(flew());
-    EXPECT_EQ(game.OrderAirlift, 1);
-    EXPECT_TRUE(fe.messages().empty());
-  }
+  expectRefusals(cases, game.OrderAirlift, airliftOrder);
   // In the case above the unit in slot 3 of the wing's hex, if any, is not touched.
   EXPECT_EQ(game.HexUnit[3][3][1], 2);
 }
@@ -392,22 +390,7 @@ TEST_F(StrikeOrderTest, StrategicBombingRefusals) {
        },
        "Unit does not have 2 MP left."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    fe.shown.clear();
-    game.OrderStratBomb = 1;
-    c.arrange();
-    EXPECT_EQ(strategicBombingOrder(rec), AirOrderEnd::Pending);
-    EXPECT_FALSE(flew());
-    EXPECT_EQ(game.OrderStratBomb, 1);
-    if (c.message) {
-      EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
-    } else {
-      EXPECT_TRUE(fe.messages().empty());
-    }
-  }
+  expectRefusals(cases, game.OrderStratBomb, strategicBombingOrder);
 }
 
 TEST_F(StrikeOrderTest, StrategicBombingFromACarrierFliesTheWingAboard) {
@@ -439,22 +422,7 @@ TEST_F(StrikeOrderTest, InterdictionRefusals) {
       {"one movement point", [] { unit(9, 2, 0, troops({{kInf, 10}}), 6, 6); game.UnitMP[1] = 1; },
        "Unit does not have 2 MP left."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    fe.shown.clear();
-    game.OrderInterdict = 1;
-    c.arrange();
-    EXPECT_EQ(interdictionOrder(rec), AirOrderEnd::Pending);
-    EXPECT_FALSE(flew());
-    EXPECT_EQ(game.OrderInterdict, 1);
-    if (c.message) {
-      EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
-    } else {
-      EXPECT_TRUE(fe.messages().empty());
-    }
-  }
+  expectRefusals(cases, game.OrderInterdict, interdictionOrder);
 }
 
 TEST_F(StrikeOrderTest, InterdictionStrikesAndEnds) {

@@ -14,6 +14,7 @@
 #include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
+#include "main_window/window_turn_frontend.h"
 #include "map_view/map_picture.h"
 #include "platform/files.h"
 #include "scenario_file/save_game.h"
@@ -24,29 +25,18 @@
 #include "support/fixtures.h"
 #include "support/once_shown.h"
 #include "support/unit_fixtures.h"
-#include "turn/test_handover_frontend.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The turn cycle's frontend, with the main window behind the calls that the
-// real frontend hands on to it.
-class MenuFrontend : public TurnFrontend {
+// Also records where the file dialog opened and the windows not built yet.
+class MenuFrontend : public WindowTurnFrontend {
 public:
-  Form1* window = nullptr;
   fs::path openedIn;
   int randomGames = 0;
   int statusReports = 0;
 
-  void setBusy(bool on) override {
-    TurnFrontend::setBusy(on);
-    if (window) window->setBusy(on);
-  }
-  void mendpublic() override {
-    TurnFrontend::mendpublic();
-    if (window) window->mendpublic();
-  }
   fs::path openFileDialog(const std::string& filter, const fs::path& initialFolder,
                           const std::string& proposedName) override {
     openedIn = initialFolder;

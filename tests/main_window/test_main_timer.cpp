@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window/main_window.h"
+#include "main_window/window_turn_frontend.h"
 #include "map_view/map_picture.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
@@ -14,7 +15,6 @@
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 #include "support/unit_fixtures.h"
-#include "turn/test_handover_frontend.h"
 
 namespace fs = std::filesystem;
 
@@ -24,19 +24,6 @@ class TimerForm1 : public Form1 {
 public:
   bool held = false;
   bool leftButtonHeld() const override { return held; }
-};
-
-class TimerFrontend : public TurnFrontend {
-public:
-  Form1* window = nullptr;
-  void setBusy(bool on) override {
-    TurnFrontend::setBusy(on);
-    if (window) window->setBusy(on);
-  }
-  void mendpublic() override {
-    TurnFrontend::mendpublic();
-    if (window) window->mendpublic();
-  }
 };
 
 // A game under way: regime 1 is a person, the others as given.
@@ -63,7 +50,7 @@ protected:
     window.setup();
   }
   TempProgramFolder folder;
-  TimerFrontend ui;
+  WindowTurnFrontend ui;
   TimerForm1 window;
 };
 
