@@ -266,23 +266,15 @@ void DoCancel(BattleReport& report) {
     ui.setOrderButtons();
     ui.hideExecuteButton();
   }
-  if (game.OrderAirlift > 0) {
+  for (int32_t* flag : {&game.OrderAirlift, &game.OrderAirSupply}) {
+    if (*flag <= 0) continue;
     selectionBackToOrder();
-    game.OrderAirlift = 0;
+    *flag = 0;
     clearRange(false);
     ui.redrawHex(game.SelX, game.SelY);
     ui.redrawInfoPanel(game.SelX, game.SelY);
     ui.setOrderButtons();
     ui.refreshMap();
-    ui.hideExecuteButton();
-  }
-  if (game.OrderAirSupply > 0) {
-    selectionBackToOrder();
-    game.OrderAirSupply = 0;
-    clearRange(false);
-    ui.redrawHex(game.SelX, game.SelY);
-    ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.setOrderButtons();
     ui.hideExecuteButton();
   }
   // With the ordering unit itself as the target the executor ends these.
