@@ -1,0 +1,53 @@
+#pragma once
+// The twenty attributes of a unit type (TypeData[type][attribute]) and the
+// four troop slots of a unit, named once.
+
+#include <cstdint>
+#include <string_view>
+
+enum class Attr : int {
+  Weight = 1,
+  CarryCap = 2,
+  MovementCap = 3,
+  SoftAttack = 4,
+  SoftDefense = 5,
+  HardAttack = 6,
+  HardDefense = 7,
+  ArtilleryAttack = 8,
+  ArtilleryRange = 9,
+  ReconCap = 10,
+  SupplyNeed = 11,
+  EngineerSkill = 12,
+  Subskills = 13,
+  AntiAirCap = 14,
+  HitPoints = 15,
+  Frontsize = 16,
+  StrategicBombing = 17,
+  Dogfight = 18,
+  NavalInterdict = 19,
+  ParadropCap = 20,
+};
+
+// The editor's name of an attribute ("Weight", "Carry Cap", ...); empty
+// outside 1..20.
+std::string_view typeAttrName(int attribute);
+
+// A type's attribute; 0 for a type number outside the table.
+int32_t typeAttr(int32_t type, Attr attribute);
+
+// The troop slots: 1 infantry / warships / fighters, 2 trucks / cargo ships /
+// transporters, 3 artillery / carriers / bombers, 4 armour / submarines /
+// rockets.
+inline constexpr int kTroopSlots = 4;
+
+// One troop slot of a unit: its type and quantity fields. A unit or slot
+// number outside the tables gives no slot, which converts to false.
+struct TroopSlot {
+  int32_t* type = nullptr;
+  int32_t* qty = nullptr;
+  explicit operator bool() const { return type != nullptr; }
+};
+TroopSlot troopSlot(int32_t unit, int slot);
+
+// Attribute x quantity of a slot, in 64 bits: scenario data can overflow 32.
+double slotValue(int32_t unit, int slot, Attr attribute);
