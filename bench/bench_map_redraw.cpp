@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "main_window/main_window.h"
@@ -48,27 +49,6 @@ void scrollTo(Form1& window, int h, int v) {
   window.VScroll1->setValue(v);
 }
 
-// The sprites DrawHex copies for the hexes a redraw at this scroll position
-// reaches: at least the ground, every counter and every colour code.
-long spritesAt(int h, int v) {
-  long sprites = 0;
-  for (int x = 1; x <= game.MapWidth; ++x) {
-    for (int y = 1; y <= game.MapHeight; ++y) {
-      const int px = 42 * x + (y % 2 == 1 ? 21 : 0) - h;
-      const int py = 30 * y - v;
-      if (px < -42 || py < -40 || px > 1000 || py > 488) continue;
-      ++sprites;
-      for (int k = 1; k <= kStackSlots; ++k) {
-        const int32_t u = game.HexUnit[x][y][k];
-        if (u < 1) continue;
-        ++sprites;
-        if (game.UnitTHQSlot[u] > 0) ++sprites;
-      }
-    }
-  }
-  return sprites;
-}
-
 // Blits `count` prepared counters over the view, as a redraw places them.
 void blitPrepared(QImage& picture, long count) {
   const QImage& prepared = SpritePic[201].isNull() ? SpritePic[1] : SpritePic[201];
@@ -76,7 +56,8 @@ void blitPrepared(QImage& picture, long count) {
 }
 
 // The whole 100 x 100 map with 2000 units, view by view until every hex has
-// been drawn, against blitting as many prepared sprites in the same run.
+// been drawn, against blitting as many prepared sprites as the redraw blits
+// (counted on a pass before the timing), in the same run.
 void BM_WholeMapRedraw(benchmark::State& state) {
   if (!prepareLargestMap()) {
     state.SkipWithError("the default graphics set did not load");
@@ -85,17 +66,21 @@ void BM_WholeMapRedraw(benchmark::State& state) {
   Form1 window;
   window.setup();
   std::vector<std::pair<int, int>> views;
-  long sprites = 0;
   for (int v = 0;; v += MapPicture::kHeight) {
     for (int h = 0;; h += MapPicture::kWidth) {
       const int hh = std::min(h, window.HScroll1->maximum());
       const int vv = std::min(v, window.VScroll1->maximum());
       views.emplace_back(hh, vv);
-      sprites += spritesAt(hh, vv);
       if (hh == window.HScroll1->maximum()) break;
     }
     if (std::min(v, window.VScroll1->maximum()) == window.VScroll1->maximum()) break;
   }
+  const std::int64_t blitsBefore = transBltCount();
+  for (const auto& [h, v] : views) {
+    scrollTo(window, h, v);
+    window.DoDrawhex();
+  }
+  const long sprites = static_cast<long>(transBltCount() - blitsBefore);
   double redrawSeconds = 0;
   double blitSeconds = 0;
   for (auto _ : state) {

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "map_view/hex_terrain.h"
 #include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
+#include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "platform/qt/blit.h"
 #include "state/game_state.h"
@@ -119,5 +123,46 @@ void BM_HexGroundOfLargestMap(benchmark::State& state) {
   state.counters["ground_per_blits"] = spriteSeconds > 0 ? groundSeconds / spriteSeconds : 0;
 }
 BENCHMARK(BM_HexGroundOfLargestMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The default graphics set, loaded as a new game loads it, against reading
+// every picture of its five folders with the same reader in the same run: the
+// ratio is what looking the names up and preparing the sprites cost on top.
+void BM_LoadGraphicsSet(benchmark::State& state) {
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  game.CustomDirs = 0;
+  std::vector<std::filesystem::path> pictures;
+  for (const char* folder : {"map", "type", "landscape", "colorcode", "officer"}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder() / "default" / folder, error))
+      if (entry.is_regular_file()) pictures.push_back(entry.path());
+  }
+  using Clock = std::chrono::steady_clock;
+  double loadSeconds = 0;
+  double readSeconds = 0;
+  std::int64_t listings = 0;
+  for (auto _ : state) {
+    const std::int64_t listedBefore = folderListingsTaken();
+    const auto start = Clock::now();
+    if (!LoadSprites()) {
+      state.SkipWithError("the default graphics set did not load");
+      return;
+    }
+    const auto middle = Clock::now();
+    listings = folderListingsTaken() - listedBefore;
+    for (const auto& path : pictures) {
+      QImageReader reader(QFile::decodeName(path.c_str()));
+      benchmark::DoNotOptimize(reader.read().constBits());
+    }
+    const auto end = Clock::now();
+    const double load = std::chrono::duration<double>(middle - start).count();
+    loadSeconds += load;
+    readSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(load);
+  }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
+  state.counters["listings"] = static_cast<double>(listings);
+  state.counters["load_over_reads"] = readSeconds > 0 ? loadSeconds / readSeconds : 0;
+}
+BENCHMARK(BM_LoadGraphicsSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

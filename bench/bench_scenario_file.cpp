@@ -1,6 +1,7 @@
 // Saving and loading the largest scenario, each against the plain file work
-// on the same bytes: a read with its split into lines, and a write. The
-// ratio counters say what the format itself costs on top.
+// on the same bytes: a read with its split into lines, and a write. The load
+// is the Load command's: staged, with a copy of the game to fall back on. The
+// ratio counters say what the format and the staging cost on top.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/game_menu_rules.h"
 #include "platform/files.h"
 #include "scenario_file/file_scrambler.h"
-#include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "state/game_state.h"
 #include "support/scenario_fixtures.h"
@@ -71,7 +72,7 @@ double seconds(F&& f) {
 
 void BM_LoadLargestScenario(benchmark::State& state) {
   auto& file = largest();
-  for (auto _ : state) benchmark::DoNotOptimize(loadGame(file.path));
+  for (auto _ : state) benchmark::DoNotOptimize(loadStaged(file.path));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.bytes.size()));
 }
 
@@ -100,7 +101,7 @@ void BM_ScenarioFileRatios(benchmark::State& state) {
   auto& file = largest();
   double load = 0, read = 0, save = 0, write = 0;
   for (auto _ : state) {
-    load += seconds([&] { benchmark::DoNotOptimize(loadGame(file.path)); });
+    load += seconds([&] { benchmark::DoNotOptimize(loadStaged(file.path)); });
     read += seconds([&] { benchmark::DoNotOptimize(readAndSplit(file.plain)); });
     save += seconds([&] { benchmark::DoNotOptimize(saveGameTo(file.copy)); });
     write += seconds([&] { writeFileAtomically(file.copy, file.bytes); });

@@ -107,11 +107,21 @@ void buildLargestGame() {
   }
 }
 
-// The yardstick: one breadth-first pass over every hex of the same map.
-int plainBreadthFirst(int ox, int oy) {
+// A box of hexes, inclusive; a fill leaves the one it searched in RangeBox*.
+struct Box {
+  int x0, x1, y0, y1;
+};
+
+Box wholeMap() { return {1, kSize, 1, kSize}; }
+
+Box lastFillBox() { return {game.RangeBoxMinX, game.RangeBoxMaxX, game.RangeBoxMinY, game.RangeBoxMaxY}; }
+
+// The yardstick: one breadth-first pass over every hex of a box of the same map.
+int plainBreadthFirst(int ox, int oy, const Box& box) {
   static HexTable<int16_t> dist;
   static std::array<HexXY, (kMaxMap + 1) * (kMaxMap + 1)> queue;
-  for (auto& column : dist) column.fill(-1);
+  for (int x = box.x0; x <= box.x1; ++x)
+    for (int y = box.y0; y <= box.y1; ++y) dist[x][y] = -1;
   int head = 0;
   int tail = 0;
   dist[ox][oy] = 0;
@@ -120,7 +130,7 @@ int plainBreadthFirst(int ox, int oy) {
     const HexXY s = queue[head++];
     for (int d = 1; d <= kHexSides; ++d) {
       const HexXY n = getHexNeighbour(s.x, s.y, d);
-      if (n.x == 0 || n.y == 0 || dist[n.x][n.y] >= 0) continue;
+      if (n.x < box.x0 || n.x > box.x1 || n.y < box.y0 || n.y > box.y1 || dist[n.x][n.y] >= 0) continue;
       dist[n.x][n.y] = int16_t(dist[s.x][s.y] + 1);
       queue[tail++] = n;
     }
@@ -128,20 +138,23 @@ int plainBreadthFirst(int ox, int oy) {
   return tail;
 }
 
-double secondsPerBreadthFirst(int ox, int oy) {
+double secondsPerBreadthFirst(int ox, int oy, const Box& box) {
   constexpr int kRounds = 200;
   const auto start = std::chrono::steady_clock::now();
   int sum = 0;
-  for (int i = 0; i < kRounds; ++i) sum += plainBreadthFirst(ox, oy);
+  for (int i = 0; i < kRounds; ++i) sum += plainBreadthFirst(ox, oy, box);
   benchmark::DoNotOptimize(sum);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
 }
 
 // Runs `fill` for the benchmark and reports its time per call as a multiple of
-// the plain pass, both measured here in the same run.
+// the plain pass over the box the fill searched, both measured here in the
+// same run.
 template <class Fill>
 void measureAgainstBreadthFirst(benchmark::State& state, int ox, int oy, Fill fill) {
-  const double bfs = secondsPerBreadthFirst(ox, oy);
+  fill();
+  const Box box = lastFillBox();
+  const double bfs = secondsPerBreadthFirst(ox, oy, box);
   int64_t calls = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -151,6 +164,7 @@ void measureAgainstBreadthFirst(benchmark::State& state, int ox, int oy, Fill fi
   const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(calls);
   state.counters["x_breadth_first"] = each / bfs;
   state.counters["bfs_us"] = bfs * 1e6;
+  state.counters["box_hexes"] = double(box.x1 - box.x0 + 1) * double(box.y1 - box.y0 + 1);
 }
 
 // The own formation (not a headquarters) nearest to the middle of its land.
@@ -180,7 +194,7 @@ void armAt(HexXY h) {
 void BM_PlainBreadthFirst(benchmark::State& state) {
   buildLargestGame();
   const HexXY o = ownFormationNearMiddle();
-  for (auto _ : state) benchmark::DoNotOptimize(plainBreadthFirst(o.x, o.y));
+  for (auto _ : state) benchmark::DoNotOptimize(plainBreadthFirst(o.x, o.y, wholeMap()));
 }
 BENCHMARK(BM_PlainBreadthFirst)->Unit(benchmark::kMicrosecond);
 

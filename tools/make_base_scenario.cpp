@@ -186,47 +186,54 @@ struct TypeData {
 // One type for each of the twelve troop classes. Random games put type 1 in
 // the infantry slot and type 2 in the mobile slot, and every start town builds
 // type 1, so these two need no research.
+// Strength and toughness are on the scale of the engine's defaults, which
+// random games keep: a counter shows a formation's strength divided by 250
+// (engine variable 301), and a land formation needs a soft attack of 250 to
+// take enemy land (variable 101). On that scale a regiment's counter reads in
+// the tens and a headquarters' guard in ones. Attacks and hit points grow
+// together, so a battle's losses are what they were on a smaller scale.
 const std::vector<TypeData>& unitTypes() {
   static const std::vector<TypeData> list = {
       {"Rifle Infantry", 0, 1, 1, typePicture(1), 0, kNone,
-       {{kWeight, 10}, {kMovementCap, 4}, {kSoftAttack, 10}, {kSoftDefense, 12}, {kHardAttack, 2},
-        {kHardDefense, 4}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 5}, {kAntiAirCap, 1},
-        {kHitPoints, 10}, {kFrontsize, 1}}},
+       {{kWeight, 10}, {kMovementCap, 4}, {kSoftAttack, 50}, {kSoftDefense, 60}, {kHardAttack, 10},
+        {kHardDefense, 20}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 5}, {kAntiAirCap, 5},
+        {kHitPoints, 50}, {kFrontsize, 1}}},
       {"Lorries", 0, 2, 2, typePicture(2), 0, kNone,
-       {{kWeight, 20}, {kCarryCap, 100}, {kMovementCap, 8}, {kSoftDefense, 2}, {kHardDefense, 1},
-        {kReconCap, 10}, {kSupplyNeed, 2}, {kHitPoints, 8}}},
+       {{kWeight, 20}, {kCarryCap, 100}, {kMovementCap, 8}, {kSoftDefense, 10}, {kHardDefense, 5},
+        {kReconCap, 10}, {kSupplyNeed, 2}, {kHitPoints, 40}}},
       {"Field Guns", 0, 3, 3, typePicture(3), 0, kHeavyGuns,
-       {{kWeight, 40}, {kMovementCap, 3}, {kSoftAttack, 6}, {kSoftDefense, 4}, {kHardAttack, 4},
-        {kHardDefense, 3}, {kArtilleryAttack, 30}, {kArtilleryRange, 2}, {kSupplyNeed, 3}, {kAntiAirCap, 2},
-        {kHitPoints, 12}, {kFrontsize, 10}}},
+       {{kWeight, 40}, {kMovementCap, 3}, {kSoftAttack, 30}, {kSoftDefense, 20}, {kHardAttack, 20},
+        {kHardDefense, 15}, {kArtilleryAttack, 150}, {kArtilleryRange, 2}, {kSupplyNeed, 3}, {kAntiAirCap, 10},
+        {kHitPoints, 60}, {kFrontsize, 10}}},
       {"Medium Tanks", 0, 4, 6, typePicture(4), 0, kArmour,
-       {{kWeight, 60}, {kCarryCap, 20}, {kMovementCap, 7}, {kSoftAttack, 30}, {kSoftDefense, 20},
-        {kHardAttack, 30}, {kHardDefense, 35}, {kReconCap, 20}, {kSupplyNeed, 5}, {kHitPoints, 40},
+       {{kWeight, 60}, {kCarryCap, 20}, {kMovementCap, 7}, {kSoftAttack, 150}, {kSoftDefense, 100},
+        {kHardAttack, 150}, {kHardDefense, 175}, {kReconCap, 20}, {kSupplyNeed, 5}, {kHitPoints, 200},
         {kFrontsize, 20}}},
       {"Destroyers", 1, 1, 12, typePicture(5), extraCounter(1), kNone,
-       {{kWeight, 500}, {kMovementCap, 10}, {kArtilleryAttack, 40}, {kArtilleryRange, 1}, {kReconCap, 200},
-        {kSupplyNeed, 10}, {kAntiAirCap, 10}, {kHitPoints, 200}}},
+       {{kWeight, 500}, {kMovementCap, 10}, {kArtilleryAttack, 200}, {kArtilleryRange, 1}, {kReconCap, 200},
+        {kSupplyNeed, 10}, {kAntiAirCap, 50}, {kHitPoints, 1000}}},
       {"Cargo Ships", 1, 2, 8, typePicture(6), extraCounter(2), kNone,
        {{kWeight, 400}, {kCarryCap, 1000}, {kMovementCap, 8}, {kReconCap, 50}, {kSupplyNeed, 5},
-        {kHitPoints, 150}}},
+        {kHitPoints, 750}}},
       {"Escort Carriers", 1, 3, 20, typePicture(7), extraCounter(3), kNavalAviation,
        {{kWeight, 800}, {kCarryCap, 300}, {kMovementCap, 8}, {kReconCap, 300}, {kSupplyNeed, 15},
-        {kAntiAirCap, 15}, {kHitPoints, 250}}},
+        {kAntiAirCap, 75}, {kHitPoints, 1250}}},
       {"Submarines", 1, 4, 10, typePicture(8), extraCounter(4), kNone,
-       {{kWeight, 300}, {kMovementCap, 8}, {kArtilleryAttack, 35}, {kReconCap, 100}, {kSupplyNeed, 6},
-        {kSubskills, 50}, {kHitPoints, 120}}},
+       {{kWeight, 300}, {kMovementCap, 8}, {kArtilleryAttack, 175}, {kReconCap, 100}, {kSupplyNeed, 6},
+        {kSubskills, 50}, {kHitPoints, 600}}},
       {"Fighters", 2, 1, 8, typePicture(9), extraCounter(5), kAviation,
-       {{kWeight, 30}, {kMovementCap, 12}, {kSoftAttack, 8}, {kHardAttack, 4}, {kReconCap, 150},
-        {kSupplyNeed, 4}, {kHitPoints, 20}, {kDogfight, 40}, {kNavalInterdict, 5}}},
+       {{kWeight, 30}, {kMovementCap, 12}, {kSoftAttack, 40}, {kHardAttack, 20}, {kReconCap, 150},
+        {kSupplyNeed, 4}, {kHitPoints, 100}, {kDogfight, 200}, {kNavalInterdict, 25}}},
       {"Transport Planes", 2, 2, 8, typePicture(10), extraCounter(6), kAviation,
        {{kWeight, 40}, {kCarryCap, 100}, {kMovementCap, 10}, {kReconCap, 100}, {kSupplyNeed, 4},
-        {kHitPoints, 25}}},
+        {kHitPoints, 125}}},
+      // Strategic bombing is weighed against a town's population, not against troops: it keeps its scale.
       {"Bombers", 2, 3, 12, typePicture(11), extraCounter(7), kStrategicAir,
-       {{kWeight, 60}, {kMovementCap, 10}, {kSoftAttack, 25}, {kHardAttack, 15}, {kReconCap, 100},
-        {kSupplyNeed, 6}, {kHitPoints, 35}, {kStrategicBombing, 30}, {kNavalInterdict, 20}}},
+       {{kWeight, 60}, {kMovementCap, 10}, {kSoftAttack, 125}, {kHardAttack, 75}, {kReconCap, 100},
+        {kSupplyNeed, 6}, {kHitPoints, 175}, {kStrategicBombing, 30}, {kNavalInterdict, 100}}},
       {"Rockets", 2, 4, 15, typePicture(12), extraCounter(8), kRocketry,
-       {{kWeight, 20}, {kMovementCap, 15}, {kSoftAttack, 30}, {kHardAttack, 30}, {kSupplyNeed, 8},
-        {kHitPoints, 10}, {kNavalInterdict, 10}}},
+       {{kWeight, 20}, {kMovementCap, 15}, {kSoftAttack, 150}, {kHardAttack, 150}, {kSupplyNeed, 8},
+        {kHitPoints, 50}, {kNavalInterdict, 50}}},
   };
   return list;
 }
@@ -409,7 +416,8 @@ struct RegimeData {
 
 void addRegimes() {
   const RegimeData regimes[] = {
-      {"Kingdom of Hollmark", 2, 1, 1, "0", "Regiment",
+      // Counter figures in white, readable on the blue of Hollmark and the gold of the League.
+      {"Kingdom of Hollmark", 2, 1, 1, "16777215", "Regiment",
        "The southern league claims the land between the rivers. Hold the fords and take Midford."},
       {"Valdorian League", 4, 2, 2, "16777215", "Brigade",
        "Hollmark's king has marched to the northern river. Cross the Amber and take Midford before he does."},
@@ -477,8 +485,9 @@ int placeTHQ(HexXY at, int shq) {
   game.SelY = at.y;
   const int t = makeTHQ();
   if (t == 0) return 0;
-  setTroops(t, 1, kRifles, 40);
-  setTroops(t, 2, kLorries, 4);
+  // A guard, not a fighting formation: its counter reads well below a regiment's.
+  setTroops(t, 1, kRifles, 20);
+  setTroops(t, 2, kLorries, 2);
   game.UnitReadiness[t] = 100;
   game.UnitXP[t] = 40;
   game.UnitHQ[t] = shq;

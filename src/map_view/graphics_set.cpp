@@ -19,10 +19,15 @@ namespace {
 constexpr const char* kDefaultLandscapeDir = "\\default\\landscape";
 
 // A folder of the set: the string the scenario names (shown in messages, so
-// that the player recognises it) and where it lies on this machine.
+// that the player recognises it), where it lies on this machine, and the
+// load's listings, so that the hundreds of pictures a set may lack cost one
+// listing per folder.
 struct Folder {
   std::string stored;
   std::filesystem::path resolved;
+  FolderFinder* finder;
+
+  std::optional<std::filesystem::path> find(const std::string& name) const { return finder->find(resolved, name); }
 };
 
 // Stops the load; carries the text of the message.
@@ -30,11 +35,11 @@ struct SetIncomplete {
   std::string shown;
 };
 
-Folder confine(std::string stored, const char* fallback, std::string* keep) {
-  if (auto resolved = confinedFolder(stored)) return {stored, *resolved};
+Folder confine(std::string stored, const char* fallback, std::string* keep, FolderFinder& finder) {
+  if (auto resolved = confinedFolder(stored)) return {stored, *resolved, &finder};
   frontend().message("Graphics folder refused: " + stored + ". The default folder is used.");
   if (keep) *keep = fallback;
-  return {fallback, *confinedFolder(fallback)};
+  return {fallback, *confinedFolder(fallback), &finder};
 }
 
 QImage readPicture(const std::filesystem::path& path) {
@@ -45,7 +50,7 @@ QImage readPicture(const std::filesystem::path& path) {
 std::string shownName(const Folder& folder, const std::string& name) { return folder.stored + "\\" + name; }
 
 void loadFixed(int sprite, const Folder& folder, const std::string& name) {
-  const auto path = findFile(folder.resolved, name);
+  const auto path = folder.find(name);
   if (!path) throw SetIncomplete{shownName(folder, name)};
   const QImage picture = readPicture(*path);
   if (picture.isNull()) throw SetIncomplete{shownName(folder, name)};
@@ -54,7 +59,7 @@ void loadFixed(int sprite, const Folder& folder, const std::string& name) {
 
 // A numbered picture that a set may or may not have; one that is there must be readable.
 bool loadOptional(int sprite, const Folder& folder, const std::string& name) {
-  const auto path = findFile(folder.resolved, name);
+  const auto path = folder.find(name);
   if (!path) return false;
   const QImage picture = readPicture(*path);
   if (picture.isNull()) throw SetIncomplete{shownName(folder, name)};
@@ -148,17 +153,18 @@ bool LoadSprites() {
     game.MapDir = kDefaultMapDir;
     game.OfficerDir = kDefaultOfficerDir;
   }
-  const Folder map = confine(game.MapDir, kDefaultMapDir, &game.MapDir);
-  const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, &game.ColorCodeDir);
-  const Folder type = confine(game.TypeDir, kDefaultTypeDir, &game.TypeDir);
-  const Folder officer = confine(game.OfficerDir, kDefaultOfficerDir, &game.OfficerDir);
-  confine(game.SoundDir, kDefaultSoundDir, &game.SoundDir);
+  FolderFinder finder;
+  const Folder map = confine(game.MapDir, kDefaultMapDir, &game.MapDir, finder);
+  const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, &game.ColorCodeDir, finder);
+  const Folder type = confine(game.TypeDir, kDefaultTypeDir, &game.TypeDir, finder);
+  const Folder officer = confine(game.OfficerDir, kDefaultOfficerDir, &game.OfficerDir, finder);
+  confine(game.SoundDir, kDefaultSoundDir, &game.SoundDir, finder);
 
   try {
     // The landscape folder lies beside the map folder: four characters off, whatever they are.
     if (game.MapDir.size() < 4) throw SetIncomplete{game.MapDir + " (no landscape folder beside it)"};
-    const Folder landscape =
-        confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape", kDefaultLandscapeDir, nullptr);
+    const Folder landscape = confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape",
+                                     kDefaultLandscapeDir, nullptr, finder);
 
     loadMapPictures(map);
     loadTypePictures(type);

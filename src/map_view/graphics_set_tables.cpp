@@ -95,7 +95,7 @@ void fillEventLabels() {
     game.EventDataLabel[4][5 + n] = choice + " MUT +/-";
     game.EventDataLabel[4][10 + n] = choice + " BOOKVAR #2";
     game.EventDataLabel[4][15 + n] = choice + " MUT2 +/-";
-    game.EventStringLabel[4][n] = "CHOICE1";
+    game.EventStringLabel[4][n] = "CHOICE" + std::to_string(n);
   }
 
   // a scenario file to load

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "platform/program_folder.h"
 #include "platform/text_encoding.h"
@@ -14,14 +13,41 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 bool isRegularFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
+}
+
+std::string asciiLowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), asciiLower);
+  return lower;
+}
+
+std::int64_t listingsTaken = 0;
+
+// A folder that cannot be read lists as empty.
+FolderFinder::Listing listFolder(const std::filesystem::path& folder) {
+  ++listingsTaken;
+  FolderFinder::Listing listing;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const auto& path = it->path();
+    const std::string name = path.filename().string();
+    listing.exact.emplace(name, path);
+    // Several spellings of one name: the smallest path, so every run takes the same one.
+    auto [at, added] = listing.folded.emplace(asciiLowerCase(name), path);
+    if (!added && path < at->second) at->second = path;
+  }
+  return listing;
+}
+
+std::optional<std::filesystem::path> foldedMatch(const FolderFinder::Listing& listing, std::string_view name) {
+  const auto at = listing.folded.find(asciiLowerCase(name));
+  if (at == listing.folded.end()) return std::nullopt;
+  return at->second;
 }
 
 }  // namespace
@@ -52,14 +78,16 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& folde
   if (!isBareFileName(name)) return std::nullopt;
   const auto exact = folder / std::string(name);
   if (isRegularFile(exact)) return exact;
-
-  std::vector<std::filesystem::path> matches;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const auto& entry = it->path();
-    if (equalIgnoringAsciiCase(entry.filename().string(), name) && isRegularFile(entry)) matches.push_back(entry);
-  }
-  if (matches.empty()) return std::nullopt;
-  // Several spellings of one name: take the same one on every run.
-  return *std::min_element(matches.begin(), matches.end());
+  return foldedMatch(listFolder(folder), name);
 }
+
+std::optional<std::filesystem::path> FolderFinder::find(const std::filesystem::path& folder, std::string_view name) {
+  if (!isBareFileName(name)) return std::nullopt;
+  auto at = listings_.find(folder);
+  if (at == listings_.end()) at = listings_.emplace(folder, listFolder(folder)).first;
+  const Listing& listing = at->second;
+  if (const auto exact = listing.exact.find(name); exact != listing.exact.end()) return exact->second;
+  return foldedMatch(listing, name);
+}
+
+std::int64_t folderListingsTaken() { return listingsTaken; }

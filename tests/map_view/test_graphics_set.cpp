@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
+#include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "state/game_state.h"
 #include "support/fixtures.h"
@@ -248,6 +250,28 @@ TEST_F(GraphicsSet, FileNamesMatchExactlyFirstThenIgnoringCase) {
   EXPECT_EQ(game.PortraitSet[7], 1);
   // "hex3bB.bmp" and "hex3b.bmp" are different names; each finds its own file
   EXPECT_TRUE(shows(1001, 1001, 1));
+}
+
+// A set lacks most of its numbered pictures; each miss must not cost a
+// listing of its folder again.
+TEST_F(GraphicsSet, ALoadListsEachOfItsFoldersOnce) {
+  writeFixedSet("default", 1);
+  writePicture("default/type/7.bmp", 507, 1);
+  writePicture("default/officer/c12.bmp", 1812, 3);
+  writePicture("default/landscape/2.bmp", 812, 1);
+  const std::int64_t before = folderListingsTaken();
+  ASSERT_TRUE(LoadSprites());
+  // map, type, landscape, colour codes, officers
+  EXPECT_EQ(folderListingsTaken() - before, 5);
+  EXPECT_TRUE(shows(507, 507, 1));
+  EXPECT_TRUE(shows(1812, 1812, 3));
+  EXPECT_TRUE(shows(812, 812, 1));
+
+  // The next load lists afresh and finds what was added since.
+  writePicture("default/type/8.bmp", 508, 1);
+  ASSERT_TRUE(LoadSprites());
+  EXPECT_TRUE(shows(508, 508, 1));
+  EXPECT_EQ(folderListingsTaken() - before, 10);
 }
 
 TEST_F(GraphicsSet, MissingFixedPictureStopsTheLoadAndIsReported) {

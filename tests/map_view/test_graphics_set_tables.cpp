@@ -87,7 +87,8 @@ TEST_F(GraphicsSetTables, EventFieldLabels) {
               {0, 1, ""},            {8, 1, ""},           {9, 9, ""}};
   for (const auto& d : data) EXPECT_EQ(game.EventDataLabel[d.type][d.field], d.label) << d.type << "/" << d.field;
 
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(game.EventStringLabel[4][s], "CHOICE1") << s;
+  const char* choices[] = {"", "CHOICE1", "CHOICE2", "CHOICE3", "CHOICE4", "CHOICE5"};
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(game.EventStringLabel[4][s], choices[s]) << s;
   EXPECT_EQ(game.EventStringLabel[1][1], "NAME OF FORM");
   EXPECT_EQ(game.EventStringLabel[1][2], "NAME OF GEN");
   EXPECT_EQ(game.EventStringLabel[1][3], "");

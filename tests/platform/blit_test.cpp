@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "platform/qt/blit.h"
@@ -71,8 +72,12 @@ TEST(TransBlt, ClipsAtEveryEdge) {
   };
   for (const auto& c : cases) {
     QImage dst = filled(2, 2, kBack);
+    const std::int64_t before = transBltCount();
     transBlt(dst, c.left, c.top, sprite(), kKey);
     EXPECT_EQ(pixels(dst), c.expected) << "at " << c.left << "," << c.top;
+    // Benchmarks weigh a redraw by its blits: one that lands counts, one wholly outside does not.
+    const bool lands = pixels(dst) != std::vector<QRgb>(4, kBack);
+    EXPECT_EQ(transBltCount() - before, lands ? 1 : 0) << "at " << c.left << "," << c.top;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/paths.h"
 #include "support/fixtures.h"
@@ -61,24 +64,67 @@ TEST(Paths, FindFileTriesTheExactNameThenIgnoresCase) {
   const auto folder = root.path() / "map";
   const auto upper = root.addFile("map/HEX1.BMP", "x");
   const auto exactLower = root.addFile("map/grass.bmp", "a");
-  root.addFile("map/Grass.bmp", "b");
+  const auto capital = root.addFile("map/Grass.bmp", "b");
   fs::create_directories(folder / "town.bmp");
 
-  EXPECT_EQ(findFile(folder, "HEX1.BMP"), upper);
-  EXPECT_EQ(findFile(folder, "hex1.bmp"), upper);
-  EXPECT_EQ(findFile(folder, "Hex1.Bmp"), upper);
-  EXPECT_EQ(findFile(folder, "grass.bmp"), exactLower);
-  EXPECT_EQ(findFile(folder, "gRASS.bmp").has_value(), true);
-  EXPECT_FALSE(findFile(folder, "town.bmp").has_value());  // a folder is no file
-  EXPECT_FALSE(findFile(folder, "missing.bmp").has_value());
-  EXPECT_FALSE(findFile(root.path() / "nowhere", "hex1.bmp").has_value());
+  const struct {
+    fs::path folder;
+    const char* name;
+    std::optional<fs::path> found;
+  } cases[] = {
+      {folder, "HEX1.BMP", upper},
+      {folder, "hex1.bmp", upper},
+      {folder, "Hex1.Bmp", upper},
+      {folder, "grass.bmp", exactLower},
+      {folder, "Grass.bmp", capital},
+      {folder, "gRASS.bmp", capital},  // of two spellings, the smaller path, on every run
+      {folder, "town.bmp", std::nullopt},  // a folder is no file
+      {folder, "missing.bmp", std::nullopt},
+      {root.path() / "nowhere", "hex1.bmp", std::nullopt},
+  };
+  FolderFinder finder;
+  for (const auto& c : cases) {
+    EXPECT_EQ(findFile(c.folder, c.name), c.found) << c.name;
+    EXPECT_EQ(finder.find(c.folder, c.name), c.found) << c.name;
+  }
+}
+
+TEST(Paths, FolderFinderListsEachFolderOnce) {
+  TempProgramFolder root;
+  const auto map = root.path() / "map";
+  const auto type = root.path() / "type";
+  const auto hex = root.addFile("map/hex1.bmp", "x");
+  const auto seven = root.addFile("type/7.bmp", "x");
+
+  FolderFinder finder;
+  const std::int64_t before = folderListingsTaken();
+  for (int i = 1; i <= 200; ++i) {
+    EXPECT_EQ(finder.find(type, std::to_string(i) + ".bmp"), i == 7 ? std::optional(seven) : std::nullopt) << i;
+    EXPECT_FALSE(finder.find(map, "extra" + std::to_string(i) + ".bmp").has_value()) << i;
+  }
+  EXPECT_EQ(finder.find(map, "HEX1.bmp"), hex);
+  EXPECT_EQ(folderListingsTaken() - before, 2);
+
+  // What the folder held when it was listed is what this finder knows; a new
+  // finder sees the folder as it is now.
+  const auto eight = root.addFile("type/8.bmp", "x");
+  EXPECT_FALSE(finder.find(type, "8.bmp").has_value());
+  EXPECT_EQ(FolderFinder().find(type, "8.bmp"), eight);
+
+  // findFile alone lists the folder for every name that is not there exactly.
+  const std::int64_t single = folderListingsTaken();
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(findFile(map, "extra" + std::to_string(i) + ".bmp").has_value());
+  EXPECT_EQ(folderListingsTaken() - single, 3);
 }
 
 TEST(Paths, FindFileRefusesNamesWithAFolderPart) {
   TempProgramFolder root;
   root.addFile("secret.txt", "x");
   root.addFile("map/hex1.bmp", "x");
-  EXPECT_FALSE(findFile(root.path() / "map", "../secret.txt").has_value());
-  EXPECT_FALSE(findFile(root.path() / "map", "..\\secret.txt").has_value());
-  EXPECT_FALSE(findFile(root.path() / "map", (root.path() / "secret.txt").string()).has_value());
+  FolderFinder finder;
+  for (const std::string& name : {std::string("../secret.txt"), std::string("..\\secret.txt"),
+                                  (root.path() / "secret.txt").string()}) {
+    EXPECT_FALSE(findFile(root.path() / "map", name).has_value()) << name;
+    EXPECT_FALSE(finder.find(root.path() / "map", name).has_value()) << name;
+  }
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <deque>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "map_view/unit_counter.h"
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
@@ -230,6 +235,72 @@ TEST_F(BaseScenarioTest, BothSidesHaveHeadquartersAndFormationsInTheirOwnHexes) 
   }
   for (int u = 1; u <= game.UnitCount; ++u)
     if (game.UnitRegime[u] > 0) EXPECT_EQ(placed[static_cast<std::size_t>(u)], 1) << game.UnitName[u];
+}
+
+// A counter's figure as a number, or -1 when the text is not one of one or two digits.
+int figure(const std::string& text) {
+  if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), ::isdigit)) return -1;
+  return std::stoi(text);
+}
+
+// A player tells strength apart at a glance: every land formation and every
+// THQ reads one- or two-digit figures above 0, and a regiment reads stronger
+// than any headquarters' guard of its side.
+TEST_F(BaseScenarioTest, CountersShowStrengthThatSetsRegimentsApartFromHeadquarters) {
+  for (int r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    game.CurrentRegime = r;
+    int strongestTHQ = -1, weakestRegiment = 1000, regiments = 0, thqs = 0;
+    for (int u = 1; u <= game.UnitCount; ++u) {
+      if (game.UnitRegime[u] != r || game.UnitTheater[u] != 0 || game.UnitSHQSlot[u] > 0) continue;
+      const CounterTexts texts = unitCounterTexts(u);
+      const int attack = figure(texts.left), defence = figure(texts.right);
+      EXPECT_GE(attack, 1) << game.UnitName[u] << " reads \"" << texts.left << "\"";
+      EXPECT_GE(defence, 1) << game.UnitName[u] << " reads \"" << texts.right << "\"";
+      if (game.UnitIsTHQ[u] == 1) {
+        ++thqs;
+        strongestTHQ = std::max(strongestTHQ, attack + defence);
+      } else {
+        ++regiments;
+        weakestRegiment = std::min(weakestRegiment, attack + defence);
+      }
+    }
+    ASSERT_GE(regiments, 1);
+    ASSERT_GE(thqs, 1);
+    EXPECT_GT(weakestRegiment, strongestTHQ);
+  }
+}
+
+double luminance(QRgb c) {
+  const auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// The figures print from 10 to 35 pixels across and 22 to 30 down a counter;
+// against the counter's colour there they need the contrast of readable text
+// (4.5 : 1, as web pages are asked for).
+TEST_F(BaseScenarioTest, CounterFiguresReadClearlyOnTheirRegimesCounters) {
+  for (int r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    const fs::path file = fs::path(VARNHOLT_PROGRAM_FOLDER) / "default" / "map" /
+                          ("unit1c" + std::to_string(game.RegimeBaseHexSprite[r]) + "b.bmp");
+    const QImage counter(QString::fromStdString(file.string()));
+    ASSERT_FALSE(counter.isNull()) << file;
+    const double text = luminance(regimeTextColour(r));
+    double worst = 100;
+    for (int y = 22; y <= 30; ++y) {
+      for (int x = 10; x <= 35; ++x) {
+        const QRgb under = counter.pixel(x, y);
+        if ((under & 0xFFFFFF) == 0) continue;  // the transparent key shows the map, not the counter
+        const double l = luminance(under);
+        worst = std::min(worst, (std::max(l, text) + 0.05) / (std::min(l, text) + 0.05));
+      }
+    }
+    EXPECT_GE(worst, 4.5);
+  }
 }
 
 }  // namespace

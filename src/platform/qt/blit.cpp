@@ -15,7 +15,11 @@ bool is32Bit(const QImage& image) {
   }
 }
 
+std::int64_t blits = 0;
+
 }  // namespace
+
+std::int64_t transBltCount() { return blits; }
 
 void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   if (dst.isNull() || src.isNull()) return;
@@ -27,6 +31,7 @@ void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   const long long x1 = std::min<long long>(src.width(), static_cast<long long>(dst.width()) - left);
   const long long y1 = std::min<long long>(src.height(), static_cast<long long>(dst.height()) - top);
   if (x0 >= x1 || y0 >= y1) return;
+  ++blits;
 
   // Sprites come from 24-bit bitmaps, which load as Format_RGB32; others pay a
   // conversion on every call.
