@@ -14,7 +14,7 @@
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 
 enum TestType {
@@ -38,15 +38,14 @@ inline Troops troops(std::initializer_list<std::pair<int, int>> list) {
   return t;
 }
 
-class CombatTest : public ::testing::Test {
+class CombatTest : public NewGameTest {
  protected:
+  CombatTest() : NewGameTest({.width = 10, .height = 10, .rulesToo = false}) {}
+
   ScriptedFrontend fe;
 
   void SetUp() override {
-    form7.Text1 = "10";
-    form7.Text2 = "10";
-    form7.only = false;
-    makeItSo();
+    NewGameTest::SetUp();
     initEngineVars();
     game.RegimeCount = 2;
     game.CurrentRegime = 1;

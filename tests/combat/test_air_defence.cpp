@@ -17,32 +17,36 @@ struct InterceptCase {
   bool intercepts;
 };
 
-TEST_F(AirDefenceTest, WhoIntercepts) {
-  const InterceptCase cases[] = {
-      {"readiness equal to the minimum", 6, 7, 2, 60, 0, false},
-      {"one point above the minimum", 6, 7, 2, 61, 0, true},
-      {"exactly five hexes from the target", 1, 6, 2, 100, 0, true},
-      {"six hexes from the target", 10, 1, 2, 100, 0, false},
-      {"a regime at peace", 6, 7, 2, 100, 1, false},
-      {"our own fighters", 6, 7, 1, 100, 0, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    game.HexLandscape[kTX][kTY] = 3;
-    game.HexPopulation[kTX][kTY] = 1000;
-    unit(1, 1, 2, troops({{0, 0}, {0, 0}, {kBomber, 10}}), 2, 2);
-    unit(5, c.regime, 2, troops({{kFighter, 10}}), c.x, c.y);
-    game.UnitReadiness[5] = c.readiness;
-    game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = c.peace;
-    mission(game.OrderStratBomb);
-    doInterdict(rec);
-    EXPECT_EQ(has("Attack intercepted by U5"), c.intercepts);
-  }
-  // Distance counts from the interceptor to the target, not to the raiding wing.
-  EXPECT_EQ(calcHexDistance(1, 6, kTX, kTY), 5);
+const InterceptCase kInterceptionCases[] = {
+    {"readiness equal to the minimum", 6, 7, 2, 60, 0, false},
+    {"one point above the minimum", 6, 7, 2, 61, 0, true},
+    {"exactly five hexes from the target", 1, 6, 2, 100, 0, true},
+    {"six hexes from the target", 10, 1, 2, 100, 0, false},
+    {"a regime at peace", 6, 7, 2, 100, 1, false},
+    {"our own fighters", 6, 7, 1, 100, 0, false}
+};
+
+class Interception : public AirDefenceTest, public ::testing::WithParamInterface<InterceptCase> {};
+
+TEST_P(Interception, WhoIntercepts) {
+  const InterceptCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  game.HexLandscape[kTX][kTY] = 3;
+  game.HexPopulation[kTX][kTY] = 1000;
+  unit(1, 1, 2, troops({{0, 0}, {0, 0}, {kBomber, 10}}), 2, 2);
+  unit(5, c.regime, 2, troops({{kFighter, 10}}), c.x, c.y);
+  game.UnitReadiness[5] = c.readiness;
+  game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = c.peace;
+  mission(game.OrderStratBomb);
+  doInterdict(rec);
+  EXPECT_EQ(has("Attack intercepted by U5"), c.intercepts);
 }
+
+INSTANTIATE_TEST_SUITE_P(AirDefenceTest, Interception, ::testing::ValuesIn(kInterceptionCases));
+
+// Distance counts from the interceptor to the target, not to the raiding wing:
+// the interceptor at (1, 6) above is five hexes from the target.
+TEST_F(AirDefenceTest, InterceptorDistanceCountsToTheTarget) { EXPECT_EQ(calcHexDistance(1, 6, kTX, kTY), 5); }
 
 TEST_F(AirDefenceTest, CarriedFighterWingInterceptsAndIsLostFromTheCargo) {
   unit(1, 1, 2, troops({{kFighter, 100}}), 2, 2);
@@ -151,33 +155,35 @@ struct AACase {
   int points;
 };
 
-TEST_F(AirDefenceTest, AntiAircraftGathering) {
-  const AACase cases[] = {
-      {"reach 0: the target hex itself", 0, 6, 6, 6, 6, 50},
-      {"reach 0: a neighbour does not count", 0, 6, 7, 6, 6, 0},
-      {"reach 1: a neighbour counts", 1, 6, 7, 6, 6, 50},
-      {"reach 5: four rows away is outside the box", 5, 6, 10, 6, 6, 0},
-      {"reach 5: three rows away is inside", 5, 6, 9, 6, 6, 50},
-      {"the map's last row and column", 1, 10, 10, 10, 10, 50},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    game.EngineVar[502] = c.reach;
-    game.SelX = c.targetX;
-    game.SelY = c.targetY;
-    game.HexOwner[c.targetX][c.targetY] = 2;
-    game.HexOwner[c.x][c.y] = 2;
-    game.TypeData[kArt][14] = 5;
-    unit(1, 1, 2, troops({{0, 0}, {kTransporter, 5}}), 2, 2);
-    unit(8, 2, 0, troops({{0, 0}, {0, 0}, {kArt, 10}}), c.x, c.y);
-    game.SelSlot = 3;
-    mission(game.OrderAirSupply);
-    doInterdict(rec);
-    EXPECT_TRUE(has("Defender has " + numberText(c.points) + " AA pts gathered in and around hex."));
-  }
+const AACase kAntiAircraftReachCases[] = {
+    {"reach 0: the target hex itself", 0, 6, 6, 6, 6, 50},
+    {"reach 0: a neighbour does not count", 0, 6, 7, 6, 6, 0},
+    {"reach 1: a neighbour counts", 1, 6, 7, 6, 6, 50},
+    {"reach 5: four rows away is outside the box", 5, 6, 10, 6, 6, 0},
+    {"reach 5: three rows away is inside", 5, 6, 9, 6, 6, 50},
+    {"the map's last row and column", 1, 10, 10, 10, 10, 50}
+};
+
+class AntiAircraftReach : public AirDefenceTest, public ::testing::WithParamInterface<AACase> {};
+
+TEST_P(AntiAircraftReach, AntiAircraftGathering) {
+  const AACase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  game.EngineVar[502] = c.reach;
+  game.SelX = c.targetX;
+  game.SelY = c.targetY;
+  game.HexOwner[c.targetX][c.targetY] = 2;
+  game.HexOwner[c.x][c.y] = 2;
+  game.TypeData[kArt][14] = 5;
+  unit(1, 1, 2, troops({{0, 0}, {kTransporter, 5}}), 2, 2);
+  unit(8, 2, 0, troops({{0, 0}, {0, 0}, {kArt, 10}}), c.x, c.y);
+  game.SelSlot = 3;
+  mission(game.OrderAirSupply);
+  doInterdict(rec);
+  EXPECT_TRUE(has("Defender has " + numberText(c.points) + " AA pts gathered in and around hex."));
 }
+
+INSTANTIATE_TEST_SUITE_P(AirDefenceTest, AntiAircraftReach, ::testing::ValuesIn(kAntiAircraftReachCases));
 
 TEST_F(AirDefenceTest, NoAntiAircraftStillWritesTheZeroLines) {
   unit(1, 1, 2, troops({{kFighter, 5}, {kTransporter, 5}}), 2, 2);

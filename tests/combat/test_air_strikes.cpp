@@ -28,29 +28,31 @@ struct BombingCase {
   const char* line;
 };
 
-TEST_F(AirStrikeTest, StrategicBombingDamagesTheTown) {
-  const BombingCase cases[] = {
-      {"capped at half the population", 1000, 10, 80, 0, 50, "Strategic bombardment caused  50% dammage."},
-      {"no more than 100", 1000, 10, 80, 80, 100, "Strategic bombardment caused  20% dammage."},
-      {"a third of a point rounds to 0", 300, 1, 1, 0, 0, "Strategic bombardment caused  0% dammage."},
-      {"two thirds round to 1", 300, 2, 1, 0, 1, "Strategic bombardment caused  1% dammage."},
-      {"a town of population 0 takes no damage", 0, 10, 80, 30, 30, "Strategic bombardment caused  0% dammage."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    game.HexLandscape[kTX][kTY] = 3;
-    game.HexPopulation[kTX][kTY] = c.population;
-    game.HexDamage[kTX][kTY] = static_cast<int16_t>(c.damageBefore);
-    game.TypeData[kBomber][17] = c.bombing;
-    unit(1, 1, 2, troops({{0, 0}, {0, 0}, {kBomber, c.bombers}}), 2, 2);
-    mission(game.OrderStratBomb);
-    doInterdict(rec);
-    EXPECT_EQ(game.HexDamage[kTX][kTY], c.damageAfter);
-    EXPECT_TRUE(has(c.line));
-  }
+const BombingCase kTownBombingCases[] = {
+    {"capped at half the population", 1000, 10, 80, 0, 50, "Strategic bombardment caused  50% dammage."},
+    {"no more than 100", 1000, 10, 80, 80, 100, "Strategic bombardment caused  20% dammage."},
+    {"a third of a point rounds to 0", 300, 1, 1, 0, 0, "Strategic bombardment caused  0% dammage."},
+    {"two thirds round to 1", 300, 2, 1, 0, 1, "Strategic bombardment caused  1% dammage."},
+    {"a town of population 0 takes no damage", 0, 10, 80, 30, 30, "Strategic bombardment caused  0% dammage."}
+};
+
+class TownBombing : public AirStrikeTest, public ::testing::WithParamInterface<BombingCase> {};
+
+TEST_P(TownBombing, StrategicBombingDamagesTheTown) {
+  const BombingCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  game.HexLandscape[kTX][kTY] = 3;
+  game.HexPopulation[kTX][kTY] = c.population;
+  game.HexDamage[kTX][kTY] = static_cast<int16_t>(c.damageBefore);
+  game.TypeData[kBomber][17] = c.bombing;
+  unit(1, 1, 2, troops({{0, 0}, {0, 0}, {kBomber, c.bombers}}), 2, 2);
+  mission(game.OrderStratBomb);
+  doInterdict(rec);
+  EXPECT_EQ(game.HexDamage[kTX][kTY], c.damageAfter);
+  EXPECT_TRUE(has(c.line));
 }
+
+INSTANTIATE_TEST_SUITE_P(AirStrikeTest, TownBombing, ::testing::ValuesIn(kTownBombingCases));
 
 TEST_F(AirStrikeTest, BombingLineWaitsASecondEvenHiddenAndExperienceRisesBelow75) {
   game.RegimeAI[1] = 1;
@@ -113,38 +115,39 @@ struct LandStrikeCase {
   std::array<int, 5> after;
 };
 
-TEST_F(AirStrikeTest, LandTargetsTakeTheStrikeByClassWeight) {
+const LandStrikeCase kLandStrikeCases[] = {
+    {"infantry only", troops({{kInf, 100}}), {"Defender lost  10 infantry."}, {0, 90, 0, 0, 0}},
+    {"three infantry never lose any", troops({{kInf, 3}}), {"Defender lost  0 infantry."}, {0, 3, 0, 0, 0}},
+    {"infantry and armour",
+     troops({{kInf, 100}, {0, 0}, {0, 0}, {kTank, 100}}),
+     {"Defender lost  10 infantry.", "Defender lost  15 armour."},
+     {0, 90, 0, 0, 85}},
+    {"artillery counts its anti-air as hit points",
+     troops({{0, 0}, {0, 0}, {kArt, 100}}),
+     {"Defender lost  30 artillery."},
+     {0, 0, 0, 70, 0}},
+    {"trucks", troops({{0, 0}, {kTruck, 100}}), {"Defender lost  60 trucks."}, {0, 0, 40, 0, 0}}
+};
+
+class LandStrike : public AirStrikeTest, public ::testing::WithParamInterface<LandStrikeCase> {};
+
+TEST_P(LandStrike, LandTargetsTakeTheStrikeByClassWeight) {
+  const LandStrikeCase& c = GetParam();
+  SCOPED_TRACE(c.name);
   game.TypeData[kArt][14] = 10;  // artillery: 10 hit points + 10 anti-air
-  const LandStrikeCase cases[] = {
-      {"infantry only", troops({{kInf, 100}}), {"Defender lost  10 infantry."}, {0, 90, 0, 0, 0}},
-      {"three infantry never lose any", troops({{kInf, 3}}), {"Defender lost  0 infantry."}, {0, 3, 0, 0, 0}},
-      {"infantry and armour",
-       troops({{kInf, 100}, {0, 0}, {0, 0}, {kTank, 100}}),
-       {"Defender lost  10 infantry.", "Defender lost  15 armour."},
-       {0, 90, 0, 0, 85}},
-      {"artillery counts its anti-air as hit points",
-       troops({{0, 0}, {0, 0}, {kArt, 100}}),
-       {"Defender lost  30 artillery."},
-       {0, 0, 0, 70, 0}},
-      {"trucks", troops({{0, 0}, {kTruck, 100}}), {"Defender lost  60 trucks."}, {0, 0, 40, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    game.TypeData[kArt][14] = 10;
-    // Bombers that the target's own guns cannot bring down.
-    game.TypeData[kBomber][15] = 100000;
-    strikeWing();
-    unit(9, 2, 0, c.target, kTX, kTY);
-    mission(game.OrderInterdict);
-    randomize(seedWhere({[](double r) { return r > 0.5; }, [](double r) { return r > 0.5; },
-                         [](double r) { return r > 0.5; }}));
-    doInterdict(rec);
-    for (const auto& l : c.lines) EXPECT_TRUE(has(l)) << l;
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(slotQty(9, s), c.after[s]) << "slot " << s;
-  }
+  // Bombers that the target's own guns cannot bring down.
+  game.TypeData[kBomber][15] = 100000;
+  strikeWing();
+  unit(9, 2, 0, c.target, kTX, kTY);
+  mission(game.OrderInterdict);
+  randomize(seedWhere({[](double r) { return r > 0.5; }, [](double r) { return r > 0.5; },
+                       [](double r) { return r > 0.5; }}));
+  doInterdict(rec);
+  for (const auto& l : c.lines) EXPECT_TRUE(has(l)) << l;
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(slotQty(9, s), c.after[s]) << "slot " << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(AirStrikeTest, LandStrike, ::testing::ValuesIn(kLandStrikeCases));
 
 TEST_F(AirStrikeTest, FleetStrikeUsesNavalInterdictAndSubsMayDive) {
   // Naval strength 200 shared by warships and subs: 100 each, on 20 and 40 hit points.
@@ -225,8 +228,7 @@ TEST_F(AirStrikeTest, StrikeMarkerAndDestroyedTargetLeaveTheStack) {
   EXPECT_EQ(game.ReportMarker[2][3], 9);
 }
 
-TEST_F(AirStrikeTest, StruckDownHeadquarters) {
-  // A tactical HQ: its formations lose their link before its record is freed.
+TEST_F(AirStrikeTest, StruckDownTacticalHeadquartersIsFreedAfterItsFormationsLoseTheirLink) {
   strikeWing();
   unit(9, 2, 0, troops({{0, 0}, {kTruck, 10}}), kTX, kTY);
   game.UnitIsTHQ[9] = 1;
@@ -238,10 +240,9 @@ TEST_F(AirStrikeTest, StruckDownHeadquarters) {
   EXPECT_EQ(game.UnitRegime[9], 0);
   EXPECT_EQ(game.UnitHQ[12], 0);
   EXPECT_EQ(game.RegimeTHQ[2][1], 0);
+}
 
-  // A strategic HQ stays, even without troops.
-  SetUp();
-  rec = {};
+TEST_F(AirStrikeTest, StruckDownStrategicHeadquartersStaysEvenWithoutTroops) {
   game.TypeData[kBomber][4] = 10;
   strikeWing();
   unit(9, 2, 0, troops({{0, 0}, {kTruck, 10}}), kTX, kTY);

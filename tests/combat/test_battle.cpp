@@ -127,7 +127,7 @@ TEST_F(BattleTest, FourRoundsWhenNobodyGivesWay) {
   EXPECT_NE(std::find(t4.begin(), t4.end(), "______________________________Battle Round  4"), t4.end());
 }
 
-TEST_F(BattleTest, AbortedWinsOverSuccessAndSeaHexesKeepTheirOwner) {
+TEST_F(BattleTest, AbortedWinsOverSuccess) {
   // The last attacker runs out of troops in the engagement that empties the hex.
   unit(1, 1, 0, troops({{kInf, 1}}), 4, 5);
   addAttacker(4, 5, 1);
@@ -138,10 +138,9 @@ TEST_F(BattleTest, AbortedWinsOverSuccessAndSeaHexesKeepTheirOwner) {
   EXPECT_EQ(rec.texts().at(rec.texts().size() - 7), "ATTACK / OFFENSIVE IS ABORTED DUE TO LOSSES.");
   EXPECT_EQ(game.HexOwner[5][5], 2);
   EXPECT_EQ(rec.sounds, std::vector<int>{21});
+}
 
-  // A won sea hex.
-  SetUp();
-  rec.lines.clear();
+TEST_F(BattleTest, WonSeaHexKeepsItsOwnerAndLosesItsProduction) {
   game.HexLandscape[5][5] = 4;
   game.HexLandscape[4][5] = 4;
   game.HexProdSetting[5][5] = 7;

@@ -25,60 +25,67 @@ class EngagementOpeningTest : public CombatTest {
   }
 };
 
-TEST_F(EngagementOpeningTest, CombatKindForEachPairing) {
-  enum Side { Land, Sea, Air };
-  struct Case {
-    const char* what;
-    int ownLandscape, targetLandscape;
-    Side attacker;
-    Troops attackerTroops;
-    Side defender;
-    int distance;  // 1 adjacent, 2 two hexes away
-    int kind, fromDistance;
-    const char* verb;
+enum Side { Land, Sea, Air };
+
+struct PairingCase {
+  const char* what;
+  int ownLandscape, targetLandscape;
+  Side attacker;
+  Troops attackerTroops;
+  Side defender;
+  int distance;  // 1 adjacent, 2 two hexes away
+  int kind, fromDistance;
+  const char* verb;
+};
+
+Troops rifles() { return troops({{kInf, 10}}); }
+Troops howitzers() { return troops({{0, 0}, {0, 0}, {kLongArt, 4}}); }
+Troops cruisers() { return troops({{kWarship, 2}}); }
+Troops fighters() { return troops({{kFighter, 2}}); }
+
+std::vector<PairingCase> pairingCases() {
+  return {
+      {"land on land", 1, 1, Land, rifles(), Land, 1, 4, 0, " Engages "},
+      {"land on ships in a port", 1, 3, Land, rifles(), Sea, 1, 5, 0, " Engages "},
+      {"land on aircraft", 1, 1, Land, rifles(), Air, 1, 6, 0, " Engages "},
+      {"artillery two hexes away", 1, 1, Land, howitzers(), Land, 2, 1, 1, " Bombards "},
+      {"artillery next door still fires from afar", 1, 2, Land, howitzers(), Land, 1, 1, 1, " Bombards "},
+      {"land on ships at sea", 1, 4, Land, rifles(), Sea, 1, 2, 1, " Bombards "},
+      {"land on aircraft over sea", 1, 4, Land, rifles(), Air, 1, 3, 1, " Bombards "},
+      {"ships at sea", 4, 4, Sea, cruisers(), Sea, 1, 7, 0, " Engages "},
+      {"ships on ships in a port", 4, 3, Sea, cruisers(), Sea, 1, 2, 1, " Bombards "},
+      {"ships on land", 4, 1, Sea, cruisers(), Land, 1, 1, 1, " Bombards "},
+      {"ships in port on land", 3, 1, Sea, cruisers(), Land, 1, 1, 0, " Engages "},
+      {"aircraft on land", 1, 1, Air, fighters(), Land, 1, 4, 0, " Engages "},
   };
-  const Troops rifles = troops({{kInf, 10}});
-  const Troops howitzers = troops({{0, 0}, {0, 0}, {kLongArt, 4}});
-  const Troops cruisers = troops({{kWarship, 2}});
-  const Troops fighters = troops({{kFighter, 2}});
-  const std::vector<Case> cases = {
-      {"land on land", 1, 1, Land, rifles, Land, 1, 4, 0, " Engages "},
-      {"land on ships in a port", 1, 3, Land, rifles, Sea, 1, 5, 0, " Engages "},
-      {"land on aircraft", 1, 1, Land, rifles, Air, 1, 6, 0, " Engages "},
-      {"artillery two hexes away", 1, 1, Land, howitzers, Land, 2, 1, 1, " Bombards "},
-      {"artillery next door still fires from afar", 1, 2, Land, howitzers, Land, 1, 1, 1, " Bombards "},
-      {"land on ships at sea", 1, 4, Land, rifles, Sea, 1, 2, 1, " Bombards "},
-      {"land on aircraft over sea", 1, 4, Land, rifles, Air, 1, 3, 1, " Bombards "},
-      {"ships at sea", 4, 4, Sea, cruisers, Sea, 1, 7, 0, " Engages "},
-      {"ships on ships in a port", 4, 3, Sea, cruisers, Sea, 1, 2, 1, " Bombards "},
-      {"ships on land", 4, 1, Sea, cruisers, Land, 1, 1, 1, " Bombards "},
-      {"ships in port on land", 3, 1, Sea, cruisers, Land, 1, 1, 0, " Engages "},
-      {"aircraft on land", 1, 1, Air, fighters, Land, 1, 4, 0, " Engages "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    rec.lines.clear();
-    attackOn(5, 5);
-    const HexXY from = c.distance == 1 ? getHexNeighbour(5, 5, kDirLeft) : HexXY{3, 5};
-    game.HexLandscape[from.x][from.y] = c.ownLandscape;
-    game.HexLandscape[5][5] = c.targetLandscape;
-    game.HexOwner[5][5] = 2;
-    unit(1, 1, c.attacker, c.attackerTroops, from.x, from.y);
-    const Troops defence = c.defender == Land ? rifles : c.defender == Sea ? cruisers : fighters;
-    unit(2, 2, c.defender, defence, 5, 5);
-    addAttacker(from.x, from.y, 1);
-    open();
-    EXPECT_EQ(b.combatKind, c.kind);
-    EXPECT_EQ(b.fromDistance, c.fromDistance);
-    ASSERT_GE(rec.lines.size(), 3u);
-    EXPECT_EQ(rec.lines[0].text, std::string("_____________U1") + c.verb + "U2");
-    EXPECT_EQ(b.directEngagements, c.fromDistance == 0 ? 1 : 0);
-    // The defender's regime is told where the enemy struck from.
-    EXPECT_EQ(game.ReportKind[2][1], 2);
-    EXPECT_EQ(game.ReportMarker[2][1], c.fromDistance == 1 ? 7 : (c.distance == 1 ? kDirLeft : 0));
-  }
 }
+
+class CombatKind : public EngagementOpeningTest, public ::testing::WithParamInterface<PairingCase> {};
+
+TEST_P(CombatKind, ForEachPairing) {
+  const PairingCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  attackOn(5, 5);
+  const HexXY from = c.distance == 1 ? getHexNeighbour(5, 5, kDirLeft) : HexXY{3, 5};
+  game.HexLandscape[from.x][from.y] = c.ownLandscape;
+  game.HexLandscape[5][5] = c.targetLandscape;
+  game.HexOwner[5][5] = 2;
+  unit(1, 1, c.attacker, c.attackerTroops, from.x, from.y);
+  const Troops defence = c.defender == Land ? rifles() : c.defender == Sea ? cruisers() : fighters();
+  unit(2, 2, c.defender, defence, 5, 5);
+  addAttacker(from.x, from.y, 1);
+  open();
+  EXPECT_EQ(b.combatKind, c.kind);
+  EXPECT_EQ(b.fromDistance, c.fromDistance);
+  ASSERT_GE(rec.lines.size(), 3u);
+  EXPECT_EQ(rec.lines[0].text, std::string("_____________U1") + c.verb + "U2");
+  EXPECT_EQ(b.directEngagements, c.fromDistance == 0 ? 1 : 0);
+  // The defender's regime is told where the enemy struck from.
+  EXPECT_EQ(game.ReportKind[2][1], 2);
+  EXPECT_EQ(game.ReportMarker[2][1], c.fromDistance == 1 ? 7 : (c.distance == 1 ? kDirLeft : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EngagementOpeningTest, CombatKind, ::testing::ValuesIn(pairingCases()));
 
 TEST_F(EngagementOpeningTest, HeaderLinesAndPaces) {
   attackOn(5, 5);

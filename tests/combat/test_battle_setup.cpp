@@ -33,30 +33,31 @@ class BattleSetupTest : public CombatTest {
   }
 };
 
-TEST_F(BattleSetupTest, ProngsAndCoordinationFollowTheTally) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<int, int>> attackers;  // direction, headquarters
-    int prongs;
-    int coordination;
-  };
-  const std::vector<Case> cases = {
-      {"one THQ from three sides", {{1, 100}, {2, 100}, {3, 100}}, 3, 3},
-      {"two of A in direction 1, one in direction 2", {{1, 100}, {1, 100}, {2, 100}}, 2, 2},
-      {"a fourth headquarters is not counted", {{1, 100}, {2, 101}, {3, 102}, {4, 103}, {5, 103}}, 5, 1},
-      {"no-HQ formations share an entry that A later claims", {{1, 0}, {2, 100}}, 2, 2},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    b = Battle{};
-    b.report = &rec;
-    for (auto [d, hq] : c.attackers) attackerFrom(d, hq);
-    doBattleSetup(b);
-    EXPECT_EQ(b.prongs, c.prongs);
-    EXPECT_EQ(b.attackerCoordination, c.coordination);
-  }
+struct TallyCase {
+  const char* what;
+  std::vector<std::pair<int, int>> attackers;  // direction, headquarters
+  int prongs;
+  int coordination;
+};
+
+class ProngTally : public BattleSetupTest, public ::testing::WithParamInterface<TallyCase> {};
+
+TEST_P(ProngTally, ProngsAndCoordinationFollowTheTally) {
+  const TallyCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  for (auto [d, hq] : c.attackers) attackerFrom(d, hq);
+  doBattleSetup(b);
+  EXPECT_EQ(b.prongs, c.prongs);
+  EXPECT_EQ(b.attackerCoordination, c.coordination);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleSetupTest, ProngTally,
+    ::testing::Values(
+        TallyCase{"one THQ from three sides", {{1, 100}, {2, 100}, {3, 100}}, 3, 3},
+        TallyCase{"two of A in direction 1, one in direction 2", {{1, 100}, {1, 100}, {2, 100}}, 2, 2},
+        TallyCase{"a fourth headquarters is not counted", {{1, 100}, {2, 101}, {3, 102}, {4, 103}, {5, 103}}, 5, 1},
+        TallyCase{"no-HQ formations share an entry that A later claims", {{1, 0}, {2, 100}}, 2, 2}));
 
 TEST_F(BattleSetupTest, HeadquartersCountForProngsOnlyAndDistantArtilleryForNothing) {
   attackerFrom(1, 0, true);

@@ -78,30 +78,35 @@ class CargoOverflowTest : public CombatTest {
   }
 };
 
-TEST_F(CargoOverflowTest, ShedsATenthAtLeastOneUntilItFits) {
-  struct Case {
-    int qty;
-    int capacity;
-    int left;
-  };
-  // Infantry weighs 1. One pass from 10, 20 and 100; none at equal weight.
-  for (const Case& c : {Case{10, 9, 9}, Case{20, 18, 18}, Case{100, 90, 90}, Case{10, 10, 10}, Case{5, 0, 0}}) {
-    SCOPED_TRACE(c.qty);
-    SetUp();
-    game.TypeData[kCargoShip][2] = c.capacity;
-    unit(2, 2, 0, troops({{kInf, c.qty}}));
-    doCargoOverflow(1);
-    EXPECT_EQ(game.UnitInfQty[2], c.left);
-    EXPECT_EQ(game.BattleDefenderLosses[0], c.qty - c.left);
-    EXPECT_EQ(game.RegimeLosses[2][1], c.qty - c.left);
-    EXPECT_EQ(game.UnitRegime[2], c.left > 0 ? 2 : 0);
-    EXPECT_EQ(game.UnitCargo[1], c.left > 0 ? 2 : 0);
-    if (c.left == 0) {
-      EXPECT_EQ(game.UnitInfType[2], 0);
-      EXPECT_EQ(game.ReportKind[2][1], 1);
-    }
+struct OverflowCase {
+  int qty;
+  int capacity;
+  int left;
+};
+
+class CargoOverflow : public CargoOverflowTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(CargoOverflow, ShedsATenthAtLeastOneUntilItFits) {
+  const OverflowCase& c = GetParam();
+  game.TypeData[kCargoShip][2] = c.capacity;
+  unit(2, 2, 0, troops({{kInf, c.qty}}));
+  doCargoOverflow(1);
+  EXPECT_EQ(game.UnitInfQty[2], c.left);
+  EXPECT_EQ(game.BattleDefenderLosses[0], c.qty - c.left);
+  EXPECT_EQ(game.RegimeLosses[2][1], c.qty - c.left);
+  EXPECT_EQ(game.UnitRegime[2], c.left > 0 ? 2 : 0);
+  EXPECT_EQ(game.UnitCargo[1], c.left > 0 ? 2 : 0);
+  if (c.left == 0) {
+    EXPECT_EQ(game.UnitInfType[2], 0);
+    EXPECT_EQ(game.ReportKind[2][1], 1);
   }
 }
+
+// Infantry weighs 1. One pass from 10, 20 and 100; none at equal weight.
+INSTANTIATE_TEST_SUITE_P(CargoOverflowTest, CargoOverflow,
+                         ::testing::Values(OverflowCase{10, 9, 9}, OverflowCase{20, 18, 18},
+                                           OverflowCase{100, 90, 90}, OverflowCase{10, 10, 10},
+                                           OverflowCase{5, 0, 0}));
 
 TEST_F(CargoOverflowTest, NegativeCapacityEnds) {
   game.TypeData[kCargoShip][2] = -5;

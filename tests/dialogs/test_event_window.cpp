@@ -8,18 +8,15 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/event_window.h"
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 #include "turn/scenario_events.h"
 
 namespace {
 
-class EventWindowTest : public ::testing::Test {
+class EventWindowTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     game.EventCount = 1;
     game.EventStory[1] = "The harvest failed.";
   }

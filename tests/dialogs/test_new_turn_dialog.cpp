@@ -12,18 +12,15 @@
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/password_hash.h"
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 
 namespace {
 
-class NewTurnWindowTest : public ::testing::Test {
+class NewTurnWindowTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     game.RegimeCount = 2;
     game.RegimeName[1] = "North";
     game.RegimeName[2] = "South";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/transfer_rules.h"
-#include "test_transfer_fixture.h"
+#include "transfer_fixture.h"
 
 namespace {
 
@@ -174,29 +174,33 @@ TEST_F(TransferOk, BlendsExperienceReadinessAndDisruption) {
   EXPECT_EQ(ui.sounds[0], game.SoundFile[31]);
 }
 
-TEST_F(TransferOk, ExperienceAndDisruptionRules) {
-  struct Case {
-    int32_t giverXP, receiverXP, giverDisruption, receiverDisruption;
-    int32_t expectedXP, expectedDisruption;
-  };
-  for (const Case c : {Case{10, 10, 0, 0, 25, 0}, Case{50, 50, 5, 40, 50, 40}}) {
-    SetUp();
-    const int32_t giver = formation(3, 3);
-    const int32_t receiver = formation(3, 3);
-    setTestTroops(receiver, 1, types.infantry, 10);
-    setTestTroops(giver, 1, types.infantry, 10);
-    game.UnitXP[giver] = c.giverXP;
-    game.UnitXP[receiver] = c.receiverXP;
-    game.UnitDisruption[giver] = c.giverDisruption;
-    game.UnitDisruption[receiver] = c.receiverDisruption;
-    between(giver, receiver);
-    dialog().dotransfer(false);
-    dialog().HScroll1_Change(10);
-    dialog().Command1_Click();
-    EXPECT_EQ(game.UnitXP[receiver], c.expectedXP);
-    EXPECT_EQ(game.UnitDisruption[receiver], c.expectedDisruption);
-  }
+struct MixCase {
+  int32_t giverXP, receiverXP, giverDisruption, receiverDisruption;
+  int32_t expectedXP, expectedDisruption;
+};
+
+class TransferMix : public TransferOk, public ::testing::WithParamInterface<MixCase> {};
+
+TEST_P(TransferMix, ExperienceAndDisruptionRules) {
+  const MixCase& c = GetParam();
+  const int32_t giver = formation(3, 3);
+  const int32_t receiver = formation(3, 3);
+  setTestTroops(receiver, 1, types.infantry, 10);
+  setTestTroops(giver, 1, types.infantry, 10);
+  game.UnitXP[giver] = c.giverXP;
+  game.UnitXP[receiver] = c.receiverXP;
+  game.UnitDisruption[giver] = c.giverDisruption;
+  game.UnitDisruption[receiver] = c.receiverDisruption;
+  between(giver, receiver);
+  dialog().dotransfer(false);
+  dialog().HScroll1_Change(10);
+  dialog().Command1_Click();
+  EXPECT_EQ(game.UnitXP[receiver], c.expectedXP);
+  EXPECT_EQ(game.UnitDisruption[receiver], c.expectedDisruption);
 }
+
+INSTANTIATE_TEST_SUITE_P(TransferOk, TransferMix,
+                         ::testing::Values(MixCase{10, 10, 0, 0, 25, 0}, MixCase{50, 50, 5, 40, 50, 40}));
 
 TEST_F(TransferOk, OverLandBothFormationsStopAndTheGiverKeepsItsSlowestPace) {
   const int32_t giver = formation(2, 2);

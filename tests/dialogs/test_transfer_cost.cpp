@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/transfer_rules.h"
-#include "test_transfer_fixture.h"
+#include "transfer_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "dialogs/transfer_rules.h"
-#include "test_transfer_fixture.h"
+#include "transfer_fixture.h"
 
 namespace {
 

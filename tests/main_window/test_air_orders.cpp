@@ -106,40 +106,42 @@ struct SupplyCase {
   int readiness;
 };
 
-TEST_F(AirSupplyTest, DeliversWhatTheTransportersAndTheStockAllow) {
-  const SupplyCase cases[] = {
-      {"need 40, capacity 30", 100, false, 30, 75, 85},
-      {"half the transporters lost", 100, true, 15, 37, 85},
-      {"a stock of 12", 12, false, 12, 30, 56},  // + Int((12 + 5) x 0.4)
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    game.UnitSupply[3] = c.stock;
-    if (c.halfLost) halfTheTransportersFall();
-    int32_t fullMP = 0;
-    {
-      const int32_t kept = game.UnitMP[2];
-      calcSlotMP(6, 6, 1, false);
-      fullMP = game.UnitMP[2];
-      game.UnitMP[2] = kept;
-    }
-    EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
-    EXPECT_EQ(game.UnitMobQty[1], c.halfLost ? 5 : 10);
-    EXPECT_EQ(game.UnitSupply[3], c.stock - c.delivered);
-    EXPECT_EQ(game.UnitSupply[2], c.supply);
-    EXPECT_EQ(game.UnitReadiness[2], c.readiness);
-    EXPECT_EQ(game.UnitMP[2], fullMP * c.readiness / 100);
-    EXPECT_EQ(game.UnitMP[1], 4);  // 7 - (Int(7 / 3) + 1)
-    EXPECT_EQ(game.OrderAirSupply, 0);
-    EXPECT_EQ(game.SelX, 2);
-    EXPECT_EQ(game.SelY, 2);
-    ASSERT_FALSE(fe.sounds.empty());
-    EXPECT_EQ(fe.sounds.back(), "air.wav");
-    EXPECT_TRUE(fe.messages().empty());
+const SupplyCase kAirSupplyDeliveryCases[] = {
+    {"need 40, capacity 30", 100, false, 30, 75, 85},
+    {"half the transporters lost", 100, true, 15, 37, 85},
+    {"a stock of 12", 12, false, 12, 30, 56},  // + Int((12 + 5) x 0.4)
+};
+
+class AirSupplyDelivery : public AirSupplyTest, public ::testing::WithParamInterface<SupplyCase> {};
+
+TEST_P(AirSupplyDelivery, DeliversWhatTheTransportersAndTheStockAllow) {
+  const SupplyCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  game.UnitSupply[3] = c.stock;
+  if (c.halfLost) halfTheTransportersFall();
+  int32_t fullMP = 0;
+  {
+    const int32_t kept = game.UnitMP[2];
+    calcSlotMP(6, 6, 1, false);
+    fullMP = game.UnitMP[2];
+    game.UnitMP[2] = kept;
   }
+  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(game.UnitMobQty[1], c.halfLost ? 5 : 10);
+  EXPECT_EQ(game.UnitSupply[3], c.stock - c.delivered);
+  EXPECT_EQ(game.UnitSupply[2], c.supply);
+  EXPECT_EQ(game.UnitReadiness[2], c.readiness);
+  EXPECT_EQ(game.UnitMP[2], fullMP * c.readiness / 100);
+  EXPECT_EQ(game.UnitMP[1], 4);  // 7 - (Int(7 / 3) + 1)
+  EXPECT_EQ(game.OrderAirSupply, 0);
+  EXPECT_EQ(game.SelX, 2);
+  EXPECT_EQ(game.SelY, 2);
+  ASSERT_FALSE(fe.sounds.empty());
+  EXPECT_EQ(fe.sounds.back(), "air.wav");
+  EXPECT_TRUE(fe.messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(AirSupplyTest, AirSupplyDelivery, ::testing::ValuesIn(kAirSupplyDeliveryCases));
 
 TEST_F(AirSupplyTest, ReadinessNeverPassesAHundred) {
   game.UnitReadiness[2] = 90;
@@ -294,33 +296,31 @@ TEST_F(AirliftTest, Refusals) {
   EXPECT_EQ(game.HexUnit[3][3][1], 2);
 }
 
-TEST_F(AirliftTest, AirdropIntoAHeldEnemyHexFightsAndNeverOverwritesADefender) {
+class AirdropSeed : public AirliftTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AirdropSeed, AirdropIntoAHeldEnemyHexFightsAndNeverOverwritesADefender) {
+  const int seed = GetParam();
   game.HexOwner[6][6] = 2;
   unit(9, 2, 0, troops({{kInf, 200}, {0, 0}, {0, 0}, {kTank, 100}}), 6, 6);
-  for (int seed = 1; seed <= 5; ++seed) {
-    SCOPED_TRACE(seed);
-    SetUp();
-    rec = {};
-    game.HexOwner[6][6] = 2;
-    unit(9, 2, 0, troops({{kInf, 200}, {0, 0}, {0, 0}, {kTank, 100}}), 6, 6);
-    randomize(seed);
-    EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
-    EXPECT_TRUE(std::find(rec.texts().begin(), rec.texts().end(), "Initiating Battle") != rec.texts().end());
-    EXPECT_EQ(game.UnitMP[1], 3);  // the wing pays before the jump
-    EXPECT_EQ(game.OrderUnload, 0);
-    EXPECT_EQ(game.OrderHexX, 2);
-    EXPECT_EQ(game.OrderHexY, 2);
-    if (game.UnitRegime[9] == 2) {
-      // The defender holds: the hex stays its own and the jumpers are not in it.
-      EXPECT_EQ(game.HexOwner[6][6], 2);
-      for (int s = 1; s <= 3; ++s) EXPECT_NE(game.HexUnit[6][6][s], 2);
-      if (game.UnitRegime[2] == 1) EXPECT_EQ(game.HexUnit[2][2][2], 2);
-    }
-    if (game.UnitRegime[2] == 0) {
-      for (int s = 1; s <= 3; ++s) EXPECT_NE(game.HexUnit[2][2][s], 2);
-    }
+  randomize(seed);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_TRUE(std::find(rec.texts().begin(), rec.texts().end(), "Initiating Battle") != rec.texts().end());
+  EXPECT_EQ(game.UnitMP[1], 3);  // the wing pays before the jump
+  EXPECT_EQ(game.OrderUnload, 0);
+  EXPECT_EQ(game.OrderHexX, 2);
+  EXPECT_EQ(game.OrderHexY, 2);
+  if (game.UnitRegime[9] == 2) {
+    // The defender holds: the hex stays its own and the jumpers are not in it.
+    EXPECT_EQ(game.HexOwner[6][6], 2);
+    for (int s = 1; s <= 3; ++s) EXPECT_NE(game.HexUnit[6][6][s], 2);
+    if (game.UnitRegime[2] == 1) EXPECT_EQ(game.HexUnit[2][2][2], 2);
+  }
+  if (game.UnitRegime[2] == 0) {
+    for (int s = 1; s <= 3; ++s) EXPECT_NE(game.HexUnit[2][2][s], 2);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AirliftTest, AirdropSeed, ::testing::Range(1, 6));
 
 struct ParadropCase {
   const char* name;
@@ -329,37 +329,39 @@ struct ParadropCase {
   bool reached;
 };
 
-TEST_F(AirliftTest, ParadropCapacityDecidesWhetherAHiddenHexCanBeReached) {
-  const ParadropCase cases[] = {
-      {"paratroops into a hidden enemy hex", 0, true, true},
-      {"no paradrop capacity: the hidden hex is out of reach", 1, true, false},
-      {"no paradrop capacity: an own hex in sight", 1, false, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    for (int x = 1; x <= 10; ++x)
-      for (int y = 1; y <= 10; ++y) game.HexVisible[x][y] = 1;
-    game.SelX = 4;
-    game.SelY = 2;
-    if (c.enemyHeld) {
-      game.HexVisible[4][2] = 0;
-      game.HexOwner[4][2] = 2;
-      unit(9, 2, 0, troops({{kInf, 1}}), 4, 2);
-    }
-    game.AirliftNoParadrop = c.noParadrop;
-    calcMoveRange(true);
-    EXPECT_EQ(game.HexRangeCost[4][2] < 999, c.reached);
-    EXPECT_EQ(airliftOrder(rec), c.reached ? AirOrderEnd::Done : AirOrderEnd::Pending);
-    EXPECT_EQ(flew(), c.reached);
-    if (c.reached && c.enemyHeld) {
-      const auto t = rec.texts();
-      EXPECT_NE(std::find(t.begin(), t.end(), "Initiating Battle"), t.end());
-    }
-    if (c.reached && !c.enemyHeld) EXPECT_EQ(game.HexUnit[4][2][1], 2);
+const ParadropCase kParadropReachCases[] = {
+    {"paratroops into a hidden enemy hex", 0, true, true},
+    {"no paradrop capacity: the hidden hex is out of reach", 1, true, false},
+    {"no paradrop capacity: an own hex in sight", 1, false, true}
+};
+
+class ParadropReach : public AirliftTest, public ::testing::WithParamInterface<ParadropCase> {};
+
+TEST_P(ParadropReach, ParadropCapacityDecidesWhetherAHiddenHexCanBeReached) {
+  const ParadropCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  for (int x = 1; x <= 10; ++x)
+    for (int y = 1; y <= 10; ++y) game.HexVisible[x][y] = 1;
+  game.SelX = 4;
+  game.SelY = 2;
+  if (c.enemyHeld) {
+    game.HexVisible[4][2] = 0;
+    game.HexOwner[4][2] = 2;
+    unit(9, 2, 0, troops({{kInf, 1}}), 4, 2);
   }
+  game.AirliftNoParadrop = c.noParadrop;
+  calcMoveRange(true);
+  EXPECT_EQ(game.HexRangeCost[4][2] < 999, c.reached);
+  EXPECT_EQ(airliftOrder(rec), c.reached ? AirOrderEnd::Done : AirOrderEnd::Pending);
+  EXPECT_EQ(flew(), c.reached);
+  if (c.reached && c.enemyHeld) {
+    const auto t = rec.texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Initiating Battle"), t.end());
+  }
+  if (c.reached && !c.enemyHeld) EXPECT_EQ(game.HexUnit[4][2][1], 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(AirliftTest, ParadropReach, ::testing::ValuesIn(kParadropReachCases));
 
 // ---- strategic bombing and interdiction -----------------------------------
 
@@ -475,7 +477,7 @@ class DrawWatch : public ScriptedFrontend {
 
 struct EndingCase {
   const char* name;
-  std::function<void()> arrange;
+  bool everyTransporterLost;
 };
 
 void expectPanelAfterTheOrder(const DrawWatch& watch) {
@@ -483,60 +485,57 @@ void expectPanelAfterTheOrder(const DrawWatch& watch) {
   EXPECT_EQ(watch.panelsWithOrderPending, 0);
 }
 
-TEST_F(AirSupplyTest, PanelIsDrawnOnceTheOrderHasEnded) {
-  const EndingCase cases[] = {{"delivered", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    c.arrange();
-    DrawWatch watch;
-    EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
-    expectPanelAfterTheOrder(watch);
-  }
+const EndingCase kAirSupplyEndingCases[] = {{"delivered", false}, {"every transporter lost", true}};
+
+class AirSupplyEnding : public AirSupplyTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AirSupplyEnding, PanelIsDrawnOnceTheOrderHasEnded) {
+  const EndingCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  if (c.everyTransporterLost) everyTransporterFalls();
+  DrawWatch watch;
+  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  expectPanelAfterTheOrder(watch);
 }
 
-TEST_F(AirliftTest, PanelIsDrawnOnceTheOrderHasEnded) {
-  const EndingCase cases[] = {{"landed", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    c.arrange();
-    DrawWatch watch;
-    EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
-    expectPanelAfterTheOrder(watch);
-  }
+INSTANTIATE_TEST_SUITE_P(AirSupplyTest, AirSupplyEnding, ::testing::ValuesIn(kAirSupplyEndingCases));
+
+const EndingCase kAirliftEndingCases[] = {{"landed", false}, {"every transporter lost", true}};
+
+class AirliftEnding : public AirliftTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AirliftEnding, PanelIsDrawnOnceTheOrderHasEnded) {
+  const EndingCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  if (c.everyTransporterLost) everyTransporterFalls();
+  DrawWatch watch;
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  expectPanelAfterTheOrder(watch);
 }
 
-TEST_F(StrikeOrderTest, MapAndPanelAreDrawnOnceTheOrderHasEnded) {
-  struct StrikeCase {
-    const char* name;
-    std::function<AirOrderEnd()> fly;
+INSTANTIATE_TEST_SUITE_P(AirliftTest, AirliftEnding, ::testing::ValuesIn(kAirliftEndingCases));
+
+class StrikeEnding : public StrikeOrderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StrikeEnding, MapAndPanelAreDrawnOnceTheOrderHasEnded) {
+  const bool interdiction = GetParam();
+  SCOPED_TRACE(interdiction ? "interdiction" : "strategic bombing");
+  const auto fly = [this, interdiction] {
+    if (!interdiction) {
+      game.OrderStratBomb = 1;
+      return strategicBombingOrder(rec);
+    }
+    unit(9, 2, 0, troops({{kInf, 100}}), 6, 6);
+    game.OrderInterdict = 1;
+    return interdictionOrder(rec);
   };
-  const StrikeCase cases[] = {
-      {"strategic bombing",
-       [this] {
-         game.OrderStratBomb = 1;
-         return strategicBombingOrder(rec);
-       }},
-      {"interdiction",
-       [this] {
-         unit(9, 2, 0, troops({{kInf, 100}}), 6, 6);
-         game.OrderInterdict = 1;
-         return interdictionOrder(rec);
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    rec = {};
-    DrawWatch watch;
-    EXPECT_EQ(c.fly(), AirOrderEnd::Done);
-    expectPanelAfterTheOrder(watch);
-    EXPECT_TRUE(watch.lastDrawnUnselected(6, 6));
-    EXPECT_EQ(watch.hexesWithStrikePending, 0);
-  }
+  DrawWatch watch;
+  EXPECT_EQ(fly(), AirOrderEnd::Done);
+  expectPanelAfterTheOrder(watch);
+  EXPECT_TRUE(watch.lastDrawnUnselected(6, 6));
+  EXPECT_EQ(watch.hexesWithStrikePending, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(StrikeOrderTest, StrikeEnding, ::testing::Bool());
 
 }  // namespace

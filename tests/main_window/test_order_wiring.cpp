@@ -15,6 +15,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/battle_window.h"
@@ -216,7 +217,12 @@ TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
   EXPECT_TRUE(window.labOrder->isHidden());
 }
 
-TEST_F(OrderWiringTest, OrdersAreRefusedWhileBusyOrWhileAComputerRegimePlays) {
+enum class Condition { None, Busy, Computer };
+constexpr int kRefusableActions = 9;
+
+class OrderRefusal : public OrderWiringTest, public ::testing::WithParamInterface<std::tuple<Condition, int>> {};
+
+TEST_P(OrderRefusal, OrdersAreRefusedWhileBusyOrWhileAComputerRegimePlays) {
   struct Action {
     const char* name;
     std::function<void()> arrange;
@@ -249,25 +255,25 @@ TEST_F(OrderWiringTest, OrdersAreRefusedWhileBusyOrWhileAComputerRegimePlays) {
       {"name label", [this] { clickHex(4, 5); }, [this] { click(window.infoPanel()->labelc[6], QPointF(5, 5)); },
        [this] { return !ui.asked.empty(); }},
   };
-  enum class Condition { None, Busy, Computer };
-  for (Condition condition : {Condition::None, Condition::Busy, Condition::Computer}) {
-    for (const Action& a : actions) {
-      SCOPED_TRACE(std::string(a.name) + (condition == Condition::None   ? " (free)"
-                                          : condition == Condition::Busy ? " (busy)"
-                                                                         : " (computer)"));
-      TearDown();
-      SetUp();
-      a.arrange();
-      ui.asked.clear();
-      if (condition == Condition::Busy) window.setBusy(true);
-      if (condition == Condition::Computer) game.RegimeAI[1] = 1;
-      a.act();
-      window.setBusy(false);
-      game.RegimeAI[1] = 0;
-      EXPECT_EQ(a.happened(), condition == Condition::None);
-    }
-  }
+  ASSERT_EQ(std::size(actions), size_t(kRefusableActions));
+  const auto [condition, index] = GetParam();
+  const Action& a = actions[index];
+  SCOPED_TRACE(std::string(a.name) + (condition == Condition::None   ? " (free)"
+                                      : condition == Condition::Busy ? " (busy)"
+                                                                     : " (computer)"));
+  a.arrange();
+  ui.asked.clear();
+  if (condition == Condition::Busy) window.setBusy(true);
+  if (condition == Condition::Computer) game.RegimeAI[1] = 1;
+  a.act();
+  window.setBusy(false);
+  game.RegimeAI[1] = 0;
+  EXPECT_EQ(a.happened(), condition == Condition::None);
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderWiringTest, OrderRefusal,
+                         ::testing::Combine(::testing::Values(Condition::None, Condition::Busy, Condition::Computer),
+                                            ::testing::Range(0, kRefusableActions)));
 
 TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
   clickHex(4, 5);

@@ -4,7 +4,7 @@
 #include "main_window/attack_joining.h"
 #include "main_window/order_state.h"
 #include "state/hex_geometry.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 

@@ -9,38 +9,42 @@
 #include "main_window/entrench_rules.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 
 using OrderButtonsTest = OrdersTest;
 
-TEST_F(OrderButtonsTest, AttackRefusalsLookAtSlotOneOnly) {
-  struct Case {
-    int32_t slot1Regime;  // -1: slot 1 empty
-    const char* message;
-  } cases[] = {
-      {-1, "There are no enemy units in the hex you selected. You dont have to attack. You can use move to take it."},
-      {3, "You cannot attack units from a player you are at peace with"},
-      {1, "You cannot attack your own units. Select an enemy unit and press Attack again."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    SetUp();
-    OrderControlsFrontend local;
-    if (c.slot1Regime >= 0) {
-      infantry(c.slot1Regime, 5, 5);
-    } else {
-      infantry(2, 5, 5);
-      game.HexUnit[5][5][2] = game.HexUnit[5][5][1];
-      game.HexUnit[5][5][1] = 0;
-    }
-    select(5, 5, 2);
-    clickAttack();
-    EXPECT_EQ(local.messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(game.OrderAttack, 0);
+struct AttackRefusalCase {
+  int32_t slot1Regime;  // -1: slot 1 empty
+  const char* message;
+};
+
+const AttackRefusalCase kAttackRefusalCases[] = {
+    {-1, "There are no enemy units in the hex you selected. You dont have to attack. You can use move to take it."},
+    {3, "You cannot attack units from a player you are at peace with"},
+    {1, "You cannot attack your own units. Select an enemy unit and press Attack again."}
+};
+
+class AttackRefusal : public OrderButtonsTest, public ::testing::WithParamInterface<AttackRefusalCase> {};
+
+TEST_P(AttackRefusal, AttackRefusalsLookAtSlotOneOnly) {
+  const AttackRefusalCase& c = GetParam();
+  SCOPED_TRACE(c.message);
+  if (c.slot1Regime >= 0) {
+    infantry(c.slot1Regime, 5, 5);
+  } else {
+    infantry(2, 5, 5);
+    game.HexUnit[5][5][2] = game.HexUnit[5][5][1];
+    game.HexUnit[5][5][1] = 0;
   }
+  select(5, 5, 2);
+  clickAttack();
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message});
+  EXPECT_EQ(game.OrderAttack, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderButtonsTest, AttackRefusal, ::testing::ValuesIn(kAttackRefusalCases));
 
 TEST_F(OrderButtonsTest, PeaceTestComesBeforeOwnTestEvenForOwnUnits) {
   game.RegimeRelation[1][1] = 1;
@@ -67,51 +71,55 @@ TEST_F(OrderButtonsTest, AttackArmsOnEnemyHexAndEmptiesTheList) {
             "You have targeted a hex for attack. Now you must select units to join this attack and press do attack.");
 }
 
-TEST_F(OrderButtonsTest, ArmingCaptions) {
-  struct Case {
-    std::function<void(int32_t)> prepare;
-    std::function<void()> click;
-    std::string caption;
-    int32_t* flag;
-  } cases[] = {
-      {[](int32_t u) { game.UnitName[u] = "Guard"; }, clickTransfer, "DO TRANSFER FROM GUARD", &game.OrderTransfer},
-      {[](int32_t u) {
-         game.UnitTheater[u] = 1;
-         game.UnitName[u] = "Fleet";
-       },
-       clickLoad, "DO LOAD INTO Fleet", &game.OrderLoad},
-      {[](int32_t u) { game.UnitTheater[u] = 1; }, clickUnload, "DO UNLOAD ON SELECTED HEX", &game.OrderUnload},
-      {[](int32_t u) {
-         game.UnitMP[u] = 0;
-         game.UnitName[u] = "Line";
-       },
-       clickChangeCommand, "DO NEW THQ FOR Line", &game.OrderChangeCommand},
-      {[](int32_t u) {
-         game.UnitMP[u] = 0;
-         game.UnitIsTHQ[u] = 1;
-         game.UnitName[u] = "Corps";
-       },
-       clickChangeCommand, "DO NEW SHQ FOR Corps", &game.OrderChangeCommand},
-      {[](int32_t) {}, clickMove, "DON'T MOVE", &game.OrderMove},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
-    SetUp();
-    OrderControlsFrontend local;
-    const int32_t u = infantry(1, 5, 5);
-    c.prepare(u);
-    select(5, 5, 1);
-    c.click();
-    EXPECT_GT(*c.flag, 0);
-    EXPECT_EQ(game.OrderHexX, 5);
-    EXPECT_EQ(game.OrderHexSlot, 1);
-    ASSERT_TRUE(local.did("execute " + c.caption));
-    EXPECT_TRUE(local.did("hideOrderButtons"));
-    EXPECT_TRUE(local.did("showCancel"));
-    ASSERT_FALSE(local.sounds.empty());
-    EXPECT_EQ(local.sounds.front(), "sound1.wav");
-  }
+struct ArmingCase {
+  std::function<void(int32_t)> prepare;
+  std::function<void()> click;
+  std::string caption;
+  int32_t GameState::*flag;
+};
+
+const ArmingCase kArmingCaptionCases[] = {
+    {[](int32_t u) { game.UnitName[u] = "Guard"; }, clickTransfer, "DO TRANSFER FROM GUARD", &GameState::OrderTransfer},
+    {[](int32_t u) {
+       game.UnitTheater[u] = 1;
+       game.UnitName[u] = "Fleet";
+     },
+     clickLoad, "DO LOAD INTO Fleet", &GameState::OrderLoad},
+    {[](int32_t u) { game.UnitTheater[u] = 1; }, clickUnload, "DO UNLOAD ON SELECTED HEX", &GameState::OrderUnload},
+    {[](int32_t u) {
+       game.UnitMP[u] = 0;
+       game.UnitName[u] = "Line";
+     },
+     clickChangeCommand, "DO NEW THQ FOR Line", &GameState::OrderChangeCommand},
+    {[](int32_t u) {
+       game.UnitMP[u] = 0;
+       game.UnitIsTHQ[u] = 1;
+       game.UnitName[u] = "Corps";
+     },
+     clickChangeCommand, "DO NEW SHQ FOR Corps", &GameState::OrderChangeCommand},
+    {[](int32_t) {}, clickMove, "DON'T MOVE", &GameState::OrderMove}
+};
+
+class ArmingCaption : public OrderButtonsTest, public ::testing::WithParamInterface<ArmingCase> {};
+
+TEST_P(ArmingCaption, ArmingCaptions) {
+  const ArmingCase& c = GetParam();
+  SCOPED_TRACE(c.caption);
+  const int32_t u = infantry(1, 5, 5);
+  c.prepare(u);
+  select(5, 5, 1);
+  c.click();
+  EXPECT_GT(game.*c.flag, 0);
+  EXPECT_EQ(game.OrderHexX, 5);
+  EXPECT_EQ(game.OrderHexSlot, 1);
+  ASSERT_TRUE(ui.did("execute " + c.caption));
+  EXPECT_TRUE(ui.did("hideOrderButtons"));
+  EXPECT_TRUE(ui.did("showCancel"));
+  ASSERT_FALSE(ui.sounds.empty());
+  EXPECT_EQ(ui.sounds.front(), "sound1.wav");
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderButtonsTest, ArmingCaption, ::testing::ValuesIn(kArmingCaptionCases));
 
 TEST_F(OrderButtonsTest, ChangeCommandAsksWhenMovementPointsLeftAndRefusesSHQ) {
   const int32_t u = infantry(1, 5, 5);

@@ -6,7 +6,7 @@
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
 #include "state/hex_geometry.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 
@@ -55,30 +55,34 @@ TEST_F(EntrenchTest, SkillEqualToCostNeedsTwoPoints) {
   EXPECT_EQ(game.OrderEntrench, 1);
 }
 
-TEST_F(EntrenchTest, MovementPointsLeftAfterBuilding) {
-  struct Case {
-    int32_t skillPerTroop;  // 10 troops
-    int32_t mp;
-    int32_t left;
-  } cases[] = {{40, 3, 2}, {40, 1, 0}, {10, 2, 0}, {50, 4, 3}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.skillPerTroop * 100 + c.mp);
-    SetUp();
-    OrderControlsFrontend local;
-    game.TypeData[types.infantry][12] = c.skillPerTroop;
-    game.UnitMP[f] = c.mp;
-    local.yesNoAnswers = {true};
-    clickSide(side3);
-    EXPECT_EQ(local.texts(), std::vector<std::string>{"Do you want to spend 100 Supply Points to build a level 1 fortification?"});
-    EXPECT_EQ(game.UnitMP[f], c.left);
-    EXPECT_EQ(game.HexEntrench[5][5][3], 1);
-    EXPECT_EQ(game.UnitSupply[shq], 900);
-    EXPECT_EQ(game.OrderEntrench, 0);
-    EXPECT_EQ(game.SelX, 5);
-    const HexXY facing = side3;
-    EXPECT_EQ(game.HexEntrench[facing.x][facing.y][6], 0);
-  }
+struct EntrenchCase {
+  int32_t skillPerTroop;  // 10 troops
+  int32_t mp;
+  int32_t left;
+};
+
+const EntrenchCase kEntrenchCostCases[] = {{40, 3, 2}, {40, 1, 0}, {10, 2, 0}, {50, 4, 3}};
+
+class EntrenchCost : public EntrenchTest, public ::testing::WithParamInterface<EntrenchCase> {};
+
+TEST_P(EntrenchCost, MovementPointsLeftAfterBuilding) {
+  const EntrenchCase& c = GetParam();
+  SCOPED_TRACE(c.skillPerTroop * 100 + c.mp);
+  game.TypeData[types.infantry][12] = c.skillPerTroop;
+  game.UnitMP[f] = c.mp;
+  ui.yesNoAnswers = {true};
+  clickSide(side3);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Do you want to spend 100 Supply Points to build a level 1 fortification?"});
+  EXPECT_EQ(game.UnitMP[f], c.left);
+  EXPECT_EQ(game.HexEntrench[5][5][3], 1);
+  EXPECT_EQ(game.UnitSupply[shq], 900);
+  EXPECT_EQ(game.OrderEntrench, 0);
+  EXPECT_EQ(game.SelX, 5);
+  const HexXY facing = side3;
+  EXPECT_EQ(game.HexEntrench[facing.x][facing.y][6], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EntrenchTest, EntrenchCost, ::testing::ValuesIn(kEntrenchCostCases));
 
 TEST_F(EntrenchTest, Refusals) {
   game.TypeData[types.infantry][12] = 9;

@@ -4,7 +4,7 @@
 #include "combat/battle_report.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
 #include "state/hex_geometry.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 

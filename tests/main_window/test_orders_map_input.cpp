@@ -3,7 +3,7 @@
 
 #include "main_window/map_input_rules.h"
 #include "main_window/order_state.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 

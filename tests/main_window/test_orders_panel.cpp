@@ -3,7 +3,7 @@
 #include <set>
 
 #include "main_window/order_panel_rules.h"
-#include "test_orders_fixture.h"
+#include "orders_fixture.h"
 
 namespace {
 
@@ -16,41 +16,46 @@ std::set<int> shown(const OrderPanel& p) {
   return s;
 }
 
-TEST_F(OrderPanelTest, ButtonsOfAHumanTurnBySelection) {
-  struct Case {
-    const char* what;
-    int32_t hexOwner;
-    int32_t unitRegime;  // 0: no unit
-    int32_t theater;
-    bool selectSlot;
-    std::set<int> buttons;
-  } cases[] = {
-      {"own hex, own infantry", 1, 1, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
-      {"own hex, nothing selected", 1, 0, 0, false, {1, 6, 16, 17, 21}},
-      {"neutral hex, own unit counts as own", 0, 1, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
-      {"neutral hex, enemy unit at war", 0, 2, 0, true, {1, 3}},
-      {"neutral hex, unit of a regime at peace", 0, 3, 0, true, {1}},
-      {"enemy in own hex gets the own buttons, no attack", 1, 2, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
-      {"enemy hex at war", 2, 2, 0, true, {1, 3}},
-      {"own fleet", 1, 1, 1, true, {1, 2, 5, 6, 7, 12, 16, 17, 20, 21}},
-      {"own air wing", 1, 1, 2, true, {1, 2, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20, 21}},
-      {"enemy air wing in own hex", 1, 2, 2, true, {1, 2, 5, 6, 7, 16, 17, 20, 21}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    ownHex(5, 5, c.hexOwner);
-    if (c.unitRegime > 0) {
-      const int32_t u = infantry(c.unitRegime, 5, 5);
-      game.UnitTheater[u] = c.theater;
-    }
-    select(5, 5, c.selectSlot ? 1 : 0);
-    const OrderPanel p = orderPanel();
-    EXPECT_EQ(shown(p), c.buttons);
-    EXPECT_EQ(p.ButHelp, ButtonChange::Hide);
-    EXPECT_EQ(p.nextTurnCaption, "");
+struct PanelCase {
+  const char* what;
+  int32_t hexOwner;
+  int32_t unitRegime;  // 0: no unit
+  int32_t theater;
+  bool selectSlot;
+  std::set<int> buttons;
+};
+
+const PanelCase kHumanTurnButtonsCases[] = {
+    {"own hex, own infantry", 1, 1, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
+    {"own hex, nothing selected", 1, 0, 0, false, {1, 6, 16, 17, 21}},
+    {"neutral hex, own unit counts as own", 0, 1, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
+    {"neutral hex, enemy unit at war", 0, 2, 0, true, {1, 3}},
+    {"neutral hex, unit of a regime at peace", 0, 3, 0, true, {1}},
+    {"enemy in own hex gets the own buttons, no attack", 1, 2, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
+    {"enemy hex at war", 2, 2, 0, true, {1, 3}},
+    {"own fleet", 1, 1, 1, true, {1, 2, 5, 6, 7, 12, 16, 17, 20, 21}},
+    {"own air wing", 1, 1, 2, true, {1, 2, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20, 21}},
+    {"enemy air wing in own hex", 1, 2, 2, true, {1, 2, 5, 6, 7, 16, 17, 20, 21}}
+};
+
+class HumanTurnButtons : public OrderPanelTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(HumanTurnButtons, ButtonsOfAHumanTurnBySelection) {
+  const PanelCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  ownHex(5, 5, c.hexOwner);
+  if (c.unitRegime > 0) {
+    const int32_t u = infantry(c.unitRegime, 5, 5);
+    game.UnitTheater[u] = c.theater;
   }
+  select(5, 5, c.selectSlot ? 1 : 0);
+  const OrderPanel p = orderPanel();
+  EXPECT_EQ(shown(p), c.buttons);
+  EXPECT_EQ(p.ButHelp, ButtonChange::Hide);
+  EXPECT_EQ(p.nextTurnCaption, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderPanelTest, HumanTurnButtons, ::testing::ValuesIn(kHumanTurnButtonsCases));
 
 TEST_F(OrderPanelTest, FleetWithCargoOffersUnloadAndACarriedWingTheAirButtons) {
   ownHex(5, 5, 1);

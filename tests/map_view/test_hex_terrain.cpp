@@ -9,7 +9,7 @@
 #include "map_view/sprites.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 
 namespace {
 
@@ -79,13 +79,12 @@ QRgb colourOf(int sprite) { return qRgb(10 + sprite / 256, sprite % 256, 200); }
 
 int spriteOf(QRgb colour) { return (qRed(colour) - 10) * 256 + qGreen(colour); }
 
-class HexTerrain : public ::testing::Test {
+class HexTerrain : public NewGameTest {
 protected:
+  HexTerrain() : NewGameTest({.width = 10, .height = 10}) {}
+
   void SetUp() override {
-    form7.Text1 = "10";
-    form7.Text2 = "10";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     game.CurrentRegime = 1;
     game.EditMode = 0;
     for (int x = 1; x <= 10; ++x)

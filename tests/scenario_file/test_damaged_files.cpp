@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
-#include "scenario_file/scenario_file_test.h"
+#include "scenario_file/scenario_file_fixture.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "scenario_file/import_rules.h"
 #include "scenario_file/older_format_writer.h"
-#include "scenario_file/scenario_file_test.h"
+#include "scenario_file/scenario_file_fixture.h"
 #include "support/fixtures.h"
 
 namespace {

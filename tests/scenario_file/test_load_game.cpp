@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/older_format_writer.h"
-#include "scenario_file/scenario_file_test.h"
+#include "scenario_file/scenario_file_fixture.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 

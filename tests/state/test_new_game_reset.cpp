@@ -5,21 +5,15 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 
 namespace {
 
-void resetTo(int width, int height, bool full) {
-  form7.Text1 = std::to_string(width);
-  form7.Text2 = std::to_string(height);
-  form7.only = full;
-  makeItSo();
-}
-
-class NewGameReset : public ::testing::Test {
+class NewGameReset : public NewGameTest {
  protected:
   void SetUp() override {
     initEngineVars();
-    resetTo(20, 20, true);
+    NewGameTest::SetUp();
   }
 };
 
@@ -38,7 +32,7 @@ TEST(ReadMapSize, ClampsAndRoundsTypedSizes) {
 }
 
 TEST_F(NewGameReset, SizesComeFromTheBoxesAndThePlainsCoverTheNewMap) {
-  resetTo(37, 12, false);
+  startNewGame({37, 12, false});
   EXPECT_EQ(game.MapWidth, 37);
   EXPECT_EQ(game.MapHeight, 12);
   EXPECT_EQ(game.HexLandscape[37][12], 1);
@@ -59,7 +53,7 @@ TEST_F(NewGameReset, SilentResetLeavesZeroBoxesSoTheNextOneMakesTheSmallestMap) 
 }
 
 TEST_F(NewGameReset, ClearsTheWholeOldMapBeforePaintingASmallerOne) {
-  resetTo(100, 100, false);
+  startNewGame({100, 100, false});
   game.HexLandscape[100][100] = 4;
   game.HexOwner[90][5] = 3;
   game.HexUnit[50][60][2] = 7;
@@ -68,7 +62,7 @@ TEST_F(NewGameReset, ClearsTheWholeOldMapBeforePaintingASmallerOne) {
   game.HexExplored[99][99][10] = 1;
   game.HexSHQSupplyCost[60][60][50] = 12;
   game.HexDamage[75][75] = 40;
-  resetTo(20, 20, false);
+  startNewGame({20, 20, false});
   EXPECT_EQ(game.HexLandscape[100][100], 1);
   EXPECT_EQ(game.HexOwner[90][5], 0);
   EXPECT_EQ(game.HexUnit[50][60][2], 0);
@@ -88,7 +82,7 @@ TEST_F(NewGameReset, PlainResetKeepsTheRuleSetButNotThePoolSize) {
   game.ResearchName[200] = "Radar";
   game.EngineVar[1] = 77;
   game.EngineVar[616] = 25;
-  resetTo(20, 20, false);
+  startNewGame({20, 20, false});
   EXPECT_EQ(game.TypeCount, 3);
   EXPECT_EQ(game.TypeName[3], "Rifles");
   EXPECT_EQ(game.TypeData[3][15], 20);
@@ -109,7 +103,7 @@ TEST_F(NewGameReset, FullResetRestoresDefaultsAndEmptiesTheRuleSet) {
   game.PeopleLastName[20][1] = "Berg";
   game.ResearchCost[1] = 40;
   game.EngineVar[1] = default1 + 5;
-  resetTo(20, 20, true);
+  startNewGame({20, 20, true});
   EXPECT_EQ(game.TypeCount, 0);
   EXPECT_EQ(game.TypeName[500], "");
   EXPECT_EQ(game.TypePeopleOwning[500][20], 0);
@@ -150,7 +144,7 @@ TEST_F(NewGameReset, EmptiesUnitsOfficersRegimesEventsAndOrders) {
   game.AttackerX[40] = 3;
   game.MapDir = "\\custom\\map";
   game.CustomDirs = 1;
-  resetTo(20, 20, false);
+  startNewGame({20, 20, false});
 
   EXPECT_EQ(game.UnitCount, 0);
   EXPECT_EQ(game.UnitRegime[2000], 0);
@@ -203,7 +197,7 @@ TEST_F(NewGameReset, LeavesAloneWhatItDoesNotOwn) {
   game.OfficerName[10] = "Never Taken";  // above OfficerCount, so never in use
   game.OfficerCount = 3;
   game.ShowSupply = 1;
-  resetTo(20, 20, true);
+  startNewGame({20, 20, true});
   EXPECT_EQ(game.OfficerPortrait[3], 17);
   EXPECT_EQ(game.SHQPoolCargoCap[2][4], 300);
   EXPECT_EQ(game.UnitSupplyNeedTotal[9], 55);

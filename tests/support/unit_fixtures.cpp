@@ -3,13 +3,10 @@
 #include <stdexcept>
 
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 
 void resetUnitTestGame(int width, int height) {
-  form7.Text1 = std::to_string(width);
-  form7.Text2 = std::to_string(height);
-  form7.only = true;
-  makeItSo();
+  startNewGame({width, height});
   // Tables the reset leaves to their owners: a test starts from nothing.
   for (int x = 0; x <= kMaxMap; ++x) {
     for (int y = 0; y <= kMaxMap; ++y) {

@@ -3,20 +3,17 @@
 #include <string>
 
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
 #include "turn/test_handover_frontend.h"
 
 namespace {
 
 // Turn 0 keeps the turn cycle out, so that only the tidying is seen.
-class EndTurnTest : public ::testing::Test {
+class EndTurnTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     game.RegimeCount = 2;
     game.Turn = 0;
     game.SoundOff = 1;

@@ -9,18 +9,16 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
+#include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 #include "turn/scenario_events.h"
 
 namespace {
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     resetRandom();
     game.RegimeCount = 3;
     for (int r = 1; r <= 3; ++r) {

@@ -4,7 +4,7 @@
 
 #include "platform/random.h"
 #include "state/game_state.h"
-#include "state/new_game_reset.h"
+#include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 #include "turn/scenario_events.h"
 
@@ -12,13 +12,10 @@ namespace {
 
 // Hex (5, 5) lies in an odd row; its neighbours in directions 1..6 are
 // (5, 4), (6, 4), (6, 5), (6, 6), (5, 6) and (4, 5).
-class NewFormationEventTest : public ::testing::Test {
+class NewFormationEventTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     resetRandom();
     game.RegimeCount = 3;
     for (int r = 1; r <= 3; ++r) {

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
+#include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
 #include "turn/scenario_events.h"
 #include "turn/test_handover_frontend.h"
@@ -15,13 +16,10 @@
 
 namespace {
 
-class HandoverTest : public ::testing::Test {
+class HandoverTest : public NewGameTest {
  protected:
   void SetUp() override {
-    form7.Text1 = "20";
-    form7.Text2 = "20";
-    form7.only = true;
-    makeItSo();
+    NewGameTest::SetUp();
     resetRandom();
     game.RegimeCount = 2;
     game.RegimeName[1] = "North";

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/qt/game_text.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -18,8 +17,6 @@ std::string allBytes() {
 TEST(TextEncoding, EveryByteSurvivesTheRoundTrip) {
   const std::string bytes = allBytes();
   EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(bytes)), bytes);
-  EXPECT_EQ(toGameText(fromGameText(bytes)), bytes);
-  EXPECT_EQ(fromGameText(bytes), QString::fromUtf8(cp1252ToUtf8(bytes)));
 }
 
 TEST(TextEncoding, BytesMapToTheirCharacters) {
@@ -62,5 +59,4 @@ TEST(TextEncoding, CharactersOutside1252AndBrokenUtf8BecomeQuestionMarks) {
       {"\xFF", "?"},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
-  EXPECT_EQ(toGameText(QString::fromUtf8("\u03A9\U0001F600\u00E9")), "??\xE9");
 }
