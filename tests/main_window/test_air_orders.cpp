@@ -6,6 +6,7 @@
 
 #include "combat/combat_fixture.h"
 #include "main_window/air_orders_rules.h"
+#include "main_window/order_executor.h"
 #include "state/movement_allowance.h"
 #include "support/scripted_frontend.h"
 #include "turn/range_overlay.h"
@@ -149,7 +150,7 @@ TEST_F(AirSupplyTest, ReadinessNeverPassesAHundred) {
 
 TEST_F(AirSupplyTest, DisasterWhenEveryTransporterFalls) {
   everyTransporterFalls();
-  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"Disaster! All transport and cargo lost."}));
   EXPECT_EQ(game.UnitSupply[3], 100);
   EXPECT_EQ(game.UnitSupply[2], 0);
@@ -241,7 +242,7 @@ TEST_F(AirliftTest, WingMovesUpWhenTheFormationBelowItLeaves) {
 TEST_F(AirliftTest, LostWhenNoTroopIsLeftAfterTheShareOfTheLosses) {
   game.UnitInfQty[2] = 1;  // Int(1 x 5 / 10) = 0
   halfTheTransportersFall();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"All troops in airlift destroyed."}));
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.HexUnit[2][2][2], 0);
@@ -252,7 +253,7 @@ TEST_F(AirliftTest, LostWhenNoTroopIsLeftAfterTheShareOfTheLosses) {
 
 TEST_F(AirliftTest, LostWithTheTransporters) {
   everyTransporterFalls();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"All troops in airlift destroyed."}));
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.HexUnit[2][2][1], 0);  // the wing went too, the stack is empty
@@ -265,7 +266,7 @@ TEST_F(AirliftTest, LostHeadquartersLeavesItsCommandList) {
   unit(7, 1, 0, troops({{kInf, 5}}), 4, 4);
   game.UnitHQ[7] = 2;
   everyTransporterFalls();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.UnitHQ[7], 0);
   EXPECT_EQ(game.RegimeTHQ[1][1], 0);
@@ -358,6 +359,45 @@ TEST_F(AirliftTest, ParadropCapacityDecidesWhetherAHiddenHexCanBeReached) {
       EXPECT_NE(std::find(t.begin(), t.end(), "Initiating Battle"), t.end());
     }
     if (c.reached && !c.enemyHeld) EXPECT_EQ(game.HexUnit[4][2][1], 2);
+  }
+}
+
+// ---- a lost flight ends the press ------------------------------------------
+
+struct LostFlightCase {
+  const char* name;
+  int32_t* flag;
+  const char* message;
+};
+
+TEST_F(AirOrdersTest, ALostFlightEndsThePressThatRanIt) {
+  const LostFlightCase cases[] = {
+      {"air supply", &game.OrderAirSupply, "Disaster! All transport and cargo lost."},
+      {"airlift", &game.OrderAirlift, "All troops in airlift destroyed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AirOrdersTest::SetUp();
+    rec = {};
+    fe.shown.clear();
+    unit(1, 1, 2, troops({{0, 0}, {kTransporter, 10}}), 2, 2);
+    unit(2, 1, 0, troops({{kInf, 40}}), 6, 6);
+    unit(3, 1, 0, troops({{kInf, 1}}), 3, 3);
+    game.UnitSupply[2] = 0;
+    game.UnitSHQSlot[3] = 1;
+    game.RegimeSHQ[1][1] = 3;
+    game.UnitSupply[3] = 100;
+    game.AirSupplySHQ = 3;
+    unit(4, 1, 0, troops({{kInf, 25}}), 2, 2);
+    game.AirliftUnit = 4;
+    everyTransporterFalls();
+    *c.flag = 1;
+    // A step that comes later in the same press, and that nothing refuses.
+    game.PaintRegimeOn = 1;
+    Command8_Click(rec);
+    EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
+    EXPECT_EQ(*c.flag, 0);
+    EXPECT_EQ(game.PaintRegimeOn, 1);
   }
 }
 
@@ -476,6 +516,7 @@ class DrawWatch : public ScriptedFrontend {
 struct EndingCase {
   const char* name;
   std::function<void()> arrange;
+  AirOrderEnd end;
 };
 
 void expectPanelAfterTheOrder(const DrawWatch& watch) {
@@ -484,27 +525,29 @@ void expectPanelAfterTheOrder(const DrawWatch& watch) {
 }
 
 TEST_F(AirSupplyTest, PanelIsDrawnOnceTheOrderHasEnded) {
-  const EndingCase cases[] = {{"delivered", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
+  const EndingCase cases[] = {{"delivered", [] {}, AirOrderEnd::Done},
+                              {"every transporter lost", [] { everyTransporterFalls(); }, AirOrderEnd::Lost}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     rec = {};
     c.arrange();
     DrawWatch watch;
-    EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+    EXPECT_EQ(airSupplyOrder(rec), c.end);
     expectPanelAfterTheOrder(watch);
   }
 }
 
 TEST_F(AirliftTest, PanelIsDrawnOnceTheOrderHasEnded) {
-  const EndingCase cases[] = {{"landed", [] {}}, {"every transporter lost", [] { everyTransporterFalls(); }}};
+  const EndingCase cases[] = {{"landed", [] {}, AirOrderEnd::Done},
+                              {"every transporter lost", [] { everyTransporterFalls(); }, AirOrderEnd::Lost}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     rec = {};
     c.arrange();
     DrawWatch watch;
-    EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+    EXPECT_EQ(airliftOrder(rec), c.end);
     expectPanelAfterTheOrder(watch);
   }
 }
