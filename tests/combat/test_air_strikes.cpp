@@ -202,6 +202,26 @@ TEST_F(AirStrikeTest, StruckFleetShedsCargoEvenWithNoShipsLeft) {
   EXPECT_EQ(game.UnitRegime[10], 0);
 }
 
+TEST_F(AirStrikeTest, AFleetStruckDownTakesEvenItsWeightlessCargo) {
+  // Guns that weigh nothing would fit any hold, even that of a fleet that is gone.
+  defineType(20, "Feather guns", 0, 3, {{1, 0}, {15, 10}}, 10);
+  strikeWing();
+  unit(9, 2, 1, troops({{0, 0}, {kCargoShip, 0}}), kTX, kTY);
+  unit(10, 2, 0, troops({{kInf, 10}, {0, 0}, {20, 4}}));
+  game.UnitOfficer[10] = 30;
+  game.UnitCargo[9] = 10;
+  mission(game.OrderInterdict);
+  doInterdict(rec);
+  EXPECT_EQ(game.UnitRegime[9], 0);
+  EXPECT_EQ(game.UnitRegime[10], 0);
+  EXPECT_EQ(game.UnitCargo[9], 0);
+  EXPECT_EQ(game.OfficerInPool[30], 1);
+  EXPECT_EQ(game.UnitOfficer[10], 0);
+  EXPECT_EQ(game.RegimeLosses[2][1], 10);
+  EXPECT_EQ(game.RegimeLosses[2][3], 4);
+  EXPECT_TRUE(has("Artillery:  4"));
+}
+
 TEST_F(AirStrikeTest, GroundedWingSharesAmongItsPresentClasses) {
   strikeWing();
   unit(9, 2, 2, troops({{kFighter, 50}, {0, 0}, {kBomber, 50}}), kTX, kTY);
