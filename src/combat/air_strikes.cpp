@@ -184,6 +184,7 @@ void doInterdictionStrike(AirOperation& op) {
   // already fell is not removed twice.
   if (!gone || game.UnitSHQSlot[t] > 0 || game.UnitRegime[t] == 0) return;
   if (game.UnitIsTHQ[t] > 0) removeTHQ(t);
+  loseCargo(t);
   game.UnitRegime[t] = 0;
   const auto owner = game.HexOwner[sx][sy];
   addReport(owner, t, kReportLostFormation, "", static_cast<int16_t>(sx), static_cast<int16_t>(sy), 0);

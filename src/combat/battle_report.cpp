@@ -1,5 +1,7 @@
 #include "combat/battle_report.h"
 
+#include "platform/frontend.h"
+
 void BattleRecorder::open(bool shown) {
   ++opened;
   lastShown = shown;
@@ -12,6 +14,7 @@ void BattleRecorder::open(bool shown) {
 void BattleRecorder::addtolist(const std::string& text, int ms) {
   if (lines.size() >= kMaxReportLines) lines.erase(lines.begin(), lines.begin() + (lines.size() - kMaxReportLines + 1));
   lines.push_back({text, ms});
+  if (!lastShown && ms > 0) frontend().pause(ms);
 }
 
 void BattleRecorder::playSound(int soundNumber) { sounds.push_back(soundNumber); }

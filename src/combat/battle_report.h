@@ -1,7 +1,8 @@
 #pragma once
 // Where a fight writes its report. The battle window is one implementation
 // (it shows the lines at their pace and waits for OK); BattleRecorder keeps
-// them and never sleeps, for tests, benchmarks and fights nobody watches.
+// them, for tests, benchmarks and fights nobody watches, and never sleeps
+// itself: a hidden fight's pauses go to the frontend.
 
 #include <cstddef>
 #include <string>
@@ -19,7 +20,8 @@ public:
   // fight starts with an empty list and puts the window on the screen.
   virtual void open(bool shown) = 0;
 
-  // Appends a line, selects it, then pauses for ms (no window events run).
+  // Appends a line, selects it, then pauses for ms: a shown fight with no
+  // window events running, a hidden one through Frontend::pause.
   virtual void addtolist(const std::string& text, int ms) = 0;
 
   // Starts entry n of the sound table; the fights call it only while shown

@@ -70,9 +70,15 @@ void Form2::addtolist(const std::string& text, int ms) {
   if (static_cast<std::size_t>(List1->count()) >= kMaxReportLines) delete List1->takeItem(0);
   List1->addItem(fromGameText(text));
   List1->setCurrentRow(List1->count() - 1);
-  if (!showing) return;
+  if (ms <= 0) return;
+  if (!showing) {
+    // A hidden fight keeps the few pauses it has (the loss summary, the
+    // bombing line); the frontend makes them, so tests never wait.
+    frontend().pause(ms);
+    return;
+  }
   List1->repaint();
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void Form2::playSound(int soundNumber) {

@@ -34,7 +34,8 @@ public:
   QLabel* Label1 = nullptr;
   QPushButton* Command1 = nullptr;
   bool form2key = false;
-  // True while the fight being written is shown; a hidden one never sleeps.
+  // True while the fight being written is shown; a hidden one pauses only
+  // through the frontend.
   bool showing = false;
 
 protected:

@@ -6,13 +6,57 @@
 #include "combat/battle_state.h"
 #include "combat/carry_capacity.h"
 #include "platform/numbers.h"
+#include "state/officers.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+
+namespace {
+
+bool hasTroops(int32_t unit) {
+  for (int s = 1; s <= 4; ++s)
+    if (slotQty(unit, s) >= 1) return true;
+  return false;
+}
+
+// Books what each troop slot of the cargo lost since before, under the side of
+// the cargo's regime.
+void bookCargoLosses(int32_t cargo, const std::array<int32_t, 5>& before) {
+  const int32_t theater = game.UnitTheater[cargo];
+  const int32_t regime = game.UnitRegime[cargo];
+  if (theater != 0 && theater != 2) return;
+  for (int s = 1; s <= 4; ++s) {
+    const int32_t lost = before[s] - slotQty(cargo, s);
+    const int32_t k = theater * 4 + s;
+    if (regime == game.CurrentRegime) {
+      game.BattleAttackerLosses[k - 1] += lost;
+    } else {
+      game.BattleDefenderLosses[k - 1] += lost;
+      if (regime >= 0 && regime <= kMaxRegimeIndex) game.RegimeLosses[regime][k] += lost;
+    }
+  }
+}
+
+// The cargo leaves the game: its regime hears of it, and a carried
+// headquarters leaves its command list before its record is freed.
+void removeCargo(int32_t carrier, int32_t cargo) {
+  addReport(game.UnitRegime[cargo], cargo, kReportLostFormation, "", 0, 0, 0);
+  if (game.UnitIsTHQ[cargo] > 0) removeTHQ(cargo);
+  if (game.UnitSHQSlot[cargo] > 0) removeSHQ(cargo);
+  game.UnitRegime[cargo] = 0;
+  game.UnitCargo[carrier] = 0;
+}
+
+}  // namespace
 
 void doCargoOverflow(int32_t carrier) {
   if (!isUnitNumber(carrier)) return;
   const int32_t cargo = game.UnitCargo[carrier];
   if (!isUnitNumber(cargo)) return;
+  // Weightless troops would fit even a carrier that is gone.
+  if (!hasTroops(carrier)) {
+    loseCargo(carrier);
+    return;
+  }
 
   std::array<int32_t, 5> before{};
   for (int s = 1; s <= 4; ++s) before[s] = slotQty(cargo, s);
@@ -38,27 +82,24 @@ void doCargoOverflow(int32_t carrier) {
     weight = calcWeight(cargo);
   }
 
-  const int32_t theater = game.UnitTheater[cargo];
-  const int32_t regime = game.UnitRegime[cargo];
-  if (theater == 0 || theater == 2) {
-    for (int s = 1; s <= 4; ++s) {
-      const int32_t lost = before[s] - slotQty(cargo, s);
-      const int32_t k = theater * 4 + s;
-      if (regime == game.CurrentRegime) {
-        game.BattleAttackerLosses[k - 1] += lost;
-      } else {
-        game.BattleDefenderLosses[k - 1] += lost;
-        if (regime >= 0 && regime <= kMaxRegimeIndex) game.RegimeLosses[regime][k] += lost;
-      }
-    }
-  }
+  bookCargoLosses(cargo, before);
+  if (!hasTroops(cargo)) removeCargo(carrier, cargo);
+}
 
-  for (int s = 1; s <= 4; ++s)
-    if (slotQty(cargo, s) >= 1) return;
-  addReport(regime, cargo, kReportLostFormation, "", 0, 0, 0);
-  // A carried headquarters leaves its command list before its record is freed.
-  if (game.UnitIsTHQ[cargo] > 0) removeTHQ(cargo);
-  if (game.UnitSHQSlot[cargo] > 0) removeSHQ(cargo);
-  game.UnitRegime[cargo] = 0;
-  game.UnitCargo[carrier] = 0;
+void loseCargo(int32_t carrier) {
+  if (!isUnitNumber(carrier)) return;
+  const int32_t cargo = game.UnitCargo[carrier];
+  // A link to no living cargo (bad data) is only cut.
+  if (!isUnitNumber(cargo) || cargo == carrier || game.UnitRegime[cargo] == 0) {
+    game.UnitCargo[carrier] = 0;
+    return;
+  }
+  std::array<int32_t, 5> before{};
+  for (int s = 1; s <= 4; ++s) {
+    before[s] = std::max(slotQty(cargo, s), 0);
+    slotQty(cargo, s) = 0;
+  }
+  bookCargoLosses(cargo, before);
+  officerBackToPool(cargo);
+  removeCargo(carrier, cargo);
 }

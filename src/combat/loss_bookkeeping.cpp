@@ -161,7 +161,8 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
   const int32_t ev235 = ev(235);
   bool fame = false;
   if (l > ev235) {
-    fame = true;
+    // A scenario may set the threshold below 0: nothing lost still earns nothing.
+    fame = l > 0;
   } else if (ev235 > 0) {
     fame = rnd() < l / ev235;
   }

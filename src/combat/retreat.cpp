@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "combat/battle_state.h"
+#include "combat/cargo_overflow.h"
 #include "combat/loss_bookkeeping.h"
 #include "combat/retreat_pct.h"
 #include "platform/numbers.h"
@@ -204,6 +205,7 @@ void seaOrAirDefenderChecks(Battle& b) {
   addReport(game.UnitRegime[d], d, kReportLostFormation, "", static_cast<int16_t>(ox), static_cast<int16_t>(oy), 0);
   addReport(game.HexOwner[ox][oy], 0, kReportMapMarker, "", static_cast<int16_t>(ox), static_cast<int16_t>(oy), 9);
   removeHeadquarters(d);
+  loseCargo(d);
   game.UnitRegime[d] = 0;
   closeUpOrderHex(b);
 }
@@ -221,6 +223,7 @@ void doRetreatStage(Battle& b) {
   if (!b.attackerLeftList && game.UnitTheater[a] == 1 && allTroopsGone(a)) {
     b.line(game.UnitName[a] + " is obliterated.");
     removeHeadquarters(a);
+    loseCargo(a);
     removeAttackerFromBattle(b);
   }
 }

@@ -133,7 +133,7 @@ AirOrderEnd airSupplyOrder(BattleReport& report) {
     backToOrderHex();
     showOrderHexAgain();
     clearRange(false);
-    return AirOrderEnd::Done;
+    return AirOrderEnd::Lost;
   }
 
   const double stock = game.UnitSupply[q];
@@ -195,7 +195,7 @@ AirOrderEnd airliftOrder(BattleReport& report) {
     backToOrderHex();
     showOrderHexAgain();
     clearRange(false);
-    return AirOrderEnd::Done;
+    return AirOrderEnd::Lost;
   }
 
   if (game.HexUnit[sx][sy][1] != 0 && game.HexOwner[sx][sy] != game.CurrentRegime) {

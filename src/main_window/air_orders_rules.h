@@ -12,12 +12,15 @@ enum class AirOrderEnd {
   // Refused (with its message or without): the order stays pending with its
   // overlay, so that another target can be selected.
   Pending,
-  // The order has ended, carried out or lost; the selection is back on the
-  // ordering unit's hex and redrawn with the information panel. The window
-  // hides the execute button (and the cancel button after an airlift or an
+  // The order has been carried out; the selection is back on the ordering
+  // unit's hex and redrawn with the information panel. The window hides the
+  // execute button (and the cancel button after an airlift or an
   // interdiction) and, after a bombing or an interdiction, refreshes the
   // order buttons.
   Done,
+  // An air supply or an airlift lost everything it carried: the order has
+  // ended as after Done, and the press that ran it goes no further.
+  Lost,
 };
 
 // OrderAirSupply: supplies from the SHQ AirSupplySHQ go by air to the selected

@@ -82,13 +82,14 @@ bool transfer() {
   return true;
 }
 
-// Returns false when the order stays pending.
+// Returns false when the press ends here: the order stays pending, or a lost
+// flight has ended it.
 bool airOrder(AirOrderEnd end, bool hideCancel, bool refreshButtons) {
   if (end == AirOrderEnd::Pending) return false;
   frontend().hideExecuteButton();
   if (hideCancel) frontend().showCancelButton(false);
   if (refreshButtons) frontend().setOrderButtons();
-  return true;
+  return end != AirOrderEnd::Lost;
 }
 
 }  // namespace

@@ -114,3 +114,10 @@ void makeOfficer(int32_t unit) {
   game.OfficerValue10[officer] = 0;
   if (unit > 0 && unit <= kMaxUnits) game.UnitOfficer[unit] = officer;
 }
+
+void officerBackToPool(int32_t unit) {
+  if (unit < 1 || unit > kMaxUnits) return;
+  const int32_t o = game.UnitOfficer[unit];
+  if (o > 0 && o <= kMaxOfficers) game.OfficerInPool[o] = 1;
+  if (o > 0) game.UnitOfficer[unit] = 0;
+}

@@ -9,3 +9,7 @@
 // officer in the regime's pool; otherwise the unit's UnitOfficer names him.
 // On a failure a message is shown and nothing is made.
 void makeOfficer(int32_t unit);
+
+// A unit that leaves the game without its officer falling: the officer goes
+// back to his regime's pool and the unit names none.
+void officerBackToPool(int32_t unit);

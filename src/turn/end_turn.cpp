@@ -5,6 +5,7 @@
 
 #include "platform/frontend.h"
 #include "state/game_state.h"
+#include "state/officers.h"
 #include "state/remove_hq.h"
 #include "turn/turn_handover.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 bool hasTroops(int32_t u) {
   return game.UnitInfQty[u] >= 1 || game.UnitMobQty[u] >= 1 || game.UnitArtQty[u] >= 1 || game.UnitArmQty[u] >= 1;
-}
-
-void officerBackToPool(int32_t u) {
-  const int32_t o = game.UnitOfficer[u];
-  if (o > 0 && o <= kMaxOfficers) game.OfficerInPool[o] = 1;
-  if (o > 0) game.UnitOfficer[u] = 0;
 }
 
 // Frees a unit record: its officer returns to the pool and a tactical

@@ -70,6 +70,11 @@ TEST_F(AirStrikeTest, BombingLineWaitsASecondEvenHiddenAndExperienceRisesBelow75
                                [](const auto& l) { return l.text.rfind("Strategic bombardment", 0) == 0; });
   ASSERT_NE(it, rec.lines.end());
   EXPECT_EQ(it->ms, 1000);
+  // Nobody watches, yet the line waits its second, and each summary line its 5.
+  ASSERT_FALSE(fe.pauses.empty());
+  EXPECT_EQ(fe.pauses.front(), 1000);
+  EXPECT_EQ(std::count(fe.pauses.begin(), fe.pauses.end(), 5), static_cast<long>(fe.pauses.size()) - 1);
+  EXPECT_GE(fe.pauses.size(), 5u);
   EXPECT_EQ(game.HexDamage[kTX][kTY], 50);  // Int(800 x 0.74) = 592, still capped at 500
 
   game.OrderHexY = 3;
@@ -198,6 +203,26 @@ TEST_F(AirStrikeTest, StruckFleetShedsCargoEvenWithNoShipsLeft) {
   doInterdict(rec);
   EXPECT_EQ(game.UnitCargo[9], 0);
   EXPECT_EQ(game.UnitRegime[10], 0);
+}
+
+TEST_F(AirStrikeTest, AFleetStruckDownTakesEvenItsWeightlessCargo) {
+  // Guns that weigh nothing would fit any hold, even that of a fleet that is gone.
+  defineType(20, "Feather guns", 0, 3, {{1, 0}, {15, 10}}, 10);
+  strikeWing();
+  unit(9, 2, 1, troops({{0, 0}, {kCargoShip, 0}}), kTX, kTY);
+  unit(10, 2, 0, troops({{kInf, 10}, {0, 0}, {20, 4}}));
+  game.UnitOfficer[10] = 30;
+  game.UnitCargo[9] = 10;
+  mission(game.OrderInterdict);
+  doInterdict(rec);
+  EXPECT_EQ(game.UnitRegime[9], 0);
+  EXPECT_EQ(game.UnitRegime[10], 0);
+  EXPECT_EQ(game.UnitCargo[9], 0);
+  EXPECT_EQ(game.OfficerInPool[30], 1);
+  EXPECT_EQ(game.UnitOfficer[10], 0);
+  EXPECT_EQ(game.RegimeLosses[2][1], 10);
+  EXPECT_EQ(game.RegimeLosses[2][3], 4);
+  EXPECT_TRUE(has("Artillery:  4"));
 }
 
 TEST_F(AirStrikeTest, GroundedWingSharesAmongItsPresentClasses) {

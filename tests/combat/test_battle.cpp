@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/battle.h"
 #include "combat_fixture.h"
 
@@ -168,6 +170,7 @@ TEST_F(BattleTest, HiddenBattleWritesTheSameReportAndChangesTheSameState) {
   BattleRecorder shown;
   doAttack(shown);
   const int inf1 = game.UnitInfQty[1], inf2 = game.UnitInfQty[2], xp = game.UnitXP[1], ready = game.UnitReadiness[2];
+  EXPECT_TRUE(fe.pauses.empty());  // a shown fight's window makes its own pauses
 
   scenario();
   game.RegimeAI[1] = 1;
@@ -177,6 +180,13 @@ TEST_F(BattleTest, HiddenBattleWritesTheSameReportAndChangesTheSameState) {
   EXPECT_TRUE(hidden.sounds.empty());
   EXPECT_FALSE(hidden.lastShown);
   for (const auto& l : hidden.lines) EXPECT_TRUE(l.ms == 0 || l.ms == 5);
+  // The loss summary keeps its pause of 5 per line: from the spacer before
+  // "ATTACKER lost:" to the end.
+  const auto texts = hidden.texts();
+  const auto heading = std::find(texts.begin(), texts.end(), "ATTACKER lost:");
+  ASSERT_NE(heading, texts.end());
+  const auto summaryLines = static_cast<std::size_t>(texts.end() - heading) + 1;
+  EXPECT_EQ(fe.pauses, std::vector<int>(summaryLines, 5));
   EXPECT_EQ(game.UnitInfQty[1], inf1);
   EXPECT_EQ(game.UnitInfQty[2], inf2);
   EXPECT_EQ(game.UnitXP[1], xp);

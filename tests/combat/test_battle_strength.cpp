@@ -86,16 +86,38 @@ TEST_F(StrengthTest, BombardmentAndSeaBattleCountArtilleryAttack) {
   EXPECT_EQ(b.attackerStartStrength[1], 0);  // fire from afar records none
   EXPECT_EQ(b.defenderStartStrength[1], 0);
 
-  // Ships in a town's harbour: a third of the warships' fire.
-  game.HexLandscape[5][5] = 3;
   unit(3, 2, 1, troops({{kWarship, 2}}));
   unit(4, 1, 1, troops({{kWarship, 5}, {kCargoShip, 3}, {kCarrier, 1}, {kSub, 2}}));
-  engage(4, 3, 2, 1);
-  EXPECT_DOUBLE_EQ(b.softAttack, 100 * 0.33);
-
   engage(4, 3, 7);
   EXPECT_EQ(b.softAttack, 100 + 5 + 20);
   EXPECT_EQ(b.softDefense, 40);
+}
+
+TEST_F(StrengthTest, ShipsInATownsHarbourTakeAThirdOfTheFireWhateverHexIsSelected) {
+  struct Case {
+    const char* name;
+    bool targetTown;
+    bool selectedTown;
+    double softAttack;
+  };
+  // The player has the attacker's hex (4, 5) selected, not the target (5, 5).
+  const Case cases[] = {
+      {"target in a town, selection in the open", true, false, 100 * 0.33},
+      {"target in the open, selection in a town", false, true, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    unit(3, 2, 1, troops({{kWarship, 2}}), 5, 5);
+    unit(4, 1, 1, troops({{kWarship, 5}}), 4, 5);
+    addAttacker(4, 5, 1);
+    game.HexLandscape[5][5] = c.targetTown ? 3 : 1;
+    game.HexLandscape[4][5] = c.selectedTown ? 3 : 1;
+    game.SelX = 4;
+    game.SelY = 5;
+    engage(4, 3, 2, 1);
+    EXPECT_DOUBLE_EQ(b.softAttack, c.softAttack);
+  }
 }
 
 TEST_F(StrengthTest, CarriedInfantryRidesOnTheArmourInTheFront) {

@@ -62,9 +62,30 @@ TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) 
   form.close(true, false);
   form.open(false);
   form.addtolist("second", 50);
+  form.addtolist("third", 0);
   form.close(false, false);
-  ASSERT_EQ(form.List1->count(), 2);
+  ASSERT_EQ(form.List1->count(), 3);
   EXPECT_EQ(form.List1->item(1)->text(), "second");
+  // The hidden line keeps its pause, made by the frontend.
+  EXPECT_EQ(fe.pauses, std::vector<int>{50});
+}
+
+TEST_F(BattleWindowTest, HiddenBattleKeepsTheLossSummaryPauses) {
+  game.RegimeAI[1] = 1;
+  game.ShowAIMoves = false;
+  attackOn(5, 5);
+  unit(1, 1, 0, troops({{kInf, 30}, {kTruck, 5}}), 4, 5);
+  addAttacker(4, 5, 1);
+  unit(2, 2, 0, troops({{kInf, 40}}), 5, 5);
+  game.HexOwner[5][5] = 2;
+  randomize(7);
+  Form2 form;
+  form.doAttack();
+  EXPECT_FALSE(form.showing);
+  const auto heading = form.List1->findItems("ATTACKER lost:", Qt::MatchExactly);
+  ASSERT_EQ(heading.size(), 1);
+  const int summaryLines = form.List1->count() - form.List1->row(heading.front()) + 1;
+  EXPECT_EQ(fe.pauses, std::vector<int>(summaryLines, 5));
 }
 
 }  // namespace

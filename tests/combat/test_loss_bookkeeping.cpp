@@ -69,6 +69,34 @@ TEST_F(LossBookkeepingTest, FameGoesToTheOfficersOfTheInflictingFormation) {
   EXPECT_EQ(game.OfficerFame[5], 1);
 }
 
+TEST_F(LossBookkeepingTest, FameOnlyForALossAboveNothingWhateverTheThreshold) {
+  struct Case {
+    const char* name;
+    int threshold;  // engine variable 235
+    int lost;
+    int fame;
+  };
+  const Case cases[] = {
+      {"threshold below 0, nothing lost", -5, 0, 0},
+      {"threshold below 0, one lost", -5, 1, 1},
+      {"threshold 0, nothing lost", 0, 0, 0},
+      {"threshold 0, one lost", 0, 1, 1},
+      {"a loss worth 15 above a threshold of 5", 5, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    unit(1, 1, 0, troops({{kInf, 10}}));
+    unit(2, 2, 0, troops({{kInf, 10}}));
+    game.UnitOfficer[2] = 5;
+    game.OfficerFame[5] = 0;
+    game.EngineVar[235] = c.threshold;
+    randomize(3);
+    doLossExperience(1, 2, 30, 1, c.lost);
+    EXPECT_EQ(game.OfficerFame[5], c.fame);
+  }
+}
+
 class CargoOverflowTest : public CombatTest {
  protected:
   void SetUp() override {

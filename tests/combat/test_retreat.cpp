@@ -3,6 +3,7 @@
 #include "combat/battle_state.h"
 #include "combat_fixture.h"
 #include "state/hex_geometry.h"
+#include "state/reports.h"
 
 namespace {
 
@@ -163,6 +164,54 @@ TEST_F(RetreatTest, SeaAttackerWithoutShipsIsObliteratedAfterTheDefender) {
   EXPECT_EQ(game.UnitRegime[1], 0);
   EXPECT_EQ(game.AttackerCount, 0);
   EXPECT_EQ(rec.texts(), std::vector<std::string>{"U1 is obliterated."});
+}
+
+int lostFormationReports(int regime) {
+  int n = 0;
+  for (int k = 1; k <= kMaxReports; ++k) n += game.ReportKind[regime][k] == kReportLostFormation ? 1 : 0;
+  return n;
+}
+
+TEST_F(RetreatTest, SunkFleetsTakeTheirCargoWithThem) {
+  b.combatKind = 7;
+  b.attacker = unit(1, 1, 1, troops({{kWarship, 0}}));
+  b.defender = unit(2, 2, 1, troops({{kWarship, 0}}), 5, 5);
+  // The attacker's cargo is a THQ with a formation under it; the defender's
+  // carries infantry and armour. Both have officers.
+  unit(11, 1, 0, troops({{kInf, 10}}));
+  game.UnitIsTHQ[11] = 1;
+  game.RegimeTHQ[1][1] = 11;
+  game.UnitOfficer[11] = 21;
+  unit(13, 1, 0, troops({{kInf, 5}}), 3, 3);
+  game.UnitHQ[13] = 11;
+  unit(12, 2, 0, troops({{kInf, 20}, {0, 0}, {0, 0}, {kTank, 3}}));
+  game.UnitOfficer[12] = 22;
+  game.UnitCargo[1] = 11;
+  game.UnitCargo[2] = 12;
+
+  doRetreatStage(b);
+
+  for (int cargo : {11, 12}) {
+    SCOPED_TRACE(cargo);
+    EXPECT_EQ(game.UnitRegime[cargo], 0);
+    EXPECT_EQ(game.UnitOfficer[cargo], 0);
+    EXPECT_EQ(game.UnitInfQty[cargo], 0);
+  }
+  EXPECT_EQ(game.UnitCargo[1], 0);
+  EXPECT_EQ(game.UnitCargo[2], 0);
+  EXPECT_EQ(game.OfficerInPool[21], 1);
+  EXPECT_EQ(game.OfficerInPool[22], 1);
+  EXPECT_EQ(game.UnitHQ[13], 0);
+  EXPECT_EQ(game.RegimeTHQ[1][1], 0);
+  // Each loss stands under the side of the cargo's own regime.
+  EXPECT_EQ(game.BattleAttackerLosses[0], 10);
+  EXPECT_EQ(game.BattleDefenderLosses[0], 20);
+  EXPECT_EQ(game.BattleDefenderLosses[3], 3);
+  EXPECT_EQ(game.RegimeLosses[2][1], 20);
+  EXPECT_EQ(game.RegimeLosses[2][4], 3);
+  EXPECT_EQ(game.RegimeLosses[1][1], 0);
+  EXPECT_EQ(lostFormationReports(1), 1);
+  EXPECT_EQ(lostFormationReports(2), 2);  // the fleet and its cargo
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "combat/combat_fixture.h"
 #include "main_window/air_orders_rules.h"
+#include "main_window/order_executor.h"
 #include "state/movement_allowance.h"
 #include "support/scripted_frontend.h"
 #include "turn/range_overlay.h"
@@ -151,7 +152,7 @@ TEST_F(AirSupplyTest, ReadinessNeverPassesAHundred) {
 
 TEST_F(AirSupplyTest, DisasterWhenEveryTransporterFalls) {
   everyTransporterFalls();
-  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"Disaster! All transport and cargo lost."}));
   EXPECT_EQ(game.UnitSupply[3], 100);
   EXPECT_EQ(game.UnitSupply[2], 0);
@@ -243,7 +244,7 @@ TEST_F(AirliftTest, WingMovesUpWhenTheFormationBelowItLeaves) {
 TEST_F(AirliftTest, LostWhenNoTroopIsLeftAfterTheShareOfTheLosses) {
   game.UnitInfQty[2] = 1;  // Int(1 x 5 / 10) = 0
   halfTheTransportersFall();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"All troops in airlift destroyed."}));
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.HexUnit[2][2][2], 0);
@@ -254,7 +255,7 @@ TEST_F(AirliftTest, LostWhenNoTroopIsLeftAfterTheShareOfTheLosses) {
 
 TEST_F(AirliftTest, LostWithTheTransporters) {
   everyTransporterFalls();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(fe.messages(), (std::vector<std::string>{"All troops in airlift destroyed."}));
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.HexUnit[2][2][1], 0);  // the wing went too, the stack is empty
@@ -267,7 +268,7 @@ TEST_F(AirliftTest, LostHeadquartersLeavesItsCommandList) {
   unit(7, 1, 0, troops({{kInf, 5}}), 4, 4);
   game.UnitHQ[7] = 2;
   everyTransporterFalls();
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Lost);
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.UnitHQ[7], 0);
   EXPECT_EQ(game.RegimeTHQ[1][1], 0);
@@ -362,6 +363,49 @@ TEST_P(ParadropReach, ParadropCapacityDecidesWhetherAHiddenHexCanBeReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AirliftTest, ParadropReach, ::testing::ValuesIn(kParadropReachCases));
+
+// ---- a lost flight ends the press ------------------------------------------
+
+struct LostFlightCase {
+  const char* name;
+  int32_t GameState::*flag;
+  const char* message;
+};
+
+const LostFlightCase kLostFlightCases[] = {
+    {"air supply", &GameState::OrderAirSupply, "Disaster! All transport and cargo lost."},
+    {"airlift", &GameState::OrderAirlift, "All troops in airlift destroyed."},
+};
+
+class LostFlight : public AirOrdersTest, public ::testing::WithParamInterface<LostFlightCase> {};
+
+TEST_P(LostFlight, ALostFlightEndsThePressThatRanIt) {
+  const LostFlightCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  {
+    fe.shown.clear();
+    unit(1, 1, 2, troops({{0, 0}, {kTransporter, 10}}), 2, 2);
+    unit(2, 1, 0, troops({{kInf, 40}}), 6, 6);
+    unit(3, 1, 0, troops({{kInf, 1}}), 3, 3);
+    game.UnitSupply[2] = 0;
+    game.UnitSHQSlot[3] = 1;
+    game.RegimeSHQ[1][1] = 3;
+    game.UnitSupply[3] = 100;
+    game.AirSupplySHQ = 3;
+    unit(4, 1, 0, troops({{kInf, 25}}), 2, 2);
+    game.AirliftUnit = 4;
+    everyTransporterFalls();
+    game.*c.flag = 1;
+    // A step that comes later in the same press, and that nothing refuses.
+    game.PaintRegimeOn = 1;
+    Command8_Click(rec);
+    EXPECT_EQ(fe.messages(), (std::vector<std::string>{c.message}));
+    EXPECT_EQ(game.*c.flag, 0);
+    EXPECT_EQ(game.PaintRegimeOn, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AirOrdersTest, LostFlight, ::testing::ValuesIn(kLostFlightCases));
 
 // ---- strategic bombing and interdiction -----------------------------------
 
@@ -478,6 +522,7 @@ class DrawWatch : public ScriptedFrontend {
 struct EndingCase {
   const char* name;
   bool everyTransporterLost;
+  AirOrderEnd end;
 };
 
 void expectPanelAfterTheOrder(const DrawWatch& watch) {
@@ -485,7 +530,7 @@ void expectPanelAfterTheOrder(const DrawWatch& watch) {
   EXPECT_EQ(watch.panelsWithOrderPending, 0);
 }
 
-const EndingCase kAirSupplyEndingCases[] = {{"delivered", false}, {"every transporter lost", true}};
+const EndingCase kAirSupplyEndingCases[] = {{"delivered", false, AirOrderEnd::Done}, {"every transporter lost", true, AirOrderEnd::Lost}};
 
 class AirSupplyEnding : public AirSupplyTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -494,13 +539,13 @@ TEST_P(AirSupplyEnding, PanelIsDrawnOnceTheOrderHasEnded) {
   SCOPED_TRACE(c.name);
   if (c.everyTransporterLost) everyTransporterFalls();
   DrawWatch watch;
-  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airSupplyOrder(rec), c.end);
   expectPanelAfterTheOrder(watch);
 }
 
 INSTANTIATE_TEST_SUITE_P(AirSupplyTest, AirSupplyEnding, ::testing::ValuesIn(kAirSupplyEndingCases));
 
-const EndingCase kAirliftEndingCases[] = {{"landed", false}, {"every transporter lost", true}};
+const EndingCase kAirliftEndingCases[] = {{"landed", false, AirOrderEnd::Done}, {"every transporter lost", true, AirOrderEnd::Lost}};
 
 class AirliftEnding : public AirliftTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -509,7 +554,7 @@ TEST_P(AirliftEnding, PanelIsDrawnOnceTheOrderHasEnded) {
   SCOPED_TRACE(c.name);
   if (c.everyTransporterLost) everyTransporterFalls();
   DrawWatch watch;
-  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(airliftOrder(rec), c.end);
   expectPanelAfterTheOrder(watch);
 }
 
