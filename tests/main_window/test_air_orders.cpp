@@ -62,7 +62,7 @@ class AirOrdersTest : public CombatTest {
       SCOPED_TRACE(c.name);
       SetUp();
       rec = {};
-      fe.shown.clear();
+      fe.clearShown();
       flag = 1;
       c.arrange();
       EXPECT_EQ(order(rec), AirOrderEnd::Pending);
@@ -135,8 +135,8 @@ TEST_F(AirSupplyTest, DeliversWhatTheTransportersAndTheStockAllow) {
     EXPECT_EQ(game.OrderAirSupply, 0);
     EXPECT_EQ(game.SelX, 2);
     EXPECT_EQ(game.SelY, 2);
-    ASSERT_FALSE(fe.sounds.empty());
-    EXPECT_EQ(fe.sounds.back(), "air.wav");
+    ASSERT_FALSE(fe.sounds().empty());
+    EXPECT_EQ(fe.sounds().back(), "air.wav");
     EXPECT_TRUE(fe.messages().empty());
   }
 }
@@ -200,7 +200,7 @@ TEST_F(AirliftTest, CarriesWhatTheSurvivingTransportersCan) {
   EXPECT_EQ(game.OrderAirlift, 0);
   EXPECT_EQ(game.SelX, 2);
   EXPECT_EQ(game.SelY, 2);
-  EXPECT_EQ(fe.sounds.back(), "air.wav");
+  EXPECT_EQ(fe.sounds().back(), "air.wav");
 }
 
 TEST_F(AirliftTest, ReadinessAfterALandingStaysAtLeastTen) {
@@ -443,7 +443,7 @@ TEST_F(StrikeOrderTest, InterdictionStrikesAndEnds) {
 // pending (the panel then hides the order buttons and keeps the order's hint),
 // and, for every drawing of a hex, whether the hex was selected then and
 // whether a strike was still pending (its river sides then follow the reach).
-class DrawWatch : public ScriptedFrontend {
+class DrawWatch {
  public:
   struct HexDrawing {
     int x, y;
@@ -454,16 +454,16 @@ class DrawWatch : public ScriptedFrontend {
   int hexesWithStrikePending = 0;
   std::vector<HexDrawing> hexes;
 
-  void redrawInfoPanel(int x, int y) override {
-    ++panels;
-    if (game.OrderAirSupply > 0 || game.OrderAirlift > 0 || game.OrderStratBomb > 0 || game.OrderInterdict > 0)
-      ++panelsWithOrderPending;
-    ScriptedFrontend::redrawInfoPanel(x, y);
-  }
-  void redrawHex(int x, int y) override {
-    hexes.push_back({x, y, x == game.SelX && y == game.SelY});
-    if (game.OrderStratBomb > 0 || game.OrderInterdict > 0) ++hexesWithStrikePending;
-    ScriptedFrontend::redrawHex(x, y);
+  explicit DrawWatch(ScriptedFrontend& ui) {
+    ui.hooks[ScriptedFrontend::Kind::RedrawInfoPanel] = [this](const ScriptedFrontend::Call&) {
+      ++panels;
+      if (game.OrderAirSupply > 0 || game.OrderAirlift > 0 || game.OrderStratBomb > 0 || game.OrderInterdict > 0)
+        ++panelsWithOrderPending;
+    };
+    ui.hooks[ScriptedFrontend::Kind::RedrawHex] = [this](const ScriptedFrontend::Call& call) {
+      hexes.push_back({call.x, call.y, call.x == game.SelX && call.y == game.SelY});
+      if (game.OrderStratBomb > 0 || game.OrderInterdict > 0) ++hexesWithStrikePending;
+    };
   }
   // The last drawing of the hex, if any, left it without the selection frame.
   bool lastDrawnUnselected(int x, int y) const {
@@ -490,7 +490,8 @@ TEST_F(AirSupplyTest, PanelIsDrawnOnceTheOrderHasEnded) {
     SetUp();
     rec = {};
     c.arrange();
-    DrawWatch watch;
+    ScriptedFrontend drawn;
+    DrawWatch watch{drawn};
     EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
     expectPanelAfterTheOrder(watch);
   }
@@ -503,7 +504,8 @@ TEST_F(AirliftTest, PanelIsDrawnOnceTheOrderHasEnded) {
     SetUp();
     rec = {};
     c.arrange();
-    DrawWatch watch;
+    ScriptedFrontend drawn;
+    DrawWatch watch{drawn};
     EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
     expectPanelAfterTheOrder(watch);
   }
@@ -531,7 +533,8 @@ TEST_F(StrikeOrderTest, MapAndPanelAreDrawnOnceTheOrderHasEnded) {
     SCOPED_TRACE(c.name);
     SetUp();
     rec = {};
-    DrawWatch watch;
+    ScriptedFrontend drawn;
+    DrawWatch watch{drawn};
     EXPECT_EQ(c.fly(), AirOrderEnd::Done);
     expectPanelAfterTheOrder(watch);
     EXPECT_TRUE(watch.lastDrawnUnselected(6, 6));
