@@ -158,8 +158,19 @@ void Form5::closeEvent(QCloseEvent* event) {
   Command3_Click();
 }
 
-void showTransferWindow() {
+namespace {
+
+QPointer<Form5>& transferWindow() {
   static QPointer<Form5> window;
+  return window;
+}
+
+}  // namespace
+
+void showTransferWindow() {
+  QPointer<Form5>& window = transferWindow();
   if (!window) window = new Form5;
   window->open();
 }
+
+bool transferWindowShown() { return transferWindow() && transferWindow()->isVisible(); }

@@ -62,3 +62,5 @@ private:
 // The one Transfer window of the program, made on first use and shown over
 // the rules' present rows.
 void showTransferWindow();
+// Whether it is open now.
+bool transferWindowShown();

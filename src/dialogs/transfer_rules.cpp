@@ -237,9 +237,6 @@ void TransferRules::dotransfer(bool TransAI) {
   dolabels();
 
   if (!TransAI) {
-    // While the window is open only its own buttons lead on.
-    frontend().hideExecuteButton();
-    frontend().showCancelButton(false);
     frontend().showTransferDialog();
     return;
   }

@@ -88,7 +88,7 @@ void Picture2_Click() {
   }
   if (u > 0) playClickSound();
   ui.redrawHex(game.SelX, game.SelY);
-  ui.clearInfoLabels();
+  ui.clearInfoPanel();
   ui.redrawInfoPanel(game.SelX, game.SelY);
   showAttackers();
 }
@@ -102,7 +102,6 @@ std::string attackersSummary() {
 }
 
 void showAttackers() {
-  frontend().showOrderLabel(true);
+  frontend().orderControlsChanged();
   frontend().processEvents();
-  frontend().setOrderLabel(attackersSummary());
 }

@@ -16,5 +16,5 @@ void Picture2_Click();
 
 // The order label's summary of the list ("Attackers: 3 units.").
 std::string attackersSummary();
-// Shows the order label with the summary.
+// Has the order label show the summary.
 void showAttackers();

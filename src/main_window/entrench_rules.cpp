@@ -27,26 +27,20 @@ void arm() {
   game.OrderHexY = game.SelY;
   game.OrderHexSlot = game.SelSlot;
   game.OrderEntrench = 1;
-  frontend().hideOrderButtons();
   for (int32_t side = 1; side <= kHexSides; ++side) {
     const HexXY n = getHexNeighbour(game.SelX, game.SelY, side);
     if (n.x > 0 && n.y > 0) game.HexRangeCost[n.x][n.y] = 0;
   }
   frontend().redrawHexesAround(game.SelX, game.SelY);
-  frontend().showExecuteButton("DON'T ENTRENCH");
-  frontend().showOrderLabel(true);
   Helper();
 }
 
 void cancelOnOrderHex() {
   Frontend& ui = frontend();
   game.OrderEntrench = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.orderControlsChanged();
+  ui.clearInfoPanel();
   ui.redrawInfoPanel(game.SelX, game.SelY);
-  ui.showOrderLabel(false);
   clearRange(false);
 }
 
@@ -110,14 +104,11 @@ void build(int32_t side) {
 
   const int32_t clickedX = game.SelX;
   const int32_t clickedY = game.SelY;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.orderControlsChanged();
+  ui.clearInfoPanel();
   clearRange(false);
   game.SelX = game.OrderHexX;
   game.SelY = game.OrderHexY;
-  ui.showOrderLabel(false);
   ui.redrawInfoPanel(game.SelX, game.SelY);
   ui.redrawHex(clickedX, clickedY);
   ui.redrawHex(game.SelX, game.SelY);
@@ -152,10 +143,7 @@ void clickEntrench() {
 void endEntrenchment() {
   Frontend& ui = frontend();
   game.OrderEntrench = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.showOrderLabel(false);
-  ui.showCancelButton(false);
+  ui.orderControlsChanged();
   clearRange(false);
   const int32_t oldX = game.SelX;
   const int32_t oldY = game.SelY;

@@ -84,7 +84,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     selectionMarkOnFleet();
     ui.refreshMap();
     ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.hideExecuteButton();
+    ui.orderControlsChanged();
     return FleetOrderEnd::Done;
   }
 
@@ -109,9 +109,6 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
         game.UnitCargo[fleet] = k;
       }
     }
-    ui.setOrderButtons();
-    ui.hideExecuteButton();
-    ui.showCancelButton(false);
     calcFog();
     game.SelX = fleetX;
     game.SelY = fleetY;
@@ -119,7 +116,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     selectionMarkOnFleet();
     ui.redrawInfoPanel(game.SelX, game.SelY);
     game.OrderUnload = 0;
-    ui.setOrderButtons();
+    ui.orderControlsChanged();
     return FleetOrderEnd::Done;
   }
 
@@ -130,9 +127,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   ui.redrawHex(x, y);
   ui.redrawInfoPanel(x, y);
   game.OrderUnload = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.showCancelButton(false);
+  ui.orderControlsChanged();
   return FleetOrderEnd::Done;
 }
 
@@ -152,8 +147,7 @@ FleetOrderEnd loadOrder() {
   game.SelY = game.OrderHexY;
   game.SelSlot = game.OrderHexSlot;
   game.OrderLoad = 0;
-  ui.hideExecuteButton();
-  ui.showCancelButton(false);
+  ui.orderControlsChanged();
   // The formation went aboard: its counter and the selection mark leave the hex it stood in.
   ui.redrawHex(leftX, leftY);
   ui.redrawHex(game.SelX, game.SelY);

@@ -29,7 +29,7 @@ public:
 
   QMdiArea* workspace() const { return workspace_; }
   QAction* quitAction() const;
-  QtFrontend& qtFrontend() { return frontend_; }
+  MainWindowFrontend& windowFrontend() { return frontend_; }
   Form1* mainWindow() const { return form1_; }
   Form10* splash() const { return form10_; }
 

@@ -55,6 +55,9 @@ public:
   void setEditPanel();
   void hideOrderButtons();
   void setOrderButtons();
+  // The order buttons, the execute and cancel buttons and the order label,
+  // worked out from the game state.
+  void refreshOrderControls();
   void mclear_Click();
   void mclear2_Click();
   void mshowedit_Click();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "dialogs/event_window.h"
+#include "dialogs/new_turn_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
@@ -12,6 +14,57 @@
 #include "map_view/map_picture.h"
 #include "platform/qt/game_text.h"
 #include "state/game_state.h"
+
+namespace {
+
+// The panels of a game in progress (map picture, order panel, status line,
+// turn labels, scroll bars); the unit panel stays hidden either way.
+void showGamePanels(Form1& window, bool shown) {
+  window.picmap->setVisible(shown);
+  if (window.PicControl) window.PicControl->setVisible(shown);
+  window.LabHelp->setVisible(shown);
+  for (int i = 2; i <= 7; ++i) {
+    if (window.HeaderLabel[i]) window.HeaderLabel[i]->setVisible(shown);
+  }
+  window.HScroll1->setVisible(shown);
+  window.VScroll1->setVisible(shown);
+  if (window.PicUnit) window.PicUnit->hide();
+}
+
+}  // namespace
+
+void MainWindowFrontend::message(const std::string& text, const std::string& title) {
+  dialogs_.message(text, title);
+}
+
+bool MainWindowFrontend::askYesNo(const std::string& text, const std::string& title) {
+  return dialogs_.askYesNo(text, title);
+}
+
+std::optional<std::string> MainWindowFrontend::inputBox(const std::string& prompt, const std::string& title,
+                                                        const std::string& defaultText) {
+  return dialogs_.inputBox(prompt, title, defaultText);
+}
+
+std::filesystem::path MainWindowFrontend::openFileDialog(const std::string& filter,
+                                                         const std::filesystem::path& initialFolder,
+                                                         const std::string& proposedName) {
+  return dialogs_.openFileDialog(filter, initialFolder, proposedName);
+}
+
+std::filesystem::path MainWindowFrontend::saveFileDialog(const std::string& filter,
+                                                         const std::filesystem::path& initialFolder,
+                                                         const std::string& proposedName) {
+  return dialogs_.saveFileDialog(filter, initialFolder, proposedName);
+}
+
+std::uint32_t MainWindowFrontend::pickColour(std::uint32_t initial) { return dialogs_.pickColour(initial); }
+
+void MainWindowFrontend::playSound(const std::filesystem::path& file) { dialogs_.playSound(file); }
+
+void MainWindowFrontend::pause(int milliseconds) { dialogs_.pause(milliseconds); }
+
+void MainWindowFrontend::processEvents() { dialogs_.processEvents(); }
 
 void MainWindowFrontend::redrawHex(int x, int y) {
   if (form1 && x >= 1 && y >= 1) form1->DrawHex(x, y);
@@ -36,33 +89,42 @@ void MainWindowFrontend::refreshMap() {
   if (form1) form1->refreshMap();
 }
 
+void MainWindowFrontend::centerMap(int x, int y) {
+  if (form1) form1->centerMap(x, y);
+}
+
 void MainWindowFrontend::redrawInfoPanel(int x, int y) { ::drawHexInfo(x, y); }
+
+void MainWindowFrontend::clearInfoPanel() {
+  ::clearUnitPanel();
+  ::clearInfoLabels();
+}
+
+void MainWindowFrontend::showNewTurnForm() { showNewTurnWindow(); }
+
+void MainWindowFrontend::showEvent(int event) { showEventWindow(event); }
+
+void MainWindowFrontend::showTransferDialog() {
+  if (form1) {
+    form1->Command8->hide();
+    form1->ButHelp->hide();
+  }
+  showTransferWindow();
+}
+
+// These windows are not built yet: their buttons and keys do nothing.
+void MainWindowFrontend::showUrbanProduction() {}
+void MainWindowFrontend::showNewUnitDialog() {}
+void MainWindowFrontend::showOfficerPool() {}
+void MainWindowFrontend::showResearch() {}
+void MainWindowFrontend::showDiplomacy() {}
+void MainWindowFrontend::showUnitTypeInfo(int) {}
+bool MainWindowFrontend::startRandomGame() { return false; }
+void MainWindowFrontend::showStatusReport() {}
+
 
 void MainWindowFrontend::setBusy(bool busy) {
   if (form1) form1->setBusy(busy);
-}
-
-void MainWindowFrontend::showGamePanels(bool shown) {
-  if (!form1) return;
-  form1->picmap->setVisible(shown);
-  if (form1->PicControl) form1->PicControl->setVisible(shown);
-  form1->LabHelp->setVisible(shown);
-  for (int i = 2; i <= 7; ++i) {
-    if (form1->HeaderLabel[i]) form1->HeaderLabel[i]->setVisible(shown);
-  }
-  form1->HScroll1->setVisible(shown);
-  form1->VScroll1->setVisible(shown);
-  if (form1->PicUnit) form1->PicUnit->hide();
-}
-
-void MainWindowFrontend::showMapPicture(bool shown) {
-  if (form1) form1->picmap->setVisible(shown);
-}
-
-void MainWindowFrontend::clearMapPicture() {
-  if (!form1) return;
-  form1->picmap->clearPicture();
-  form1->refreshMap();
 }
 
 void MainWindowFrontend::setTurnLabels(const std::string& regime, const std::string& turn) {
@@ -75,60 +137,37 @@ void MainWindowFrontend::setStatusLine(const std::string& text) {
   if (form1) form1->LabHelp->setText(fromGameText(text));
 }
 
-void MainWindowFrontend::hideEditPanel() {
-  if (form1) form1->PicEdit->hide();
-}
-
-void MainWindowFrontend::clearUnitPanel() { ::clearUnitPanel(); }
-
-void MainWindowFrontend::clearInfoLabels() { ::clearInfoLabels(); }
-
-void MainWindowFrontend::hideOrderButtons() {
-  if (form1) form1->hideOrderButtons();
-}
-
-void MainWindowFrontend::setOrderButtons() {
-  if (form1) form1->setOrderButtons();
-}
-
-void MainWindowFrontend::showExecuteButton(const std::string& caption) {
+void MainWindowFrontend::turnStageChanged(TurnStage stage) {
   if (!form1) return;
-  form1->Command8->setText(fromGameText(caption));
-  form1->Command8->show();
+  switch (stage) {
+    case TurnStage::Ended: showGamePanels(*form1, false); break;
+    case TurnStage::HandingOver: form1->PicEdit->hide(); break;
+    case TurnStage::RegimeChosen:
+      form1->picmap->clearPicture();
+      form1->refreshMap();
+      break;
+    case TurnStage::Starting: form1->hideOrderButtons(); break;
+    case TurnStage::ComputerPlays: form1->picmap->setVisible(game.ShowAIMoves); break;
+    case TurnStage::PlayerPlays: showGamePanels(*form1, true); break;
+  }
 }
 
-void MainWindowFrontend::hideExecuteButton() {
-  if (form1) form1->Command8->hide();
+void MainWindowFrontend::orderControlsChanged() {
+  if (form1) form1->refreshOrderControls();
 }
 
-void MainWindowFrontend::showCancelButton(bool shown) {
-  if (form1) form1->ButHelp->setVisible(shown);
+void MainWindowFrontend::scenarioLoaded() {
+  LoadSprites();
+  if (form1) form1->picmap->setEnabled(true);
 }
 
-void MainWindowFrontend::showOrderLabel(bool shown) {
-  if (form1) form1->labOrder->setVisible(shown);
-}
+// The New Unit window is not built yet: nothing to lock.
+void MainWindowFrontend::makingHeadquarters(bool) {}
 
-void MainWindowFrontend::setOrderLabel(const std::string& text) {
-  if (form1) form1->labOrder->setText(fromGameText(text));
-}
-
-void MainWindowFrontend::centerMap(int x, int y) {
-  if (form1) form1->centerMap(x, y);
+void MainWindowFrontend::mendpublic() {
+  if (form1) form1->mendpublic();
 }
 
 void MainWindowFrontend::clearAILog() {
   if (form1) form1->List3->clear();
-}
-
-void MainWindowFrontend::reloadGraphics() { LoadSprites(); }
-
-void MainWindowFrontend::enableMapPicture() {
-  if (form1) form1->picmap->setEnabled(true);
-}
-
-void MainWindowFrontend::showTransferDialog() { showTransferWindow(); }
-
-void MainWindowFrontend::mendpublic() {
-  if (form1) form1->mendpublic();
 }

@@ -1,36 +1,61 @@
 #pragma once
-// The Qt frontend with the main window behind it: the redraws, panels and
-// labels the rules ask for go to the main window once it exists.
+// The frontend of the real program: Qt's boxes and dialogs, the game windows,
+// and the main window behind the redraws and the state the rules report.
 
-#include "platform/qt/qt_frontend.h"
+#include "platform/frontend.h"
+#include "platform/qt/qt_dialogs.h"
 
-class MainWindowFrontend : public QtFrontend {
+class QWidget;
+
+class MainWindowFrontend : public Frontend {
 public:
+  // Boxes and dialogs open over this window (the frame).
+  void setParentWidget(QWidget* parent) { dialogs_.setParentWidget(parent); }
+
+  void message(const std::string& text, const std::string& title = {}) override;
+  bool askYesNo(const std::string& text, const std::string& title = {}) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
+                                      const std::string& defaultText = {}) override;
+  std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                       const std::string& proposedName) override;
+  std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                       const std::string& proposedName) override;
+  std::uint32_t pickColour(std::uint32_t initial) override;
+
+  void playSound(const std::filesystem::path& file) override;
+  void pause(int milliseconds) override;
+  void processEvents() override;
+
   void redrawHex(int x, int y) override;
   void redrawHexesAround(int x, int y) override;
   void redrawMap() override;
   void refreshMap() override;
+  void centerMap(int x, int y) override;
   void redrawInfoPanel(int x, int y) override;
+  void clearInfoPanel() override;
+
+  void showNewTurnForm() override;
+  void showEvent(int event) override;
+  void showTransferDialog() override;
+  void showUrbanProduction() override;
+  void showNewUnitDialog() override;
+  void showOfficerPool() override;
+  void showResearch() override;
+  void showDiplomacy() override;
+  void showUnitTypeInfo(int type) override;
+  bool startRandomGame() override;
+  void showStatusReport() override;
+
   void setBusy(bool busy) override;
-  void showGamePanels(bool shown) override;
-  void showMapPicture(bool shown) override;
-  void clearMapPicture() override;
   void setTurnLabels(const std::string& regime, const std::string& turn) override;
   void setStatusLine(const std::string& text) override;
-  void hideEditPanel() override;
-  void clearUnitPanel() override;
-  void clearInfoLabels() override;
-  void hideOrderButtons() override;
-  void setOrderButtons() override;
-  void showExecuteButton(const std::string& caption) override;
-  void hideExecuteButton() override;
-  void showCancelButton(bool shown) override;
-  void showOrderLabel(bool shown) override;
-  void setOrderLabel(const std::string& text) override;
-  void centerMap(int x, int y) override;
-  void clearAILog() override;
-  void showTransferDialog() override;
-  void reloadGraphics() override;
-  void enableMapPicture() override;
+  void turnStageChanged(TurnStage stage) override;
+  void orderControlsChanged() override;
+  void scenarioLoaded() override;
+  void makingHeadquarters(bool making) override;
   void mendpublic() override;
+  void clearAILog() override;
+
+private:
+  QtDialogs dialogs_;
 };

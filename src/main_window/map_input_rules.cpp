@@ -22,9 +22,9 @@ std::string moveCostCaption(int32_t cost) {
   return cost < kRangeUnreachable ? "Move Cost = " + std::to_string(cost) : "No Move possible.";
 }
 
-void picmapMouseMoveOverHex(int32_t x, int32_t y) {
-  if (game.OrderMove <= 0 || x <= 0 || y <= 0 || x > kMaxMap || y > kMaxMap) return;
-  frontend().setOrderLabel(moveCostCaption(game.HexRangeCost[x][y]));
+std::optional<std::string> picmapMouseMoveOverHex(int32_t x, int32_t y) {
+  if (game.OrderMove <= 0 || x <= 0 || y <= 0 || x > kMaxMap || y > kMaxMap) return std::nullopt;
+  return moveCostCaption(game.HexRangeCost[x][y]);
 }
 
 int32_t stackPanelSlot(int32_t X, int32_t Y) {

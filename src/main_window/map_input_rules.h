@@ -11,8 +11,9 @@
 // pending.
 std::string moveCostCaption(int32_t cost);
 
-// The pointer moved over the map picture onto hex (x, y) (0 off the map).
-void picmapMouseMoveOverHex(int32_t x, int32_t y);
+// The pointer moved over the map picture onto hex (x, y) (0 off the map): the
+// order label's new text while a move is pending, nullopt to leave it.
+std::optional<std::string> picmapMouseMoveOverHex(int32_t x, int32_t y);
 
 // The stack slot 1..3 whose counter the stack panel shows at (X, Y), or 0.
 int32_t stackPanelSlot(int32_t X, int32_t Y);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "combat/battle_window.h"
+#include "dialogs/transfer_dialog.h"
 #include "main_window/attack_joining.h"
 #include "main_window/entrench_rules.h"
 #include "main_window/frame_window.h"
@@ -80,6 +81,21 @@ void Form1::hideOrderButtons() { applyPanel(*this, hiddenOrderPanel()); }
 
 void Form1::setOrderButtons() { applyPanel(*this, orderPanel()); }
 
+void Form1::refreshOrderControls() {
+  const OrderControls controls = orderControls();
+  applyPanel(*this, controls.buttons);
+  if (!controls.executeCaption.empty()) Command8->setText(fromGameText(controls.executeCaption));
+  Command8->setVisible(!controls.executeCaption.empty());
+  apply(controls.cancel, ButHelp);
+  if (controls.orderLabel) labOrder->setText(fromGameText(*controls.orderLabel));
+  labOrder->setVisible(controls.orderLabelShown);
+  // While the Transfer window is open only its own buttons lead on.
+  if (transferWindowShown()) {
+    Command8->hide();
+    ButHelp->hide();
+  }
+}
+
 void Form1::connectOrderButtons() {
   connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
   const std::pair<int, void (Form1::*)()> buttons[] = {
@@ -96,7 +112,7 @@ void Form1::connectOrderButtons() {
 
   picmap->onMouseMove = [this](double X, double Y) {
     const HexXY hex = getHexAtPixel(roundHalfEven(X), roundHalfEven(Y));
-    picmapMouseMoveOverHex(hex.x, hex.y);
+    if (const auto cost = picmapMouseMoveOverHex(hex.x, hex.y)) labOrder->setText(fromGameText(*cost));
   };
 
   InfoPanel& panel = *infoPanel();

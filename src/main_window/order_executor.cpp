@@ -23,10 +23,7 @@ bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 &&
 void endMove() {
   Frontend& ui = frontend();
   game.OrderMove = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.showOrderLabel(false);
-  ui.showCancelButton(false);
+  ui.orderControlsChanged();
   clearRange(false);
 }
 
@@ -39,9 +36,7 @@ void attack(BattleReport& report) {
   for (int32_t i = 1; i <= n; ++i) hexes[i] = {game.AttackerX[i], game.AttackerY[i]};
   doAttack(report);
   game.OrderAttack = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.showOrderLabel(false);
+  ui.orderControlsChanged();
   for (int32_t i = 1; i <= n; ++i) ui.redrawHex(hexes[i].x, hexes[i].y);
   calcFog();
   ui.redrawHexesAround(game.SelX, game.SelY);
@@ -55,27 +50,21 @@ void changeCommand() {
   switch (changeCommandOrder()) {
     case ChangeCommandEnd::Pending: return;
     case ChangeCommandEnd::Cancelled:
-      ui.hideExecuteButton();
-      ui.setOrderButtons();
       Helper();
       return;
     case ChangeCommandEnd::NoUnit:
     case ChangeCommandEnd::Done:
-      ui.hideExecuteButton();
-      ui.setOrderButtons();
+      ui.orderControlsChanged();
       return;
   }
 }
 
 // Returns false when the order stays pending (the press stops there).
 bool transfer() {
-  Frontend& ui = frontend();
   switch (transferOrder()) {
     case TransferOrderEnd::Pending: return false;
     case TransferOrderEnd::DialogOpened: return true;
     case TransferOrderEnd::Ended:
-      ui.hideExecuteButton();
-      ui.setOrderButtons();
       Helper();
       return true;
   }
@@ -84,11 +73,9 @@ bool transfer() {
 
 // Returns false when the press ends here: the order stays pending, or a lost
 // flight has ended it.
-bool airOrder(AirOrderEnd end, bool hideCancel, bool refreshButtons) {
+bool airOrder(AirOrderEnd end) {
   if (end == AirOrderEnd::Pending) return false;
-  frontend().hideExecuteButton();
-  if (hideCancel) frontend().showCancelButton(false);
-  if (refreshButtons) frontend().setOrderButtons();
+  frontend().orderControlsChanged();
   return end != AirOrderEnd::Lost;
 }
 
@@ -106,22 +93,20 @@ void Command8_Click(BattleReport& report) {
     changeCommand();
     if (game.OrderChangeCommand == before && game.OrderChangeCommand > 0) return;
   }
-  if (game.OrderAirSupply > 0 && !airOrder(airSupplyOrder(report), false, false)) return;
-  if (game.OrderAirlift > 0 && !airOrder(airliftOrder(report), true, false)) return;
+  if (game.OrderAirSupply > 0 && !airOrder(airSupplyOrder(report))) return;
+  if (game.OrderAirlift > 0 && !airOrder(airliftOrder(report))) return;
   if (game.OrderTransfer > 0 && !transfer()) return;
   if (game.OrderUnload > 0 && unloadOrder(report) == FleetOrderEnd::Pending) return;
-  if (game.OrderStratBomb > 0 && !airOrder(strategicBombingOrder(report), false, true)) return;
-  if (game.OrderInterdict > 0 && !airOrder(interdictionOrder(report), true, true)) return;
+  if (game.OrderStratBomb > 0 && !airOrder(strategicBombingOrder(report))) return;
+  if (game.OrderInterdict > 0 && !airOrder(interdictionOrder(report))) return;
   if (game.OrderLoad > 0 && loadOrder() == FleetOrderEnd::Pending) return;
   if (game.PaintRegimeOn != 0) {
     game.PaintRegimeOn = 0;
-    ui.setOrderButtons();
-    ui.hideExecuteButton();
+    ui.orderControlsChanged();
   }
   if (game.PaintLandscapeOn != 0) {
     game.PaintLandscapeOn = 0;
-    ui.setOrderButtons();
-    ui.hideExecuteButton();
+    ui.orderControlsChanged();
   }
 }
 

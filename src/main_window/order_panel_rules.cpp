@@ -1,8 +1,11 @@
 #include "main_window/order_panel_rules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
+#include "main_window/attack_joining.h"
 #include "main_window/order_state.h"
 #include "state/game_state.h"
 
@@ -13,6 +16,31 @@ bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
 
 void show(OrderPanel& p, std::initializer_list<int> buttons) {
   for (int n : buttons) p.command[n] = ButtonChange::Show;
+}
+
+std::string upperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The last order armed wins when keys armed more than one.
+std::string executeCaption() {
+  const int32_t u = orderingUnit();
+  const std::string name = u > 0 ? game.UnitName[u] : std::string();
+  if (game.OrderAirSupply > 0) return "DO AIRSUPPLY FROM " + name;
+  if (game.OrderAirlift > 0) return "SELCECT AIRLIFT/AIRDROP DESTINATION FOR " + name;
+  if (game.OrderStratBomb > 0) return "DO STRATEGIC BOMBING";
+  if (game.OrderInterdict > 0) return "DO INTERDICT";
+  if (game.OrderUnload > 0) return "DO UNLOAD ON SELECTED HEX";
+  if (game.OrderLoad > 0) return "DO LOAD INTO " + name;
+  if (game.OrderChangeCommand == 2) return "DO NEW SHQ FOR " + name;
+  if (game.OrderChangeCommand > 0) return "DO NEW THQ FOR " + name;
+  if (game.OrderTransfer > 0) return "DO TRANSFER FROM " + upperCase(name);
+  if (game.OrderAttack > 0) return "DO ATTACK";
+  if (game.OrderEntrench > 0) return "DON'T ENTRENCH";
+  if (game.OrderMove > 0) return "DON'T MOVE";
+  return {};
 }
 
 }  // namespace
@@ -92,4 +120,19 @@ OrderPanel hiddenOrderPanel() {
   if (game.PaintLandscapeOn == 0) p.List2 = ButtonChange::Hide;
   p.lp = p.tp = ButtonChange::Hide;
   return p;
+}
+
+OrderControls orderControls() {
+  OrderControls c;
+  const bool pending = anyOrderPending();
+  c.buttons = pending ? hiddenOrderPanel() : orderPanel();
+  c.executeCaption = executeCaption();
+  switch (helperText().cancel) {
+    case StatusLine::Cancel::Show: c.cancel = ButtonChange::Show; break;
+    case StatusLine::Cancel::Hide: c.cancel = ButtonChange::Hide; break;
+    case StatusLine::Cancel::Keep: c.cancel = ButtonChange::Keep; break;
+  }
+  c.orderLabelShown = game.OrderMove > 0 || game.OrderAttack > 0 || game.OrderEntrench > 0;
+  if (game.OrderAttack > 0) c.orderLabel = attackersSummary();
+  return c;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class ButtonChange { Keep, Show, Hide };
@@ -28,3 +29,19 @@ OrderPanel orderPanel();
 // The buttons hideOrderButtons hides (the landscape list only while
 // landscape painting is off).
 OrderPanel hiddenOrderPanel();
+
+// Every control that frames the pending order on the main window.
+struct OrderControls {
+  // hiddenOrderPanel() while an order is pending, orderPanel() otherwise.
+  OrderPanel buttons;
+  // The execute button's caption, naming the armed order; empty hides it.
+  std::string executeCaption;
+  // The cancel button beside the status line follows the status line.
+  ButtonChange cancel = ButtonChange::Keep;
+  // The order label of a move, an attack or an entrenchment; its text is the
+  // attackers of an attack, and follows the pointer during a move
+  // (nullopt keeps what it shows).
+  bool orderLabelShown = false;
+  std::optional<std::string> orderLabel;
+};
+OrderControls orderControls();

@@ -45,19 +45,8 @@ void recordOrderHex() {
   game.OrderHexSlot = game.SelSlot;
 }
 
-void showArmed(const std::string& caption) {
-  frontend().showExecuteButton(caption);
-  Helper();
-}
-
 void sound(int n) {
   if (game.SoundOff == 0) frontend().playSound(game.SoundFile[n]);
-}
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 void selectionBackToOrder() {
@@ -70,13 +59,10 @@ void selectionBackToOrder() {
 void cancelMove() {
   Frontend& ui = frontend();
   game.OrderMove = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.orderControlsChanged();
+  ui.clearInfoPanel();
   ui.redrawInfoPanel(game.SelX, game.SelY);
   clearRange(false);
-  ui.showOrderLabel(false);
 }
 
 void carryOutMove() {
@@ -92,10 +78,8 @@ void carryOutMove() {
   }
   if (game.EditMode == 0) calcFog();
   ui.redrawHexesAround(game.SelX, game.SelY);
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.clearInfoPanel();
   ui.redrawInfoPanel(game.SelX, game.SelY);
-  ui.showOrderLabel(false);
   if (game.EditMode == 0) {
     const int32_t moved = stackUnit(game.SelX, game.SelY, game.SelSlot);
     switch (isUnit(moved) ? game.UnitTheater[moved] : -1) {
@@ -109,17 +93,15 @@ void carryOutMove() {
   }
   clearRange(false);
   game.OrderMove = 0;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.orderControlsChanged();
+  ui.clearInfoPanel();
   ui.redrawInfoPanel(game.SelX, game.SelY);
   clearRange(false);
 }
 
 // The two air strikes are armed alike; a carrier stands in for the air wing
 // it carries while the reach is measured from its stack slot.
-void armAirStrike(int32_t& flag, const std::string& caption) {
+void armAirStrike(int32_t& flag) {
   if (computerRegimePlaying()) return;
   playClickSound();
   if (!onTables(game.SelX, game.SelY) || game.SelSlot < 1 || game.SelSlot > kStackSlots) return;
@@ -133,12 +115,11 @@ void armAirStrike(int32_t& flag, const std::string& caption) {
   if (!ownUnit(wing) || game.UnitTheater[wing] != 2 || game.UnitMP[wing] < 2) return;
   slot = wing;
   recordOrderHex();
-  frontend().hideOrderButtons();
   flag = 1;
   calcMoveRange(false);
   slot = carrier;
   frontend().refreshMap();
-  showArmed(caption);
+  Helper();
 }
 
 bool anyTroopsWithoutParadrop(int32_t u) {
@@ -238,7 +219,7 @@ StatusLine helperText() {
 void Helper() {
   const StatusLine line = helperText();
   frontend().setStatusLine(line.text);
-  if (line.cancel != StatusLine::Cancel::Keep) frontend().showCancelButton(line.cancel == StatusLine::Cancel::Show);
+  frontend().orderControlsChanged();
 }
 
 void DoCancel(BattleReport& report) {
@@ -252,10 +233,8 @@ void DoCancel(BattleReport& report) {
     clearRange(false);
     ui.redrawHex(game.SelX, game.SelY);
     ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.setOrderButtons();
+    ui.orderControlsChanged();
     ui.refreshMap();
-    ui.hideExecuteButton();
-    ui.showCancelButton(false);
   }
   for (int32_t* flag : {&game.OrderUnload, &game.OrderLoad}) {
     if (*flag <= 0) continue;
@@ -263,8 +242,7 @@ void DoCancel(BattleReport& report) {
     *flag = 0;
     ui.redrawHex(game.SelX, game.SelY);
     ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.setOrderButtons();
-    ui.hideExecuteButton();
+    ui.orderControlsChanged();
   }
   for (int32_t* flag : {&game.OrderAirlift, &game.OrderAirSupply}) {
     if (*flag <= 0) continue;
@@ -273,9 +251,8 @@ void DoCancel(BattleReport& report) {
     clearRange(false);
     ui.redrawHex(game.SelX, game.SelY);
     ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.setOrderButtons();
+    ui.orderControlsChanged();
     ui.refreshMap();
-    ui.hideExecuteButton();
   }
   // With the ordering unit itself as the target the executor ends these.
   if (game.OrderChangeCommand > 0) {
@@ -302,10 +279,8 @@ void DoCancel(BattleReport& report) {
     game.SelX = game.OrderHexX;
     game.SelY = game.OrderHexY;
     ui.redrawHexesAround(game.SelX, game.SelY);
-    ui.setOrderButtons();
+    ui.orderControlsChanged();
     ui.redrawInfoPanel(game.SelX, game.SelY);
-    ui.hideExecuteButton();
-    ui.showOrderLabel(false);
   }
 }
 
@@ -322,8 +297,7 @@ void dotransfer2() {
   ui.redrawHex(game.SelX, game.SelY);
   game.PrevSelX = game.SelX;
   game.PrevSelY = game.SelY;
-  ui.setOrderButtons();
-  ui.hideExecuteButton();
+  ui.orderControlsChanged();
   ui.processEvents();
   ui.redrawInfoPanel(game.SelX, game.SelY);
 }
@@ -344,10 +318,7 @@ void clickMove() {
   if (game.SelHexUnits == 0 || game.SelSlot <= 0 || u == 0) return;
   game.OrderMove = u;
   recordOrderHex();
-  frontend().hideOrderButtons();
   calcMoveRange(false);
-  frontend().showExecuteButton("DON'T MOVE");
-  frontend().showOrderLabel(true);
   Helper();
 }
 
@@ -379,8 +350,7 @@ void clickAttack() {
     game.AttackerSlot[i] = 0;
   }
   game.AttackerCount = 0;
-  ui.hideOrderButtons();
-  showArmed("DO ATTACK");
+  Helper();
   showAttackers();
 }
 
@@ -390,9 +360,8 @@ void clickTransfer() {
   const int32_t u = selectedUnit();
   if (!ownUnit(u) || game.OrderTransfer != 0) return;
   recordOrderHex();
-  frontend().hideOrderButtons();
   game.OrderTransfer = 1;
-  showArmed("DO TRANSFER FROM " + upperCase(game.UnitName[u]));
+  Helper();
 }
 
 void clickChangeCommand() {
@@ -410,17 +379,9 @@ void clickChangeCommand() {
     return;
   }
   if (game.OrderChangeCommand != 0) return;
-  ui.hideOrderButtons();
-  std::string caption;
-  if (game.UnitIsTHQ[u] > 0) {
-    game.OrderChangeCommand = 2;
-    caption = "DO NEW SHQ FOR " + game.UnitName[u];
-  } else {
-    game.OrderChangeCommand = 1;
-    caption = "DO NEW THQ FOR " + game.UnitName[u];
-  }
+  game.OrderChangeCommand = game.UnitIsTHQ[u] > 0 ? 2 : 1;
   recordOrderHex();
-  showArmed(caption);
+  Helper();
 }
 
 void clickLoad() {
@@ -429,9 +390,8 @@ void clickLoad() {
   const int32_t u = selectedUnit();
   if (!ownUnit(u) || game.UnitTheater[u] != 1 || game.OrderLoad >= 1) return;
   recordOrderHex();
-  frontend().hideOrderButtons();
   game.OrderLoad = 1;
-  showArmed("DO LOAD INTO " + game.UnitName[u]);
+  Helper();
 }
 
 void clickUnload() {
@@ -441,9 +401,8 @@ void clickUnload() {
   if (!ownUnit(u) || game.UnitTheater[u] != 1) return;
   if (game.HexLandscape[game.SelX][game.SelY] != kUrban) {
     recordOrderHex();
-    frontend().hideOrderButtons();
     game.OrderUnload = 1;
-    showArmed("DO UNLOAD ON SELECTED HEX");
+    Helper();
     return;
   }
   // In a port the cargo lands at once; a fleet with nothing aboard lands
@@ -458,9 +417,9 @@ void clickUnload() {
   frontend().redrawInfoPanel(game.SelX, game.SelY);
 }
 
-void clickInterdict() { armAirStrike(game.OrderInterdict, "DO INTERDICT"); }
+void clickInterdict() { armAirStrike(game.OrderInterdict); }
 
-void clickStrategicBombing() { armAirStrike(game.OrderStratBomb, "DO STRATEGIC BOMBING"); }
+void clickStrategicBombing() { armAirStrike(game.OrderStratBomb); }
 
 void clickAirlift() {
   if (computerRegimePlaying()) return;
@@ -505,9 +464,8 @@ void clickAirlift() {
   }
   game.OrderAirlift = 1;
   if (anyTroopsWithoutParadrop(game.AirliftUnit)) game.AirliftNoParadrop = 1;
-  ui.hideOrderButtons();
   calcMoveRange(false);
-  showArmed("SELCECT AIRLIFT/AIRDROP DESTINATION FOR " + game.UnitName[wing]);
+  Helper();
 }
 
 void clickAirSupply() {
@@ -523,9 +481,8 @@ void clickAirSupply() {
   if (game.HexSHQSupplyCost[game.SelX][game.SelY][game.UnitSHQSlot[shq]] == kRangeUnreachable) return;
   game.AirSupplySHQ = shq;
   game.OrderAirSupply = 1;
-  frontend().hideOrderButtons();
   calcMoveRange(false);
-  showArmed("DO AIRSUPPLY FROM " + game.UnitName[u]);
+  Helper();
 }
 
 void clickDisband() {

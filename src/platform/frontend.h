@@ -8,10 +8,13 @@
 // Everything the rules say to the person, and every answer they get back,
 // passes through this table. The windows implement it with Qt; the tests with
 // a scripted fake. Texts are game texts: bytes of Windows-1252, as quoted.
-// Each method is one plain operation; add one when a rule needs it.
-class Frontend {
+// It comes in five parts; each method is one plain operation, and every one is
+// pure, so that a frontend which leaves one out does not compile.
+
+// Boxes and dialogs.
+class FrontendDialogs {
 public:
-  virtual ~Frontend() = default;
+  virtual ~FrontendDialogs() = default;
 
   // A message box with the OK button alone. An empty title means the game's
   // default title.
@@ -36,6 +39,12 @@ public:
   // A colour as the game stores it: red in the lowest byte, blue in the third
   // (0x00BBGGRR). A cancel throws PlatformError.
   virtual std::uint32_t pickColour(std::uint32_t initial) = 0;
+};
+
+// Time and sound.
+class FrontendPacing {
+public:
+  virtual ~FrontendPacing() = default;
 
   // Starts a sound file and returns at once; a sound still playing stops. A
   // missing file or a machine without sound output stays silent.
@@ -46,6 +55,12 @@ public:
 
   // Lets the window events that are waiting run.
   virtual void processEvents() = 0;
+};
+
+// Redraws of the map picture and the information panel.
+class FrontendRedraws {
+public:
+  virtual ~FrontendRedraws() = default;
 
   // Redraws of the map picture's back buffer; the screen shows them once
   // window events run.
@@ -54,81 +69,88 @@ public:
   virtual void redrawMap() = 0;
   // Shows the map picture's back buffer on the screen.
   virtual void refreshMap() = 0;
+  // Scrolls the map so that the hex is in the middle.
+  virtual void centerMap(int x, int y) = 0;
   // Rebuilds the information panel for the hex (the selected one, by custom).
   virtual void redrawInfoPanel(int x, int y) = 0;
+  // Empties the information panel: its labels, the stack and the troop pictures.
+  virtual void clearInfoPanel() = 0;
+};
+
+// The windows the rules open, one plain method each.
+class FrontendWindows {
+public:
+  virtual ~FrontendWindows() = default;
 
   // The turn cycle's windows: the New Turn window of CurrentRegime (returns
   // when the player starts the turn or leaves, game.ExitGameRequested) and
   // the event window of one event (returns when it is closed).
-  virtual void showNewTurnForm() {}
-  virtual void showEvent(int /*event*/) {}
-  // The main window's busy pointer: the hourglass while a turn is handed over
-  // or a computer regime plays.
-  virtual void setBusy(bool /*busy*/) {}
-  // The panels of a game in progress (map picture, order panel, status line,
-  // turn labels, scroll bars); the unit panel stays hidden either way.
-  virtual void showGamePanels(bool /*shown*/) {}
-  virtual void showMapPicture(bool /*shown*/) {}
-  virtual void clearMapPicture() {}
-  // The regime's name and the turn number beside "Player:" and "Turn:".
-  virtual void setTurnLabels(const std::string& /*regime*/, const std::string& /*turn*/) {}
-  virtual void setStatusLine(const std::string& /*text*/) {}
-  virtual void hideEditPanel() {}
-  virtual void clearUnitPanel() {}
-  virtual void clearInfoLabels() {}
-  virtual void hideOrderButtons() {}
-  // The four troop pictures of the information panel.
-  virtual void clearTroopPictures() {}
-  virtual void centerMap(int /*x*/, int /*y*/) {}
-  // Leaves the game in progress for the editing state.
-  virtual void mendpublic() {}
-  // Empties the computer player's log list.
-  virtual void clearAILog() {}
-  // Windows the rules open follow here, one plain method each.
-  // Enables or disables the New Unit window; it stays disabled while a
-  // tactical headquarters is being made, so that it cannot start a second one.
-  virtual void setNewUnitDialogEnabled(bool /*enabled*/) {}
+  virtual void showNewTurnForm() = 0;
+  virtual void showEvent(int event) = 0;
   // Shows the Transfer window over the fields that transferDialog() holds for
-  // a person's transfer, with the main window disabled; returns at once.
-  virtual void showTransferDialog() {}
-
-  // Loads the graphics set again from the folders the game state names (after
-  // a scenario file was read).
-  virtual void reloadGraphics() {}
-  // Enables the map picture again after a scenario file was read (leaving a
-  // game disables it).
-  virtual void enableMapPicture() {}
-
-  // The controls that frame a pending order on the main window.
-  // Shows the order buttons that fit the selection (they were hidden before).
-  virtual void setOrderButtons() {}
-  // The execute button, with the caption that names the armed order.
-  virtual void showExecuteButton(const std::string& /*caption*/) {}
-  virtual void hideExecuteButton() {}
-  // The cancel button beside the status line.
-  virtual void showCancelButton(bool /*shown*/) {}
-  // The order label: the attackers of an attack, the cost under the pointer
-  // during a move.
-  virtual void showOrderLabel(bool /*shown*/) {}
-  virtual void setOrderLabel(const std::string& /*text*/) {}
-  // The windows the order buttons and the unit panel open, one each.
-  virtual void showUrbanProduction() {}
-  virtual void showNewUnitDialog() {}
-  virtual void showOfficerPool() {}
-  virtual void showResearch() {}
-  virtual void showDiplomacy() {}
-  virtual void showUnitTypeInfo(int /*type*/) {}
-
-  // The game setup and report windows of the Files and preferences menus.
+  // a person's transfer, with the main window disabled; returns at once. While
+  // it is open only its own buttons lead on.
+  virtual void showTransferDialog() = 0;
+  // The windows the order buttons and the unit panel open.
+  virtual void showUrbanProduction() = 0;
+  virtual void showNewUnitDialog() = 0;
+  virtual void showOfficerPool() = 0;
+  virtual void showResearch() = 0;
+  virtual void showDiplomacy() = 0;
+  virtual void showUnitTypeInfo(int type) = 0;
   // The Random Scenario window: generates a scenario and sets the game up;
   // true when a game was set up, false when the player cancelled.
-  virtual bool startRandomGame() { return false; }
+  virtual bool startRandomGame() = 0;
   // The status reports of the regime whose turn it is.
-  virtual void showStatusReport() {}
+  virtual void showStatusReport() = 0;
 };
 
+// Where the turn cycle stands, for the main window's panels.
+enum class TurnStage {
+  Ended,          // the player ended the turn: the game panels go
+  HandingOver,    // the next regime is being found: the editor's panel goes
+  RegimeChosen,   // a regime's turn begins: no trace of the last one's map
+  Starting,       // the turn-start rules run: no order buttons
+  ComputerPlays,  // the map shows the computer's moves when game.ShowAIMoves
+  PlayerPlays,    // the game panels are back
+};
+
+// The main window's state. The rules say what changed; the window works out
+// its controls from the game state.
+class FrontendMainWindow {
+public:
+  virtual ~FrontendMainWindow() = default;
+
+  // The busy pointer: the hourglass while a turn is handed over or a computer
+  // regime plays.
+  virtual void setBusy(bool busy) = 0;
+  // The regime's name and the turn number beside "Player:" and "Turn:".
+  virtual void setTurnLabels(const std::string& regime, const std::string& turn) = 0;
+  virtual void setStatusLine(const std::string& text) = 0;
+  virtual void turnStageChanged(TurnStage stage) = 0;
+  // The pending order, the selection or the status line changed: the order
+  // buttons, the execute and cancel buttons and the order label follow.
+  virtual void orderControlsChanged() = 0;
+  // A scenario file was read: the graphics set of the folders it names, and
+  // the map picture taken again (leaving a game disables it).
+  virtual void scenarioLoaded() = 0;
+  // While a tactical headquarters is being made the New Unit window cannot
+  // start a second one.
+  virtual void makingHeadquarters(bool making) = 0;
+  // Leaves the game in progress for the editing state.
+  virtual void mendpublic() = 0;
+  // Empties the computer player's log list.
+  virtual void clearAILog() = 0;
+};
+
+class Frontend : public FrontendDialogs,
+                 public FrontendPacing,
+                 public FrontendRedraws,
+                 public FrontendWindows,
+                 public FrontendMainWindow {};
+
 // Stands in when no window is there: says nothing, answers No, cancels every
-// box and dialog.
+// box, dialog and window.
 class NullFrontend : public Frontend {
 public:
   void message(const std::string&, const std::string&) override {}
@@ -141,14 +163,40 @@ public:
   std::filesystem::path saveFileDialog(const std::string&, const std::filesystem::path&,
                                        const std::string&) override;
   std::uint32_t pickColour(std::uint32_t) override;
+
   void playSound(const std::filesystem::path&) override {}
   void pause(int) override {}
   void processEvents() override {}
+
   void redrawHex(int, int) override {}
   void redrawHexesAround(int, int) override {}
   void redrawMap() override {}
   void refreshMap() override {}
+  void centerMap(int, int) override {}
   void redrawInfoPanel(int, int) override {}
+  void clearInfoPanel() override {}
+
+  void showNewTurnForm() override {}
+  void showEvent(int) override {}
+  void showTransferDialog() override {}
+  void showUrbanProduction() override {}
+  void showNewUnitDialog() override {}
+  void showOfficerPool() override {}
+  void showResearch() override {}
+  void showDiplomacy() override {}
+  void showUnitTypeInfo(int) override {}
+  bool startRandomGame() override { return false; }
+  void showStatusReport() override {}
+
+  void setBusy(bool) override {}
+  void setTurnLabels(const std::string&, const std::string&) override {}
+  void setStatusLine(const std::string&) override {}
+  void turnStageChanged(TurnStage) override {}
+  void orderControlsChanged() override {}
+  void scenarioLoaded() override {}
+  void makingHeadquarters(bool) override {}
+  void mendpublic() override {}
+  void clearAILog() override {}
 };
 
 // The frontend in use; a NullFrontend until one is set.

@@ -92,7 +92,6 @@ bool importRules(const std::filesystem::path& fileName) {
   for (int32_t u = 1; u <= kMaxUnits; ++u) {
     if (game.UnitRegime[u] > 0) updateUnitStats(u);
   }
-  frontend().reloadGraphics();
-  frontend().enableMapPicture();
+  frontend().scenarioLoaded();
   return true;
 }

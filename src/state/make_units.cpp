@@ -35,8 +35,8 @@ public:
 
 class NewUnitDialogLock {
 public:
-  NewUnitDialogLock() { frontend().setNewUnitDialogEnabled(false); }
-  ~NewUnitDialogLock() { frontend().setNewUnitDialogEnabled(true); }
+  NewUnitDialogLock() { frontend().makingHeadquarters(true); }
+  ~NewUnitDialogLock() { frontend().makingHeadquarters(false); }
   NewUnitDialogLock(const NewUnitDialogLock&) = delete;
   NewUnitDialogLock& operator=(const NewUnitDialogLock&) = delete;
 };

@@ -44,9 +44,8 @@ void nextTurnClick() {
 
 void pubendturn() {
   Frontend& ui = frontend();
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
-  ui.showGamePanels(false);
+  ui.clearInfoPanel();
+  ui.turnStageChanged(TurnStage::Ended);
   ui.setBusy(true);
 
   for (int32_t x = 1; x <= game.MapWidth; ++x)

@@ -143,7 +143,7 @@ void drawWholeMap() {
 void doNextTurn() {
   Frontend& ui = frontend();
   game.CampaignNextFile.clear();
-  ui.hideEditPanel();
+  ui.turnStageChanged(TurnStage::HandingOver);
 
   if (!game.PBEMResume) handOver();
   // A regime number no table holds (a damaged file) cannot take a turn.
@@ -159,7 +159,7 @@ void doNextTurn() {
 
   const bool human = game.RegimeAI[r] == 0;
   if (human) {
-    ui.clearMapPicture();
+    ui.turnStageChanged(TurnStage::RegimeChosen);
     ui.setTurnLabels(game.RegimeName[r], numberText(game.Turn));
     for (int i = 1; i <= kMaxUnits; ++i) game.UnitSupplyNeedTotal[i] = 0;
     if (game.EngineVar[kEVCampaign] == 1) showEventWindows();
@@ -177,32 +177,26 @@ void doNextTurn() {
     if (game.EngineVar[kEVCampaign] == 0) showEventWindows();
   } else {
     game.AIPhase = 0;
-    ui.clearMapPicture();
+    ui.turnStageChanged(TurnStage::RegimeChosen);
     ui.setTurnLabels(game.RegimeName[r] + " (AI)", numberText(game.Turn));
   }
 
   markEnemyActions();
-  ui.hideOrderButtons();
+  ui.turnStageChanged(TurnStage::Starting);
   resetUnitRecords();
   doTurnStartRules();
 
   clearRange(false);
-  ui.clearTroopPictures();
   game.PrevSelX = game.SelX;
   game.PrevSelY = game.SelY;
 
   if (!human) {
-    ui.clearUnitPanel();
-    ui.clearInfoLabels();
+    ui.clearInfoPanel();
     calcFog();
     if (game.FogOfWar == 0) game.ShowAIMoves = true;
     if (game.FogOfWar == 1) game.ShowAIMoves = false;
-    if (game.ShowAIMoves) {
-      ui.showMapPicture(true);
-      drawWholeMap();
-    } else {
-      ui.showMapPicture(false);
-    }
+    ui.turnStageChanged(TurnStage::ComputerPlays);
+    if (game.ShowAIMoves) drawWholeMap();
     ui.setBusy(true);
     doAI();
     ui.setBusy(false);
@@ -210,14 +204,13 @@ void doNextTurn() {
   }
 
   clearPendingOrders();
-  ui.showGamePanels(true);
+  ui.turnStageChanged(TurnStage::PlayerPlays);
   ui.setBusy(false);
   if (game.PlayByEmail == 0)
     ui.setStatusLine("Your turn " + plainNumberText(game.Turn) + " has started.");
   else
     ui.setStatusLine("Your turn " + plainNumberText(game.Turn) + " has started in this Play by Email Game.");
-  ui.clearUnitPanel();
-  ui.clearInfoLabels();
+  ui.clearInfoPanel();
   calcFog();
   drawWholeMap();
   ui.redrawInfoPanel(game.SelX, game.SelY);

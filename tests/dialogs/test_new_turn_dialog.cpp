@@ -93,8 +93,8 @@ TEST_F(NewTurnWindowTest, ClosingTheWindowAsksToQuitAndLeaves) {
   onceShown<Form6>([](Form6* w) { w->close(); });
   showNewTurnWindow();
   EXPECT_TRUE(game.ExitGameRequested);
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "Are you sure you want to Quit?");
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "Are you sure you want to Quit?");
 }
 
 TEST_F(NewTurnWindowTest, SurrenderRemindersFollowTheWindowOnlyOnceItWasOpen) {

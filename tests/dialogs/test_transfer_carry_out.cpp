@@ -22,7 +22,7 @@ TEST_F(TransferOpen, OccupiedClassOfAnotherTypeOffersNothing) {
   EXPECT_EQ(dialog().TR_1, types.infantry);
   EXPECT_EQ(dialog().TR_1a, 0);
   EXPECT_EQ(dialog().t[1], game.TypeName[types.infantry]);
-  EXPECT_EQ(ui.windowsShown, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::TransferDialog), 1);
 }
 
 TEST_F(TransferOpen, EmptyClassLosesItsStaleTypeAndOffersTheGivers) {
@@ -113,21 +113,19 @@ TEST_F(TransferOpen, SupplyRowOnlyBetweenTwoSHQsAndStartsAtZero) {
   EXPECT_EQ(dialog().HScrollValue[5], 0);
 }
 
-// The order's execute and cancel buttons would stand greyed above the window;
-// only "OK" and "Cancel" end a person's transfer. The computer's transfer
-// leaves the main window alone.
-TEST_F(TransferOpen, PersonsWindowHidesTheOrderButtons) {
+// Only a person's transfer opens the window; the computer's transfer leaves
+// the main window alone.
+TEST_F(TransferOpen, OnlyAPersonsTransferOpensTheWindow) {
   const int32_t giver = formation(3, 3);
   const int32_t receiver = formation(3, 3);
   setTestTroops(giver, 1, types.infantry, 5);
   between(giver, receiver);
   dialog().dotransfer(true);
-  EXPECT_TRUE(ui.executeShown);
-  EXPECT_TRUE(ui.cancelShown);
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::TransferDialog));
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::OrderControls));
   dialog().dotransfer(false);
-  EXPECT_EQ(ui.windowsShown, 1);
-  EXPECT_FALSE(ui.executeShown);
-  EXPECT_FALSE(ui.cancelShown);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::TransferDialog), 1);
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::OrderControls));
 }
 
 TEST_F(TransferOpen, TransferToItselfOpensNothing) {
@@ -136,7 +134,7 @@ TEST_F(TransferOpen, TransferToItselfOpensNothing) {
   between(a, a);
   dialog().dotransfer(false);
   dialog().dotransfer(true);
-  EXPECT_EQ(ui.windowsShown, 0);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::TransferDialog), 0);
   EXPECT_EQ(game.UnitXP[a], 70);
   EXPECT_EQ(game.UnitMP[a], 0);
 }
@@ -170,8 +168,8 @@ TEST_F(TransferOk, BlendsExperienceReadinessAndDisruption) {
   EXPECT_EQ(game.UnitInfQty[giver], 3);
   EXPECT_EQ(game.UnitMP[receiver], 0);
   EXPECT_EQ(game.UnitMP[giver], 5);  // cost 0 within the hex; infantry still moves 8
-  ASSERT_EQ(ui.sounds.size(), 1u);
-  EXPECT_EQ(ui.sounds[0], game.SoundFile[31]);
+  ASSERT_EQ(ui.sounds().size(), 1u);
+  EXPECT_EQ(ui.sounds()[0], game.SoundFile[31]);
 }
 
 struct MixCase {
@@ -249,7 +247,7 @@ TEST_F(TransferOk, CostAboveCapacityKeepsTheDialogOpenAndChangesNothing) {
   EXPECT_FALSE(dialog().Command1_Click());
   EXPECT_EQ(game.UnitInfQty[giver], 4);
   EXPECT_EQ(game.UnitMP[giver], 30);
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_TRUE(ui.sounds().empty());
 }
 
 TEST_F(TransferOk, OutOfReachShowsNotAvailableAndRefuses) {
@@ -277,7 +275,7 @@ TEST_F(TransferOk, NothingChosenClosesWithoutChange) {
   dialog().dotransfer(false);
   EXPECT_TRUE(dialog().Command1_Click());
   EXPECT_EQ(game.UnitMP[receiver], 9);
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_TRUE(ui.sounds().empty());
 }
 
 TEST_F(TransferOk, TroopsJoinTheirTypesPoolSlotElseTheLastEmptyOne) {
@@ -373,7 +371,7 @@ TEST_F(TransferOk, BetweenTwoSHQsAnEmptyChoiceStillGoesThrough) {
   EXPECT_TRUE(dialog().Command1_Click());
   EXPECT_EQ(game.UnitMP[b], 0);
   EXPECT_EQ(game.UnitXP[b], 25);
-  EXPECT_EQ(ui.sounds.size(), 1u);
+  EXPECT_EQ(ui.sounds().size(), 1u);
 }
 
 TEST_F(TransferOk, CancelEmptiesTheRowsAndChangesNoUnit) {

@@ -36,8 +36,8 @@ TEST_F(TransferRequest, MovesTroopsWithoutAWindowAndEmptiesTheRows) {
   EXPECT_EQ(game.UnitMP[receiver], 0);
   // Charged what the empty choice cost when the dialog was prepared.
   EXPECT_EQ(game.SHQPoolMobCap[1][1], 500);
-  EXPECT_EQ(ui.windowsShown, 0);
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::TransferDialog), 0);
+  EXPECT_TRUE(ui.sounds().empty());
   TransferRules& d = dialog();
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(d.rowType(k), 0);

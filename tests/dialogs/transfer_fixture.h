@@ -11,18 +11,6 @@
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
-// Counts the times the rules ask for the Transfer window, and follows the
-// main window's execute and cancel-order buttons.
-class TransferFrontend : public ScriptedFrontend {
-public:
-  int windowsShown = 0;
-  bool executeShown = true;
-  bool cancelShown = true;
-  void showTransferDialog() override { ++windowsShown; }
-  void hideExecuteButton() override { executeShown = false; }
-  void showCancelButton(bool shown) override { cancelShown = shown; }
-};
-
 class TransferTestBase : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -72,6 +60,6 @@ protected:
 
   static TransferRules& dialog() { return transferDialog(); }
 
-  TransferFrontend ui;
+  ScriptedFrontend ui;
   StockTypes types{};
 };

@@ -55,7 +55,7 @@ TEST_F(RegionFillTest, TheJoinedLandOfTheSelectedOwnerTakesThePaintedRegime) {
                           "3333.222",
                           "22222222",
                       }));
-  EXPECT_EQ(ui.redraws.back().kind, ScriptedFrontend::RedrawKind::Refresh);
+  EXPECT_EQ(ui.redraws().back().kind, ScriptedFrontend::RedrawKind::Refresh);
 }
 
 TEST_F(RegionFillTest, TheFillGoesRoundTheSeaButNeverIntoIt) {
@@ -85,7 +85,7 @@ TEST_F(RegionFillTest, NoSelectedHexChangesNoOwner) {
   const auto before = owners();
   fillFrom(0, 0, 3);
   EXPECT_EQ(owners(), before);
-  EXPECT_FALSE(ui.redraws.empty()) << "the map is redrawn all the same";
+  EXPECT_FALSE(ui.redraws().empty()) << "the map is redrawn all the same";
 }
 
 TEST(RegionFillSweeps, ARegionWindingBackFurtherThanSixtySweepsIsFilledInPart) {

@@ -1,46 +1,18 @@
 #pragma once
 // A small game for the order tests: two regimes at war on a 10 x 10 map of
-// plains, stock unit types, and a frontend that also records what the orders
-// do to the main window's own controls.
+// plains, stock unit types, and the order controls the main window would show.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "main_window/order_panel_rules.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
-
-class OrderControlsFrontend : public ScriptedFrontend {
-public:
-  std::vector<std::string> controls;
-  std::string statusLine;
-  std::string orderLabel;
-
-  void setOrderButtons() override { controls.push_back("setOrderButtons"); }
-  void hideOrderButtons() override { controls.push_back("hideOrderButtons"); }
-  void showExecuteButton(const std::string& caption) override { controls.push_back("execute " + caption); }
-  void hideExecuteButton() override { controls.push_back("hideExecute"); }
-  void showCancelButton(bool shown) override { controls.push_back(shown ? "showCancel" : "hideCancel"); }
-  void showOrderLabel(bool shown) override { controls.push_back(shown ? "showLabel" : "hideLabel"); }
-  void setOrderLabel(const std::string& text) override { orderLabel = text; }
-  void setStatusLine(const std::string& text) override { statusLine = text; }
-  void showUrbanProduction() override { controls.push_back("production"); }
-  void showNewUnitDialog() override { controls.push_back("newUnit"); }
-  void showOfficerPool() override { controls.push_back("officerPool"); }
-  void showResearch() override { controls.push_back("research"); }
-  void showDiplomacy() override { controls.push_back("diplomacy"); }
-  void showUnitTypeInfo(int type) override { controls.push_back("typeInfo " + std::to_string(type)); }
-
-  bool did(const std::string& control) const {
-    for (const auto& c : controls)
-      if (c == control) return true;
-    return false;
-  }
-};
 
 class OrdersTest : public ::testing::Test {
 protected:
@@ -55,6 +27,30 @@ protected:
     game.RegimeRelation[3][1] = 1;
     for (int i = 1; i <= 20; ++i) game.SoundFile[i] = "sound" + std::to_string(i) + ".wav";
     types = addStockTypes();
+    // The window works its controls out whenever the rules say they changed.
+    ui.hooks[ScriptedFrontend::Kind::OrderControls] = [this](const ScriptedFrontend::Call&) {
+      controls = orderControls();
+      if (controls.orderLabel) orderLabel = *controls.orderLabel;
+    };
+  }
+
+  // The windows the rules opened, in order.
+  std::vector<std::string> windowsOpened() const {
+    using K = ScriptedFrontend::Kind;
+    std::vector<std::string> names;
+    for (const auto& call : ui.calls) {
+      switch (call.kind) {
+        case K::UrbanProduction: names.push_back("production"); break;
+        case K::NewUnitDialog: names.push_back("newUnit"); break;
+        case K::OfficerPool: names.push_back("officerPool"); break;
+        case K::Research: names.push_back("research"); break;
+        case K::Diplomacy: names.push_back("diplomacy"); break;
+        case K::UnitTypeInfo: names.push_back("typeInfo " + std::to_string(call.x)); break;
+        case K::TransferDialog: names.push_back("transfer"); break;
+        default: break;
+      }
+    }
+    return names;
   }
 
   // A land formation of infantry (and optionally artillery) in hex (x, y).
@@ -79,6 +75,9 @@ protected:
 
   static void ownHex(int x, int y, int32_t regime) { game.HexOwner[x][y] = regime; }
 
-  OrderControlsFrontend ui;
+  ScriptedFrontend ui;
   StockTypes types{};
+  // What the main window shows of the pending order.
+  OrderControls controls;
+  std::string orderLabel;
 };

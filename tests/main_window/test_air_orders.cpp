@@ -63,7 +63,7 @@ class AirOrdersTest : public CombatTest {
       SCOPED_TRACE(c.name);
       SetUp();
       rec = {};
-      fe.shown.clear();
+      fe.clearShown();
       flag = 1;
       c.arrange();
       EXPECT_EQ(order(rec), AirOrderEnd::Pending);
@@ -137,8 +137,8 @@ TEST_P(AirSupplyDelivery, DeliversWhatTheTransportersAndTheStockAllow) {
   EXPECT_EQ(game.OrderAirSupply, 0);
   EXPECT_EQ(game.SelX, 2);
   EXPECT_EQ(game.SelY, 2);
-  ASSERT_FALSE(fe.sounds.empty());
-  EXPECT_EQ(fe.sounds.back(), "air.wav");
+  ASSERT_FALSE(fe.sounds().empty());
+  EXPECT_EQ(fe.sounds().back(), "air.wav");
   EXPECT_TRUE(fe.messages().empty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(AirliftTest, CarriesWhatTheSurvivingTransportersCan) {
   EXPECT_EQ(game.OrderAirlift, 0);
   EXPECT_EQ(game.SelX, 2);
   EXPECT_EQ(game.SelY, 2);
-  EXPECT_EQ(fe.sounds.back(), "air.wav");
+  EXPECT_EQ(fe.sounds().back(), "air.wav");
 }
 
 TEST_F(AirliftTest, ReadinessAfterALandingStaysAtLeastTen) {
@@ -383,7 +383,7 @@ TEST_P(LostFlight, ALostFlightEndsThePressThatRanIt) {
   const LostFlightCase& c = GetParam();
   SCOPED_TRACE(c.name);
   {
-    fe.shown.clear();
+    fe.clearShown();
     unit(1, 1, 2, troops({{0, 0}, {kTransporter, 10}}), 2, 2);
     unit(2, 1, 0, troops({{kInf, 40}}), 6, 6);
     unit(3, 1, 0, troops({{kInf, 1}}), 3, 3);
@@ -489,7 +489,7 @@ TEST_F(StrikeOrderTest, InterdictionStrikesAndEnds) {
 // pending (the panel then hides the order buttons and keeps the order's hint),
 // and, for every drawing of a hex, whether the hex was selected then and
 // whether a strike was still pending (its river sides then follow the reach).
-class DrawWatch : public ScriptedFrontend {
+class DrawWatch {
  public:
   struct HexDrawing {
     int x, y;
@@ -500,16 +500,16 @@ class DrawWatch : public ScriptedFrontend {
   int hexesWithStrikePending = 0;
   std::vector<HexDrawing> hexes;
 
-  void redrawInfoPanel(int x, int y) override {
-    ++panels;
-    if (game.OrderAirSupply > 0 || game.OrderAirlift > 0 || game.OrderStratBomb > 0 || game.OrderInterdict > 0)
-      ++panelsWithOrderPending;
-    ScriptedFrontend::redrawInfoPanel(x, y);
-  }
-  void redrawHex(int x, int y) override {
-    hexes.push_back({x, y, x == game.SelX && y == game.SelY});
-    if (game.OrderStratBomb > 0 || game.OrderInterdict > 0) ++hexesWithStrikePending;
-    ScriptedFrontend::redrawHex(x, y);
+  explicit DrawWatch(ScriptedFrontend& ui) {
+    ui.hooks[ScriptedFrontend::Kind::RedrawInfoPanel] = [this](const ScriptedFrontend::Call&) {
+      ++panels;
+      if (game.OrderAirSupply > 0 || game.OrderAirlift > 0 || game.OrderStratBomb > 0 || game.OrderInterdict > 0)
+        ++panelsWithOrderPending;
+    };
+    ui.hooks[ScriptedFrontend::Kind::RedrawHex] = [this](const ScriptedFrontend::Call& call) {
+      hexes.push_back({call.x, call.y, call.x == game.SelX && call.y == game.SelY});
+      if (game.OrderStratBomb > 0 || game.OrderInterdict > 0) ++hexesWithStrikePending;
+    };
   }
   // The last drawing of the hex, if any, left it without the selection frame.
   bool lastDrawnUnselected(int x, int y) const {
@@ -538,7 +538,8 @@ TEST_P(AirSupplyEnding, PanelIsDrawnOnceTheOrderHasEnded) {
   const EndingCase& c = GetParam();
   SCOPED_TRACE(c.name);
   if (c.everyTransporterLost) everyTransporterFalls();
-  DrawWatch watch;
+  ScriptedFrontend drawn;
+  DrawWatch watch{drawn};
   EXPECT_EQ(airSupplyOrder(rec), c.end);
   expectPanelAfterTheOrder(watch);
 }
@@ -553,7 +554,8 @@ TEST_P(AirliftEnding, PanelIsDrawnOnceTheOrderHasEnded) {
   const EndingCase& c = GetParam();
   SCOPED_TRACE(c.name);
   if (c.everyTransporterLost) everyTransporterFalls();
-  DrawWatch watch;
+  ScriptedFrontend drawn;
+  DrawWatch watch{drawn};
   EXPECT_EQ(airliftOrder(rec), c.end);
   expectPanelAfterTheOrder(watch);
 }
@@ -574,7 +576,8 @@ TEST_P(StrikeEnding, MapAndPanelAreDrawnOnceTheOrderHasEnded) {
     game.OrderInterdict = 1;
     return interdictionOrder(rec);
   };
-  DrawWatch watch;
+  ScriptedFrontend drawn;
+  DrawWatch watch{drawn};
   EXPECT_EQ(fly(), AirOrderEnd::Done);
   expectPanelAfterTheOrder(watch);
   EXPECT_TRUE(watch.lastDrawnUnselected(6, 6));

@@ -205,7 +205,7 @@ TEST_F(CommandOrdersTest, WrongPairsAreRefusedAndEndTheOrder) {
     int x, y;
   };
   for (const Case c : {Case{1, 1, 2}, Case{2, 2, 2}, Case{2, 3, 3}}) {
-    ui.shown.clear();
+    ui.clearShown();
     game.OrderChangeCommand = c.order;
     order(3, 1, c.x, c.y);
     EXPECT_EQ(changeCommandOrder(), ChangeCommandEnd::Done);
@@ -245,7 +245,7 @@ TEST_F(CommandOrdersTest, ATHQWithANewSHQRefreshesItsFormationsAndTheMap) {
   EXPECT_NE(game.UnitSprite[f1], 777);
   EXPECT_EQ(game.UnitSprite[f3], 777);  // under another THQ
   bool mapRedrawn = false;
-  for (const auto& r : ui.redraws) mapRedrawn |= r.kind == ScriptedFrontend::RedrawKind::Map;
+  for (const auto& r : ui.redraws()) mapRedrawn |= r.kind == ScriptedFrontend::RedrawKind::Map;
   EXPECT_TRUE(mapRedrawn);
 }
 

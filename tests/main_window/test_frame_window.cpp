@@ -33,7 +33,7 @@ TEST(FrameWindow, CaptionSizeAndNoCloseButton) {
   EXPECT_EQ(frame.size(), QSize(1024, 768));
   EXPECT_FALSE(frame.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(frame.windowFlags().testFlag(Qt::WindowTitleHint));
-  EXPECT_EQ(&frontend(), static_cast<Frontend*>(&frame.qtFrontend()));
+  EXPECT_EQ(&frontend(), static_cast<Frontend*>(&frame.windowFrontend()));
 }
 
 TEST(FrameWindow, RefusesToCloseFromOutside) {
@@ -90,8 +90,8 @@ TEST(Splash, PlaysTheIntroUnlessSoundIsOffAndWaitsForAllright) {
     splash.doform10();
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(splash.isVisible());
-    ASSERT_EQ(fake.sounds.size(), c.sounds);
-    if (c.sounds > 0) EXPECT_EQ(fake.sounds[0], std::filesystem::path("intro.wav"));
+    ASSERT_EQ(fake.sounds().size(), c.sounds);
+    if (c.sounds > 0) EXPECT_EQ(fake.sounds()[0], std::filesystem::path("intro.wav"));
     setFrontend(nullptr);
   }
   game.SoundOff = 0;

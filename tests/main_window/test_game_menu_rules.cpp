@@ -148,9 +148,9 @@ TEST(MainTimerRules, TheNextCampaignFileStaysInsideTheScenariosFolder) {
   EXPECT_EQ(campaignFile("Part2.vh1"), folder.path() / "scenarios" / "Part2.vh1");
   EXPECT_EQ(campaignFile("part2.VH1"), folder.path() / "scenarios" / "Part2.vh1") << "case ignored as a fallback";
   EXPECT_EQ(campaignFile("later.vh1"), folder.path() / "scenarios" / "later.vh1") << "missing: the loader says so";
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_TRUE(ui.shown().empty());
   for (const char* name : {"../secret.vh1", "/etc/passwd", "sub/part.vh1", "..\\x.vh1", "C:part.vh1"}) {
-    ui.shown.clear();
+    ui.clearShown();
     EXPECT_EQ(campaignFile(name), std::nullopt) << name;
     EXPECT_EQ(ui.messages().size(), 1u) << name;
   }

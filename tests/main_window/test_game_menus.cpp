@@ -14,7 +14,8 @@
 #include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
-#include "main_window/window_turn_frontend.h"
+#include "main_window/window_hooks.h"
+#include "turn/turn_windows.h"
 #include "map_view/map_picture.h"
 #include "platform/files.h"
 #include "scenario_file/save_game.h"
@@ -29,25 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Also records where the file dialog opened and the windows not built yet.
-class MenuFrontend : public WindowTurnFrontend {
-public:
-  fs::path openedIn;
-  int randomGames = 0;
-  int statusReports = 0;
-
-  fs::path openFileDialog(const std::string& filter, const fs::path& initialFolder,
-                          const std::string& proposedName) override {
-    openedIn = initialFolder;
-    return TurnFrontend::openFileDialog(filter, initialFolder, proposedName);
-  }
-  bool startRandomGame() override {
-    ++randomGames;
-    return Frontend::startRandomGame();
-  }
-  void showStatusReport() override { ++statusReports; }
-};
 
 // Two regimes on a small map, as the editor leaves a scenario before a game.
 void buildScenarioInEditor() {
@@ -65,7 +47,7 @@ void buildScenarioInEditor() {
 class GameMenusTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ui.window = &window;
+    passToWindow(ui, window);
     window.Timer1->stop();
     buildScenarioInEditor();
     window.setup();
@@ -78,7 +60,7 @@ protected:
     fs::create_directories(path.parent_path());
     EXPECT_TRUE(saveGameTo(path));
     onlyclear();
-    ui.shown.clear();
+    ui.clearShown();
     return path;
   }
 
@@ -88,7 +70,8 @@ protected:
   }
 
   TempProgramFolder folder;
-  MenuFrontend ui;
+  ScriptedFrontend ui;
+  TurnWindows windows{ui};
   Form1 window;
 };
 
@@ -97,14 +80,14 @@ TEST_F(GameMenusTest, LoadOffersCampaignFilesOnlyInTheEditorViewAndOpensInTheSce
     game.HideEditing = hidden;
     ui.fileAnswers.push_back(std::nullopt);
     window.mload_Click();
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].text, hidden ? "Varnholt (.vh1) files|*.vh1"
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[0].text, hidden ? "Varnholt (.vh1) files|*.vh1"
                                        : "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2");
-    EXPECT_EQ(ui.shown[0].title, "") << "an empty file name";
-    EXPECT_EQ(ui.shown[1].text, "Load canceled");
-    EXPECT_EQ(ui.openedIn, folder.path() / "scenarios");
+    EXPECT_EQ(ui.shown()[0].title, "") << "an empty file name";
+    EXPECT_EQ(ui.shown()[1].text, "Load canceled");
+    EXPECT_EQ(ui.last(ScriptedFrontend::Kind::OpenFile)->folder, folder.path() / "scenarios");
     EXPECT_FALSE(window.busy());
-    ui.shown.clear();
+    ui.clearShown();
   }
 }
 
@@ -123,20 +106,20 @@ TEST_F(GameMenusTest, TurnZeroLoadsForEditingAndAStartedGameForPlay) {
     game.SelX = 7;
     game.SelY = 6;
     const fs::path file = saveAs("game.vh1");
-    ui.turnLabel.clear();
+    ui.clearCalls();
     loadFromMenu(file);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Loaded"});
     EXPECT_EQ(game.Turn, c.turn);
     EXPECT_EQ(game.EditMode, c.editMode);
-    EXPECT_EQ(ui.statusLine, c.status);
-    EXPECT_EQ(ui.turnLabel, c.turnLabel);
-    if (c.turn > 0) EXPECT_EQ(ui.regimeLabel, "South");
+    EXPECT_EQ(ui.statusLine(), c.status);
+    EXPECT_EQ(ui.turnLabel(), c.turnLabel);
+    if (c.turn > 0) EXPECT_EQ(ui.regimeLabel(), "South");
     EXPECT_EQ(game.SelX, 1);
     EXPECT_EQ(game.SelY, 1);
     EXPECT_FALSE(window.busy());
     EXPECT_TRUE(window.picmap->isVisibleTo(&window));
-    EXPECT_TRUE(ui.newTurns.empty()) << "only a play-by-e-mail game resumes at once";
-    ui.shown.clear();
+    EXPECT_TRUE(windows.newTurns.empty()) << "only a play-by-e-mail game resumes at once";
+    ui.clearShown();
   }
 }
 
@@ -145,15 +128,15 @@ TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
   game.CurrentRegime = 2;
   game.PlayByEmail = 1;
   const fs::path file = saveAs("mail.vh1");
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   loadFromMenu(file);
-  ASSERT_EQ(ui.newTurns.size(), 1u);
-  EXPECT_EQ(ui.newTurns[0].regime, 2);
+  ASSERT_EQ(windows.newTurns.size(), 1u);
+  EXPECT_EQ(windows.newTurns[0].regime, 2);
   EXPECT_EQ(game.CurrentRegime, 2);
   EXPECT_EQ(game.Turn, 3);
   EXPECT_FALSE(game.PBEMResume);
   EXPECT_EQ(game.EditMode, 0);
-  EXPECT_EQ(ui.statusLine, "Your turn 3 has started in this Play by Email Game.");
+  EXPECT_EQ(ui.statusLine(), "Your turn 3 has started in this Play by Email Game.");
   EXPECT_FALSE(window.busy());
 }
 
@@ -169,10 +152,10 @@ TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {
   loadFromMenu(file);
   EXPECT_EQ(game.EditMode, 1) << "the designer only edits it";
   EXPECT_EQ(game.Turn, 0);
-  EXPECT_TRUE(ui.newTurns.empty());
+  EXPECT_TRUE(windows.newTurns.empty());
 
   game.HideEditing = true;
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   loadFromMenu(file);
   EXPECT_TRUE(ui.messages().empty()) << "a campaign file says nothing as it loads";
   EXPECT_EQ(game.RegimeAI[1], 0);
@@ -181,8 +164,8 @@ TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {
   EXPECT_EQ(game.FogOfExploration, 1);
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(game.Turn, 1);
-  ASSERT_EQ(ui.newTurns.size(), 1u);
-  EXPECT_EQ(ui.newTurns[0].regime, 1);
+  ASSERT_EQ(windows.newTurns.size(), 1u);
+  EXPECT_EQ(windows.newTurns[0].regime, 1);
   EXPECT_FALSE(window.busy());
 }
 
@@ -198,7 +181,7 @@ TEST_F(GameMenusTest, ABlockedFileIsRefusedToAPlayerEvenAsASavedGame) {
   EXPECT_EQ(game.RegimeName[1], "North");
 
   game.HideEditing = true;
-  ui.shown.clear();
+  ui.clearShown();
   onceShown<Form7>([](Form7* w) { w->Command1->click(); });
   loadFromMenu(file);
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Loaded", "You are not allowed to load this file."}));
@@ -227,7 +210,7 @@ TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
     EXPECT_EQ(game.MapWidth, 12);
     EXPECT_EQ(game.EditMode, 0);
     EXPECT_FALSE(window.busy());
-    ui.shown.clear();
+    ui.clearShown();
   }
 }
 
@@ -237,7 +220,7 @@ TEST_F(GameMenusTest, StartGameCancelledLeavesEditingWithoutFogAndStartedGivesTh
   window.mstart_Click();
   EXPECT_EQ(game.EditMode, 1);
   EXPECT_EQ(game.FogOfWar, 0);
-  EXPECT_TRUE(ui.newTurns.empty());
+  EXPECT_TRUE(windows.newTurns.empty());
 
   bool openedWithFog = false;
   onceShown<Form13>([&](Form13* w) {
@@ -245,24 +228,24 @@ TEST_F(GameMenusTest, StartGameCancelledLeavesEditingWithoutFogAndStartedGivesTh
     w->Check1->click();  // no fog of war
     w->Command1->click();
   });
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   window.mstart_Click();
   EXPECT_TRUE(openedWithFog);
   EXPECT_EQ(game.FogOfWar, 0);
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(game.Turn, 1);
   EXPECT_EQ(game.CurrentRegime, 1);
-  ASSERT_EQ(ui.newTurns.size(), 1u);
+  ASSERT_EQ(windows.newTurns.size(), 1u);
   EXPECT_FALSE(window.busy());
 }
 
 TEST_F(GameMenusTest, RandomGameIsACancelledSetupUntilAScenarioCanBeMade) {
   game.FogOfWar = 1;
   window.mstart2_Click();
-  EXPECT_EQ(ui.randomGames, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::RandomGame), 1);
   EXPECT_EQ(game.EditMode, 1);
   EXPECT_EQ(game.FogOfWar, 0);
-  EXPECT_TRUE(ui.newTurns.empty());
+  EXPECT_TRUE(windows.newTurns.empty());
 }
 
 TEST_F(GameMenusTest, MenusIgnoredWhileBusy) {
@@ -275,12 +258,12 @@ TEST_F(GameMenusTest, MenusIgnoredWhileBusy) {
   window.mgrid_Click();
   EXPECT_EQ(game.FogOfWar, 1);
   EXPECT_EQ(game.ShowGrid, 0);
-  EXPECT_EQ(ui.randomGames, 0);
-  EXPECT_EQ(ui.statusReports, 0);
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::RandomGame), 0);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 0);
+  EXPECT_TRUE(ui.shown().empty());
   window.setBusy(false);
   window.mstatus_Click();
-  EXPECT_EQ(ui.statusReports, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 1);
 }
 
 // A game under way with the given regimes played by people (the others by the computer).
@@ -325,9 +308,9 @@ TEST_F(GameMenusTest, SurrenderByNumberOfHumanRegimes) {
   };
   for (const Case& c : cases) {
     startedGame(c.human);
-    ui.shown.clear();
-    ui.newTurns.clear();
-    if (c.kind != 0) ui.newTurnScripts = {startTurn};
+    ui.clearShown();
+    windows.newTurns.clear();
+    if (c.kind != 0) windows.newTurnScripts = {startTurn};
     window.picmap->setEnabled(true);
     window.msurrender_Click();
     ASSERT_FALSE(ui.messages().empty());
@@ -341,7 +324,7 @@ TEST_F(GameMenusTest, SurrenderByNumberOfHumanRegimes) {
     }
     EXPECT_EQ(game.RegimeAI[1], 1) << "the computer plays on for the surrendered regime";
     EXPECT_EQ(game.CurrentRegime, 2) << "the turn passed";
-    ASSERT_EQ(ui.newTurns.size(), 1u);
+    ASSERT_EQ(windows.newTurns.size(), 1u);
     EXPECT_TRUE(reportKindsOf(1, "Regime1 surrendered.").empty());
     for (int32_t r = 2; r <= game.RegimeCount; ++r) {
       const std::vector<int32_t> expected =
@@ -357,7 +340,7 @@ TEST_F(GameMenusTest, SurrenderIgnoredInTheEditingStateOrWithoutPeople) {
   startedGame({true, true});
   game.EditMode = 1;
   window.msurrender_Click();
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_TRUE(ui.shown().empty());
   EXPECT_EQ(game.RegimeAI[1], 0);
   EXPECT_EQ(game.RegimeCount, 2);
 }
@@ -368,7 +351,7 @@ TEST_F(GameMenusTest, ExitThisGameClearsTheGameAndHidesTheDisabledMap) {
   window.picmap->show();
   window.HScroll1->show();
   window.mend_Click();
-  EXPECT_TRUE(ui.shown.empty()) << "no question";
+  EXPECT_TRUE(ui.shown().empty()) << "no question";
   EXPECT_EQ(game.EditMode, 1);
   EXPECT_EQ(game.FogOfWar, 0);
   EXPECT_EQ(game.RegimeCount, 0);

@@ -178,11 +178,7 @@ protected:
   }
   void TearDown() override { game.HideEditing = false; }
 
-  class Ui : public ScriptedFrontend {
-  public:
-    int statusReports = 0;
-    void showStatusReport() override { ++statusReports; }
-  } ui;
+  ScriptedFrontend ui;
   Form1 window;
 };
 
@@ -210,9 +206,9 @@ TEST_F(MainKeysTest, F11ShowsTheComputerLogAndHidesItAgain) {
 TEST_F(MainKeysTest, F12AsksForTheTurn) {
   ui.inputAnswers = {std::string("12")};
   window.Form_KeyDown(vk::F12, 0);
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "Set current Turn please (debug only):");
-  EXPECT_EQ(ui.shown[0].title, "");
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "Set current Turn please (debug only):");
+  EXPECT_EQ(ui.shown()[0].title, "");
   EXPECT_EQ(game.Turn, 12);
 }
 
@@ -253,10 +249,7 @@ TEST_F(MainKeysTest, F2FillsTheRegionOnlyForTheDesigner) {
 // in any letter case and with any modifier, but not while a game window waits.
 TEST(FrameKeys, KeysReachTheMainWindowFromAnyControl) {
   MDIForm1 frame;
-  struct Ui : ScriptedFrontend {
-    int statusReports = 0;
-    void showStatusReport() override { ++statusReports; }
-  } ui;
+  ScriptedFrontend ui;
   playState();
   frame.mainWindow()->Timer1->stop();
   frame.show();
@@ -265,20 +258,20 @@ TEST(FrameKeys, KeysReachTheMainWindowFromAnyControl) {
   QTest::keyClick(list, Qt::Key_Z);
   QTest::keyClick(frame.mainWindow()->HScroll1, Qt::Key_Z, Qt::ShiftModifier);
   QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(ui.statusReports, 3);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 3);
   QTest::keyClick(list, Qt::Key_F1);
   EXPECT_EQ(ui.messages(), std::vector<std::string>{"Sound is switched off"});
   game.SoundOff = 0;
 
   frame.mainWindow()->setEnabled(false);
   QTest::keyClick(&frame, Qt::Key_Z);
-  EXPECT_EQ(ui.statusReports, 3);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 3);
   frame.mainWindow()->setEnabled(true);
 
   QWidget other;
   other.show();
   QTest::keyClick(&other, Qt::Key_Z);
-  EXPECT_EQ(ui.statusReports, 3) << "another window's keys";
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 3) << "another window's keys";
   game.HideEditing = false;
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "main_window/main_window.h"
-#include "main_window/window_turn_frontend.h"
+#include "main_window/window_hooks.h"
+#include "turn/turn_windows.h"
 #include "map_view/map_picture.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
@@ -44,13 +45,14 @@ void gameUnderWay(const std::vector<bool>& computer) {
 class MainTimerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ui.window = &window;
+    passToWindow(ui, window);
     window.Timer1->stop();
     gameUnderWay({true, true});
     window.setup();
   }
   TempProgramFolder folder;
-  WindowTurnFrontend ui;
+  ScriptedFrontend ui;
+  TurnWindows windows{ui};
   TimerForm1 window;
 };
 
@@ -73,13 +75,13 @@ TEST_F(MainTimerTest, ComputerRegimesAreMovedOnOnePerTickThenThePersonPlays) {
   game.CurrentRegime = 2;  // has played; its turn waits for the timer
   window.Timer1_Timer();
   EXPECT_EQ(game.CurrentRegime, 3);
-  EXPECT_TRUE(ui.newTurns.empty());
+  EXPECT_TRUE(windows.newTurns.empty());
   EXPECT_FALSE(window.busy());
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   window.Timer1_Timer();
   EXPECT_EQ(game.CurrentRegime, 1);
   EXPECT_EQ(game.Turn, 5);
-  ASSERT_EQ(ui.newTurns.size(), 1u);
+  ASSERT_EQ(windows.newTurns.size(), 1u);
   window.Timer1_Timer();
   EXPECT_EQ(game.CurrentRegime, 1) << "a person's turn waits for the person";
 }
@@ -103,7 +105,7 @@ TEST_F(MainTimerTest, NoComputerTurnEndsWhileBusyInTheEditorOrBeforeTheFirstTurn
 TEST_F(MainTimerTest, ATickInsideAnotherTickDoesNothing) {
   game.CurrentRegime = 3;
   bool nestedRedrawWaited = false;
-  ui.newTurnScripts = {[&](NewTurnRules& w) {
+  windows.newTurnScripts = {[&](NewTurnRules& w) {
     game.ScrollRedrawPending = true;
     window.Timer1_Timer();  // window events run while the New Turn window waits
     nestedRedrawWaited = game.ScrollRedrawPending;
@@ -133,7 +135,7 @@ TEST_F(MainTimerTest, EndInAnyCaseEndsTheGameAndAOneLetterNameWaits) {
   EXPECT_EQ(game.RegimeCount, 0);
   EXPECT_EQ(game.EditMode, 1);
   EXPECT_FALSE(window.picmap->isEnabled());
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_TRUE(ui.shown().empty());
 }
 
 TEST_F(MainTimerTest, TheNextScenarioStartsWithRegimeOneHumanAndTheOthersComputer) {
@@ -153,9 +155,9 @@ TEST_F(MainTimerTest, TheNextScenarioStartsWithRegimeOneHumanAndTheOthersCompute
     gameUnderWay({true});
     game.CurrentRegime = 1;
     game.CampaignNextFile = "part2.vh1";
-    ui.shown.clear();
-    ui.newTurns.clear();
-    ui.newTurnScripts = {startTurn};
+    ui.clearShown();
+    windows.newTurns.clear();
+    windows.newTurnScripts = {startTurn};
     window.Timer1_Timer();
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(game.MapWidth, 11);
@@ -166,7 +168,7 @@ TEST_F(MainTimerTest, TheNextScenarioStartsWithRegimeOneHumanAndTheOthersCompute
     EXPECT_EQ(game.EditMode, 0);
     EXPECT_EQ(game.Turn, 1);
     EXPECT_EQ(game.CurrentRegime, 1);
-    ASSERT_EQ(ui.newTurns.size(), 1u);
+    ASSERT_EQ(windows.newTurns.size(), 1u);
     EXPECT_EQ(game.CampaignNextFile, "");
     EXPECT_FALSE(window.busy());
   }
@@ -183,14 +185,14 @@ TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
     gameUnderWay({true});
     game.CurrentRegime = 1;
     game.CampaignNextFile = c.name;
-    ui.shown.clear();
+    ui.clearShown();
     window.Timer1_Timer();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message}) << c.name;
     EXPECT_EQ(game.CampaignNextFile, "");
     EXPECT_EQ(game.RegimeCount, 0) << "the campaign is over";
     EXPECT_EQ(game.EditMode, 1);
     EXPECT_FALSE(window.busy());
-    EXPECT_TRUE(ui.newTurns.empty());
+    EXPECT_TRUE(windows.newTurns.empty());
   }
 }
 

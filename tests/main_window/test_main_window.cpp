@@ -126,10 +126,10 @@ TEST_F(ClickMapTest, LeftClicksGoToThePendingOrderOrPainting) {
 TEST_F(ClickMapTest, AClickBesideTheMapOnlySounds) {
   game.SoundFile[1] = "click.wav";
   window.ClickMap(5, 5, 1);
-  const size_t sounds = fake.sounds.size();
+  const size_t sounds = fake.sounds().size();
   game.PaintRegimeOn = 1;
   window.ClickMap(0, 7, 1);
-  EXPECT_EQ(fake.sounds.size(), sounds + 1);
+  EXPECT_EQ(fake.sounds().size(), sounds + 1);
   EXPECT_EQ(game.SelX, 5);
   EXPECT_EQ(game.SelY, 5);
   EXPECT_TRUE(window.calls.empty());
@@ -137,7 +137,7 @@ TEST_F(ClickMapTest, AClickBesideTheMapOnlySounds) {
   game.SoundOff = 1;
   window.ClickMap(6, 6, 1);
   game.SoundOff = 0;
-  EXPECT_EQ(fake.sounds.size(), sounds + 1);
+  EXPECT_EQ(fake.sounds().size(), sounds + 1);
 }
 
 TEST_F(ClickMapTest, MouseUpConvertsThePixelAndIsIgnoredWhileBusy) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "combat/battle_window.h"
+#include "dialogs/transfer_dialog.h"
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
@@ -169,6 +170,31 @@ TEST_F(OrderWiringTest, AMoveIsCarriedOutByTheMapClickAndEndedByTheExecuteButton
   EXPECT_TRUE(window.ButHelp->isHidden());
   EXPECT_FALSE(window.Command[2]->isHidden());
   EXPECT_FALSE(window.busy());
+}
+
+// The execute and cancel buttons would stand above the Transfer window; only
+// its own buttons end a person's transfer.
+TEST_F(OrderWiringTest, TheTransferWindowTakesTheExecuteAndCancelButtonsWhileItIsOpen) {
+  clickHex(4, 5);
+  window.Command[7]->click();
+  ASSERT_EQ(game.OrderTransfer, 1);
+  EXPECT_EQ(window.Command8->text(), "DO TRANSFER FROM UNIT" + QString::number(own));
+  EXPECT_FALSE(window.Command8->isHidden());
+  EXPECT_FALSE(window.ButHelp->isHidden());
+
+  ui.showTransferDialog();
+  ASSERT_TRUE(transferWindowShown());
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_TRUE(window.ButHelp->isHidden());
+  ui.orderControlsChanged();
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_TRUE(window.ButHelp->isHidden());
+
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Form5*>(w)) w->hide();
+  ui.orderControlsChanged();
+  EXPECT_FALSE(window.Command8->isHidden()) << "the order is still pending";
+  EXPECT_FALSE(window.ButHelp->isHidden());
 }
 
 TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {

@@ -16,9 +16,8 @@ protected:
     select(5, 5, 1);
     clickAttack();
     next = getHexNeighbour(5, 5, 3);
-    ui.controls.clear();
-    ui.sounds.clear();
-    ui.redraws.clear();
+    ui.clearSounds();
+    ui.clearRedraws();
   }
 
   void toggle(int x, int y, int slot) {
@@ -33,11 +32,11 @@ TEST_F(AttackJoiningTest, NeighbourJoinsAndLeaves) {
   const int32_t u = infantry(1, next.x, next.y);
   toggle(next.x, next.y, 1);
   EXPECT_EQ(game.AttackerCount, 1);
-  EXPECT_EQ(ui.orderLabel, "Attackers: 1 units.");
+  EXPECT_EQ(orderLabel, "Attackers: 1 units.");
   toggle(next.x, next.y, 1);
   EXPECT_EQ(game.AttackerCount, 0);
   EXPECT_EQ(game.AttackerX[1], 0);
-  EXPECT_EQ(ui.orderLabel, "No attackers selected.");
+  EXPECT_EQ(orderLabel, "No attackers selected.");
   (void)u;
 }
 
@@ -62,7 +61,7 @@ TEST_F(AttackJoiningTest, Refusals) {
                                "Unit does not have 2 MP left. This is needed to do an attack.",
                                "Unit does not have 2 MP left. This is needed to do an attack."}));
   EXPECT_EQ(game.AttackerCount, 0);
-  EXPECT_TRUE(ui.redraws.empty());
+  EXPECT_TRUE(ui.redraws().empty());
   (void)wing;
 }
 
@@ -77,11 +76,11 @@ TEST_F(AttackJoiningTest, TwentyAtMost) {
   infantry(1, next.x, next.y);
   toggle(next.x, next.y, 1);
   EXPECT_EQ(game.AttackerCount, 20);
-  ui.redraws.clear();
+  ui.clearRedraws();
   toggle(next.x, next.y, 2);
   EXPECT_EQ(ui.messages(), std::vector<std::string>{"You can only select a maximum of 20 units for an attack."});
   EXPECT_EQ(game.AttackerCount, 20);
-  EXPECT_TRUE(ui.redraws.empty());
+  EXPECT_TRUE(ui.redraws().empty());
   toggle(next.x, next.y, 1);  // a listed one can always leave
   EXPECT_EQ(game.AttackerCount, 19);
 }
@@ -124,8 +123,8 @@ TEST_F(AttackJoiningTest, NothingWithoutAPendingAttack) {
   infantry(1, next.x, next.y);
   toggle(next.x, next.y, 1);
   EXPECT_EQ(game.AttackerCount, 0);
-  EXPECT_TRUE(ui.redraws.empty());
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_TRUE(ui.redraws().empty());
+  EXPECT_TRUE(ui.sounds().empty());
 }
 
 TEST_F(AttackJoiningTest, SummaryCountsOnlyFullEntries) {

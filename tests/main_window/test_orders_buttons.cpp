@@ -65,9 +65,10 @@ TEST_F(OrderButtonsTest, AttackArmsOnEnemyHexAndEmptiesTheList) {
   EXPECT_EQ(game.OrderHexY, 5);
   EXPECT_EQ(game.AttackerCount, 0);
   EXPECT_EQ(game.AttackerX[40], 0);
-  EXPECT_TRUE(ui.did("execute DO ATTACK"));
-  EXPECT_EQ(ui.orderLabel, "No attackers selected.");
-  EXPECT_EQ(ui.statusLine,
+  EXPECT_EQ(controls.executeCaption, "DO ATTACK");
+  EXPECT_TRUE(controls.orderLabelShown);
+  EXPECT_EQ(orderLabel, "No attackers selected.");
+  EXPECT_EQ(ui.statusLine(),
             "You have targeted a hex for attack. Now you must select units to join this attack and press do attack.");
 }
 
@@ -112,11 +113,11 @@ TEST_P(ArmingCaption, ArmingCaptions) {
   EXPECT_GT(game.*c.flag, 0);
   EXPECT_EQ(game.OrderHexX, 5);
   EXPECT_EQ(game.OrderHexSlot, 1);
-  ASSERT_TRUE(ui.did("execute " + c.caption));
-  EXPECT_TRUE(ui.did("hideOrderButtons"));
-  EXPECT_TRUE(ui.did("showCancel"));
-  ASSERT_FALSE(ui.sounds.empty());
-  EXPECT_EQ(ui.sounds.front(), "sound1.wav");
+  ASSERT_EQ(controls.executeCaption, c.caption);
+  EXPECT_EQ(controls.buttons.command, hiddenOrderPanel().command) << "the order buttons are hidden";
+  EXPECT_EQ(controls.cancel, ButtonChange::Show);
+  ASSERT_FALSE(ui.sounds().empty());
+  EXPECT_EQ(ui.sounds().front(), "sound1.wav");
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderButtonsTest, ArmingCaption, ::testing::ValuesIn(kArmingCaptionCases));
@@ -167,9 +168,9 @@ TEST_F(OrderButtonsTest, AirliftRefusals) {
   const int32_t wing = addTestUnit(1, 2, 5, 5);
   select(5, 5, 1);
   clickAirlift();
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "No unit in hex thats eligable for transport.");
-  EXPECT_EQ(ui.shown[0].title, "Not possible");
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "No unit in hex thats eligable for transport.");
+  EXPECT_EQ(ui.shown()[0].title, "Not possible");
 
   const int32_t a = infantry(1, 5, 5);
   game.UnitMP[a] = 1;
@@ -179,9 +180,9 @@ TEST_F(OrderButtonsTest, AirliftRefusals) {
 
   // Too heavy for no transporters: nothing armed, nothing said.
   game.UnitMP[a] = 5;
-  const size_t said = ui.shown.size();
+  const size_t said = ui.shown().size();
   clickAirlift();
-  EXPECT_EQ(ui.shown.size(), said);
+  EXPECT_EQ(ui.shown().size(), said);
   EXPECT_EQ(game.AirliftUnit, 0);
   EXPECT_EQ(game.OrderAirlift, 0);
   (void)wing;
@@ -196,12 +197,12 @@ TEST_F(OrderButtonsTest, AirliftAsksWhichOfTwoAndNoTakesTheHighestSlot) {
   select(5, 5, 1);
   ui.yesNoAnswers = {false};
   clickAirlift();
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "[Yes = transport " + game.UnitName[a] + "]   [No = transport " + game.UnitName[b] + "]");
-  EXPECT_EQ(ui.shown[0].title, "Airlift which unit");
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "[Yes = transport " + game.UnitName[a] + "]   [No = transport " + game.UnitName[b] + "]");
+  EXPECT_EQ(ui.shown()[0].title, "Airlift which unit");
   EXPECT_EQ(game.AirliftUnit, b);
   EXPECT_EQ(game.OrderAirlift, 1);
-  EXPECT_TRUE(ui.did("execute SELCECT AIRLIFT/AIRDROP DESTINATION FOR Wing"));
+  EXPECT_EQ(controls.executeCaption, "SELCECT AIRLIFT/AIRDROP DESTINATION FOR Wing");
 }
 
 TEST_F(OrderButtonsTest, AirSupplyWithoutAnSHQOfTheRegimeIsRefusedAtArming) {
@@ -246,7 +247,7 @@ TEST_F(OrderButtonsTest, DisbandKeepsTheUnitOnlyOnNoAndTakesTheCargoAlong) {
   EXPECT_EQ(game.HexUnit[5][5][1], a);
   EXPECT_EQ(game.HexUnit[5][5][2], c);
   EXPECT_EQ(game.HexUnit[5][5][3], 0);
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_TRUE(ui.sounds().empty());
 }
 
 TEST_F(OrderButtonsTest, DialogButtonsOpenTheirWindowOnlyWhereAllowed) {
@@ -256,16 +257,16 @@ TEST_F(OrderButtonsTest, DialogButtonsOpenTheirWindowOnlyWhereAllowed) {
   clickDiplomatics();
   clickOfficerPool();
   clickResearch();
-  EXPECT_EQ(ui.controls, (std::vector<std::string>{"officerPool", "research"}));
+  EXPECT_EQ(windowsOpened(), (std::vector<std::string>{"officerPool", "research"}));
   ownHex(5, 5, 1);
   clickProduction();
   clickDiplomatics();
   clickNewUnit();
-  EXPECT_EQ(ui.controls,
+  EXPECT_EQ(windowsOpened(),
             (std::vector<std::string>{"officerPool", "research", "production", "diplomacy", "newUnit"}));
   game.OrderMove = 9;
   clickNewUnit();
-  EXPECT_EQ(ui.controls.size(), 5u);
+  EXPECT_EQ(windowsOpened().size(), 5u);
 }
 
 TEST_F(OrderButtonsTest, StatusLineForEachPendingOrder) {
@@ -331,7 +332,8 @@ TEST_F(OrderButtonsTest, CancelWithNothingPendingChangesNothing) {
   select(4, 4, 1);
   BattleRecorder report;
   DoCancel(report);
-  EXPECT_TRUE(ui.controls.empty());
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::OrderControls));
+  EXPECT_TRUE(windowsOpened().empty());
   EXPECT_EQ(game.SelX, 4);
 }
 
@@ -382,7 +384,8 @@ TEST_F(OrderButtonsTest, CancellingAMoveEndsItOnTheOrderHex) {
   EXPECT_EQ(game.OrderMove, 0);
   EXPECT_EQ(game.SelX, 5);
   EXPECT_EQ(game.HexUnit[5][5][1], u);
-  EXPECT_TRUE(ui.did("hideLabel"));
+  EXPECT_FALSE(controls.orderLabelShown);
+  EXPECT_EQ(controls.executeCaption, "");
 }
 
 TEST_F(OrderButtonsTest, ClosingATransferReturnsTheSelectionToTheGiver) {
@@ -396,7 +399,8 @@ TEST_F(OrderButtonsTest, ClosingATransferReturnsTheSelectionToTheGiver) {
   EXPECT_EQ(game.SelX, 2);
   EXPECT_EQ(game.SelSlot, 3);
   EXPECT_EQ(game.PrevSelX, 2);
-  EXPECT_TRUE(ui.did("hideExecute"));
+  ASSERT_TRUE(ui.called(ScriptedFrontend::Kind::OrderControls));
+  EXPECT_EQ(controls.executeCaption, "");
 }
 
 // While a computer regime plays, no button, key or click of the player's
@@ -428,9 +432,10 @@ TEST_F(OrderButtonsTest, NothingAnswersThePlayerDuringAComputerTurn) {
   EXPECT_EQ(game.OrderMove, own);
   EXPECT_EQ(game.HexUnit[5][5][1], own);
   EXPECT_EQ(game.UnitRegime[own], 1);
-  EXPECT_TRUE(ui.shown.empty());
-  EXPECT_TRUE(ui.controls.empty());
-  EXPECT_TRUE(ui.sounds.empty());
+  EXPECT_TRUE(ui.shown().empty());
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::OrderControls));
+  EXPECT_TRUE(windowsOpened().empty());
+  EXPECT_TRUE(ui.sounds().empty());
   EXPECT_EQ(report.opened, 0);
 }
 

@@ -44,8 +44,8 @@ TEST_F(EntrenchTest, ArmingOffersTheSixNeighboursAndNoCancelButton) {
     const HexXY n = getHexNeighbour(5, 5, d);
     EXPECT_EQ(game.HexRangeCost[n.x][n.y], 0) << d;
   }
-  EXPECT_TRUE(ui.did("execute DON'T ENTRENCH"));
-  EXPECT_FALSE(ui.did("showCancel"));
+  EXPECT_EQ(controls.executeCaption, "DON'T ENTRENCH");
+  EXPECT_EQ(controls.cancel, ButtonChange::Keep) << "no cancel button";
 }
 
 TEST_F(EntrenchTest, SkillEqualToCostNeedsTwoPoints) {
@@ -118,7 +118,7 @@ TEST_F(EntrenchTest, WithoutAnSHQAboveOrAFarHexNothingIsSaid) {
   clickSide(side3);
   select(9, 9, 0);
   clickEntrench();
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_TRUE(ui.shown().empty());
   EXPECT_EQ(game.OrderEntrench, 1);
 }
 

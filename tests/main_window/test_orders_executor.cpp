@@ -13,8 +13,9 @@ using OrderExecutorTest = OrdersTest;
 TEST_F(OrderExecutorTest, NoOrderOnlyClicks) {
   BattleRecorder report;
   Command8_Click(report);
-  EXPECT_EQ(ui.sounds, std::vector<std::filesystem::path>{"sound1.wav"});
-  EXPECT_TRUE(ui.controls.empty());
+  EXPECT_EQ(ui.sounds(), std::vector<std::filesystem::path>{"sound1.wav"});
+  EXPECT_FALSE(ui.called(ScriptedFrontend::Kind::OrderControls));
+  EXPECT_TRUE(windowsOpened().empty());
 }
 
 TEST_F(OrderExecutorTest, MoveAndEntrenchmentEndTogether) {
@@ -59,10 +60,10 @@ TEST_F(OrderExecutorTest, AttackWithoutAttackersStillFightsAndEnds) {
   EXPECT_EQ(game.OrderAttack, 0);
   EXPECT_EQ(game.HexUnit[5][5][1], d);
   EXPECT_EQ(game.SelX, 4);
-  EXPECT_TRUE(ui.did("hideExecute"));
-  EXPECT_TRUE(ui.did("hideLabel"));
+  EXPECT_EQ(controls.executeCaption, "");
+  EXPECT_FALSE(controls.orderLabelShown);
   bool targetRedrawn = false;
-  for (const auto& r : ui.redraws)
+  for (const auto& r : ui.redraws())
     if (r == ScriptedFrontend::Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}) targetRedrawn = true;
   EXPECT_TRUE(targetRedrawn);
 }

@@ -166,7 +166,7 @@ TEST_F(FleetOrdersTest, LoadingByWeightAndClosingTheStack) {
   EXPECT_EQ(game.OrderLoad, 0);
   // The hex the formation left is drawn again, or its counter would stay on the map.
   using Redraw = ScriptedFrontend::Redraw;
-  const auto& r = ui.redraws;
+  const auto& r = ui.redraws();
   EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 9, 9}), r.end());
   EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}), r.end());
 }

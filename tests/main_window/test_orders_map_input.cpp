@@ -12,15 +12,11 @@ using MapInputTest = OrdersTest;
 TEST_F(MapInputTest, MoveCostUnderThePointerOnlyDuringAMove) {
   game.HexRangeCost[3][3] = 3;
   game.HexRangeCost[4][4] = 999;
-  picmapMouseMoveOverHex(3, 3);
-  EXPECT_EQ(ui.orderLabel, "");
+  EXPECT_EQ(picmapMouseMoveOverHex(3, 3), std::nullopt);
   game.OrderMove = 1;
-  picmapMouseMoveOverHex(3, 3);
-  EXPECT_EQ(ui.orderLabel, "Move Cost = 3");
-  picmapMouseMoveOverHex(0, 4);
-  EXPECT_EQ(ui.orderLabel, "Move Cost = 3");
-  picmapMouseMoveOverHex(4, 4);
-  EXPECT_EQ(ui.orderLabel, "No Move possible.");
+  EXPECT_EQ(picmapMouseMoveOverHex(3, 3), "Move Cost = 3");
+  EXPECT_EQ(picmapMouseMoveOverHex(0, 4), std::nullopt) << "off the map the label keeps its text";
+  EXPECT_EQ(picmapMouseMoveOverHex(4, 4), "No Move possible.");
 }
 
 TEST_F(MapInputTest, StackPanelSlotsHaveExclusiveBounds) {
@@ -52,7 +48,7 @@ TEST_F(MapInputTest, TroopPictureOpensTheTypeWindowOnlyForATypedSlot) {
   select(5, 5, 1);
   clickTroopPicture(2);
   clickTroopPicture(1);
-  EXPECT_EQ(ui.controls, std::vector<std::string>{"typeInfo " + std::to_string(types.infantry)});
+  EXPECT_EQ(windowsOpened(), std::vector<std::string>{"typeInfo " + std::to_string(types.infantry)});
   (void)u;
 }
 

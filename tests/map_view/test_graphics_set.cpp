@@ -308,7 +308,7 @@ TEST_F(GraphicsSet, UnreadablePictureStopsTheLoadAndIsReported) {
   EXPECT_FALSE(SpritePic.filled(4));
 
   // an optional picture that is there must be readable too
-  frontend.shown.clear();
+  frontend.clearShown();
   writeFixedSet("default", 1);
   folder.addFile("default/type/event3.bmp", "BM garbage");
   EXPECT_FALSE(LoadSprites());
@@ -324,7 +324,7 @@ TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
   } refused[] = {{"\\..\\default\\map"}, {"\\default\\..\\..\\map"}, {"C:\\default\\map"}, {"\\\\server\\map"}};
   for (const auto& r : refused) {
     SCOPED_TRACE(r.mapDir);
-    frontend.shown.clear();
+    frontend.clearShown();
     useFolders("default");
     game.MapDir = r.mapDir;
     EXPECT_TRUE(LoadSprites());
@@ -335,7 +335,7 @@ TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
   }
 
   // the landscape folder is formed from the map folder and must stay inside too
-  frontend.shown.clear();
+  frontend.clearShown();
   writeFixedSet("..abcd", 3);
   // the map pictures right in the folder the string names
   for (const SetFile& f : fixedFiles())

@@ -10,7 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/frontend.h"
-#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_dialogs.h"
 #include "support/once_shown.h"
 #include "support/scripted_frontend.h"
 
@@ -56,7 +56,7 @@ TEST(ScriptedFrontend, AnUnexpectedQuestionOrAnUnusedAnswerFailsTheTest) {
       "Unexpected file dialog");
 }
 
-TEST(QtFrontend, GameFiltersBecomeQtNameFilters) {
+TEST(QtDialogs, GameFiltersBecomeQtNameFilters) {
   EXPECT_EQ(nameFiltersFromGameFilter("Varnholt (.vh1) files|*.vh1"), QStringList{"Varnholt (.vh1) files (*.vh1)"});
   EXPECT_EQ(nameFiltersFromGameFilter("Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2"),
             (QStringList{"Varnholt (.vh1) files (*.vh1)", "Hidden Campaign Files (*.vh2)"}));
@@ -66,8 +66,8 @@ TEST(QtFrontend, GameFiltersBecomeQtNameFilters) {
 }
 
 // Game texts may hold "<" and 1252 bytes; a box must show them as they are.
-TEST(QtFrontend, MessageTextsArePlainAndDecodedFrom1252) {
-  QtFrontend qt;
+TEST(QtDialogs, MessageTextsArePlainAndDecodedFrom1252) {
+  QtDialogs qt;
   QString shownText;
   Qt::TextFormat format = Qt::RichText;
   QString title;
@@ -90,8 +90,8 @@ TEST(QtFrontend, MessageTextsArePlainAndDecodedFrom1252) {
   EXPECT_EQ(title, defaultBoxTitle());
 }
 
-TEST(QtFrontend, QuestionsAnswerYesOrNo) {
-  QtFrontend qt;
+TEST(QtDialogs, QuestionsAnswerYesOrNo) {
+  QtDialogs qt;
   for (const bool yes : {true, false}) {
     onceShown<QMessageBox>([yes](QMessageBox* box) {
       box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -102,8 +102,8 @@ TEST(QtFrontend, QuestionsAnswerYesOrNo) {
   EXPECT_FALSE(qt.askYesNo("Unit still has Movement Points. Are you sure?", "WARNING"));
 }
 
-TEST(QtFrontend, InputBoxesGiveTheTextOrACancel) {
-  QtFrontend qt;
+TEST(QtDialogs, InputBoxesGiveTheTextOrACancel) {
+  QtDialogs qt;
   Qt::TextFormat labelFormat = Qt::RichText;
   QString defaultShown;
   onceShown<QInputDialog>([&](QInputDialog* dialog) {
@@ -120,8 +120,8 @@ TEST(QtFrontend, InputBoxesGiveTheTextOrACancel) {
   EXPECT_FALSE(qt.inputBox("Give a name to the new Tactical HQ.").has_value());
 }
 
-TEST(QtFrontend, ColoursComeBackRedInTheLowestByte) {
-  QtFrontend qt;
+TEST(QtDialogs, ColoursComeBackRedInTheLowestByte) {
+  QtDialogs qt;
   onceShown<QColorDialog>([](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
     dialog->accept();
@@ -131,8 +131,8 @@ TEST(QtFrontend, ColoursComeBackRedInTheLowestByte) {
   EXPECT_THROW(qt.pickColour(0), PlatformError);
 }
 
-TEST(QtFrontend, PauseWaitsAtLeastItsTime) {
-  QtFrontend qt;
+TEST(QtDialogs, PauseWaitsAtLeastItsTime) {
+  QtDialogs qt;
   QElapsedTimer clock;
   clock.start();
   qt.pause(60);

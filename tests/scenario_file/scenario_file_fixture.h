@@ -1,6 +1,5 @@
 #pragma once
-// What the scenario file tests share: a frontend that also counts graphics
-// reloads, and the small scenario most of them use.
+// What the scenario file tests share: the small scenario most of them use.
 
 #include <filesystem>
 #include <memory>
@@ -11,14 +10,6 @@
 #include "state/game_state.h"
 #include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
-
-class FileFrontend : public ScriptedFrontend {
-public:
-  int graphicsReloads = 0;
-  int mapEnables = 0;
-  void reloadGraphics() override { ++graphicsReloads; }
-  void enableMapPicture() override { ++mapEnables; }
-};
 
 inline constexpr ScenarioSize kSmallScenario{10, 12, 2, 1, 3, 5, 3, 2, 200, 4};
 

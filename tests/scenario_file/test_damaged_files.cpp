@@ -85,7 +85,7 @@ protected:
   }
 
   TempProgramFolder folder;
-  FileFrontend ui;
+  ScriptedFrontend ui;
   std::string plain;
   std::vector<std::string> lines;
   std::string before;

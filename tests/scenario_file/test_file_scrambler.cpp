@@ -47,7 +47,7 @@ TEST(FileScramblerTest, ScramblesAFileInPlaceAndBack) {
   EXPECT_EQ(readFileBytes(file), " 111 \r\n");
   EXPECT_TRUE(scrambleFile(one));
   EXPECT_EQ(readFileBytes(one), std::string(1, static_cast<char>('7' + 128)));
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_TRUE(ui.shown().empty());
 }
 
 TEST(FileScramblerTest, AMissingFileIsReportedAndAnEmptyOneFails) {

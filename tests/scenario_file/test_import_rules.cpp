@@ -14,7 +14,7 @@ namespace {
 class ImportRulesTest : public ::testing::Test {
 protected:
   TempProgramFolder folder;
-  FileFrontend ui;
+  ScriptedFrontend ui;
 };
 
 // A file with other rules: 5 types, 2 peoples, its own folders and research.
@@ -48,7 +48,7 @@ TEST_F(ImportRulesTest, TakesOnlyTheRulesAndKeepsTheMapUnitsAndRegimes) {
   ASSERT_TRUE(importRules(file));
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(game.EditMode, 1);
-  EXPECT_EQ(ui.graphicsReloads, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 1);
   EXPECT_EQ(readFileBytes(file), scrambled(writeScenario(*rules))) << "reading never writes";
 
   EXPECT_EQ(game.MapDir, "\\other\\map");
@@ -125,7 +125,7 @@ TEST_F(ImportRulesTest, RefusesWhatItCannotReadAndChangesNothing) {
   EXPECT_EQ(ui.messages()[3], "Aborted.");
   EXPECT_EQ(writeScenario(game), before);
   EXPECT_EQ(game.EditMode, 0);
-  EXPECT_EQ(ui.graphicsReloads, 0);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
 }
 
 }  // namespace

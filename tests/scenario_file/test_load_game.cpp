@@ -24,7 +24,7 @@ protected:
   }
 
   TempProgramFolder folder;
-  FileFrontend ui;
+  ScriptedFrontend ui;
 };
 
 TEST_F(LoadGameTest, ALoadGivesBackTheSavedTablesWithItsDocumentedConversions) {
@@ -58,8 +58,7 @@ TEST_F(LoadGameTest, ALoadGivesBackTheSavedTablesWithItsDocumentedConversions) {
   EXPECT_EQ(game.EngineVar[538], 40) << "a version 111 file keeps its frontsize limit";
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(game.TypeData[3][16], 0);
-  EXPECT_EQ(ui.graphicsReloads, 1);
-  EXPECT_EQ(ui.mapEnables, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 1);
 }
 
 TEST_F(LoadGameTest, PlainAndScrambledFilesLoadAlikeAndStayAsTheyWere) {
@@ -90,7 +89,7 @@ TEST_F(LoadGameTest, RefusedNamesLeaveTheGameAlone) {
   EXPECT_FALSE(loadGame(folder.path() / "missing.vh1"));
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Aborted", "File does not exist"}));
   EXPECT_EQ(writeScenario(game), before);
-  EXPECT_EQ(ui.graphicsReloads, 0);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
 }
 
 TEST_F(LoadGameTest, ANewerVersionIsRefusedAndNothingChanges) {
@@ -101,7 +100,7 @@ TEST_F(LoadGameTest, ANewerVersionIsRefusedAndNothingChanges) {
   const std::string before = writeScenario(game);
   for (const std::string& bytes : {text, scrambled(text)}) {
     const auto file = folder.addFile("new.vh1", bytes);
-    ui.shown.clear();
+    ui.clearShown();
     EXPECT_FALSE(loadGame(file));
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].rfind("Please, you have to get a newer version of Varnholt on the internet: ", 0), 0u);

@@ -38,7 +38,7 @@ TEST(SaveGameTest, LineCountFollowsTheRecordFormula) {
 
 TEST(SaveGameTest, TheLargestScenarioSavesLoadsAndSavesAgainToTheSameBytes) {
   TempProgramFolder folder;
-  FileFrontend ui;
+  ScriptedFrontend ui;
   buildScenario(kLargestScenario);
   const auto first = folder.path() / "first.vh1";
   const auto second = folder.path() / "second.vh1";
@@ -55,7 +55,7 @@ TEST(SaveGameTest, TheLargestScenarioSavesLoadsAndSavesAgainToTheSameBytes) {
   ASSERT_TRUE(saveGameTo(second));
   EXPECT_TRUE(readFileBytes(first) == readFileBytes(second));
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Saved", "Loaded", "Saved"}));
-  EXPECT_EQ(ui.shown[0].title, "File I/O");
+  EXPECT_EQ(ui.shown()[0].title, "File I/O");
 }
 
 TEST(SaveGameTest, SaveRaisesThePoolSlotsToTheTypeCountAndSetsTheVersion) {
@@ -86,13 +86,13 @@ TEST(SaveGameTest, TheDialogOffersCampaignFilesOnlyWithTheEditingMenu) {
   saveGame();
   ui.fileAnswers.push_back(std::nullopt);
   saveGame();
-  ASSERT_EQ(ui.shown.size(), 6u);
-  EXPECT_EQ(ui.shown[0].kind, ScriptedFrontend::Kind::SaveFile);
-  EXPECT_EQ(ui.shown[0].text, "Varnholt (.vh1) files|*.vh1");
-  EXPECT_EQ(ui.shown[0].title, "savefile");
-  EXPECT_EQ(ui.shown[2].text, "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2");
+  ASSERT_EQ(ui.shown().size(), 6u);
+  EXPECT_EQ(ui.shown()[0].kind, ScriptedFrontend::Kind::SaveFile);
+  EXPECT_EQ(ui.shown()[0].text, "Varnholt (.vh1) files|*.vh1");
+  EXPECT_EQ(ui.shown()[0].title, "savefile");
+  EXPECT_EQ(ui.shown()[2].text, "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2");
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Saved", "Saved", "Save canceled"}));
-  EXPECT_EQ(ui.shown[5].title, "File I/O");
+  EXPECT_EQ(ui.shown()[5].title, "File I/O");
   EXPECT_TRUE(fileExists(folder.path() / "player.vh1"));
   EXPECT_TRUE(fileExists(folder.path() / "campaign.vh2"));
 }

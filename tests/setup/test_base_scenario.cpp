@@ -35,7 +35,7 @@ class BaseScenarioTest : public ::testing::Test {
     ASSERT_TRUE(fs::exists(kShipped)) << kShipped;
     ASSERT_TRUE(loadGame(kShipped));
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Loaded"});
-    ui.shown.clear();
+    ui.clearShown();
   }
   ScriptedFrontend ui;
 };

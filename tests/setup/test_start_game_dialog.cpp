@@ -73,8 +73,8 @@ TEST_F(StartGameWindowTest, OpensFilledAndStartWritesTheChosenOptions) {
   EXPECT_EQ(game.RegimeEmail[1], "north@mail");
   EXPECT_EQ(game.RegimeEmail[2], "south@mail");
   EXPECT_TRUE(ui.messages().empty());
-  ASSERT_FALSE(ui.redraws.empty());
-  EXPECT_EQ(ui.redraws.back(), (ScriptedFrontend::Redraw{ScriptedFrontend::RedrawKind::InfoPanel, 4, 5}));
+  ASSERT_FALSE(ui.redraws().empty());
+  EXPECT_EQ(ui.redraws().back(), (ScriptedFrontend::Redraw{ScriptedFrontend::RedrawKind::InfoPanel, 4, 5}));
   // Put the production bonus box back for the next test: the window keeps it.
   form13().Check4->setChecked(false);
   form13().rules.Check4 = false;

@@ -57,7 +57,7 @@ const StartCase kStartCases[] = {
 TEST_F(StartGameRulesTest, StartShowsOnlyTheLastFailingCheckAndAlwaysClearsFlag3) {
   for (const StartCase& c : kStartCases) {
     SCOPED_TRACE(c.what);
-    ui.shown.clear();
+    ui.clearShown();
     game.PlayByEmail = c.pbem;
     game.FogOfWar = c.fog;
     game.ShowAIMoves = c.showAIMoves;

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Remembers whether the New Unit window was enabled whenever it was switched
-// and when the name was asked for.
-class NewUnitFrontend : public ScriptedFrontend {
-public:
-  std::vector<bool> switches;
-  bool enabled = true;
-  std::vector<bool> enabledWhenAsked;
-  void setNewUnitDialogEnabled(bool on) override {
-    switches.push_back(on);
-    enabled = on;
-  }
-  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) override {
-    enabledWhenAsked.push_back(enabled);
-    return ScriptedFrontend::inputBox(prompt, title, defaultText);
-  }
-};
-
 class MakeUnits : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -46,7 +28,26 @@ protected:
     game.SelX = 4;
     game.SelY = 6;
   }
-  NewUnitFrontend ui;
+
+  // The New Unit window's lock as the rules switched it (true: locked while a
+  // headquarters is made).
+  std::vector<bool> locks() const {
+    std::vector<bool> result;
+    for (const auto& call : ui.callsOf(ScriptedFrontend::Kind::MakingHeadquarters)) result.push_back(call.on);
+    return result;
+  }
+  // For every name asked for, whether the window was locked then.
+  std::vector<bool> lockedWhenAsked() const {
+    std::vector<bool> result;
+    bool locked = false;
+    for (const auto& call : ui.calls) {
+      if (call.kind == ScriptedFrontend::Kind::MakingHeadquarters) locked = call.on;
+      if (call.kind == ScriptedFrontend::Kind::Input) result.push_back(locked);
+    }
+    return result;
+  }
+
+  ScriptedFrontend ui;
 };
 
 TEST_F(MakeUnits, FormationInEachTheater) {
@@ -202,8 +203,8 @@ TEST_F(MakeUnits, NamedTHQ) {
   ui.inputAnswers.push_back("Kampfgruppe Nord-Ost 12");
   const int32_t thq = makeTHQ();
   ASSERT_GT(thq, 0);
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "Give a name to the new Tactical HQ.");
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "Give a name to the new Tactical HQ.");
   EXPECT_EQ(game.UnitName[thq], "Kampfgruppe Nord");
   EXPECT_EQ(game.UnitIsTHQ[thq], 1);
   EXPECT_EQ(game.UnitTheater[thq], 0);
@@ -215,8 +216,8 @@ TEST_F(MakeUnits, NamedTHQ) {
   EXPECT_EQ(game.RegimeFormationCounter[1], 0);  // a named THQ takes no number
   EXPECT_EQ(game.HexUnit[4][6][1], thq);
   EXPECT_EQ(game.SelSlot, 1);
-  EXPECT_EQ(ui.enabledWhenAsked, std::vector<bool>{false});
-  EXPECT_EQ(ui.switches, (std::vector<bool>{false, true}));
+  EXPECT_EQ(lockedWhenAsked(), std::vector<bool>{true});
+  EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(MakeUnits, THQNameLength) {
@@ -227,14 +228,14 @@ TEST_F(MakeUnits, THQNameLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer.value_or("<cancel>"));
     game.HexUnit[4][6] = {};
-    ui.switches.clear();
+    ui.clearCalls();
     ui.inputAnswers.push_back(c.answer);
     const int32_t pp = game.RegimePP[1];
     const int32_t thq = makeTHQ();
     EXPECT_EQ(thq > 0, c.made);
     EXPECT_EQ(game.HexUnit[4][6][1] > 0, c.made);
     EXPECT_EQ(game.RegimePP[1], c.made ? pp - 5 : pp);
-    EXPECT_EQ(ui.switches, (std::vector<bool>{false, true}));
+    EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
   }
 }
 

@@ -180,7 +180,7 @@ TEST_F(MoveUnit, LandUnitTakesHexesAndTownsOnTheWay) {
   EXPECT_EQ(game.HexArea[10][5], 0) << "during a game the destination keeps its area";
   const std::vector<Redraw> expected = {
       {RedrawKind::Hex, 6, 5}, {RedrawKind::Hex, 8, 5}, {RedrawKind::Hex, 9, 5}, {RedrawKind::Hex, 5, 5}};
-  EXPECT_EQ(ui.redraws, expected);
+  EXPECT_EQ(ui.redraws(), expected);
 }
 
 TEST_F(MoveUnit, OwnTownKeepsItsProduction) {
@@ -193,7 +193,7 @@ TEST_F(MoveUnit, OwnTownKeepsItsProduction) {
   EXPECT_EQ(game.HexProdSetting[6][5], 3);
   EXPECT_EQ(game.HexProdSetting[7][5], 3);
   EXPECT_EQ(game.HexSupplySHQ[7][5], 4);
-  EXPECT_TRUE(ui.redraws.empty());
+  EXPECT_TRUE(ui.redraws().empty());
 }
 
 TEST_F(MoveUnit, FleetsAndAirWingsTakeOnlyTheirDestination) {
@@ -236,7 +236,7 @@ TEST_F(MoveUnit, RefusedMovesChangeNothing) {
   EXPECT_EQ(game.UnitMP[m], 3);
   EXPECT_EQ(game.UnitReadiness[m], 80);
   EXPECT_EQ(game.OrderHexX, 5);  // a human's order stays pending
-  EXPECT_TRUE(ui.redraws.empty());
+  EXPECT_TRUE(ui.redraws().empty());
 
   // A hex the fill never reached costs 999.
   game.HexRangeCost[9][9] = 999;

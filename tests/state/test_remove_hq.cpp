@@ -41,7 +41,7 @@ protected:
     game.UnitHQ[other] = otherTHQ;
     for (int32_t f : {a1, a2, b, cargo}) game.UnitHQ[f] = thq;
     for (int32_t u : {thq, otherTHQ, a1, a2, b, cargo, other}) updateUnitStats(u);
-    ui.redraws.clear();
+    ui.clearRedraws();
   }
   int32_t shq = 0, thq = 0, otherTHQ = 0, a1 = 0, a2 = 0, b = 0, ship = 0, cargo = 0, other = 0;
   ScriptedFrontend ui;
@@ -66,7 +66,7 @@ TEST_F(RemoveHQ, RemoveTHQDetachesEveryFormationCargoIncluded) {
   EXPECT_EQ(game.RegimeTHQ[1][1], 0);
   EXPECT_EQ(game.RegimeTHQ[1][2], otherTHQ);
   // Only hexes with a detached unit standing in them are redrawn; cargo has no hex.
-  EXPECT_EQ(sorted(ui.redraws), (std::vector<Redraw>{{RedrawKind::Hex, 4, 4}, {RedrawKind::Hex, 6, 3}}));
+  EXPECT_EQ(sorted(ui.redraws()), (std::vector<Redraw>{{RedrawKind::Hex, 4, 4}, {RedrawKind::Hex, 6, 3}}));
 
   // Its formations now show they are out of command.
   game.CurrentRegime = 1;
@@ -84,7 +84,7 @@ TEST_F(RemoveHQ, RemoveSHQDetachesItsTHQs) {
   EXPECT_EQ(game.UnitTHQSlot[thq], 1) << "the THQ keeps its number";
   EXPECT_EQ(game.UnitHQ[a1], thq);
   EXPECT_EQ(game.RegimeSHQ[1][4], 0);
-  EXPECT_EQ(sorted(ui.redraws), (std::vector<Redraw>{{RedrawKind::Hex, 2, 2}, {RedrawKind::Hex, 9, 9}}));
+  EXPECT_EQ(sorted(ui.redraws()), (std::vector<Redraw>{{RedrawKind::Hex, 2, 2}, {RedrawKind::Hex, 9, 9}}));
 }
 
 // A record freed after the removal and handed to another regime's unit must

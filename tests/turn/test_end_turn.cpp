@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
-#include "turn/test_handover_frontend.h"
+#include "turn/turn_windows.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ class EndTurnTest : public NewGameTest {
     return u;
   }
 
-  TurnFrontend ui;
+  ScriptedFrontend ui;
+  TurnWindows windows{ui};
 };
 
 TEST_F(EndTurnTest, EmptyFormationsAreDissolvedAndTheStackClosesUp) {
@@ -119,13 +120,12 @@ TEST_F(EndTurnTest, WithoutAGameTheMapStaysHiddenAndTheBusyPointerOn) {
   game.SoundOff = 0;
   game.SoundFile[1] = "/sounds/click.wav";
   game.CurrentRegime = 1;
-  ui.panelsShown = true;
   pubendturn();
-  EXPECT_FALSE(ui.panelsShown);
-  EXPECT_TRUE(ui.busy);
+  EXPECT_EQ(ui.stages(), std::vector<TurnStage>{TurnStage::Ended}) << "the game panels go";
+  EXPECT_TRUE(ui.busy());
   EXPECT_EQ(game.CurrentRegime, 1);
-  ASSERT_EQ(ui.sounds.size(), 1u);
-  EXPECT_EQ(ui.sounds[0], "/sounds/click.wav");
+  ASSERT_EQ(ui.sounds().size(), 1u);
+  EXPECT_EQ(ui.sounds()[0], "/sounds/click.wav");
 }
 
 TEST_F(EndTurnTest, NextTurnButtonAsksFirstAndRefusesInEditing) {
@@ -140,13 +140,13 @@ TEST_F(EndTurnTest, NextTurnButtonAsksFirstAndRefusesInEditing) {
   ui.yesNoAnswers = {false, true};
   nextTurnClick();
   EXPECT_EQ(game.UnitRegime[1], 1);
-  EXPECT_EQ(ui.aiLogClears, 0);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ClearAILog), 0);
   nextTurnClick();
   EXPECT_EQ(game.UnitRegime[1], 0);
-  EXPECT_EQ(ui.aiLogClears, 1);
-  ASSERT_EQ(ui.shown.size(), 3u);
-  EXPECT_EQ(ui.shown[1].text, "Are you sure you want to end your turn?");
-  EXPECT_EQ(ui.shown[1].title, "End Turn");
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ClearAILog), 1);
+  ASSERT_EQ(ui.shown().size(), 3u);
+  EXPECT_EQ(ui.shown()[1].text, "Are you sure you want to end your turn?");
+  EXPECT_EQ(ui.shown()[1].title, "End Turn");
 }
 
 }  // namespace

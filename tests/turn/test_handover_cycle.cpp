@@ -11,7 +11,7 @@
 #include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
 #include "turn/scenario_events.h"
-#include "turn/test_handover_frontend.h"
+#include "turn/turn_windows.h"
 #include "turn/turn_handover.h"
 
 namespace {
@@ -45,30 +45,31 @@ class HandoverTest : public NewGameTest {
     return e;
   }
 
-  TurnFrontend ui;
+  ScriptedFrontend ui;
+  TurnWindows windows{ui};
 };
 
 TEST_F(HandoverTest, ANewGameOpensRoundOneWithRegimeOneAndRunsTheEventsOnce) {
   addCountingEvent(1);
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   doNextTurn();
   EXPECT_EQ(game.Turn, 1);
   EXPECT_EQ(game.CurrentRegime, 1);
   EXPECT_EQ(game.BookVar[1], 1);
-  ASSERT_EQ(ui.newTurns.size(), 1u);
-  EXPECT_EQ(ui.newTurns[0].regime, 1);
-  EXPECT_TRUE(ui.panelsShown);
-  EXPECT_FALSE(ui.busy);
-  EXPECT_EQ(ui.regimeLabel, "North");
-  EXPECT_EQ(ui.turnLabel, " 1");
-  EXPECT_EQ(ui.statusLine, "Your turn 1 has started.");
+  ASSERT_EQ(windows.newTurns.size(), 1u);
+  EXPECT_EQ(windows.newTurns[0].regime, 1);
+  EXPECT_TRUE(ui.gamePanelsShown());
+  EXPECT_FALSE(ui.busy());
+  EXPECT_EQ(ui.regimeLabel(), "North");
+  EXPECT_EQ(ui.turnLabel(), " 1");
+  EXPECT_EQ(ui.statusLine(), "Your turn 1 has started.");
 }
 
 TEST_F(HandoverTest, EndingTheLastRegimesTurnOpensTheNextRound) {
   addCountingEvent(1);
   game.Turn = 4;
   game.CurrentRegime = 1;
-  ui.newTurnScripts = {startTurn, startTurn};
+  windows.newTurnScripts = {startTurn, startTurn};
   doNextTurn();
   EXPECT_EQ(game.Turn, 4);
   EXPECT_EQ(game.CurrentRegime, 2);
@@ -100,7 +101,7 @@ TEST_F(HandoverTest, TheEndingRegimesReportsGoAndTheNextOnesBecomeMarkers) {
     game.ReportMarker[2][i] = static_cast<int16_t>(en.marker);
   }
   game.HexEnemyAction[12][12][1] = 1;  // left over from an earlier turn
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   doNextTurn();
 
   EXPECT_EQ(game.ReportKind[1][1], 0);
@@ -126,25 +127,25 @@ TEST_F(HandoverTest, TheFirstRegimeToReachTheVictoryPopulationWinsForGood) {
   game.EngineVar[233] = 10;
   game.Turn = 1;
   game.CurrentRegime = 2;
-  ui.newTurnScripts = {startTurn, startTurn};
+  windows.newTurnScripts = {startTurn, startTurn};
   doNextTurn();
   EXPECT_EQ(game.CurrentRegimePop, 1100);
   EXPECT_EQ(game.GameWinner, 1);
   EXPECT_EQ(game.GameWinnerPop, 1100);
   EXPECT_EQ(game.HexDamage[2][2], 20);
-  EXPECT_EQ(ui.newTurns[0].opened.Label7, "YOU WON THE GAME");
+  EXPECT_EQ(windows.newTurns[0].opened.Label7, "YOU WON THE GAME");
 
   doNextTurn();
   EXPECT_EQ(game.CurrentRegimePop, 2000);
   EXPECT_EQ(game.GameWinner, 1);
   EXPECT_EQ(game.GameWinnerPop, 1100);
   EXPECT_EQ(game.HexDamage[4][4], 0);
-  EXPECT_EQ(ui.newTurns[1].opened.Label7, "YOU LOST THE GAME");
+  EXPECT_EQ(windows.newTurns[1].opened.Label7, "YOU LOST THE GAME");
 }
 
 TEST_F(HandoverTest, WithNoVictoryPopulationTheFirstRegimeWinsAtOnce) {
   game.GameEndPop = 0;
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   doNextTurn();
   EXPECT_EQ(game.GameWinner, 1);
   EXPECT_EQ(game.GameWinnerPop, 0);
@@ -153,11 +154,11 @@ TEST_F(HandoverTest, WithNoVictoryPopulationTheFirstRegimeWinsAtOnce) {
 TEST_F(HandoverTest, HotSeatGameWithPasswordsRunsTurnAfterTurn) {
   game.UsePasswords = 1;
   game.RegimeIntroText[1] = "Hold the river.";
-  ui.newTurnScripts = {logIn("alpha"), logIn("beta")};
+  windows.newTurnScripts = {logIn("alpha"), logIn("beta")};
   doNextTurn();  // North, turn 1
   pubendturn();  // South, turn 1
-  ASSERT_EQ(ui.newTurns.size(), 2u);
-  for (const auto& seen : ui.newTurns) {
+  ASSERT_EQ(windows.newTurns.size(), 2u);
+  for (const auto& seen : windows.newTurns) {
     EXPECT_FALSE(seen.opened.briefingVisible);
     EXPECT_TRUE(seen.opened.passwordVisible);
     EXPECT_FALSE(seen.opened.Command1Visible);
@@ -175,7 +176,7 @@ TEST_F(HandoverTest, HotSeatGameWithPasswordsRunsTurnAfterTurn) {
   game.RegimeLosses[1][1] = 3;
 
   bool revealedOnlyAfterLogIn = false;
-  ui.newTurnScripts = {[&](NewTurnRules& w) {
+  windows.newTurnScripts = {[&](NewTurnRules& w) {
                          w.Text1 = "beta";
                          w.Command2_Click();
                          const bool hiddenAfterWrong = !w.briefingVisible && w.passwordVisible;
@@ -190,7 +191,7 @@ TEST_F(HandoverTest, HotSeatGameWithPasswordsRunsTurnAfterTurn) {
   EXPECT_EQ(game.CurrentRegime, 1);
   EXPECT_TRUE(revealedOnlyAfterLogIn);
   EXPECT_EQ(ui.messages(), std::vector<std::string>{"Wrong Password"});
-  const NewTurnRules& north = ui.newTurns[2].opened;
+  const NewTurnRules& north = windows.newTurns[2].opened;
   EXPECT_EQ(north.Command2Caption, "Log in");
   EXPECT_EQ(north.List1, std::vector<std::string>{"5th Corps"});
   EXPECT_EQ(north.List2, std::vector<std::string>{"Infantry:  3"});
@@ -200,9 +201,9 @@ TEST_F(HandoverTest, HotSeatGameWithPasswordsRunsTurnAfterTurn) {
 
   pubendturn();  // South, turn 2
   EXPECT_EQ(game.CurrentRegime, 2);
-  EXPECT_EQ(ui.newTurns.size(), 4u);
-  EXPECT_TRUE(ui.newTurnScripts.empty());
-  EXPECT_TRUE(ui.panelsShown);
+  EXPECT_EQ(windows.newTurns.size(), 4u);
+  EXPECT_TRUE(windows.newTurnScripts.empty());
+  EXPECT_TRUE(ui.gamePanelsShown());
 }
 
 TEST_F(HandoverTest, LeavingFromTheNewTurnWindowAppliesNoTurnStartRule) {
@@ -213,28 +214,28 @@ TEST_F(HandoverTest, LeavingFromTheNewTurnWindowAppliesNoTurnStartRule) {
   game.UnitAttackX[5] = 4;
   game.UnitCount = 5;
   ui.yesNoAnswers = {true};
-  ui.newTurnScripts = {[](NewTurnRules& w) { w.Command4_Click(); }};
+  windows.newTurnScripts = {[](NewTurnRules& w) { w.Command4_Click(); }};
   doNextTurn();
-  EXPECT_EQ(ui.leftGames, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::LeaveGame), 1);
   EXPECT_FALSE(game.ExitGameRequested);
   EXPECT_EQ(game.UnitSupply[5], 60);
   EXPECT_EQ(game.UnitAttackX[5], 4);
-  EXPECT_FALSE(ui.panelsShown);
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "Are you sure you want to Quit?");
-  EXPECT_EQ(ui.shown[0].title, "Quit game");
+  EXPECT_FALSE(ui.gamePanelsShown());
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, "Are you sure you want to Quit?");
+  EXPECT_EQ(ui.shown()[0].title, "Quit game");
 }
 
 TEST_F(HandoverTest, ExitGameAnsweredNoKeepsTheWindowOpen) {
   ui.yesNoAnswers = {false};
-  ui.newTurnScripts = {[](NewTurnRules& w) {
+  windows.newTurnScripts = {[](NewTurnRules& w) {
     w.Command4_Click();
     EXPECT_FALSE(w.form6key);
     w.Command1_Click();
   }};
   doNextTurn();
-  EXPECT_EQ(ui.leftGames, 0);
-  EXPECT_TRUE(ui.panelsShown);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::LeaveGame), 0);
+  EXPECT_TRUE(ui.gamePanelsShown());
 }
 
 TEST_F(HandoverTest, PlayByEmailSavesAndLeavesThenTheLoadedFileResumesTheSameTurn) {
@@ -244,18 +245,18 @@ TEST_F(HandoverTest, PlayByEmailSavesAndLeavesThenTheLoadedFileResumesTheSameTur
   game.UsePasswords = 1;
   game.RegimeEmail[1] = "north@example.org";
   game.RegimeEmail[2] = "south@example.org";
-  ui.newTurnScripts = {logIn("alpha")};
+  windows.newTurnScripts = {logIn("alpha")};
   doNextTurn();  // North, turn 1
-  EXPECT_EQ(ui.newTurns[0].opened.Command3Caption,
+  EXPECT_EQ(windows.newTurns[0].opened.Command3Caption,
             "Save PBEM & Exit this game(Dont forget to mail it to north@example.org)");
-  EXPECT_TRUE(ui.newTurns[0].opened.Command3Visible);
+  EXPECT_TRUE(windows.newTurns[0].opened.Command3Visible);
 
   ui.fileAnswers = {file};
-  ui.newTurnScripts = {[](NewTurnRules& w) { w.Command3_Click(); }};
+  windows.newTurnScripts = {[](NewTurnRules& w) { w.Command3_Click(); }};
   pubendturn();  // South's window: the player saves and mails the game
-  EXPECT_EQ(ui.leftGames, 1);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::LeaveGame), 1);
   ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_EQ(ui.newTurns[1].opened.Command3Caption,
+  EXPECT_EQ(windows.newTurns[1].opened.Command3Caption,
             "Save PBEM & Exit this game(Dont forget to mail it to south@example.org)");
 
   onlyclear();
@@ -263,14 +264,14 @@ TEST_F(HandoverTest, PlayByEmailSavesAndLeavesThenTheLoadedFileResumesTheSameTur
   ASSERT_EQ(game.CurrentRegime, 2);
   ASSERT_EQ(game.Turn, 1);
   game.PBEMResume = true;
-  ui.newTurnScripts = {logIn("beta")};
+  windows.newTurnScripts = {logIn("beta")};
   doNextTurn();
   EXPECT_EQ(game.CurrentRegime, 2);
   EXPECT_EQ(game.Turn, 1);
   EXPECT_FALSE(game.PBEMResume);
-  ASSERT_EQ(ui.newTurns.size(), 3u);
-  EXPECT_EQ(ui.newTurns[2].regime, 2);
-  EXPECT_EQ(ui.statusLine, "Your turn 1 has started in this Play by Email Game.");
+  ASSERT_EQ(windows.newTurns.size(), 3u);
+  EXPECT_EQ(windows.newTurns[2].regime, 2);
+  EXPECT_EQ(ui.statusLine(), "Your turn 1 has started in this Play by Email Game.");
 }
 
 TEST_F(HandoverTest, InACampaignAnEventNamingTheNextFileStopsBeforeTheNewTurnWindow) {
@@ -279,32 +280,32 @@ TEST_F(HandoverTest, InACampaignAnEventNamingTheNextFileStopsBeforeTheNewTurnWin
   game.EventString[load][1] = "part2.vh1";
   doNextTurn();
   EXPECT_EQ(game.CampaignNextFile, "part2.vh1");
-  EXPECT_TRUE(ui.newTurns.empty());
-  ASSERT_EQ(ui.events.size(), 1u);
-  EXPECT_FALSE(ui.panelsShown);
+  EXPECT_TRUE(windows.newTurns.empty());
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_FALSE(ui.gamePanelsShown());
 }
 
 TEST_F(HandoverTest, OutsideACampaignTheEventsFollowTheWindowAndTheTurnGoesOn) {
   const int load = addEvent(kEventLoadFile, 1);
   game.EventString[load][1] = "end";
   bool eventsShownBeforeWindow = true;
-  ui.newTurnScripts = {[&](NewTurnRules& w) {
-    eventsShownBeforeWindow = !ui.events.empty();
+  windows.newTurnScripts = {[&](NewTurnRules& w) {
+    eventsShownBeforeWindow = !windows.events.empty();
     w.Command1_Click();
   }};
   doNextTurn();
   EXPECT_FALSE(eventsShownBeforeWindow);
-  EXPECT_EQ(ui.events.size(), 1u);
+  EXPECT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(game.CampaignNextFile, "end");
-  EXPECT_TRUE(ui.panelsShown);
+  EXPECT_TRUE(ui.gamePanelsShown());
 }
 
 TEST_F(HandoverTest, OtherCampaignValuesShowNoEventWindow) {
   game.EngineVar[704] = 2;
   addEvent(0, 1);
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   doNextTurn();
-  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(windows.events.empty());
 }
 
 TEST_F(HandoverTest, EventsAreShownToTheHumansTheyConcernAndChoicesApply) {
@@ -327,20 +328,20 @@ TEST_F(HandoverTest, EventsAreShownToTheHumansTheyConcernAndChoicesApply) {
 
   // Each human regime answers the choice with "Wait" (the second button
   // shown, answer 3); the computer regime sees nothing.
-  ui.newTurnScripts = {startTurn, startTurn};
-  ui.eventAnswers = {0, 0, 3, 0, 0, 3};
+  windows.newTurnScripts = {startTurn, startTurn};
+  windows.eventAnswers = {0, 0, 3, 0, 0, 3};
   doNextTurn();
   pubendturn();
   pubendturn();
   EXPECT_EQ(game.CurrentRegime, 3);
 
-  ASSERT_EQ(ui.events.size(), 6u);
+  ASSERT_EQ(windows.events.size(), 6u);
   const int expected[][2] = {{1, toNorth}, {1, toAll}, {1, choice}, {2, toAll}, {2, toSouthSecond}, {2, choice}};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(ui.events[i].regime, expected[i][0]) << i;
-    EXPECT_EQ(ui.events[i].event, expected[i][1]) << i;
+    EXPECT_EQ(windows.events[i].regime, expected[i][0]) << i;
+    EXPECT_EQ(windows.events[i].event, expected[i][1]) << i;
   }
-  const EventWindowRules& w = ui.events[2].window;
+  const EventWindowRules& w = windows.events[2].window;
   EXPECT_FALSE(w.Command1Visible);
   EXPECT_TRUE(w.choiceVisible[1]);
   EXPECT_FALSE(w.choiceVisible[2]);
@@ -357,11 +358,11 @@ TEST_F(HandoverTest, AComputerRegimePlaysWithoutWindows) {
   addEvent(0, 2);
   doNextTurn();
   EXPECT_EQ(game.CurrentRegime, 2);
-  EXPECT_TRUE(ui.newTurns.empty());
-  EXPECT_TRUE(ui.events.empty());
-  EXPECT_EQ(ui.regimeLabel, "South (AI)");
+  EXPECT_TRUE(windows.newTurns.empty());
+  EXPECT_TRUE(windows.events.empty());
+  EXPECT_EQ(ui.regimeLabel(), "South (AI)");
   EXPECT_FALSE(game.ShowAIMoves);
-  EXPECT_FALSE(ui.busy);
+  EXPECT_FALSE(ui.busy());
 }
 
 TEST_F(HandoverTest, DuringAHumanTurnOtherRegimesUnitsHaveNoSupply) {
@@ -376,7 +377,7 @@ TEST_F(HandoverTest, DuringAHumanTurnOtherRegimesUnitsHaveNoSupply) {
   game.UnitRegime[3] = 0;
   game.UnitInfQty[3] = 9;
   game.UnitHQ[3] = 2;
-  ui.newTurnScripts = {startTurn};
+  windows.newTurnScripts = {startTurn};
   doNextTurn();
   EXPECT_EQ(game.UnitSupply[1], 0);
   EXPECT_EQ(game.UnitSupply[2], 500);

@@ -308,19 +308,19 @@ TEST_F(MoveRangeTest, EditingReachesEverythingAndDrawsNothing) {
   calcMoveRange(false);
   EXPECT_EQ(cost(6, 5), 0);
   EXPECT_EQ(cost(10, 10), 0);
-  EXPECT_TRUE(frontend.redraws.empty());
+  EXPECT_TRUE(frontend.redraws().empty());
 }
 
 TEST_F(MoveRangeTest, RedrawsTheReachedHexesAndClearRangeTakesThemOff) {
   landUnit(1);
   calcMoveRange(false);
-  EXPECT_EQ(frontend.redraws.size(), 7u);  // origin and six neighbours
-  frontend.redraws.clear();
+  EXPECT_EQ(frontend.redraws().size(), 7u);  // origin and six neighbours
+  frontend.clearRedraws();
 
   game.HexRangeLandLeg[2][2] = 4;
   game.HexRangePortX[2][2] = -1;
   clearRange(false);
-  EXPECT_EQ(frontend.redraws.size(), 7u);
+  EXPECT_EQ(frontend.redraws().size(), 7u);
   EXPECT_EQ(cost(6, 5), 999);
   EXPECT_EQ(game.HexRangeLandLeg[2][2], 0);
   EXPECT_EQ(game.HexRangePortX[2][2], 0);
@@ -328,11 +328,11 @@ TEST_F(MoveRangeTest, RedrawsTheReachedHexesAndClearRangeTakesThemOff) {
   EXPECT_EQ(game.HexRangeStep[6][5], 2);
   EXPECT_EQ(game.HexRangePath[6][5][1], (HexXY{5, 5}));
 
-  frontend.redraws.clear();
+  frontend.clearRedraws();
   landUnit(1);
   calcMoveRange(true);
   clearRange(true);
-  EXPECT_TRUE(frontend.redraws.empty());
+  EXPECT_TRUE(frontend.redraws().empty());
 }
 
 }  // namespace

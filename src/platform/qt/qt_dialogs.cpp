@@ -1,4 +1,4 @@
-#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_dialogs.h"
 
 #include <QAudioDevice>
 #include <QColorDialog>
@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "dialogs/event_window.h"
-#include "dialogs/new_turn_dialog.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/qt/game_text.h"
@@ -39,20 +37,20 @@ QStringList nameFiltersFromGameFilter(std::string_view filter) {
   return filters;
 }
 
-QtFrontend::QtFrontend() = default;
+QtDialogs::QtDialogs() = default;
 
-QtFrontend::~QtFrontend() = default;
+QtDialogs::~QtDialogs() = default;
 
-void QtFrontend::setParentWidget(QWidget* parent) { parent_ = parent; }
+void QtDialogs::setParentWidget(QWidget* parent) { parent_ = parent; }
 
-void QtFrontend::message(const std::string& text, const std::string& title) {
+void QtDialogs::message(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   box.exec();
 }
 
-bool QtFrontend::askYesNo(const std::string& text, const std::string& title) {
+bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Yes | QMessageBox::No,
                   parent_);
   box.setTextFormat(Qt::PlainText);
@@ -61,7 +59,7 @@ bool QtFrontend::askYesNo(const std::string& text, const std::string& title) {
   return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<std::string> QtFrontend::inputBox(const std::string& prompt, const std::string& title,
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
   QInputDialog dialog(parent_);
   dialog.setWindowTitle(titleOrDefault(title));
@@ -74,7 +72,7 @@ std::optional<std::string> QtFrontend::inputBox(const std::string& prompt, const
   return toGameText(dialog.textValue());
 }
 
-std::filesystem::path QtFrontend::runFileDialog(bool save, const std::string& filter,
+std::filesystem::path QtDialogs::runFileDialog(bool save, const std::string& filter,
                                                 const std::filesystem::path& initialFolder,
                                                 const std::string& proposedName) {
   QFileDialog dialog(parent_);
@@ -92,17 +90,17 @@ std::filesystem::path QtFrontend::runFileDialog(bool save, const std::string& fi
   return pathFromQt(dialog.selectedFiles().constFirst());
 }
 
-std::filesystem::path QtFrontend::openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+std::filesystem::path QtDialogs::openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                                  const std::string& proposedName) {
   return runFileDialog(false, filter, initialFolder, proposedName);
 }
 
-std::filesystem::path QtFrontend::saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+std::filesystem::path QtDialogs::saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                                  const std::string& proposedName) {
   return runFileDialog(true, filter, initialFolder, proposedName);
 }
 
-std::uint32_t QtFrontend::pickColour(std::uint32_t initial) {
+std::uint32_t QtDialogs::pickColour(std::uint32_t initial) {
   const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
                      static_cast<int>((initial >> 16) & 0xFF));
   const QColor chosen = QColorDialog::getColor(start, parent_, QString(), QColorDialog::DontUseNativeDialog);
@@ -111,7 +109,7 @@ std::uint32_t QtFrontend::pickColour(std::uint32_t initial) {
          static_cast<std::uint32_t>(chosen.blue()) << 16;
 }
 
-void QtFrontend::playSound(const std::filesystem::path& file) {
+void QtDialogs::playSound(const std::filesystem::path& file) {
   // Without an output device QSoundEffect reports "playing" for ever; stay silent.
   if (QMediaDevices::audioOutputs().isEmpty()) return;
   if (!fileExists(file)) return;
@@ -125,7 +123,7 @@ void QtFrontend::playSound(const std::filesystem::path& file) {
   effect->play();
 }
 
-void QtFrontend::pause(int milliseconds) {
+void QtDialogs::pause(int milliseconds) {
   if (milliseconds <= 0) return;
   // Windows keep painting; clicks and keys wait until the pause is over.
   QEventLoop loop;
@@ -133,28 +131,4 @@ void QtFrontend::pause(int milliseconds) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtFrontend::processEvents() { QCoreApplication::processEvents(); }
-
-void QtFrontend::redrawHex(int x, int y) {
-  if (onRedrawHex) onRedrawHex(x, y);
-}
-
-void QtFrontend::redrawHexesAround(int x, int y) {
-  if (onRedrawHexesAround) onRedrawHexesAround(x, y);
-}
-
-void QtFrontend::redrawMap() {
-  if (onRedrawMap) onRedrawMap();
-}
-
-void QtFrontend::refreshMap() {
-  if (onRefreshMap) onRefreshMap();
-}
-
-void QtFrontend::redrawInfoPanel(int x, int y) {
-  if (onRedrawInfoPanel) onRedrawInfoPanel(x, y);
-}
-
-void QtFrontend::showNewTurnForm() { showNewTurnWindow(); }
-
-void QtFrontend::showEvent(int event) { showEventWindow(event); }
+void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

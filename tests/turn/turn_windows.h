@@ -1,6 +1,6 @@
 #pragma once
-// A scripted frontend that also plays the person at the New Turn window and
-// the event windows, through the same rules the real windows use.
+// Plays the person at the New Turn window and the event windows of a scripted
+// frontend, through the same rules the real windows use.
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,24 @@
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 
-class TurnFrontend : public ScriptedFrontend {
+class TurnWindows {
 public:
+  // Sets the frontend's hooks for the New Turn and event windows.
+  explicit TurnWindows(ScriptedFrontend& ui) {
+    ui.hooks[ScriptedFrontend::Kind::NewTurnForm] = [this](const ScriptedFrontend::Call&) { showNewTurnForm(); };
+    ui.hooks[ScriptedFrontend::Kind::Event] = [this](const ScriptedFrontend::Call& call) { showEvent(call.x); };
+  }
+  TurnWindows(const TurnWindows&) = delete;
+  TurnWindows& operator=(const TurnWindows&) = delete;
+
   // One script per New Turn window, in order: it presses the buttons. A
   // script that leaves the window open fails the test.
   std::deque<std::function<void(NewTurnRules&)>> newTurnScripts;
   // One answer per event window: 0 presses OK, 1..5 an answer.
   std::deque<int> eventAnswers;
 
-  // What the windows showed (the New Turn window as it was when opened, and
-  // the regime it was for) and what else the turn cycle asked of the screen.
+  // What the windows showed: the New Turn window as it was when opened, and
+  // the regime it was for.
   struct NewTurnSeen {
     int32_t regime = 0;
     int32_t turn = 0;
@@ -36,15 +44,9 @@ public:
     EventWindowRules window;
   };
   std::vector<EventSeen> events;
-  int leftGames = 0;
-  int aiLogClears = 0;
-  bool busy = false;
-  bool panelsShown = false;
-  std::string statusLine;
-  std::string regimeLabel;
-  std::string turnLabel;
 
-  void showNewTurnForm() override {
+private:
+  void showNewTurnForm() {
     NewTurnRules rules;
     rules.doNewTurnForm();
     newTurns.push_back({game.CurrentRegime, game.Turn, rules});
@@ -64,7 +66,7 @@ public:
     rules.afterClose();
   }
 
-  void showEvent(int event) override {
+  void showEvent(int event) {
     EventWindowRules window;
     window.DoShowEvent(event);
     events.push_back({game.CurrentRegime, event, window});
@@ -82,16 +84,6 @@ public:
     }
     window.finish();
   }
-
-  void setBusy(bool on) override { busy = on; }
-  void showGamePanels(bool shown) override { panelsShown = shown; }
-  void setStatusLine(const std::string& text) override { statusLine = text; }
-  void setTurnLabels(const std::string& regime, const std::string& turn) override {
-    regimeLabel = regime;
-    turnLabel = turn;
-  }
-  void mendpublic() override { ++leftGames; }
-  void clearAILog() override { ++aiLogClears; }
 };
 
 // Common scripts.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QSoundEffect;
+class QWidget;
+
+// Qt's own boxes, dialogs, sound and pauses for the game's frontend, all
+// texts set as plain text. Nothing here knows a game window.
+class QtDialogs {
+public:
+  QtDialogs();
+  ~QtDialogs();
+  QtDialogs(const QtDialogs&) = delete;
+  QtDialogs& operator=(const QtDialogs&) = delete;
+
+  // Boxes and dialogs open over this window (the frame).
+  void setParentWidget(QWidget* parent);
+
+  void message(const std::string& text, const std::string& title = {});
+  bool askYesNo(const std::string& text, const std::string& title = {});
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
+                                      const std::string& defaultText = {});
+  std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                       const std::string& proposedName);
+  std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
+                                       const std::string& proposedName);
+  std::uint32_t pickColour(std::uint32_t initial);
+  void playSound(const std::filesystem::path& file);
+  void pause(int milliseconds);
+  void processEvents();
+
+private:
+  std::filesystem::path runFileDialog(bool save, const std::string& filter,
+                                      const std::filesystem::path& initialFolder, const std::string& proposedName);
+
+  QPointer<QWidget> parent_;
+  QString lastFolder_;
+  std::map<std::filesystem::path, std::unique_ptr<QSoundEffect>> sounds_;
+  QSoundEffect* playing_ = nullptr;
+};
+
+// The game's default title of boxes that name none.
+QString defaultBoxTitle();
+
+// "Varnholt (.vh1) files|*.vh1;*.ico" becomes Qt's "Varnholt (.vh1) files (*.vh1 *.ico)".
+QStringList nameFiltersFromGameFilter(std::string_view filter);
