@@ -71,10 +71,11 @@ TEST_F(AirStrikeTest, BombingLineWaitsASecondEvenHiddenAndExperienceRisesBelow75
   ASSERT_NE(it, rec.lines.end());
   EXPECT_EQ(it->ms, 1000);
   // Nobody watches, yet the line waits its second, and each summary line its 5.
-  ASSERT_FALSE(fe.pauses.empty());
-  EXPECT_EQ(fe.pauses.front(), 1000);
-  EXPECT_EQ(std::count(fe.pauses.begin(), fe.pauses.end(), 5), static_cast<long>(fe.pauses.size()) - 1);
-  EXPECT_GE(fe.pauses.size(), 5u);
+  const std::vector<int> pauses = fe.pauses();
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(pauses.front(), 1000);
+  EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 5), static_cast<long>(pauses.size()) - 1);
+  EXPECT_GE(pauses.size(), 5u);
   EXPECT_EQ(game.HexDamage[kTX][kTY], 50);  // Int(800 x 0.74) = 592, still capped at 500
 
   game.OrderHexY = 3;

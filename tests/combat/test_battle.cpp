@@ -170,7 +170,7 @@ TEST_F(BattleTest, HiddenBattleWritesTheSameReportAndChangesTheSameState) {
   BattleRecorder shown;
   doAttack(shown);
   const int inf1 = game.UnitInfQty[1], inf2 = game.UnitInfQty[2], xp = game.UnitXP[1], ready = game.UnitReadiness[2];
-  EXPECT_TRUE(fe.pauses.empty());  // a shown fight's window makes its own pauses
+  EXPECT_TRUE(fe.pauses().empty());  // a shown fight's window makes its own pauses
 
   scenario();
   game.RegimeAI[1] = 1;
@@ -186,7 +186,7 @@ TEST_F(BattleTest, HiddenBattleWritesTheSameReportAndChangesTheSameState) {
   const auto heading = std::find(texts.begin(), texts.end(), "ATTACKER lost:");
   ASSERT_NE(heading, texts.end());
   const auto summaryLines = static_cast<std::size_t>(texts.end() - heading) + 1;
-  EXPECT_EQ(fe.pauses, std::vector<int>(summaryLines, 5));
+  EXPECT_EQ(fe.pauses(), std::vector<int>(summaryLines, 5));
   EXPECT_EQ(game.UnitInfQty[1], inf1);
   EXPECT_EQ(game.UnitInfQty[2], inf2);
   EXPECT_EQ(game.UnitXP[1], xp);

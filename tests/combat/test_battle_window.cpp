@@ -67,7 +67,7 @@ TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) 
   ASSERT_EQ(form.List1->count(), 3);
   EXPECT_EQ(form.List1->item(1)->text(), "second");
   // The hidden line keeps its pause, made by the frontend.
-  EXPECT_EQ(fe.pauses, std::vector<int>{50});
+  EXPECT_EQ(fe.pauses(), std::vector<int>{50});
 }
 
 TEST_F(BattleWindowTest, HiddenBattleKeepsTheLossSummaryPauses) {
@@ -85,7 +85,7 @@ TEST_F(BattleWindowTest, HiddenBattleKeepsTheLossSummaryPauses) {
   const auto heading = form.List1->findItems("ATTACKER lost:", Qt::MatchExactly);
   ASSERT_EQ(heading.size(), 1);
   const int summaryLines = form.List1->count() - form.List1->row(heading.front()) + 1;
-  EXPECT_EQ(fe.pauses, std::vector<int>(summaryLines, 5));
+  EXPECT_EQ(fe.pauses(), std::vector<int>(summaryLines, 5));
 }
 
 }  // namespace

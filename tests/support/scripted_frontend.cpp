@@ -221,6 +221,13 @@ std::uint32_t ScriptedFrontend::pickColour(std::uint32_t) {
 }
 
 void ScriptedFrontend::playSound(const std::filesystem::path& file) { record({Kind::Sound, file.string()}); }
+std::vector<int> ScriptedFrontend::pauses() const {
+  std::vector<int> out;
+  for (const Call& c : calls)
+    if (c.kind == Kind::Pause) out.push_back(c.x);
+  return out;
+}
+
 void ScriptedFrontend::pause(int milliseconds) { record({.kind = Kind::Pause, .x = milliseconds}); }
 void ScriptedFrontend::processEvents() { record(Kind::ProcessEvents); }
 

@@ -94,6 +94,8 @@ public:
   std::vector<Call> shown() const;
   std::vector<std::filesystem::path> sounds() const;
   std::vector<Redraw> redraws() const;
+  // The milliseconds of every pause, in order.
+  std::vector<int> pauses() const;
   // Texts of every message and question, in order.
   std::vector<std::string> texts() const;
   std::vector<std::string> messages() const;
