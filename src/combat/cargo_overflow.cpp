@@ -10,12 +10,12 @@
 #include "state/reports.h"
 
 void doCargoOverflow(int32_t carrier) {
-  if (!isUnitNumber(carrier)) return;
+  if (!isUnit(carrier)) return;
   const int32_t cargo = game.UnitCargo[carrier];
-  if (!isUnitNumber(cargo)) return;
+  if (!isUnit(cargo)) return;
 
-  std::array<int32_t, 5> before{};
-  for (int s = 1; s <= 4; ++s) before[s] = slotQty(cargo, s);
+  std::array<int32_t, kTroopSlots + 1> before{};
+  for (int s = 1; s <= kTroopSlots; ++s) before[s] = slotQty(cargo, s);
 
   // A negative capacity (bad data) could never be met; it counts as none,
   // and a pass that takes nothing away ends the shedding.
@@ -23,13 +23,14 @@ void doCargoOverflow(int32_t carrier) {
   int32_t weight = calcWeight(cargo);
   while (weight > capacity) {
     bool shed = false;
-    for (int s = 1; s <= 4; ++s) {
-      int32_t& qty = slotQty(cargo, s);
-      if (slotType(cargo, s) <= 0 || qty <= 0) continue;
+    for (int s = 1; s <= kTroopSlots; ++s) {
+      const TroopSlot troops = troopSlot(cargo, s);
+      int32_t& qty = *troops.qty;
+      if (*troops.type <= 0 || qty <= 0) continue;
       qty -= std::max(1, floorToInt(qty * 0.1));
       if (qty < 1) {
         qty = 0;
-        slotType(cargo, s) = 0;
+        *troops.type = 0;
       }
       shed = true;
     }
@@ -40,20 +41,20 @@ void doCargoOverflow(int32_t carrier) {
 
   const int32_t theater = game.UnitTheater[cargo];
   const int32_t regime = game.UnitRegime[cargo];
-  if (theater == 0 || theater == 2) {
-    for (int s = 1; s <= 4; ++s) {
+  if (theater == kLand || theater == kAir) {
+    for (int s = 1; s <= kTroopSlots; ++s) {
       const int32_t lost = before[s] - slotQty(cargo, s);
       const int32_t k = theater * 4 + s;
       if (regime == game.CurrentRegime) {
         game.BattleAttackerLosses[k - 1] += lost;
       } else {
         game.BattleDefenderLosses[k - 1] += lost;
-        if (regime >= 0 && regime <= kMaxRegimeIndex) game.RegimeLosses[regime][k] += lost;
+        if (isRegimeIndex(regime)) game.RegimeLosses[regime][k] += lost;
       }
     }
   }
 
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(cargo, s) >= 1) return;
   addReport(regime, cargo, kReportLostFormation, "", 0, 0, 0);
   // A carried headquarters leaves its command list before its record is freed.
