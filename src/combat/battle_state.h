@@ -57,7 +57,8 @@ struct Battle {
   void sound(Sound s) const;
 };
 
-// ---- troop slots and unit-type attributes -------------------------------
+// ---- what the stages share ------------------------------------------------
+// Troop slots, type attributes and bounds come from state/.
 
 inline int32_t ev(int n) { return game.EngineVar[n]; }
 
