@@ -9,14 +9,15 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "state/type_attributes.h"
 
 namespace {
 
-void defineType(int t, int theater, int cls, std::initializer_list<std::pair<int, int>> attrs, int cost) {
+void defineType(int t, int theater, int cls, std::initializer_list<std::pair<Attr, int>> attrs, int cost) {
   game.TypeTheater[t] = theater;
   game.TypeClass[t] = cls;
   game.TypeCost[t] = cost;
-  for (auto [a, v] : attrs) game.TypeData[t][a] = v;
+  for (auto [a, v] : attrs) game.TypeData[t][attrIndex(a)] = v;
 }
 
 void formation(int u, int regime, int x, int y, int slot, int inf, int trucks, int guns, int tanks) {
@@ -49,10 +50,14 @@ void buildBattle() {
   game.ShowAIMoves = false;
   for (int x = 1; x <= 10; ++x)
     for (int y = 1; y <= 10; ++y) game.HexOwner[x][y] = 2;
-  defineType(1, 0, 1, {{1, 1}, {4, 10}, {5, 10}, {6, 2}, {7, 2}, {15, 10}, {16, 1}}, 10);
-  defineType(2, 0, 2, {{1, 2}, {15, 10}, {16, 1}}, 5);
-  defineType(3, 0, 3, {{1, 3}, {4, 5}, {5, 2}, {8, 10}, {9, 1}, {15, 10}, {16, 2}}, 20);
-  defineType(4, 0, 4, {{1, 5}, {2, 2}, {4, 8}, {5, 6}, {6, 10}, {7, 10}, {15, 20}, {16, 2}}, 40);
+  defineType(1, kLand, 1, {{Attr::Weight, 1}, {Attr::SoftAttack, 10}, {Attr::SoftDefense, 10}, {Attr::HardAttack, 2},
+             {Attr::HardDefense, 2}, {Attr::HitPoints, 10}, {Attr::Frontsize, 1}}, 10);
+  defineType(2, kLand, 2, {{Attr::Weight, 2}, {Attr::HitPoints, 10}, {Attr::Frontsize, 1}}, 5);
+  defineType(3, kLand, 3, {{Attr::Weight, 3}, {Attr::SoftAttack, 5}, {Attr::SoftDefense, 2},
+             {Attr::ArtilleryAttack, 10}, {Attr::ArtilleryRange, 1}, {Attr::HitPoints, 10},
+             {Attr::Frontsize, 2}}, 20);
+  defineType(4, kLand, 4, {{Attr::Weight, 5}, {Attr::CarryCap, 2}, {Attr::SoftAttack, 8}, {Attr::SoftDefense, 6},
+             {Attr::HardAttack, 10}, {Attr::HardDefense, 10}, {Attr::HitPoints, 20}, {Attr::Frontsize, 2}}, 40);
   formation(1, 1, 4, 5, 1, 40, 10, 6, 10);
   formation(2, 1, 6, 5, 1, 40, 10, 6, 10);
   formation(3, 1, 5, 4, 1, 40, 10, 6, 10);

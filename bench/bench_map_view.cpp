@@ -42,8 +42,13 @@ void buildLargestMap() {
   for (int x = 1; x <= kSize; ++x) {
     for (int y = 1; y <= kSize; ++y) {
       const int roll = percent(random);
-      game.HexLandscape[x][y] = roll < 52 ? 1 : roll < 67 ? 2 : roll < 77 ? 4 : roll < 82 ? 5 : roll < 90 ? 6 : 3;
-      if (game.HexLandscape[x][y] == 3) game.HexPopulation[x][y] = percent(random) * 80;
+      game.HexLandscape[x][y] = roll < 52   ? kGrass
+                                : roll < 67 ? kForest
+                                : roll < 77 ? kSea
+                                : roll < 82 ? kSwamp
+                                : roll < 90 ? kMountains
+                                            : kUrban;
+      if (game.HexLandscape[x][y] == kUrban) game.HexPopulation[x][y] = percent(random) * 80;
       game.HexOwner[x][y] = percent(random) < 10 ? 0 : x <= kSize / 2 ? 1 : 2;
       game.HexRoad[x][y] = percent(random) < 25 ? 1 : 0;
       game.HexVisible[x][y] = 1;

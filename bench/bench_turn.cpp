@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/new_game_reset.h"
+#include "state/type_attributes.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
@@ -38,29 +39,30 @@ void buildLargestGame() {
 
   for (int x = 1; x <= kSize; ++x) {
     for (int y = 1; y <= kSize; ++y) {
-      int land = 1;
-      if ((x * 7 + y * 3) % 11 == 0) land = 2;
-      if (x >= 20 && x <= 30 && y >= 60 && y <= 75) land = 4;
-      if (x % 9 == 0 && y % 8 == 0) land = 3;
+      int land = kGrass;
+      if ((x * 7 + y * 3) % 11 == 0) land = kForest;
+      if (x >= 20 && x <= 30 && y >= 60 && y <= 75) land = kSea;
+      if (x % 9 == 0 && y % 8 == 0) land = kUrban;
       game.HexLandscape[x][y] = land;
       game.HexRoad[x][y] = y % 5 == 0 ? 1 : 0;
-      game.HexOwner[x][y] = land == 4 ? 0 : (x <= 60 ? 1 : 2);
-      if (land == 3) game.HexPopulation[x][y] = 2000;
+      game.HexOwner[x][y] = land == kSea ? 0 : (x <= 60 ? 1 : 2);
+      if (land == kUrban) game.HexPopulation[x][y] = 2000;
       for (int k = 1; k <= kStackSlots; ++k) game.HexUnit[x][y][k] = 0;
     }
   }
 
   const int foot = 1;
   game.TypeCount = 1;
-  game.TypeTheater[foot] = 0;
+  game.TypeTheater[foot] = kLand;
   game.TypeCost[foot] = 100;
   game.TypeData[foot] = {};
-  game.TypeData[foot][1] = 1;    // weight
-  game.TypeData[foot][3] = 10;   // movement cap
-  game.TypeData[foot][4] = 10;   // soft attack
-  game.TypeData[foot][10] = 20;  // recon
-  game.TypeData[foot][11] = 1;   // supply need
-  game.TypeData[foot][15] = 20;  // hit points
+  const auto set = [foot](Attr attribute, int32_t value) { game.TypeData[foot][attrIndex(attribute)] = value; };
+  set(Attr::Weight, 1);
+  set(Attr::MovementCap, 10);
+  set(Attr::SoftAttack, 10);
+  set(Attr::ReconCap, 20);
+  set(Attr::SupplyNeed, 1);
+  set(Attr::HitPoints, 20);
 
   int placed = 0;
   int ownPlaced = 0;
@@ -68,7 +70,7 @@ void buildLargestGame() {
   std::array<int, kOwnTHQs + 1> thqs{};
   for (int x = 1; x <= kSize && placed < kUnits; ++x) {
     for (int y = 1; y <= kSize && placed < kUnits; ++y) {
-      if (game.HexLandscape[x][y] == 4) continue;
+      if (game.HexLandscape[x][y] == kSea) continue;
       const bool own = x <= 60;
       if (own && ((x * 7 + y * 13) % 15 != 0 || ownPlaced == kOwnFormations)) continue;
       if (!own && (x + y) % 2 != 0) continue;
@@ -76,7 +78,7 @@ void buildLargestGame() {
       const int ownIndex = own ? ++ownPlaced : 0;
       game.HexUnit[x][y][1] = u;
       game.UnitRegime[u] = own ? 1 : 2;
-      game.UnitTheater[u] = 0;
+      game.UnitTheater[u] = kLand;
       game.UnitInfType[u] = foot;
       game.UnitInfQty[u] = 100;
       game.UnitReadiness[u] = 80;

@@ -63,17 +63,17 @@ void buildScenario() {
   for (int y = 1; y <= kHeight; ++y) {
     for (int x = 1; x <= kWidth; ++x) {
       const char c = kRows[y - 1][x - 1];
-      int landscape = 1;
-      if (c == 'f') landscape = 2;
-      if (c == '~') landscape = 4;
-      if (c == 's') landscape = 5;
-      if (c == 'm') landscape = 6;
+      int landscape = kGrass;
+      if (c == 'f') landscape = kForest;
+      if (c == '~') landscape = kSea;
+      if (c == 's') landscape = kSwamp;
+      if (c == 'm') landscape = kMountains;
       if (c >= '1' && c <= '9') {
-        landscape = 3;
+        landscape = kUrban;
         game.HexPopulation[x][y] = (c - '0') * 1000 - 200;
       }
       game.HexLandscape[x][y] = landscape;
-      game.HexOwner[x][y] = landscape == 4 ? 0 : x <= 10 ? 1 : 2;
+      game.HexOwner[x][y] = landscape == kSea ? 0 : x <= 10 ? 1 : 2;
       game.HexExplored[x][y][1] = 1;
       game.HexVisible[x][y] = 1;
       game.HexRangeCost[x][y] = 999;

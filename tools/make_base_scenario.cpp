@@ -20,6 +20,7 @@
 #include "state/make_units.h"
 #include "state/new_game_reset.h"
 #include "state/officers.h"
+#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 
 namespace fs = std::filesystem;
@@ -51,35 +52,6 @@ public:
 
 constexpr int kWidth = 30;
 constexpr int kHeight = 24;
-
-// Landscapes
-constexpr int kPlains = 1;
-constexpr int kForest = 2;
-constexpr int kUrban = 3;
-constexpr int kSea = 4;
-constexpr int kSwamp = 5;
-constexpr int kMountains = 6;
-
-// Attributes
-constexpr int kWeight = 1;
-constexpr int kCarryCap = 2;
-constexpr int kMovementCap = 3;
-constexpr int kSoftAttack = 4;
-constexpr int kSoftDefense = 5;
-constexpr int kHardAttack = 6;
-constexpr int kHardDefense = 7;
-constexpr int kArtilleryAttack = 8;
-constexpr int kArtilleryRange = 9;
-constexpr int kReconCap = 10;
-constexpr int kSupplyNeed = 11;
-constexpr int kEngineerSkill = 12;
-constexpr int kSubskills = 13;
-constexpr int kAntiAirCap = 14;
-constexpr int kHitPoints = 15;
-constexpr int kFrontsize = 16;
-constexpr int kStrategicBombing = 17;
-constexpr int kDogfight = 18;
-constexpr int kNavalInterdict = 19;
 
 // Picture numbers of the default set: type picture n is slot 500 + n and
 // extra counter n is slot 400 + n (see tools/default_set/pictures.h and
@@ -180,7 +152,7 @@ void addResearch() {
 struct TypeData {
   const char* name;
   int theater, typeClass, cost, picture, counter, research;
-  std::vector<std::pair<int, int>> attributes;
+  std::vector<std::pair<Attr, int>> attributes;
 };
 
 // One type for each of the twelve troop classes. Random games put type 1 in
@@ -194,46 +166,48 @@ struct TypeData {
 // together, so a battle's losses are what they were on a smaller scale.
 const std::vector<TypeData>& unitTypes() {
   static const std::vector<TypeData> list = {
-      {"Rifle Infantry", 0, 1, 1, typePicture(1), 0, kNone,
-       {{kWeight, 10}, {kMovementCap, 4}, {kSoftAttack, 50}, {kSoftDefense, 60}, {kHardAttack, 10},
-        {kHardDefense, 20}, {kReconCap, 25}, {kSupplyNeed, 1}, {kEngineerSkill, 5}, {kAntiAirCap, 5},
-        {kHitPoints, 50}, {kFrontsize, 1}}},
-      {"Lorries", 0, 2, 2, typePicture(2), 0, kNone,
-       {{kWeight, 20}, {kCarryCap, 100}, {kMovementCap, 8}, {kSoftDefense, 10}, {kHardDefense, 5},
-        {kReconCap, 10}, {kSupplyNeed, 2}, {kHitPoints, 40}}},
-      {"Field Guns", 0, 3, 3, typePicture(3), 0, kHeavyGuns,
-       {{kWeight, 40}, {kMovementCap, 3}, {kSoftAttack, 30}, {kSoftDefense, 20}, {kHardAttack, 20},
-        {kHardDefense, 15}, {kArtilleryAttack, 150}, {kArtilleryRange, 2}, {kSupplyNeed, 3}, {kAntiAirCap, 10},
-        {kHitPoints, 60}, {kFrontsize, 10}}},
-      {"Medium Tanks", 0, 4, 6, typePicture(4), 0, kArmour,
-       {{kWeight, 60}, {kCarryCap, 20}, {kMovementCap, 7}, {kSoftAttack, 150}, {kSoftDefense, 100},
-        {kHardAttack, 150}, {kHardDefense, 175}, {kReconCap, 20}, {kSupplyNeed, 5}, {kHitPoints, 200},
-        {kFrontsize, 20}}},
-      {"Destroyers", 1, 1, 12, typePicture(5), extraCounter(1), kNone,
-       {{kWeight, 500}, {kMovementCap, 10}, {kArtilleryAttack, 200}, {kArtilleryRange, 1}, {kReconCap, 200},
-        {kSupplyNeed, 10}, {kAntiAirCap, 50}, {kHitPoints, 1000}}},
-      {"Cargo Ships", 1, 2, 8, typePicture(6), extraCounter(2), kNone,
-       {{kWeight, 400}, {kCarryCap, 1000}, {kMovementCap, 8}, {kReconCap, 50}, {kSupplyNeed, 5},
-        {kHitPoints, 750}}},
-      {"Escort Carriers", 1, 3, 20, typePicture(7), extraCounter(3), kNavalAviation,
-       {{kWeight, 800}, {kCarryCap, 300}, {kMovementCap, 8}, {kReconCap, 300}, {kSupplyNeed, 15},
-        {kAntiAirCap, 75}, {kHitPoints, 1250}}},
-      {"Submarines", 1, 4, 10, typePicture(8), extraCounter(4), kNone,
-       {{kWeight, 300}, {kMovementCap, 8}, {kArtilleryAttack, 175}, {kReconCap, 100}, {kSupplyNeed, 6},
-        {kSubskills, 50}, {kHitPoints, 600}}},
-      {"Fighters", 2, 1, 8, typePicture(9), extraCounter(5), kAviation,
-       {{kWeight, 30}, {kMovementCap, 12}, {kSoftAttack, 40}, {kHardAttack, 20}, {kReconCap, 150},
-        {kSupplyNeed, 4}, {kHitPoints, 100}, {kDogfight, 200}, {kNavalInterdict, 25}}},
-      {"Transport Planes", 2, 2, 8, typePicture(10), extraCounter(6), kAviation,
-       {{kWeight, 40}, {kCarryCap, 100}, {kMovementCap, 10}, {kReconCap, 100}, {kSupplyNeed, 4},
-        {kHitPoints, 125}}},
+      {"Rifle Infantry", kLand, 1, 1, typePicture(1), 0, kNone,
+       {{Attr::Weight, 10}, {Attr::MovementCap, 4}, {Attr::SoftAttack, 50}, {Attr::SoftDefense, 60},
+        {Attr::HardAttack, 10}, {Attr::HardDefense, 20}, {Attr::ReconCap, 25}, {Attr::SupplyNeed, 1},
+        {Attr::EngineerSkill, 5}, {Attr::AntiAirCap, 5}, {Attr::HitPoints, 50}, {Attr::Frontsize, 1}}},
+      {"Lorries", kLand, 2, 2, typePicture(2), 0, kNone,
+       {{Attr::Weight, 20}, {Attr::CarryCap, 100}, {Attr::MovementCap, 8}, {Attr::SoftDefense, 10},
+        {Attr::HardDefense, 5}, {Attr::ReconCap, 10}, {Attr::SupplyNeed, 2}, {Attr::HitPoints, 40}}},
+      {"Field Guns", kLand, 3, 3, typePicture(3), 0, kHeavyGuns,
+       {{Attr::Weight, 40}, {Attr::MovementCap, 3}, {Attr::SoftAttack, 30}, {Attr::SoftDefense, 20},
+        {Attr::HardAttack, 20}, {Attr::HardDefense, 15}, {Attr::ArtilleryAttack, 150}, {Attr::ArtilleryRange, 2},
+        {Attr::SupplyNeed, 3}, {Attr::AntiAirCap, 10}, {Attr::HitPoints, 60}, {Attr::Frontsize, 10}}},
+      {"Medium Tanks", kLand, 4, 6, typePicture(4), 0, kArmour,
+       {{Attr::Weight, 60}, {Attr::CarryCap, 20}, {Attr::MovementCap, 7}, {Attr::SoftAttack, 150},
+        {Attr::SoftDefense, 100}, {Attr::HardAttack, 150}, {Attr::HardDefense, 175}, {Attr::ReconCap, 20},
+        {Attr::SupplyNeed, 5}, {Attr::HitPoints, 200}, {Attr::Frontsize, 20}}},
+      {"Destroyers", kNaval, 1, 12, typePicture(5), extraCounter(1), kNone,
+       {{Attr::Weight, 500}, {Attr::MovementCap, 10}, {Attr::ArtilleryAttack, 200}, {Attr::ArtilleryRange, 1},
+        {Attr::ReconCap, 200}, {Attr::SupplyNeed, 10}, {Attr::AntiAirCap, 50}, {Attr::HitPoints, 1000}}},
+      {"Cargo Ships", kNaval, 2, 8, typePicture(6), extraCounter(2), kNone,
+       {{Attr::Weight, 400}, {Attr::CarryCap, 1000}, {Attr::MovementCap, 8}, {Attr::ReconCap, 50},
+        {Attr::SupplyNeed, 5}, {Attr::HitPoints, 750}}},
+      {"Escort Carriers", kNaval, 3, 20, typePicture(7), extraCounter(3), kNavalAviation,
+       {{Attr::Weight, 800}, {Attr::CarryCap, 300}, {Attr::MovementCap, 8}, {Attr::ReconCap, 300},
+        {Attr::SupplyNeed, 15}, {Attr::AntiAirCap, 75}, {Attr::HitPoints, 1250}}},
+      {"Submarines", kNaval, 4, 10, typePicture(8), extraCounter(4), kNone,
+       {{Attr::Weight, 300}, {Attr::MovementCap, 8}, {Attr::ArtilleryAttack, 175}, {Attr::ReconCap, 100},
+        {Attr::SupplyNeed, 6}, {Attr::Subskills, 50}, {Attr::HitPoints, 600}}},
+      {"Fighters", kAir, 1, 8, typePicture(9), extraCounter(5), kAviation,
+       {{Attr::Weight, 30}, {Attr::MovementCap, 12}, {Attr::SoftAttack, 40}, {Attr::HardAttack, 20},
+        {Attr::ReconCap, 150}, {Attr::SupplyNeed, 4}, {Attr::HitPoints, 100}, {Attr::Dogfight, 200},
+        {Attr::NavalInterdict, 25}}},
+      {"Transport Planes", kAir, 2, 8, typePicture(10), extraCounter(6), kAviation,
+       {{Attr::Weight, 40}, {Attr::CarryCap, 100}, {Attr::MovementCap, 10}, {Attr::ReconCap, 100},
+        {Attr::SupplyNeed, 4}, {Attr::HitPoints, 125}}},
       // Strategic bombing is weighed against a town's population, not against troops: it keeps its scale.
-      {"Bombers", 2, 3, 12, typePicture(11), extraCounter(7), kStrategicAir,
-       {{kWeight, 60}, {kMovementCap, 10}, {kSoftAttack, 125}, {kHardAttack, 75}, {kReconCap, 100},
-        {kSupplyNeed, 6}, {kHitPoints, 175}, {kStrategicBombing, 30}, {kNavalInterdict, 100}}},
-      {"Rockets", 2, 4, 15, typePicture(12), extraCounter(8), kRocketry,
-       {{kWeight, 20}, {kMovementCap, 15}, {kSoftAttack, 150}, {kHardAttack, 150}, {kSupplyNeed, 8},
-        {kHitPoints, 50}, {kNavalInterdict, 50}}},
+      {"Bombers", kAir, 3, 12, typePicture(11), extraCounter(7), kStrategicAir,
+       {{Attr::Weight, 60}, {Attr::MovementCap, 10}, {Attr::SoftAttack, 125}, {Attr::HardAttack, 75},
+        {Attr::ReconCap, 100}, {Attr::SupplyNeed, 6}, {Attr::HitPoints, 175}, {Attr::StrategicBombing, 30},
+        {Attr::NavalInterdict, 100}}},
+      {"Rockets", kAir, 4, 15, typePicture(12), extraCounter(8), kRocketry,
+       {{Attr::Weight, 20}, {Attr::MovementCap, 15}, {Attr::SoftAttack, 150}, {Attr::HardAttack, 150},
+        {Attr::SupplyNeed, 8}, {Attr::HitPoints, 50}, {Attr::NavalInterdict, 50}}},
   };
   return list;
 }
@@ -249,7 +223,7 @@ void addUnitTypes() {
     game.TypeSprite[t] = data.picture;
     game.TypeCounterOverride[t] = data.counter;
     game.TypeResearchNeeded[t] = data.research;
-    for (const auto& [attribute, value] : data.attributes) game.TypeData[t][attribute] = value;
+    for (const auto& [attribute, value] : data.attributes) game.TypeData[t][attrIndex(attribute)] = value;
     for (int p = 1; p <= game.PeopleCount; ++p) {
       game.TypePeopleLiving[t][p] = 1;
       game.TypePeopleOwning[t][p] = 1;
@@ -264,7 +238,8 @@ enum TypeNumber {
 
 // ---- the map ---------------------------------------------------------------
 
-bool onMap(HexXY h) { return h.x > 0 && h.y > 0; }
+// getHexNeighbour gives a 0 coordinate past the map's edge.
+bool isNeighbour(HexXY h) { return h.x > 0 && h.y > 0; }
 
 // The coast: sea west of this column, with the estuary of the southern river
 // cutting in between rows 14 and 16.
@@ -289,7 +264,7 @@ int southRiverBank(int x) {
 void paintLandscape() {
   for (int x = 1; x <= kWidth; ++x) {
     for (int y = 1; y <= kHeight; ++y) {
-      int land = kPlains;
+      int land = kGrass;
       if (x <= coastColumn(y)) land = kSea;
       // The eastern hills, with passes at both ends of the map.
       if (x >= 28 && y >= 6 && y <= 19 && y != 12) land = kMountains;
@@ -315,7 +290,7 @@ void traceRiver(int (*bank)(int)) {
       if (bank(x) == 0 || y > bank(x) || game.HexLandscape[x][y] == kSea) continue;
       for (int side = 1; side <= 6; ++side) {
         const HexXY n = getHexNeighbour(x, y, side);
-        if (!onMap(n) || bank(n.x) == 0 || n.y <= bank(n.x) || game.HexLandscape[n.x][n.y] == kSea) continue;
+        if (!isNeighbour(n) || bank(n.x) == 0 || n.y <= bank(n.x) || game.HexLandscape[n.x][n.y] == kSea) continue;
         game.HexRiver[x][y][side] = 1;
         game.HexRiver[n.x][n.y][rotateDir(side, 4)] = 1;
       }
@@ -361,14 +336,14 @@ void layRoad(HexXY from, HexXY to) {
     int bestDistance = 1000;
     for (int side = 1; side <= 6; ++side) {
       const HexXY n = getHexNeighbour(at.x, at.y, side);
-      if (!onMap(n) || game.HexLandscape[n.x][n.y] == kSea || game.HexLandscape[n.x][n.y] == kMountains) continue;
+      if (!isNeighbour(n) || game.HexLandscape[n.x][n.y] == kSea || game.HexLandscape[n.x][n.y] == kMountains) continue;
       const int d = calcHexDistance(n.x, n.y, to.x, to.y);
       if (d < bestDistance) {
         bestDistance = d;
         best = n;
       }
     }
-    if (!onMap(best)) break;
+    if (!isNeighbour(best)) break;
     at = best;
     game.HexRoad[at.x][at.y] = 1;
   }
@@ -417,7 +392,7 @@ struct RegimeData {
 void addRegimes() {
   const RegimeData regimes[] = {
       // Counter figures in white, readable on the blue of Hollmark and the gold of the League.
-      {"Kingdom of Hollmark", 2, 1, 1, "16777215", "Regiment",
+      {"Kingdom of Hollmark", kAir, 1, 1, "16777215", "Regiment",
        "The southern league claims the land between the rivers. Hold the fords and take Midford."},
       {"Valdorian League", 4, 2, 2, "16777215", "Brigade",
        "Hollmark's king has marched to the northern river. Cross the Amber and take Midford before he does."},

@@ -18,7 +18,7 @@ struct AirOperation {
   void line(const std::string& text) const { report->addtolist(text, pace); }
   FightReport out() const { return {report, pace}; }
   // Sounds only while the operation is watched and sound is on.
-  void sound(int n) const;
+  void sound(Sound s) const;
 };
 
 // ---- stages, in their order ----------------------------------------------

@@ -14,26 +14,16 @@
 
 namespace {
 
-constexpr int kSoundArtillery = 22;
-constexpr int kSoundFighter = 23;
-constexpr int kAttrAntiAir = 14;
-constexpr int kAttrDogfight = 18;
 constexpr int kDogfightRounds = 3;
 constexpr int kAntiAirBox = 3;  // the gathering never looks farther than 3 columns or rows
-
-bool onMap(int32_t x, int32_t y) {
-  return x >= 1 && x <= std::min(game.MapWidth, kMaxMap) && y >= 1 && y <= std::min(game.MapHeight, kMaxMap);
-}
-
-bool validRegime(int32_t r) { return r >= 1 && r <= kMaxRegimeIndex; }
 
 // The unit that flies from a stack slot: the slot's own unit, or the air
 // wing aboard it when it is a fleet.
 int32_t flyingUnit(int32_t u) {
-  if (!isUnitNumber(u)) return 0;
-  if (game.UnitTheater[u] == 1) {
+  if (!isUnit(u)) return 0;
+  if (game.UnitTheater[u] == kNaval) {
     const int32_t cargo = game.UnitCargo[u];
-    if (isUnitNumber(cargo) && game.UnitTheater[cargo] == 2) return cargo;
+    if (isUnit(cargo) && game.UnitTheater[cargo] == kAir) return cargo;
   }
   return u;
 }
@@ -75,8 +65,8 @@ void dogfight(AirOperation& op, int32_t x, int32_t y, int32_t h, int32_t interce
   bool removed = false;
   op.line("Attack intercepted by " + game.UnitName[interceptor]);
   for (int round = 1; round <= kDogfightRounds; ++round) {
-    double interceptorStrength = removed ? 0.0 : slotValue(interceptor, 1, kAttrDogfight);
-    double wingStrength = game.UnitInfType[wing] > 0 ? slotValue(wing, 1, kAttrDogfight) : 0.0;
+    double interceptorStrength = removed ? 0.0 : slotValue(interceptor, 1, Attr::Dogfight);
+    double wingStrength = game.UnitInfType[wing] > 0 ? slotValue(wing, 1, Attr::Dogfight) : 0.0;
     wingStrength = percentOf(wingStrength, game.UnitReadiness[wing]);
     interceptorStrength = percentOf(interceptorStrength, game.UnitReadiness[interceptor]);
     wingStrength = percentOf(wingStrength, game.UnitXP[wing]);
@@ -100,7 +90,7 @@ void dogfight(AirOperation& op, int32_t x, int32_t y, int32_t h, int32_t interce
                   " fighters.");
     if (!removed) {
       bool gone = true;
-      for (int s = 1; s <= 4; ++s)
+      for (int s = 1; s <= kTroopSlots; ++s)
         if (slotQty(interceptor, s) >= 1) gone = false;
       if (gone) {
         removeInterceptor(x, y, h, interceptor);
@@ -108,7 +98,7 @@ void dogfight(AirOperation& op, int32_t x, int32_t y, int32_t h, int32_t interce
       }
     }
     if (op.showBattle == 1) {
-      op.sound(kSoundFighter);
+      op.sound(Sound::AttackFighter);
       op.report->addtolist(" ", 500);
     }
   }
@@ -116,19 +106,19 @@ void dogfight(AirOperation& op, int32_t x, int32_t y, int32_t h, int32_t interce
 
 }  // namespace
 
-void AirOperation::sound(int n) const {
-  if (showBattle == 1 && game.SoundOff == 0) report->playSound(n);
+void AirOperation::sound(Sound s) const {
+  if (showBattle == 1 && game.SoundOff == 0) report->playSound(s);
 }
 
 void releaseUnit(int32_t unit) {
-  if (!isUnitNumber(unit)) return;
+  if (!isUnit(unit)) return;
   if (game.UnitIsTHQ[unit] > 0) removeTHQ(unit);
   if (game.UnitSHQSlot[unit] > 0) removeSHQ(unit);
   game.UnitRegime[unit] = 0;
 }
 
 bool takeOutOfStack(int32_t x, int32_t y, int32_t unit) {
-  if (!isMapHex(x, y) || !isUnitNumber(unit)) return false;
+  if (!isMapHex(x, y) || !isUnit(unit)) return false;
   auto& stack = game.HexUnit[x][y];
   for (int s = 1; s <= kStackSlots; ++s) {
     if (stack[s] != unit) continue;
@@ -149,12 +139,12 @@ void doInterception(AirOperation& op) {
     for (int32_t y = 1; y <= height; ++y) {
       for (int32_t slot = 1; slot <= kStackSlots; ++slot) {
         const int32_t h = game.HexUnit[x][y][slot];
-        if (!isUnitNumber(h)) continue;
+        if (!isUnit(h)) continue;
         const int32_t regime = game.UnitRegime[h];
-        if (!validRegime(regime) || !validRegime(cur) || regime == cur) continue;
+        if (!isRegime(regime) || !isRegime(cur) || regime == cur) continue;
         if (game.RegimeRelation[cur][regime] != 0) continue;
         const int32_t candidate = flyingUnit(h);
-        if (game.UnitTheater[candidate] != 2 || game.UnitInfQty[candidate] <= 0) continue;
+        if (game.UnitTheater[candidate] != kAir || game.UnitInfQty[candidate] <= 0) continue;
         if (game.UnitReadiness[candidate] <= ev(661)) continue;
         if (calcHexDistance(x, y, sx, sy) > ev(501)) continue;
         dogfight(op, x, y, h, candidate);
@@ -170,7 +160,7 @@ void doAntiAircraftFire(AirOperation& op) {
   const int32_t targetNow = isMapHex(sx, sy) && game.SelSlot >= 1 && game.SelSlot <= kStackSlots
                                 ? game.HexUnit[sx][sy][game.SelSlot]
                                 : 0;
-  const int32_t targetRegime = isUnitNumber(targetNow) ? game.UnitRegime[targetNow] : 0;
+  const int32_t targetRegime = isUnit(targetNow) ? game.UnitRegime[targetNow] : 0;
   const int32_t hexOwner = isMapHex(sx, sy) ? game.HexOwner[sx][sy] : 0;
 
   int64_t points = 0;
@@ -179,11 +169,11 @@ void doAntiAircraftFire(AirOperation& op) {
       if (!onMap(ax, ay) || calcHexDistance(ax, ay, sx, sy) > ev(502)) continue;
       for (int slot = 1; slot <= kStackSlots; ++slot) {
         const int32_t w = game.HexUnit[ax][ay][slot];
-        if (!isUnitNumber(w)) continue;
+        if (!isUnit(w)) continue;
         const int32_t r = game.UnitRegime[w];
         if ((r != targetRegime && r != hexOwner) || r == cur) continue;
-        for (int s = 1; s <= 4; ++s)
-          if (slotType(w, s) > 0) points += static_cast<int64_t>(slotValue(w, s, kAttrAntiAir));
+        for (int s = 1; s <= kTroopSlots; ++s)
+          if (slotType(w, s) > 0) points += static_cast<int64_t>(slotValue(w, s, Attr::AntiAirCap));
       }
     }
   }
@@ -192,7 +182,7 @@ void doAntiAircraftFire(AirOperation& op) {
   const int32_t aaRegime = targetRegime != 0 ? targetRegime : hexOwner;
   op.line("Defender has " + numberText(points) + " AA pts gathered in and around hex.");
   if (points > 0 && op.showBattle == 1) {
-    op.sound(kSoundArtillery);
+    op.sound(Sound::AttackArtillery);
     op.report->addtolist(" ", 1000);
   }
 
@@ -217,7 +207,7 @@ void doInterdict(BattleReport& report) {
   const int32_t orderingUnit = game.HexUnit[ox][oy][os];
   const int32_t wing = flyingUnit(orderingUnit);
   // The callers never send an empty slot; nothing flies from one.
-  if (!isUnitNumber(wing)) return;
+  if (!isUnit(wing)) return;
 
   game.BattleAttackerLosses.fill(0);
   game.BattleDefenderLosses.fill(0);
@@ -225,13 +215,13 @@ void doInterdict(BattleReport& report) {
   AirOperation op;
   op.report = &report;
   const int32_t cur = game.CurrentRegime;
-  const bool human = cur >= 0 && cur <= kMaxRegimeIndex && game.RegimeAI[cur] == 0;
+  const bool human = isRegimeIndex(cur) && game.RegimeAI[cur] == 0;
   op.showBattle = (human || game.ShowAIMoves) ? 1 : 0;
   op.pace = op.showBattle == 1 ? 200 : 0;
   op.wing = wing;
   const bool targetSlotValid = isMapHex(game.SelX, game.SelY) && game.SelSlot >= 1 && game.SelSlot <= kStackSlots;
   op.target = targetSlotValid ? game.HexUnit[game.SelX][game.SelY][game.SelSlot] : 0;
-  if (!isUnitNumber(op.target)) op.target = 0;
+  if (!isUnit(op.target)) op.target = 0;
 
   report.open(op.showBattle == 1);
   if (game.OrderInterdict == 1) op.line("Interdict");
@@ -250,7 +240,7 @@ void doInterdict(BattleReport& report) {
   if (game.OrderInterdict == 1) doInterdictionStrike(op);
 
   bool wingGone = true;
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(wing, s) >= 1) wingGone = false;
   if (wingGone) {
     releaseUnit(wing);
@@ -258,7 +248,7 @@ void doInterdict(BattleReport& report) {
     bool wasCargo = false;
     for (int s = 1; s <= kStackSlots; ++s) {
       const int32_t u = game.HexUnit[ox][oy][s];
-      if (isUnitNumber(u) && u != wing && game.UnitCargo[u] == wing) {
+      if (isUnit(u) && u != wing && game.UnitCargo[u] == wing) {
         game.UnitCargo[u] = 0;
         wasCargo = true;
       }

@@ -16,15 +16,11 @@
 
 namespace {
 
-constexpr int kSoundBomb = 24;
-constexpr int kAttrAntiAir = 14;
-constexpr int kAttrStrategicBombing = 17;
-constexpr int kAttrNavalInterdict = 19;
 constexpr int kMaxEntrenchLevel = 3;
 
 double percentOf(double strength, int32_t percent) { return floorToInt(strength * percent / 100); }
 
-int32_t hitPoints(int32_t type) { return typeAttr(type, kAttrHitPoints); }
+int32_t hitPoints(int32_t type) { return typeAttr(type, Attr::HitPoints); }
 
 // A land formation: each class present takes the strike by its weight.
 void strikeLandTarget(const AirOperation& op, double soft, double hard) {
@@ -46,12 +42,13 @@ void strikeLandTarget(const AirOperation& op, double soft, double hard) {
   static constexpr ClassRow rows[] = {
       {1, false, 1, " infantry."}, {2, false, 3, " trucks."}, {3, false, 3, " artillery."}, {4, true, 3, " armour."}};
   for (const ClassRow& row : rows) {
-    int32_t& qty = slotQty(t, row.slot);
-    if (qty <= 0) continue;
-    const int32_t type = slotType(t, row.slot);
+    const TroopSlot troops = troopSlot(t, row.slot);
+    if (!troops || *troops.qty <= 0) continue;
+    int32_t& qty = *troops.qty;
+    const int32_t type = *troops.type;
     double hp = hitPoints(type);
     if (row.slot == 1) hp = 2.0 * hitPoints(type);
-    if (row.slot == 3) hp = static_cast<double>(hitPoints(type)) + typeAttr(type, kAttrAntiAir);
+    if (row.slot == 3) hp = static_cast<double>(hitPoints(type)) + typeAttr(type, Attr::AntiAirCap);
     // A type with no hit points (editor data) counts as one, never as a divisor of 0.
     hp = std::max(hp, 1.0);
     const double strength = row.hardStrength ? hard : soft;
@@ -72,11 +69,11 @@ void strikeLandTarget(const AirOperation& op, double soft, double hard) {
 void strikeFleet(const AirOperation& op, double naval) {
   const int32_t t = op.target;
   int32_t share = 0;
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(t, s) > 0) ++share;
   if (share > 0) {
     const char* nouns[] = {"", " warships.", " cargoships.", " carriers.", " subs."};
-    for (int s = 1; s <= 4; ++s) {
+    for (int s = 1; s <= kTroopSlots; ++s) {
       ClassLossOptions options;
       // A divider of 0 (editor data) means the submarines cannot dive.
       if (s == 4 && ev(503) > 0) {
@@ -107,7 +104,7 @@ void doStrategicBombing(AirOperation& op) {
   const int32_t sx = game.SelX;
   const int32_t sy = game.SelY;
   double strength = 0;
-  if (game.UnitArtQty[wing] > 0) strength = slotValue(wing, 3, kAttrStrategicBombing);
+  if (game.UnitArtQty[wing] > 0) strength = slotValue(wing, 3, Attr::StrategicBombing);
   strength = percentOf(strength, game.UnitReadiness[wing]);
   strength = percentOf(strength, game.UnitXP[wing]);
 
@@ -125,7 +122,7 @@ void doStrategicBombing(AirOperation& op) {
     newDamage = std::min(newDamage, 100);
     game.HexDamage[sx][sy] = static_cast<int16_t>(newDamage);
   }
-  op.sound(kSoundBomb);
+  op.sound(Sound::AttackBomber);
   op.report->addtolist("Strategic bombardment caused " + numberText(newDamage - oldDamage) + "% dammage.", 1000);
   if (game.UnitXP[wing] < 75) game.UnitXP[wing] += 5;
 }
@@ -141,11 +138,11 @@ void doInterdictionStrike(AirOperation& op) {
   const int32_t theater = game.UnitTheater[t];
   double soft = 0;
   double hard = 0;
-  if (theater == 1) {
-    soft = slotValue(wing, 1, kAttrNavalInterdict) + slotValue(wing, 3, kAttrNavalInterdict);
+  if (theater == kNaval) {
+    soft = slotValue(wing, 1, Attr::NavalInterdict) + slotValue(wing, 3, Attr::NavalInterdict);
   } else {
-    soft = slotValue(wing, 1, kAttrSoftAttack) + slotValue(wing, 3, kAttrSoftAttack);
-    hard = slotValue(wing, 1, kAttrHardAttack) + slotValue(wing, 3, kAttrHardAttack);
+    soft = slotValue(wing, 1, Attr::SoftAttack) + slotValue(wing, 3, Attr::SoftAttack);
+    hard = slotValue(wing, 1, Attr::HardAttack) + slotValue(wing, 3, Attr::HardAttack);
   }
   soft = percentOf(soft, game.UnitReadiness[wing]);
   hard = percentOf(hard, game.UnitReadiness[wing]);
@@ -153,7 +150,7 @@ void doInterdictionStrike(AirOperation& op) {
   hard = percentOf(hard, game.UnitXP[wing]);
 
   const int32_t landscape = game.HexLandscape[sx][sy];
-  if (landscape == 2 || landscape == 3) {
+  if (landscape == kForest || landscape == kUrban) {
     soft = floorToInt(soft * 0.5);
     hard = floorToInt(hard * 0.5);
     op.line("Landscape gives defenders 50% extra protection.");
@@ -170,15 +167,15 @@ void doInterdictionStrike(AirOperation& op) {
     hard = std::max(0, floorToInt(hard * (protection / 100.0)));
     op.line("Fortifications give defender " + plainNumberText(100 - protection) + "% protection.");
   }
-  op.sound(kSoundBomb);
+  op.sound(Sound::AttackBomber);
 
   if (t == 0) return;
-  if (theater == 0) strikeLandTarget(op, soft, hard);
-  if (theater == 1) strikeFleet(op, soft);
-  if (theater == 2) strikeGroundedWing(op, soft);
+  if (theater == kLand) strikeLandTarget(op, soft, hard);
+  if (theater == kNaval) strikeFleet(op, soft);
+  if (theater == kAir) strikeGroundedWing(op, soft);
 
   bool gone = true;
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(t, s) >= 1) gone = false;
   // A strategic headquarters stays, even without troops; an interceptor that
   // already fell is not removed twice.

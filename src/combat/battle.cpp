@@ -5,8 +5,6 @@
 
 namespace {
 
-int32_t dummySlot = 0;
-
 // A gap in the order hex's stack (left by a caller that wrote into it) would
 // make a drawn slot name no unit; the battle starts from a closed-up stack.
 int32_t closeUpOrderHex() {
@@ -20,47 +18,14 @@ int32_t closeUpOrderHex() {
   return n;
 }
 
-bool inMap(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-
 }  // namespace
 
-void Battle::sound(int n) const {
-  if (showBattle == 1 && game.SoundOff == 0) report->playSound(n);
-}
-
-int32_t& slotType(int32_t unit, int slot) {
-  if (!isUnitNumber(unit)) return dummySlot = 0;
-  switch (slot) {
-    case 1: return game.UnitInfType[unit];
-    case 2: return game.UnitMobType[unit];
-    case 3: return game.UnitArtType[unit];
-    case 4: return game.UnitArmType[unit];
-    default: return dummySlot = 0;
-  }
-}
-
-int32_t& slotQty(int32_t unit, int slot) {
-  if (!isUnitNumber(unit)) return dummySlot = 0;
-  switch (slot) {
-    case 1: return game.UnitInfQty[unit];
-    case 2: return game.UnitMobQty[unit];
-    case 3: return game.UnitArtQty[unit];
-    case 4: return game.UnitArmQty[unit];
-    default: return dummySlot = 0;
-  }
-}
-
-int32_t typeAttr(int32_t type, int attr) {
-  if (type < 0 || type > kMaxTypes || attr < 1 || attr > kMaxTypeData) return 0;
-  return game.TypeData[type][attr];
-}
-
-double slotValue(int32_t unit, int slot, int attr) {
-  return static_cast<double>(static_cast<int64_t>(typeAttr(slotType(unit, slot), attr)) * slotQty(unit, slot));
+void Battle::sound(Sound s) const {
+  if (showBattle == 1 && game.SoundOff == 0) report->playSound(s);
 }
 
 bool allTroopsGone(int32_t unit) {
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(unit, s) != 0) return false;
   return true;
 }
@@ -69,14 +34,14 @@ int32_t attackerListUnit(int32_t position) {
   if (position < 1 || position > kMaxAttackers) return 0;
   if (game.OrderUnload == 1) {
     const int32_t u = game.AttackerSlot[position];
-    return isUnitNumber(u) ? u : 0;
+    return isUnit(u) ? u : 0;
   }
   const int32_t x = game.AttackerX[position];
   const int32_t y = game.AttackerY[position];
   const int32_t s = game.AttackerSlot[position];
-  if (!inMap(x, y) || s < 1 || s > kStackSlots) return 0;
+  if (!isMapHex(x, y) || s < 1 || s > kStackSlots) return 0;
   const int32_t u = game.HexUnit[x][y][s];
-  return isUnitNumber(u) ? u : 0;
+  return isUnit(u) ? u : 0;
 }
 
 void removeAttackerFromBattle(Battle& b) {
@@ -84,7 +49,7 @@ void removeAttackerFromBattle(Battle& b) {
   const int32_t x = game.AttackerX[i];
   const int32_t y = game.AttackerY[i];
   const int32_t s = game.AttackerSlot[i];
-  if (inMap(x, y) && s >= 1 && s <= kStackSlots) {
+  if (isMapHex(x, y) && s >= 1 && s <= kStackSlots) {
     auto& stack = game.HexUnit[x][y];
     int32_t top = 1;
     if (stack[2] > 0) top = 2;
@@ -99,7 +64,7 @@ void removeAttackerFromBattle(Battle& b) {
       stack[s] = 0;
     }
   }
-  if (isUnitNumber(b.attacker)) game.UnitRegime[b.attacker] = 0;
+  if (isUnit(b.attacker)) game.UnitRegime[b.attacker] = 0;
   if (i < game.AttackerCount) {
     const int32_t last = game.AttackerCount;
     game.AttackerX[i] = game.AttackerX[last];
@@ -124,7 +89,7 @@ void doAttack(BattleReport& report) {
   Battle b;
   b.report = &report;
   const int32_t cur = game.CurrentRegime;
-  const bool human = cur >= 0 && cur <= kMaxRegimeIndex && game.RegimeAI[cur] == 0;
+  const bool human = isRegimeIndex(cur) && game.RegimeAI[cur] == 0;
   b.showBattle = (human || game.ShowAIMoves) ? 1 : 0;
   b.pace = b.showBattle == 1 ? 50 : 0;
 

@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr int kSoundVictory = 32;
 constexpr int kSummaryPause = 5;
 
 const char* const kClassLabels[kMaxClasses] = {
@@ -27,12 +26,12 @@ void doVerdict(Battle& b) {
   if (b.defenderCount >= 1) return;
   b.round = 999;
   b.ended = true;
-  b.sound(kSoundVictory);
+  b.sound(Sound::Victory);
   b.line("OFFENSIVE SUCCESFULL");
   if (b.directEngagements > 0) {
     const int32_t ox = game.OrderHexX;
     const int32_t oy = game.OrderHexY;
-    if (game.HexLandscape[ox][oy] != 4) game.HexOwner[ox][oy] = game.CurrentRegime;
+    if (game.HexLandscape[ox][oy] != kSea) game.HexOwner[ox][oy] = game.CurrentRegime;
     game.HexProdSetting[ox][oy] = 0;
     game.HexSupplySHQ[ox][oy] = 0;
   }

@@ -11,18 +11,19 @@
 void doClassLoss(const FightReport& out, int32_t unit, int32_t opponent, int32_t lossKind, int slot, double hits, int32_t share,
                  int32_t hpFactor, const std::string& prefix, const std::string& noun,
                  const ClassLossOptions& options) {
-  const int32_t type = slotType(unit, slot);
-  if (type <= 0) return;
+  const TroopSlot troops = troopSlot(unit, slot);
+  if (!troops || *troops.type <= 0) return;
+  const int32_t type = *troops.type;
   // Types with 0 hit points or frontsize can come from the editor; they count
   // as 1 so that no division by zero decides a loss.
-  const double hp = std::max(typeAttr(type, kAttrHitPoints), 1) * static_cast<double>(hpFactor);
+  const double hp = std::max(typeAttr(type, Attr::HitPoints), 1) * static_cast<double>(hpFactor);
   double loss = floorToInt(hits / std::max(share, 1) / hp);
   if (loss == 0) {
     const double r = rnd();
     if (static_cast<float>(hits / hp) > static_cast<float>(r)) loss = 1;
   }
   if (options.frontPoints) {
-    const double perTroop = *options.frontPoints / std::max(typeAttr(type, kAttrFrontsize), 1);
+    const double perTroop = *options.frontPoints / std::max(typeAttr(type, Attr::Frontsize), 1);
     const int32_t cap = floorToInt(perTroop);
     if (loss > cap) {
       loss = cap;
@@ -33,13 +34,13 @@ void doClassLoss(const FightReport& out, int32_t unit, int32_t opponent, int32_t
   if (options.carried) loss = loss > *options.carried ? loss - *options.carried : 0;
   if (options.evasionLine) {
     const double r = rnd();
-    const float chance = static_cast<float>(typeAttr(type, kAttrSubskills)) / static_cast<float>(std::max(options.evasionDivisor, 1));
+    const float chance = static_cast<float>(typeAttr(type, Attr::Subskills)) / static_cast<float>(std::max(options.evasionDivisor, 1));
     if (static_cast<float>(floorToInt(r * 100)) < chance) {
       out.line(options.evasionLine);
       loss = 0;
     }
   }
-  int32_t& qty = slotQty(unit, slot);
+  int32_t& qty = *troops.qty;
   const int32_t before = qty;
   doLossExperience(unit, opponent, lossKind, slot, floorToInt(loss));
   if (qty < 0) qty = 0;
@@ -51,10 +52,10 @@ namespace {
 void bombardLandUnit(const Battle& b) {
   const int32_t d = b.defender;
   int32_t share = 0;
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotType(d, s) > 0) ++share;
   const char* nouns[] = {"", " infantery.", " trucks.", " artillery.", " armour."};
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     doClassLoss(b.out(), d, b.attacker, kLossFire, s, b.softAttack, share, s == 4 ? 2 : 1, "Defender lost ", nouns[s]);
 }
 
@@ -91,10 +92,10 @@ void doEngagementLosses(Battle& b) {
   b.line("COMBAT ROUND " + numberText(b.round) + " RESULT:");
   const int32_t defTheater = game.UnitTheater[b.defender];
   if (b.combatKind < 4) {
-    if (defTheater == 0) bombardLandUnit(b);
-    if (defTheater == 1) bombardShipsOrAircraft(b, true);
-    if (defTheater == 2) bombardShipsOrAircraft(b, false);
-  } else if (b.combatKind < 7 && defTheater == 0) {
+    if (defTheater == kLand) bombardLandUnit(b);
+    if (defTheater == kNaval) bombardShipsOrAircraft(b, true);
+    if (defTheater == kAir) bombardShipsOrAircraft(b, false);
+  } else if (b.combatKind < 7 && defTheater == kLand) {
     landCombat(b);
   }
 }

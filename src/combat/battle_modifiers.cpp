@@ -76,7 +76,7 @@ void doBattleModifiers(Battle& b) {
   int32_t entrenchPct = 0;
 
   for (int32_t k = 1; k <= 6; ++k) {
-    if (b.fromDistance != 1 && facesAttacker(b, k) && game.HexLandscape[ox][oy] != 4 && game.HexRiver[ox][oy][k] == 1) {
+    if (b.fromDistance != 1 && facesAttacker(b, k) && game.HexLandscape[ox][oy] != kSea && game.HexRiver[ox][oy][k] == 1) {
       riverPenaltyPct = ev(536) - 100;
       const double factor = ev(536) / 100.0;
       b.softAttack = b.softAttack * factor;

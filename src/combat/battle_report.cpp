@@ -17,7 +17,7 @@ void BattleRecorder::addtolist(const std::string& text, int ms) {
   if (!lastShown && ms > 0) frontend().pause(ms);
 }
 
-void BattleRecorder::playSound(int soundNumber) { sounds.push_back(soundNumber); }
+void BattleRecorder::playSound(Sound sound) { sounds.push_back(soundSlot(sound)); }
 
 void BattleRecorder::close(bool shown, bool reshowMainWindow) {
   ++closed;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/sounds.h"
+
 // Hidden fights add to the list without anybody emptying it; the oldest lines
 // go beyond this many.
 inline constexpr std::size_t kMaxReportLines = 5000;
@@ -24,9 +26,8 @@ public:
   // window events running, a hidden one through Frontend::pause.
   virtual void addtolist(const std::string& text, int ms) = 0;
 
-  // Starts entry n of the sound table; the fights call it only while shown
-  // and with sound on.
-  virtual void playSound(int soundNumber) = 0;
+  // The fights call it only while shown and with sound on.
+  virtual void playSound(Sound sound) = 0;
 
   // After the loss summary: "Finished.", the wait for OK or space when shown,
   // then the window goes and the main window comes back (made active again
@@ -52,11 +53,11 @@ public:
 
   void open(bool shown) override;
   void addtolist(const std::string& text, int ms) override;
-  void playSound(int soundNumber) override;
+  void playSound(Sound sound) override;
   void close(bool shown, bool reshowMainWindow) override;
 
   std::vector<Line> lines;
-  std::vector<int> sounds;
+  std::vector<int> sounds;  // slot numbers
   int opened = 0;
   int closed = 0;
   bool lastShown = false;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool isLandLandscape(int32_t l) { return l == 1 || l == 2 || l == 3 || l == 5 || l == 6; }
+bool isLandLandscape(int32_t l) { return l == kGrass || l == kForest || l == kUrban || l == kSwamp || l == kMountains; }
 
 const char* combatKindText(int32_t kind) {
   switch (kind) {
@@ -30,10 +30,10 @@ void chooseDefender(Battle& b) {
 
   const int32_t l = game.HexLandscape[ox][oy];
   const bool canBombard =
-      (l != 4 && game.UnitArtQty[a] > 0 && game.UnitTheater[a] == 0 &&
-       typeAttr(game.UnitArtType[a], kAttrArtilleryRange) > 1) ||
-      (l < 4 && game.UnitTheater[a] == 1);
-  const auto isSHQ = [&](int s) { return isUnitNumber(stack[s]) && game.UnitSHQSlot[stack[s]] > 0; };
+      (l != kSea && game.UnitArtQty[a] > 0 && game.UnitTheater[a] == kLand &&
+       typeAttr(game.UnitArtType[a], Attr::ArtilleryRange) > 1) ||
+      (l < kSea && game.UnitTheater[a] == kNaval);
+  const auto isSHQ = [&](int s) { return isUnit(stack[s]) && game.UnitSHQSlot[stack[s]] > 0; };
 
   if (!canBombard) {
     for (int j = 1; j <= b.defenderCount; ++j)
@@ -53,23 +53,23 @@ void decideCombatKind(Battle& b) {
   const int32_t own = isMapHex(ax, ay) ? game.HexLandscape[ax][ay] : 0;
   const int32_t a = b.attacker;
   const int32_t defTheater = game.UnitTheater[b.defender];
-  const bool attackerAtSea = game.UnitTheater[a] == 1;
+  const bool attackerAtSea = game.UnitTheater[a] == kNaval;
 
   b.combatKind = 0;
   const bool landToSea = target == 4 && isLandLandscape(own);
   const bool seaToLand = own == 4 && isLandLandscape(target);
   if (landToSea || seaToLand) {
-    if (defTheater == 0) {
+    if (defTheater == kLand) {
       b.combatKind = 1;
       b.fromDistance = 1;
-    } else if (defTheater == 1) {
+    } else if (defTheater == kNaval) {
       if (attackerAtSea && !seaToLand) {
         b.combatKind = 7;
       } else {
         b.combatKind = 2;
         b.fromDistance = 1;
       }
-    } else if (defTheater == 2) {
+    } else if (defTheater == kAir) {
       b.combatKind = 3;
       b.fromDistance = 1;
     }
@@ -77,17 +77,17 @@ void decideCombatKind(Battle& b) {
     b.combatKind = 7;
   } else if (attackerAtSea && own == 3) {
     b.combatKind = 1;  // a fleet in port shells the land next to it
-  } else if (defTheater >= 0 && defTheater <= 2) {
+  } else if (defTheater >= kLand && defTheater <= kAir) {
     b.combatKind = 4 + defTheater;
   }
 
   if (game.UnitArtQty[a] > 0) {
-    const int32_t range = typeAttr(game.UnitArtType[a], kAttrArtilleryRange);
+    const int32_t range = typeAttr(game.UnitArtType[a], Attr::ArtilleryRange);
     if (range > 1 && b.attackDistance <= range) b.fromDistance = 1;
   }
   if (b.combatKind == 7 && b.attackDistance > 1) b.combatKind = 2;
   if (b.fromDistance == 1 && b.combatKind >= 4 && b.combatKind <= 6) b.combatKind -= 3;
-  if (defTheater < 0 || defTheater > 2) b.combatKind = 0;
+  if (defTheater < kLand || defTheater > kAir) b.combatKind = 0;
 }
 
 void leaveEnemyActionMarkers(const Battle& b) {
@@ -149,7 +149,7 @@ void doEngagementOpening(Battle& b) {
       game.OrderUnload == 1 ? 1 : calcHexDistance(game.AttackerX[i], game.AttackerY[i], ox, oy);
 
   chooseDefender(b);
-  if (!isUnitNumber(b.defender)) return;
+  if (!isUnit(b.defender)) return;
   decideCombatKind(b);
   if (b.round == 1) leaveEnemyActionMarkers(b);
   if (b.combatKind == 0) return;

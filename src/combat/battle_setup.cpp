@@ -78,7 +78,7 @@ void doBattleSetup(Battle& b) {
     bool found = false;
     for (int s = 1; s <= kStackSlots; ++s) {
       const int32_t u = game.HexUnit[hex.x][hex.y][s];
-      if (!isUnitNumber(u) || calcSoftAttackStrength(u) < ev(101)) continue;
+      if (!isUnit(u) || calcSoftAttackStrength(u) < ev(101)) continue;
       if (!found) ++b.defenderLine;
       found = true;
       if (!isHeadquarters(u)) tallyStep(tally, game.UnitHQ[u], k);
@@ -87,7 +87,7 @@ void doBattleSetup(Battle& b) {
   b.defenderCoordination = largestCount(tally);
 
   const int32_t l = game.HexLandscape[ox][oy];
-  if (l >= 1 && l <= 6) {
+  if (l >= kGrass && l <= kMountains) {
     b.landSoftDefenseMod = ev(510 + l) / 100.0;
     b.landHardAttackMod = ev(520 + l) / 100.0;
   }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "combat/battle_report.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 struct Battle {
   BattleReport* report = nullptr;
@@ -52,37 +54,13 @@ struct Battle {
   void line(const std::string& text) const { report->addtolist(text, pace); }
   FightReport out() const { return {report, pace}; }
   // Sounds only while the fight is watched and sound is on.
-  void sound(int n) const;
+  void sound(Sound s) const;
 };
 
-// ---- troop slots and unit-type attributes -------------------------------
+// ---- what the stages share ------------------------------------------------
+// Troop slots, type attributes and bounds come from state/.
 
-inline constexpr int kAttrWeight = 1;
-inline constexpr int kAttrCarryCap = 2;
-inline constexpr int kAttrSoftAttack = 4;
-inline constexpr int kAttrSoftDefense = 5;
-inline constexpr int kAttrHardAttack = 6;
-inline constexpr int kAttrHardDefense = 7;
-inline constexpr int kAttrArtilleryAttack = 8;
-inline constexpr int kAttrArtilleryRange = 9;
-inline constexpr int kAttrSubskills = 13;
-inline constexpr int kAttrHitPoints = 15;
-inline constexpr int kAttrFrontsize = 16;
-
-inline bool isUnitNumber(int32_t u) { return u > 0 && u <= kMaxUnits; }
 inline int32_t ev(int n) { return game.EngineVar[n]; }
-inline bool isMapHex(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-
-// Slot 1 infantry/warships/fighters, 2 trucks/cargo ships/transporters,
-// 3 artillery/carriers/bombers, 4 armour/submarines/rockets.
-int32_t& slotType(int32_t unit, int slot);
-int32_t& slotQty(int32_t unit, int slot);
-
-// A type's attribute; 0 for a type number outside the table.
-int32_t typeAttr(int32_t type, int attr);
-
-// Attribute x quantity of a slot, in 64 bits: scenario data can overflow 32.
-double slotValue(int32_t unit, int slot, int attr);
 
 bool allTroopsGone(int32_t unit);
 

@@ -5,14 +5,11 @@
 
 namespace {
 
-constexpr int kSoundLandAttack = 21;
-constexpr int kSoundBombardLand = 22;
-constexpr int kSoundShips = 25;
 
-double frontage(int32_t unit, int slot) { return slotValue(unit, slot, kAttrFrontsize); }
+double frontage(int32_t unit, int slot) { return slotValue(unit, slot, Attr::Frontsize); }
 
 bool fightsInFront(int32_t unit, int slot) {
-  return slot != 3 || typeAttr(slotType(unit, 3), kAttrArtilleryRange) < 2;
+  return slot != 3 || typeAttr(slotType(unit, 3), Attr::ArtilleryRange) < 2;
 }
 
 // Hands the side's share of the front to its infantry, short-range artillery
@@ -47,11 +44,11 @@ double frontFraction(int32_t unit, int slot, const std::array<double, 5>& front)
 }
 
 int32_t carriedInfantry(int32_t unit, const std::array<double, 5>& front) {
-  if (game.UnitTheater[unit] != 0) return 0;
+  if (game.UnitTheater[unit] != kLand) return 0;
   double capacity = 0;
-  if (slotQty(unit, 4) > 0) capacity = slotValue(unit, 4, kAttrCarryCap) * frontFraction(unit, 4, front);
+  if (slotQty(unit, 4) > 0) capacity = slotValue(unit, 4, Attr::CarryCap) * frontFraction(unit, 4, front);
   double weight = 0;
-  if (slotQty(unit, 1) > 0) weight = typeAttr(slotType(unit, 1), kAttrWeight);
+  if (slotQty(unit, 1) > 0) weight = typeAttr(slotType(unit, 1), Attr::Weight);
   if (capacity > 0 && weight > 0) return std::min(floorToInt(capacity / weight), slotQty(unit, 1));
   return 0;
 }
@@ -59,7 +56,7 @@ int32_t carriedInfantry(int32_t unit, const std::array<double, 5>& front) {
 double artilleryAttackOfFleet(int32_t unit) {
   double sum = 0;
   for (int slot : {1, 3, 4})
-    if (slotType(unit, slot) > 0) sum += slotValue(unit, slot, kAttrArtilleryAttack);
+    if (slotType(unit, slot) > 0) sum += slotValue(unit, slot, Attr::ArtilleryAttack);
   return sum;
 }
 
@@ -67,8 +64,8 @@ int32_t directAttackersInList() {
   int32_t n = 0;
   for (int32_t k = 1; k <= game.AttackerCount; ++k) {
     const int32_t u = attackerListUnit(k);
-    if (!isUnitNumber(u)) continue;
-    if (game.UnitArtQty[u] <= 0 || typeAttr(game.UnitArtType[u], kAttrArtilleryRange) <= 1) ++n;
+    if (!isUnit(u)) continue;
+    if (game.UnitArtQty[u] <= 0 || typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) <= 1) ++n;
   }
   return n;
 }
@@ -87,46 +84,46 @@ void doEngagementStrengths(Battle& b) {
     fillFront(b, a, false, b.attackerFront);
     fillFront(b, d, true, b.defenderFront);
 
-    b.sound(kSoundLandAttack);
+    b.sound(Sound::AttackInfantry);
     for (int slot : {1, 3, 4}) {
       if (slotType(a, slot) <= 0) continue;
       const double fr = frontFraction(a, slot, b.attackerFront);
-      b.softAttack += floorToInt(fr * slotValue(a, slot, kAttrSoftAttack));
-      b.hardAttack += floorToInt(fr * slotValue(a, slot, kAttrHardAttack));
-      b.softAttackTotal += slotValue(a, slot, kAttrSoftAttack);
-      b.hardAttackTotal += slotValue(a, slot, kAttrHardAttack);
+      b.softAttack += floorToInt(fr * slotValue(a, slot, Attr::SoftAttack));
+      b.hardAttack += floorToInt(fr * slotValue(a, slot, Attr::HardAttack));
+      b.softAttackTotal += slotValue(a, slot, Attr::SoftAttack);
+      b.hardAttackTotal += slotValue(a, slot, Attr::HardAttack);
     }
 
     const int32_t defTheater = game.UnitTheater[d];
-    if (defTheater == 0) {
+    if (defTheater == kLand) {
       for (int slot : {1, 4, 3}) {
         if (slotType(d, slot) <= 0) continue;
         const double fr = frontFraction(d, slot, b.defenderFront);
-        b.softDefense += floorToInt(fr * slotValue(d, slot, kAttrSoftDefense));
-        b.hardDefense += floorToInt(fr * slotValue(d, slot, kAttrHardDefense));
-        b.softDefenseTotal += slotValue(d, slot, kAttrSoftDefense);
-        b.hardDefenseTotal += slotValue(d, slot, kAttrHardDefense);
+        b.softDefense += floorToInt(fr * slotValue(d, slot, Attr::SoftDefense));
+        b.hardDefense += floorToInt(fr * slotValue(d, slot, Attr::HardDefense));
+        b.softDefenseTotal += slotValue(d, slot, Attr::SoftDefense);
+        b.hardDefenseTotal += slotValue(d, slot, Attr::HardDefense);
       }
-    } else if (defTheater == 1 && slotType(d, 1) > 0) {
-      b.softDefense = b.softDefenseTotal = slotValue(d, 1, kAttrArtilleryAttack);
+    } else if (defTheater == kNaval && slotType(d, 1) > 0) {
+      b.softDefense = b.softDefenseTotal = slotValue(d, 1, Attr::ArtilleryAttack);
     }
 
     b.attackerCarried = carriedInfantry(a, b.attackerFront);
     b.defenderCarried = carriedInfantry(d, b.defenderFront);
   } else if (b.combatKind <= 3) {
-    if (game.UnitTheater[d] == 0) {
-      b.sound(kSoundBombardLand);
-      if (slotType(a, 3) > 0) b.softAttack = slotValue(a, 3, kAttrArtilleryAttack);
+    if (game.UnitTheater[d] == kLand) {
+      b.sound(Sound::AttackArtillery);
+      if (slotType(a, 3) > 0) b.softAttack = slotValue(a, 3, Attr::ArtilleryAttack);
     } else if (slotType(a, 1) > 0) {
-      b.sound(kSoundShips);
-      b.softAttack = slotValue(a, 1, kAttrArtilleryAttack);
+      b.sound(Sound::AttackShip);
+      b.softAttack = slotValue(a, 1, Attr::ArtilleryAttack);
       // Ships in a town's harbour are hard to hit from afar. The target hex
       // decides, not whatever the player happens to have selected.
-      if (game.HexLandscape[game.OrderHexX][game.OrderHexY] == 3) b.softAttack = b.softAttack * 0.33;
+      if (game.HexLandscape[game.OrderHexX][game.OrderHexY] == kUrban) b.softAttack = b.softAttack * 0.33;
     }
     b.softAttackTotal = b.softAttack;
   } else {
-    b.sound(kSoundShips);
+    b.sound(Sound::AttackShip);
     b.softAttack = b.softAttackTotal = artilleryAttackOfFleet(a);
     b.softDefense = b.softDefenseTotal = artilleryAttackOfFleet(d);
   }

@@ -81,9 +81,8 @@ void Form2::addtolist(const std::string& text, int ms) {
   QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void Form2::playSound(int soundNumber) {
-  if (soundNumber < 0 || soundNumber > kMaxSounds) return;
-  frontend().playSound(std::filesystem::path(game.SoundFile[soundNumber]));
+void Form2::playSound(Sound sound) {
+  frontend().playSound(std::filesystem::path(soundFile(sound)));
 }
 
 void Form2::close(bool shown, bool reshowMainWindow) {

@@ -27,7 +27,7 @@ public:
 
   void open(bool shown) override;
   void addtolist(const std::string& text, int ms) override;
-  void playSound(int soundNumber) override;
+  void playSound(Sound sound) override;
   void close(bool shown, bool reshowMainWindow) override;
 
   QListWidget* List1 = nullptr;

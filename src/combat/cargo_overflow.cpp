@@ -13,25 +13,25 @@
 namespace {
 
 bool hasTroops(int32_t unit) {
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotQty(unit, s) >= 1) return true;
   return false;
 }
 
 // Books what each troop slot of the cargo lost since before, under the side of
 // the cargo's regime.
-void bookCargoLosses(int32_t cargo, const std::array<int32_t, 5>& before) {
+void bookCargoLosses(int32_t cargo, const std::array<int32_t, kTroopSlots + 1>& before) {
   const int32_t theater = game.UnitTheater[cargo];
   const int32_t regime = game.UnitRegime[cargo];
-  if (theater != 0 && theater != 2) return;
-  for (int s = 1; s <= 4; ++s) {
+  if (theater != kLand && theater != kAir) return;
+  for (int s = 1; s <= kTroopSlots; ++s) {
     const int32_t lost = before[s] - slotQty(cargo, s);
     const int32_t k = theater * 4 + s;
     if (regime == game.CurrentRegime) {
       game.BattleAttackerLosses[k - 1] += lost;
     } else {
       game.BattleDefenderLosses[k - 1] += lost;
-      if (regime >= 0 && regime <= kMaxRegimeIndex) game.RegimeLosses[regime][k] += lost;
+      if (isRegimeIndex(regime)) game.RegimeLosses[regime][k] += lost;
     }
   }
 }
@@ -49,17 +49,17 @@ void removeCargo(int32_t carrier, int32_t cargo) {
 }  // namespace
 
 void doCargoOverflow(int32_t carrier) {
-  if (!isUnitNumber(carrier)) return;
+  if (!isUnit(carrier)) return;
   const int32_t cargo = game.UnitCargo[carrier];
-  if (!isUnitNumber(cargo)) return;
+  if (!isUnit(cargo)) return;
   // Weightless troops would fit even a carrier that is gone.
   if (!hasTroops(carrier)) {
     loseCargo(carrier);
     return;
   }
 
-  std::array<int32_t, 5> before{};
-  for (int s = 1; s <= 4; ++s) before[s] = slotQty(cargo, s);
+  std::array<int32_t, kTroopSlots + 1> before{};
+  for (int s = 1; s <= kTroopSlots; ++s) before[s] = slotQty(cargo, s);
 
   // A negative capacity (bad data) could never be met; it counts as none,
   // and a pass that takes nothing away ends the shedding.
@@ -67,13 +67,14 @@ void doCargoOverflow(int32_t carrier) {
   int32_t weight = calcWeight(cargo);
   while (weight > capacity) {
     bool shed = false;
-    for (int s = 1; s <= 4; ++s) {
-      int32_t& qty = slotQty(cargo, s);
-      if (slotType(cargo, s) <= 0 || qty <= 0) continue;
+    for (int s = 1; s <= kTroopSlots; ++s) {
+      const TroopSlot troops = troopSlot(cargo, s);
+      int32_t& qty = *troops.qty;
+      if (*troops.type <= 0 || qty <= 0) continue;
       qty -= std::max(1, floorToInt(qty * 0.1));
       if (qty < 1) {
         qty = 0;
-        slotType(cargo, s) = 0;
+        *troops.type = 0;
       }
       shed = true;
     }
@@ -87,17 +88,18 @@ void doCargoOverflow(int32_t carrier) {
 }
 
 void loseCargo(int32_t carrier) {
-  if (!isUnitNumber(carrier)) return;
+  if (!isUnit(carrier)) return;
   const int32_t cargo = game.UnitCargo[carrier];
   // A link to no living cargo (bad data) is only cut.
-  if (!isUnitNumber(cargo) || cargo == carrier || game.UnitRegime[cargo] == 0) {
+  if (!isUnit(cargo) || cargo == carrier || game.UnitRegime[cargo] == 0) {
     game.UnitCargo[carrier] = 0;
     return;
   }
-  std::array<int32_t, 5> before{};
-  for (int s = 1; s <= 4; ++s) {
-    before[s] = std::max(slotQty(cargo, s), 0);
-    slotQty(cargo, s) = 0;
+  std::array<int32_t, kTroopSlots + 1> before{};
+  for (int s = 1; s <= kTroopSlots; ++s) {
+    const TroopSlot slot = troopSlot(cargo, s);
+    before[s] = std::max(*slot.qty, 0);
+    *slot.qty = 0;
   }
   bookCargoLosses(cargo, before);
   officerBackToPool(cargo);

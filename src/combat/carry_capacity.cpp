@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 namespace {
-
-inline constexpr int kAttrWeight = 1;
-inline constexpr int kAttrCarryCap = 2;
-
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
 
 // Scenario data can make attribute x quantity exceed 32 bits; the sum is
 // kept wide and saturated when it is handed out.
@@ -19,26 +16,25 @@ int32_t saturate(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-int64_t slotValue(int32_t type, int32_t qty, int attr) {
-  if (type <= 0 || type > kMaxTypes) return 0;
-  return static_cast<int64_t>(game.TypeData[type][attr]) * qty;
+int64_t slotProduct(int32_t unit, int slot, Attr attribute) {
+  const int32_t type = slotType(unit, slot);
+  if (!isType(type)) return 0;
+  return static_cast<int64_t>(typeAttr(type, attribute)) * slotQty(unit, slot);
 }
 
 }  // namespace
 
 int32_t calcWeight(int32_t unit) {
   if (!isUnit(unit)) return 0;
-  int64_t w = slotValue(game.UnitInfType[unit], game.UnitInfQty[unit], kAttrWeight);
-  w += slotValue(game.UnitMobType[unit], game.UnitMobQty[unit], kAttrWeight);
-  w += slotValue(game.UnitArtType[unit], game.UnitArtQty[unit], kAttrWeight);
-  w += slotValue(game.UnitArmType[unit], game.UnitArmQty[unit], kAttrWeight);
+  int64_t w = 0;
+  for (int s = 1; s <= kTroopSlots; ++s) w += slotProduct(unit, s, Attr::Weight);
   return saturate(w);
 }
 
 int32_t calcCarryCapTheater(int32_t carrier, int32_t theater) {
   if (!isUnit(carrier)) return 0;
-  if (theater == 0) return saturate(slotValue(game.UnitMobType[carrier], game.UnitMobQty[carrier], kAttrCarryCap));
-  if (theater == 2) return saturate(slotValue(game.UnitArtType[carrier], game.UnitArtQty[carrier], kAttrCarryCap));
+  if (theater == kLand) return saturate(slotProduct(carrier, 2, Attr::CarryCap));
+  if (theater == kAir) return saturate(slotProduct(carrier, 3, Attr::CarryCap));
   return 0;
 }
 

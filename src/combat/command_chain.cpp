@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 namespace {
 
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
 int32_t officerOf(int32_t u) { return chainOfficer(u); }
 int32_t hqOf(int32_t u) { return chainHQ(u); }
 
@@ -17,9 +17,9 @@ int32_t disruptionOf(int32_t u) { return isUnit(u) ? game.UnitDisruption[u] : 0;
 // own theater, whatever theater its headquarters serve.
 double contribution(int32_t officer, int32_t theater) {
   int32_t skill = 0;
-  if (theater == 0) {
+  if (theater == kLand) {
     skill = game.OfficerLandSkill[officer];
-  } else if (theater == 1) {
+  } else if (theater == kNaval) {
     skill = game.OfficerSeaSkill[officer];
   } else {
     skill = game.OfficerAirSkill[officer];
@@ -30,19 +30,19 @@ double contribution(int32_t officer, int32_t theater) {
 }  // namespace
 
 int32_t chainOfficer(int32_t unit) {
-  if (unit <= 0 || unit > kMaxUnits) return 0;
+  if (!isUnit(unit)) return 0;
   const int32_t o = game.UnitOfficer[unit];
-  return (o > 0 && o <= kMaxOfficers) ? o : 0;
+  return isOfficer(o) ? o : 0;
 }
 
 int32_t chainHQ(int32_t unit) {
-  if (unit <= 0 || unit > kMaxUnits) return 0;
+  if (!isUnit(unit)) return 0;
   const int32_t hq = game.UnitHQ[unit];
-  return (hq > 0 && hq <= kMaxUnits) ? hq : 0;
+  return isUnit(hq) ? hq : 0;
 }
 
 double calcOfficerXPBonus(int32_t officer) {
-  if (officer <= 0 || officer > kMaxOfficers) return 0.0;
+  if (!isOfficer(officer)) return 0.0;
   // The officer editor can store a negative fame; it earns no bonus rather
   // than a value that is no number.
   const int32_t fame = std::max(game.OfficerFame[officer], 0);
@@ -64,7 +64,7 @@ double calcLeadershipMod(int32_t unit) {
   }
   // A land formation without an officer cannot pass on its headquarters'
   // orders; ships and aircraft are led from above regardless.
-  if (theater != 0 || ownOfficer) cur = hqOf(cur);
+  if (theater != kLand || ownOfficer) cur = hqOf(cur);
   if (cur > 0) {
     if (game.UnitIsTHQ[cur] > 0 && officerOf(cur) > 0) l2 += contribution(officerOf(cur), theater);
     cur = hqOf(cur);

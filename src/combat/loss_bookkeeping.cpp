@@ -8,16 +8,14 @@
 
 namespace {
 
-bool isRegimeIndex(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
-
 // Production value of the unit's troops, 64 bits wide: cost x quantity can
 // pass 32 bits in a scenario.
 double productionValue(int32_t unit) {
   int64_t w = 0;
-  for (int s = 1; s <= 4; ++s) {
+  for (int s = 1; s <= kTroopSlots; ++s) {
     const int32_t type = slotType(unit, s);
     const int32_t qty = slotQty(unit, s);
-    if (qty > 0 && type > 0 && type <= kMaxTypes) w += static_cast<int64_t>(game.TypeCost[type]) * qty;
+    if (qty > 0 && isType(type)) w += static_cast<int64_t>(game.TypeCost[type]) * qty;
   }
   return static_cast<double>(w);
 }
@@ -25,16 +23,16 @@ double productionValue(int32_t unit) {
 // Engine variables m1..m4 for the losing unit's theater and the kind of
 // combat; 0 when the pair has none.
 int32_t modifierBase(int32_t theater, int32_t lossKind) {
-  if (theater == 0) {
+  if (theater == kLand) {
     if (lossKind == kLossAirStrike) return 401;
     if (lossKind == kLossLandCombat) return 405;
     if (lossKind == kLossFire) return 409;
-  } else if (theater == 1) {
+  } else if (theater == kNaval) {
     if (lossKind == kLossAirStrike) return 413;
     if (lossKind == kLossLandCombat) return 417;
     if (lossKind == kLossSeaBattle) return 421;
     if (lossKind == kLossFire) return 425;
-  } else if (theater == 2) {
+  } else if (theater == kAir) {
     if (lossKind == kLossAirStrike) return 429;
     if (lossKind == kLossDogfight) return 433;
     if (lossKind == kLossLandCombat) return 437;
@@ -69,25 +67,26 @@ int32_t readinessAfter(int32_t r, double loss) {
 }  // namespace
 
 void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t slot, int32_t lostQty) {
-  if (!isUnitNumber(unit) || slot < 1 || slot > 4) return;
+  const TroopSlot troops = troopSlot(unit, slot);
+  if (!troops) return;
   const bool formation = opponent >= 1 && opponent <= 9999;
   // Only 1..2000 are unit records; a number beyond them reads as nobody.
-  const bool opponentUnit = isUnitNumber(opponent);
+  const bool opponentUnit = isUnit(opponent);
 
   double w1 = 0, w2 = 0, wa = 0;
   if (opponentUnit) {
     w1 = productionValue(unit);
     w2 = productionValue(opponent);
     const int32_t artType = game.UnitArtType[opponent];
-    if (game.UnitArtQty[opponent] > 0 && artType > 0 && artType <= kMaxTypes)
+    if (game.UnitArtQty[opponent] > 0 && isType(artType))
       wa = static_cast<double>(static_cast<int64_t>(game.TypeCost[artType]) * game.UnitArtQty[opponent]);
   }
 
-  int32_t& qty = slotQty(unit, slot);
+  int32_t& qty = *troops.qty;
   if (lostQty > qty) lostQty = qty;
   if (lostQty < 0) lostQty = 0;
-  const int32_t type = slotType(unit, slot);
-  const int32_t cost = (type > 0 && type <= kMaxTypes) ? game.TypeCost[type] : 0;
+  const int32_t type = *troops.type;
+  const int32_t cost = isType(type) ? game.TypeCost[type] : 0;
   const double l = static_cast<double>(static_cast<int64_t>(cost) * lostQty) * (ev(702) / 100.0);
 
   double v1 = w1 > 0 ? std::sqrt(w1) : w1;
@@ -119,7 +118,7 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
       a = a * (ev(m + 2) / 100.0);
       bEffect = bEffect * (ev(m + 3) / 100.0);
     }
-    if (theater == 0 && lossKind == kLossFire && wa > 0) {
+    if (theater == kLand && lossKind == kLossFire && wa > 0) {
       d = roundHalfEven(d + ((wa / w2) * (ev(236) / 100.0)) * (game.UnitReadiness[opponent] * 100.0));
     }
   }
@@ -129,7 +128,7 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
   const int32_t theater = game.UnitTheater[unit];
   const int32_t k = theater * 4 + slot;
   // A theater outside land, sea and air names no troop class to book under.
-  const bool bookable = theater >= 0 && theater <= 2;
+  const bool bookable = theater >= kLand && theater <= kAir;
   if (bookable && game.UnitRegime[unit] == game.CurrentRegime) {
     game.BattleAttackerLosses[k - 1] += lostQty;
     if (opponent > 10000) {
@@ -170,17 +169,17 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
 }
 
 void doOfficerXP(int32_t unit) {
-  if (!isUnitNumber(unit)) return;
+  if (!isUnit(unit)) return;
   const auto officerOf = [](int32_t u) {
-    if (!isUnitNumber(u)) return 0;
+    if (!isUnit(u)) return 0;
     const int32_t o = game.UnitOfficer[u];
-    return (o > 0 && o <= kMaxOfficers) ? o : 0;
+    return isOfficer(o) ? o : 0;
   };
   const int32_t o1 = officerOf(unit);
   if (o1 == 0) return;
   const int32_t hq = game.UnitHQ[unit];
-  const int32_t o2 = isUnitNumber(hq) ? officerOf(hq) : 0;
-  const int32_t o3 = (o2 > 0 && isUnitNumber(hq) && isUnitNumber(game.UnitHQ[hq])) ? officerOf(game.UnitHQ[hq]) : 0;
+  const int32_t o2 = isUnit(hq) ? officerOf(hq) : 0;
+  const int32_t o3 = (o2 > 0 && isUnit(hq) && isUnit(game.UnitHQ[hq])) ? officerOf(game.UnitHQ[hq]) : 0;
   int32_t n = 3;
   if (o2 > 0) n += 2;
   if (o2 > 0 && o3 > 0) n += 1;

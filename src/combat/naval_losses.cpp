@@ -12,7 +12,7 @@ const char* const kAirNouns[] = {"", " fighters.", " transporters.", " bombers."
 
 int32_t typedSlots(int32_t unit) {
   int32_t share = 0;
-  for (int s = 1; s <= 4; ++s)
+  for (int s = 1; s <= kTroopSlots; ++s)
     if (slotType(unit, s) > 0) ++share;
   return share;
 }
@@ -21,7 +21,7 @@ void fleetLosses(const Battle& b, int32_t unit, int32_t opponent, double hits, i
                  const std::string& prefix, const char* evasionLine) {
   const int32_t share = typedSlots(unit);
   if (share > 0) {
-    for (int s = 1; s <= 4; ++s) {
+    for (int s = 1; s <= kTroopSlots; ++s) {
       ClassLossOptions options;
       if (s == 4) options.evasionLine = evasionLine;
       doClassLoss(b.out(), unit, opponent, lossKind, s, hits, share, 1, prefix, kSeaNouns[s], options);
@@ -37,9 +37,9 @@ void doNavalLosses(Battle& b) {
   const int32_t d = b.defender;
   b.line("COMBAT ROUND " + numberText(b.round) + " RESULT:");
   const int32_t defTheater = game.UnitTheater[d];
-  if (b.combatKind >= 4 && b.combatKind <= 6 && defTheater == 1) {
+  if (b.combatKind >= 4 && b.combatKind <= 6 && defTheater == kNaval) {
     fleetLosses(b, d, a, b.softAttack, kLossLandCombat, "Defender lost ", nullptr);
-  } else if (b.combatKind >= 4 && b.combatKind <= 6 && defTheater == 2) {
+  } else if (b.combatKind >= 4 && b.combatKind <= 6 && defTheater == kAir) {
     // Rockets take a share of the hits but are never lost on the ground.
     const int32_t share = typedSlots(d);
     if (share > 0) {
@@ -47,16 +47,16 @@ void doNavalLosses(Battle& b) {
         doClassLoss(b.out(), d, a, kLossLandCombat, s, b.softAttack, share, 1, "Defender lost ", kAirNouns[s]);
     }
   } else if (b.combatKind == 7) {
-    if (defTheater == 1)
+    if (defTheater == kNaval)
       fleetLosses(b, d, a, b.softAttack, kLossSeaBattle, "Defender lost ", "Defending subs evade attacks...");
-    if (game.UnitTheater[a] == 1)
+    if (game.UnitTheater[a] == kNaval)
       fleetLosses(b, a, d, b.softDefense, kLossSeaBattle, "Attacker lost ", "Attacking subs evade defensive attacks...");
   }
 }
 
 void doObliterationTest(Battle& b) {
   const int32_t a = b.attacker;
-  if (game.UnitTheater[a] != 0) return;
+  if (game.UnitTheater[a] != kLand) return;
   const bool landing = game.OrderUnload == 1;
   const bool obliterated = allTroopsGone(a) || (landing && game.UnitInfQty[a] == 0 && game.UnitArmQty[a] == 0);
   if (!obliterated) return;

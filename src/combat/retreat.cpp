@@ -18,7 +18,7 @@ double retreatThreshold(int32_t unit) {
 }
 
 // Soft plus hard value of the infantry, artillery and armour; trucks never count.
-double currentStrength(int32_t unit, int attrA, int attrB) {
+double currentStrength(int32_t unit, Attr attrA, Attr attrB) {
   double sum = 0;
   for (int slot : {1, 3, 4}) {
     const int32_t type = slotType(unit, slot);
@@ -53,11 +53,11 @@ void closeUpOrderHex(Battle& b) {
 void attackerBreakOffTest(Battle& b) {
   const int32_t a = b.attacker;
   const int32_t start = b.attackerStartStrength[b.attackerIndex];
-  if (game.UnitTheater[a] != 0 || b.attackerObliterated || b.fromDistance != 0 || game.OrderUnload != 0 ||
+  if (game.UnitTheater[a] != kLand || b.attackerObliterated || b.fromDistance != 0 || game.OrderUnload != 0 ||
       start <= 0 || b.combatKind != 4)
     return;
   const double p = retreatThreshold(a);
-  const double current = currentStrength(a, kAttrSoftAttack, kAttrHardAttack);
+  const double current = currentStrength(a, Attr::SoftAttack, Attr::HardAttack);
   if (!(current < start * p || (game.UnitInfQty[a] == 0 && game.UnitArmQty[a] == 0))) return;
 
   if (b.round == 1) {
@@ -96,7 +96,7 @@ void removeHeadquarters(int32_t unit) {
 }
 
 bool hasPoolTroops(int32_t r, int32_t q) {
-  if (r < 0 || r > kMaxRegimeIndex || q < 1 || q > kMaxSHQSlots) return false;
+  if (!isRegimeIndex(r) || q < 1 || q > kMaxSHQSlots) return false;
   const int32_t slots = std::min(ev(616), kMaxPoolSlots);
   for (int32_t k = 1; k <= slots; ++k)
     if (game.SHQPoolType[r][q][k] > 0 && game.SHQPoolQty[r][q][k] > 0) return true;
@@ -106,7 +106,7 @@ bool hasPoolTroops(int32_t r, int32_t q) {
 void losePoolTroops(const Battle& b, int32_t d) {
   const int32_t r = game.UnitRegime[d];
   const int32_t q = game.UnitSHQSlot[d];
-  if (r < 0 || r > kMaxRegimeIndex || q < 1 || q > kMaxSHQSlots) return;
+  if (!isRegimeIndex(r) || q < 1 || q > kMaxSHQSlots) return;
   const int32_t slots = std::min(ev(616), kMaxPoolSlots);
   for (int32_t k = 1; k <= slots; ++k) {
     const int32_t type = game.SHQPoolType[r][q][k];
@@ -116,16 +116,16 @@ void losePoolTroops(const Battle& b, int32_t d) {
     if (lost == 0 && rnd() <= 0.4) lost = 1;
     if (lost <= 0) continue;
     qty -= lost;
-    if (type <= kMaxTypes) {
+    if (isType(type)) {
       const int32_t c = game.TypeTheater[type] * 4 + game.TypeClass[type];
       if (c >= 1 && c <= kMaxClasses) {
         game.BattleDefenderLosses[c - 1] += lost;
         const int32_t killer = game.UnitRegime[b.attacker];
-        if (killer >= 0 && killer <= kMaxRegimeIndex) game.RegimeKills[killer][c] += lost;
+        if (isRegimeIndex(killer)) game.RegimeKills[killer][c] += lost;
         game.RegimeLosses[r][c] += lost;
       }
     }
-    b.line("Lost " + numberText(lost) + (type <= kMaxTypes ? game.TypeName[type] : std::string()) +
+    b.line("Lost " + numberText(lost) + (isType(type) ? game.TypeName[type] : std::string()) +
            " while retreating.");
   }
 }
@@ -138,7 +138,7 @@ HexXY findEscape(int32_t owner) {
     // A neighbour off the map is no way out, whoever owns the order hex.
     if (n.x <= 0 || n.y <= 0) continue;
     const int32_t l = game.HexLandscape[n.x][n.y];
-    if (game.HexOwner[n.x][n.y] == owner && game.HexUnit[n.x][n.y][3] == 0 && l != 4 && l != 6) return n;
+    if (game.HexOwner[n.x][n.y] == owner && game.HexUnit[n.x][n.y][3] == 0 && l != kSea && l != kMountains) return n;
   }
   return {};
 }
@@ -166,7 +166,7 @@ void landDefenderChecks(Battle& b) {
   if (!(start > 0 || shq)) return;
   const double p = retreatThreshold(d);
   const double current =
-      b.combatKind == 4 ? currentStrength(d, kAttrSoftDefense, kAttrHardDefense) : b.softDefense + b.hardDefense;
+      b.combatKind == 4 ? currentStrength(d, Attr::SoftDefense, Attr::HardDefense) : b.softDefense + b.hardDefense;
   bool flag = current < start * p || (b.combatKind > 3 && shq);
   if (b.combatKind >= 5 && b.combatKind <= 7) flag = false;
   if (shq && !hasPoolTroops(game.UnitRegime[d], game.UnitSHQSlot[d])) flag = false;
@@ -214,13 +214,13 @@ void seaOrAirDefenderChecks(Battle& b) {
 
 void doRetreatStage(Battle& b) {
   attackerBreakOffTest(b);
-  if (game.UnitTheater[b.defender] == 0) {
+  if (game.UnitTheater[b.defender] == kLand) {
     landDefenderChecks(b);
   } else {
     seaOrAirDefenderChecks(b);
   }
   const int32_t a = b.attacker;
-  if (!b.attackerLeftList && game.UnitTheater[a] == 1 && allTroopsGone(a)) {
+  if (!b.attackerLeftList && game.UnitTheater[a] == kNaval && allTroopsGone(a)) {
     b.line(game.UnitName[a] + " is obliterated.");
     removeHeadquarters(a);
     loseCargo(a);

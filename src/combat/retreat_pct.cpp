@@ -5,11 +5,11 @@
 #include <array>
 
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 namespace {
 
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
 int32_t officerOf(int32_t u) { return chainOfficer(u); }
 int32_t hqOf(int32_t u) { return chainHQ(u); }
 

@@ -8,6 +8,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "scenario_file/save_game.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/reports.h"
 
@@ -18,7 +19,7 @@ constexpr std::array<std::string_view, kMaxClasses + 1> kClassLabels = {
     "Carriers: ", "Subs: ",     "Fighters: ", "Transporters: ", "Bombers: ", "Rockets: "};
 
 std::string regimeName(int32_t r) {
-  return (r >= 0 && r <= kMaxRegimeIndex) ? game.RegimeName[r] : std::string();
+  return isRegimeIndex(r) ? game.RegimeName[r] : std::string();
 }
 
 // The address the saved game goes to: the first human regime from the
@@ -27,7 +28,7 @@ std::string pbemAddress() {
   const int32_t count = std::min(game.RegimeCount, kMaxRegimeIndex);
   int32_t r = game.CurrentRegime;
   for (int32_t i = 0; i < count; ++i) {
-    if (r >= 1 && r <= kMaxRegimeIndex && game.RegimeAI[r] == 0) return game.RegimeEmail[r];
+    if (isRegime(r) && game.RegimeAI[r] == 0) return game.RegimeEmail[r];
     r = r >= count ? 1 : r + 1;
   }
   return std::string();

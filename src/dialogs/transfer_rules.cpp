@@ -8,28 +8,27 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/sounds.h"
+#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 #include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int kAttrWeight = 1;
-inline constexpr int kAttrCarryCap = 2;
-inline constexpr int kAttrMovementCap = 3;
 inline constexpr int kEvSupplyWeight = 28;
 inline constexpr int kEvMaxUnitWeight = 102;
 inline constexpr int kEvLandDivider = 601;
 inline constexpr int kEvSeaDivider = 602;
 inline constexpr int kEvAfterSeaDivider = 603;
 inline constexpr int kEvHQTypeCount = 616;
-inline constexpr int kTransferSound = 31;
 
 int32_t ev(int n) { return game.EngineVar[n]; }
 
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-bool isType(int32_t t) { return t > 0 && t <= kMaxTypes; }
-bool onMap(int32_t x, int32_t y) { return x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap; }
+// Row and column 0 are rows of the hex tables too: a selection of none reads
+// them (as an empty stack at range cost 0), never past the tables.
+bool inHexTable(int32_t x, int32_t y) { return x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap; }
 
 int32_t poolSlots() { return std::clamp(ev(kEvHQTypeCount), 0, kMaxPoolSlots); }
 
@@ -39,30 +38,10 @@ int32_t saturate(int64_t v) {
 }
 
 int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
-  if (!onMap(x, y) || slot < 1 || slot > kStackSlots) return 0;
+  if (!inHexTable(x, y) || slot < 1 || slot > kStackSlots) return 0;
   const int32_t u = game.HexUnit[x][y][slot];
   return isUnit(u) ? u : 0;
 }
-
-int32_t& troopType(int32_t u, int k) {
-  switch (k) {
-    case 1: return game.UnitInfType[u];
-    case 2: return game.UnitMobType[u];
-    case 3: return game.UnitArtType[u];
-    default: return game.UnitArmType[u];
-  }
-}
-
-int32_t& troopQty(int32_t u, int k) {
-  switch (k) {
-    case 1: return game.UnitInfQty[u];
-    case 2: return game.UnitMobQty[u];
-    case 3: return game.UnitArtQty[u];
-    default: return game.UnitArmQty[u];
-  }
-}
-
-int32_t attribute(int32_t type, int attr) { return isType(type) ? game.TypeData[type][attr] : 0; }
 
 std::string typeName(int32_t type) { return isType(type) ? game.TypeName[type] : std::string(); }
 
@@ -71,7 +50,7 @@ std::string typeName(int32_t type) { return isType(type) ? game.TypeName[type] :
 bool poolOf(int32_t shqUnit, int32_t& regime, int32_t& slot) {
   regime = game.CurrentRegime;
   slot = isUnit(shqUnit) ? game.UnitSHQSlot[shqUnit] : 0;
-  return regime >= 0 && regime <= kMaxRegimeIndex && slot >= 1 && slot <= kMaxSHQSlots;
+  return isRegimeIndex(regime) && slot >= 1 && slot <= kMaxSHQSlots;
 }
 
 // The highest pool slot holding the type: the one a giving SHQ takes from.
@@ -159,31 +138,31 @@ void TransferRules::dotransfer(bool TransAI) {
     poolListVisible = false;
     List1.clear();
     if (!isSHQ(d)) {
-      for (int k = 1; k <= 4; ++k)
-        if (troopQty(d, k) < 1) troopType(d, k) = 0;
+      for (int k = 1; k <= kTroopSlots; ++k)
+        if (const TroopSlot troops = troopSlot(d, k); troops && *troops.qty < 1) *troops.type = 0;
       for (int k = 1; k <= 4; ++k) {
-        if (troopQty(d, k) > 0) {
-          rowType(k) = troopType(d, k);
+        if (slotQty(d, k) > 0) {
+          rowType(k) = slotType(d, k);
           t[k] = typeName(rowType(k));
-          rowAvailable(k) = troopType(o, k) == troopType(d, k) ? troopQty(o, k) : 0;
+          rowAvailable(k) = slotType(o, k) == slotType(d, k) ? slotQty(o, k) : 0;
         } else {
-          rowType(k) = troopType(o, k);
-          rowAvailable(k) = troopQty(o, k);
-          if (troopQty(o, k) > 0) t[k] = typeName(rowType(k));
+          rowType(k) = slotType(o, k);
+          rowAvailable(k) = slotQty(o, k);
+          if (slotQty(o, k) > 0) t[k] = typeName(rowType(k));
         }
       }
     } else {
       for (int k = 1; k <= 4; ++k) {
-        rowType(k) = troopType(o, k);
-        rowAvailable(k) = troopQty(o, k);
-        if (troopQty(o, k) > 0) t[k] = typeName(rowType(k));
+        rowType(k) = slotType(o, k);
+        rowAvailable(k) = slotQty(o, k);
+        if (slotQty(o, k) > 0) t[k] = typeName(rowType(k));
       }
     }
     const int32_t mob = game.UnitMobType[o];
     if (game.UnitMobQty[o] < 1 || game.UnitMP[o] == 0)
       TR_CAP = 0;
     else
-      TR_CAP = saturate(static_cast<int64_t>(attribute(mob, kAttrCarryCap)) * game.UnitMobQty[o]);
+      TR_CAP = saturate(static_cast<int64_t>(typeAttr(mob, Attr::CarryCap)) * game.UnitMobQty[o]);
   } else {
     List1.clear();
     poolListVisible = true;
@@ -201,12 +180,12 @@ void TransferRules::dotransfer(bool TransAI) {
       CAR_CAP = game.SHQPoolCargoCap[r][q];
     }
     if (!isSHQ(d)) {
-      for (int k = 1; k <= 4; ++k)
-        if (troopQty(d, k) < 1) troopType(d, k) = 0;
+      for (int k = 1; k <= kTroopSlots; ++k)
+        if (const TroopSlot troops = troopSlot(d, k); troops && *troops.qty < 1) *troops.type = 0;
       for (int k = 1; k <= 4; ++k) {
-        rowType(k) = troopType(d, k);
+        rowType(k) = slotType(d, k);
         rowAvailable(k) = 0;
-        if (troopQty(d, k) > 0) t[k] = typeName(rowType(k));
+        if (slotQty(d, k) > 0) t[k] = typeName(rowType(k));
       }
       if (hasPool)
         for (int32_t i = 1; i <= poolSlots(); ++i) {
@@ -268,10 +247,10 @@ void TransferRules::takeRequest() {
         int32_t r = 0, q = 0;
         const int32_t slot = poolSlotOfType(o, types[k]);
         if (slot > 0 && poolOf(o, r, q)) held = game.SHQPoolQty[r][q][slot];
-      } else if (troopType(o, k) == types[k]) {
-        held = troopQty(o, k);
+      } else if (slotType(o, k) == types[k]) {
+        held = slotQty(o, k);
       }
-      if (!isSHQ(d) && troopQty(d, k) > 0 && troopType(d, k) != types[k]) held = 0;
+      if (!isSHQ(d) && slotQty(d, k) > 0 && slotType(d, k) != types[k]) held = 0;
       wanted = std::min(wanted, std::max(0, held));
     }
     rowChosen(k) = wanted;
@@ -294,7 +273,7 @@ void TransferRules::calc_tr_cost() {
   int airCount = 0;
   for (int k = 1; k <= 4; ++k) {
     const int32_t type = rowType(k);
-    const double w = static_cast<double>(rowChosen(k)) * attribute(type, kAttrWeight);
+    const double w = static_cast<double>(rowChosen(k)) * typeAttr(type, Attr::Weight);
     total += w;
     if (k == 1 || k == 3) carried += w;
     if (rowChosen(k) > 0 && isType(type)) {
@@ -316,7 +295,7 @@ void TransferRules::calc_tr_cost() {
   const bool toFormation = !isSHQ(TR_D);
   if (toFormation && isUnit(TR_D)) {
     for (int k = 1; k <= 4; ++k)
-      destinationWeight += static_cast<double>(troopQty(TR_D, k)) * attribute(troopType(TR_D, k), kAttrWeight);
+      destinationWeight += static_cast<double>(slotQty(TR_D, k)) * typeAttr(slotType(TR_D, k), Attr::Weight);
     destinationWeight += rowsWeight;
   }
 
@@ -324,7 +303,7 @@ void TransferRules::calc_tr_cost() {
   double landLeg = 0;
   double seaLeg = 0;
   int32_t portX = 0;
-  if (onMap(game.SelX, game.SelY)) {
+  if (inHexTable(game.SelX, game.SelY)) {
     cost = game.HexRangeCost[game.SelX][game.SelY];
     landLeg = game.HexRangeLandLeg[game.SelX][game.SelY];
     seaLeg = game.HexRangeSeaLeg[game.SelX][game.SelY];
@@ -453,16 +432,16 @@ bool TransferRules::Command1_Click() {
     int32_t r = 0, q = 0;
     const bool hasPool = poolOf(d, r, q);
     // The pool's types as the earlier rows will have left them.
-    std::vector<int32_t> slotType(static_cast<size_t>(poolSlots()) + 1, 0);
+    std::vector<int32_t> poolTypes(static_cast<size_t>(poolSlots()) + 1, 0);
     if (hasPool)
-      for (int32_t i = 1; i <= poolSlots(); ++i) slotType[i] = game.SHQPoolType[r][q][i];
+      for (int32_t i = 1; i <= poolSlots(); ++i) poolTypes[i] = game.SHQPoolType[r][q][i];
     for (int k = 1; k <= 4; ++k) {
       if (!moves(k)) continue;
       int32_t slot = 0;
       for (int32_t i = poolSlots(); hasPool && i >= 1 && slot == 0; --i)
-        if (slotType[i] == rowType(k)) slot = i;
+        if (poolTypes[i] == rowType(k)) slot = i;
       for (int32_t i = poolSlots(); hasPool && i >= 1 && slot == 0; --i)
-        if (slotType[i] == 0) slot = i;
+        if (poolTypes[i] == 0) slot = i;
       if (slot == 0) {
         if (!transai2) {
           Label3 = kTransferPoolFull;
@@ -472,12 +451,12 @@ bool TransferRules::Command1_Click() {
         continue;
       }
       targetSlot[k] = slot;
-      slotType[slot] = rowType(k);
+      poolTypes[slot] = rowType(k);
     }
   }
 
   if (!transai2 && game.SoundOff == 0)
-    frontend().playSound(std::filesystem::path(game.SoundFile[kTransferSound]));
+    frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
 
   adjustxp();
 
@@ -508,15 +487,17 @@ bool TransferRules::Command1_Click() {
       }
   } else {
     for (int k = 1; k <= 4; ++k) {
-      if (!moves(k)) continue;
-      troopType(d, k) = rowType(k);
-      troopQty(d, k) = saturate(static_cast<int64_t>(troopQty(d, k)) + rowChosen(k));
+      const TroopSlot troops = troopSlot(d, k);
+      if (!moves(k) || !troops) continue;
+      *troops.type = rowType(k);
+      *troops.qty = saturate(static_cast<int64_t>(*troops.qty) + rowChosen(k));
     }
   }
 
   if (!isSHQ(o)) {
     for (int k = 1; k <= 4; ++k)
-      if (moves(k)) troopQty(o, k) = saturate(static_cast<int64_t>(troopQty(o, k)) - rowChosen(k));
+      if (const TroopSlot troops = troopSlot(o, k); moves(k) && troops)
+        *troops.qty = saturate(static_cast<int64_t>(*troops.qty) - rowChosen(k));
   } else {
     int32_t r = 0, q = 0;
     if (poolOf(o, r, q))
@@ -530,7 +511,7 @@ bool TransferRules::Command1_Click() {
   if (!isSHQ(o)) {
     int32_t speed = 0;
     for (int k : {1, 2, 4})
-      if (troopQty(o, k) > 0) speed = std::max(speed, attribute(troopType(o, k), kAttrMovementCap));
+      if (slotQty(o, k) > 0) speed = std::max(speed, typeAttr(slotType(o, k), Attr::MovementCap));
     if (speed < game.UnitMP[o]) game.UnitMP[o] = speed;
   }
 
@@ -557,7 +538,7 @@ void TransferRules::adjustxp() {
     if (type <= 0) continue;
     const double cost = isType(type) ? game.TypeCost[type] : 0;
     incoming += cost * rowChosen(k);
-    own += static_cast<double>(troopQty(d, k)) * cost;
+    own += static_cast<double>(slotQty(d, k)) * cost;
   }
   const double sum = incoming + own;
   for (int32_t u : {o, d})

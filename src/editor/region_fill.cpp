@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 inline constexpr int kSweeps = 60;
 inline constexpr int32_t kNeutralPaint = 99;
-
-bool onMap(int32_t x, int32_t y, int32_t width, int32_t height) {
-  return x >= 1 && y >= 1 && x <= width && y <= height;
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
   std::vector<char> marked(static_cast<std::size_t>((kMaxMap + 1) * (kMaxMap + 1)), 0);
   auto mark = [&](int32_t x, int32_t y) -> char& { return marked[static_cast<std::size_t>(x * (kMaxMap + 1) + y)]; };
 
-  if (onMap(game.SelX, game.SelY, width, height)) {
+  if (onMap(game.SelX, game.SelY)) {
     mark(game.SelX, game.SelY) = 1;
     for (int sweep = 0; sweep < kSweeps; ++sweep)
       for (int32_t x = 1; x <= width; ++x)
@@ -33,7 +30,7 @@ void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
           if (!mark(x, y)) continue;
           for (int32_t d = 1; d <= 6; ++d) {
             const HexXY n = getHexNeighbour(x, y, d);
-            if (!onMap(n.x, n.y, width, height)) continue;
+            if (!onMap(n.x, n.y)) continue;
             if (game.HexOwner[n.x][n.y] == game.HexOwner[x][y] && game.HexLandscape[n.x][n.y] != kSea)
               mark(n.x, n.y) = 1;
           }

@@ -6,6 +6,8 @@
 
 #include "platform/paths.h"
 #include "state/game_state.h"
+#include "state/sounds.h"
+#include "state/type_attributes.h"
 
 namespace {
 
@@ -15,30 +17,24 @@ void fillSoundFiles() {
   const auto path = [&folder](const char* name) { return (*folder / name).string(); };
 
   for (auto& entry : game.SoundFile) entry.clear();
-  game.SoundFile[1] = path("click.wav");
-  game.SoundFile[2] = path("intro.wav");
-  game.SoundFile[11] = path("mov_inf.wav");
-  game.SoundFile[12] = path("mov_arm.wav");
-  game.SoundFile[13] = path("att_fighter.wav");
-  game.SoundFile[14] = path("att_bomb.wav");
-  game.SoundFile[15] = path("mov_ship.wav");
-  game.SoundFile[21] = path("att_inf.wav");
-  game.SoundFile[22] = path("att_art.wav");
-  game.SoundFile[23] = path("att_fighter.wav");
-  game.SoundFile[24] = path("att_bomb.wav");
-  game.SoundFile[25] = path("att_ship.wav");
-  game.SoundFile[31] = path("transfer.wav");
-  game.SoundFile[32] = path("victory.wav");
+  soundFile(Sound::Click) = path("click.wav");
+  soundFile(Sound::Intro) = path("intro.wav");
+  soundFile(Sound::MoveInfantry) = path("mov_inf.wav");
+  soundFile(Sound::MoveArmour) = path("mov_arm.wav");
+  soundFile(Sound::AirOrderFighter) = path("att_fighter.wav");
+  soundFile(Sound::AirOrderBomber) = path("att_bomb.wav");
+  soundFile(Sound::MoveShip) = path("mov_ship.wav");
+  soundFile(Sound::AttackInfantry) = path("att_inf.wav");
+  soundFile(Sound::AttackArtillery) = path("att_art.wav");
+  soundFile(Sound::AttackFighter) = path("att_fighter.wav");
+  soundFile(Sound::AttackBomber) = path("att_bomb.wav");
+  soundFile(Sound::AttackShip) = path("att_ship.wav");
+  soundFile(Sound::Transfer) = path("transfer.wav");
+  soundFile(Sound::Victory) = path("victory.wav");
 }
 
 void fillTypeDataNames() {
-  static const char* const names[kMaxTypeData + 1] = {
-      "",                 "Weight",        "Carry Cap",      "Movement Cap",      "Soft Attack",
-      "Soft Defense",     "Hard Attack",   "Hard Defense",   "Artillery Attack",  "Artillery Range",
-      "Recon Cap",        "Supply Need",   "Engineer Skill", "Subskills",         "Anti-Air Cap",
-      "Hit Points",       "Frontsize",     "Strategic Bombing", "Dogfight",       "Naval Interdict",
-      "Paradrop Cap"};
-  for (int a = 0; a <= kMaxTypeData; ++a) game.TypeDataName[a] = names[a];
+  for (int a = 0; a <= kMaxTypeData; ++a) game.TypeDataName[a] = std::string(typeAttrName(a));
 }
 
 void fillEventLabels() {

@@ -7,17 +7,15 @@
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 namespace {
 
 inline constexpr int kEvPoolSlots = 616;
 inline constexpr int kEvFrontsizeLimit = 538;
-inline constexpr int kAttrFrontsize = 16;
 inline constexpr int32_t kMaxSprite = 2100;
-inline constexpr int32_t kMaxLandscape = 6;
 inline constexpr int32_t kMaxPortraitSet = 6;
 inline constexpr int32_t kMaxColour = 15;
-inline constexpr int32_t kMaxTheater = 2;
 inline constexpr int32_t kMaxTypeClass = 4;
 inline constexpr int32_t kEditorNeutral = 99;  // the owner the editor paints for "neutral"
 inline constexpr int32_t kLocked = 999;        // a relation that cannot be changed
@@ -169,7 +167,7 @@ void Parser::readMap() {
   for (int x = 1; x <= g_.MapWidth; ++x) {
     for (int y = 1; y <= g_.MapHeight; ++y) {
       g_.HexPopulation[x][y] = in_.number();
-      g_.HexLandscape[x][y] = ref(0, kMaxLandscape);
+      g_.HexLandscape[x][y] = ref(0, kMountains);
       g_.HexPeople[x][y] = peopleRef();
       g_.HexName[x][y] = in_.itemText();
       for (int k = 1; k <= kStackSlots; ++k) g_.HexUnit[x][y][k] = unitRef();
@@ -304,7 +302,7 @@ void Parser::readUnits() {
     g_.UnitXP[u] = in_.number();
     g_.UnitMP[u] = in_.number();
     g_.UnitReadiness[u] = in_.number();
-    g_.UnitTheater[u] = ref(0, kMaxTheater);
+    g_.UnitTheater[u] = ref(kLand, kAir);
     g_.UnitCargo[u] = unitRef();
     g_.UnitOfficer[u] = ref(0, kMaxOfficers);
     g_.UnitFront[u] = in_.number();
@@ -343,14 +341,15 @@ void Parser::readTypes() {
       g_.TypePeopleLiving[t][p] = in_.number16();
       g_.TypePeopleOwning[t][p] = in_.number16();
     }
-    g_.TypeTheater[t] = ref(0, kMaxTheater);
+    g_.TypeTheater[t] = ref(kLand, kAir);
     g_.TypeResearchNeeded[t] = researchRef();
     g_.TypeCounterOverride[t] = optionalSprite();
     // Land types of files from before the frontsize rule get their class's.
-    if (g_.TypeData[t][kAttrFrontsize] == 0 && g_.TypeTheater[t] == 0) {
-      if (g_.TypeClass[t] == 1) g_.TypeData[t][kAttrFrontsize] = 1;
-      if (g_.TypeClass[t] == 3) g_.TypeData[t][kAttrFrontsize] = 10;
-      if (g_.TypeClass[t] == 4) g_.TypeData[t][kAttrFrontsize] = 20;
+    int32_t& frontsize = g_.TypeData[t][attrIndex(Attr::Frontsize)];
+    if (frontsize == 0 && g_.TypeTheater[t] == kLand) {
+      if (g_.TypeClass[t] == 1) frontsize = 1;
+      if (g_.TypeClass[t] == 3) frontsize = 10;
+      if (g_.TypeClass[t] == 4) frontsize = 20;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/officers.h"
 #include "state/unit_slots.h"
@@ -16,8 +17,6 @@ inline constexpr int kEvCostSea = 612;
 inline constexpr int kEvCostAir = 613;
 inline constexpr int kEvCostTHQ = 614;
 inline constexpr std::size_t kMaxTHQNameLength = 16;
-
-bool isPlayable(int32_t r) { return r > 0 && r <= kMaxRegimeIndex; }
 
 // In the editor the new unit belongs to the owner of its hex only while it is
 // made; the editor itself always runs as regime 0, whichever way we leave.
@@ -40,8 +39,6 @@ public:
   NewUnitDialogLock(const NewUnitDialogLock&) = delete;
   NewUnitDialogLock& operator=(const NewUnitDialogLock&) = delete;
 };
-
-bool selectionOnTable() { return game.SelX >= 1 && game.SelX <= kMaxMap && game.SelY >= 1 && game.SelY <= kMaxMap; }
 
 // Counts the selected hex's stack into SelHexUnits; false when it is full.
 bool roomInSelectedHex() {
@@ -98,13 +95,13 @@ std::string formationOrdinal(int32_t n) {
 }
 
 int32_t makeFormation(int32_t theater) {
-  if (!selectionOnTable()) return 0;
+  if (!isMapHex(game.SelX, game.SelY)) return 0;
   const int32_t u = getFreeUnit();
   if (u == 0) return 0;
   game.SelHexUnits = 0;
   EditingOwner owner;
   // A unit needs a regime: a neutral hex in the editor gets none.
-  if (!isPlayable(game.CurrentRegime)) return 0;
+  if (!isRegime(game.CurrentRegime)) return 0;
   if (!roomInSelectedHex()) return 0;
   placeInSelectedHex(u);
 
@@ -117,21 +114,21 @@ int32_t makeFormation(int32_t theater) {
   game.UnitTheater[u] = theater;
 
   if (game.EditMode == 0) {
-    if (theater == 0) game.RegimePP[r] -= game.EngineVar[kEvCostLand];
-    if (theater == 1) game.RegimePP[r] -= game.EngineVar[kEvCostSea];
-    if (theater == 2) game.RegimePP[r] -= game.EngineVar[kEvCostAir];
+    if (theater == kLand) game.RegimePP[r] -= game.EngineVar[kEvCostLand];
+    if (theater == kNaval) game.RegimePP[r] -= game.EngineVar[kEvCostSea];
+    if (theater == kAir) game.RegimePP[r] -= game.EngineVar[kEvCostAir];
   }
   return u;
 }
 
 int32_t makeTHQ() {
-  if (!selectionOnTable()) return 0;
+  if (!isMapHex(game.SelX, game.SelY)) return 0;
   const int32_t u = getFreeUnit();
   if (u == 0) return 0;
   NewUnitDialogLock lock;
   game.SelHexUnits = 0;
   EditingOwner owner;
-  if (!isPlayable(game.CurrentRegime)) return 0;
+  if (!isRegime(game.CurrentRegime)) return 0;
   if (!roomInSelectedHex()) return 0;
 
   const int32_t r = game.CurrentRegime;
@@ -148,7 +145,7 @@ int32_t makeTHQ() {
   placeInSelectedHex(u);
   game.UnitRegime[u] = r;
   game.UnitName[u] = name;
-  game.UnitTheater[u] = 0;
+  game.UnitTheater[u] = kLand;
   setNewUnitFields(u, 1);
   makeOfficer(u);
 
@@ -157,6 +154,6 @@ int32_t makeTHQ() {
 }
 
 int32_t calcTypeCount(int32_t type, int32_t points) {
-  if (type <= 0 || type > kMaxTypes || game.TypeCost[type] == 0) return 0;
+  if (!isType(type) || game.TypeCost[type] == 0) return 0;
   return floorToInt(static_cast<double>(points) / game.TypeCost[type]);
 }

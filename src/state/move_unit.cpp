@@ -4,18 +4,13 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 namespace {
 
-inline constexpr int kAttrSoftAttack = 4;
-inline constexpr int kAttrHitPoints = 15;
-inline constexpr int kAttrStrategicBombing = 17;
-inline constexpr int kAttrDogfight = 18;
-
-bool onTable(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-
-bool isComputer(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex && game.RegimeAI[r] > 0; }
+bool isComputer(int32_t r) { return isRegimeIndex(r) && game.RegimeAI[r] > 0; }
 
 void clearOrderIfComputer() {
   if (!isComputer(game.CurrentRegime)) return;
@@ -41,8 +36,8 @@ void takeRoute(int32_t unit, int16_t area, bool redraw) {
   const int32_t last = std::min(game.HexRangeStep[sx][sy], kMaxRoutePath);
   for (int32_t k = 2; k <= last; ++k) {
     const HexXY hex = game.HexRangePath[sx][sy][k];
-    if (!onTable(hex.x, hex.y)) continue;
-    if (game.UnitTheater[unit] != 0 || game.HexLandscape[hex.x][hex.y] == kSea) continue;
+    if (!isMapHex(hex.x, hex.y)) continue;
+    if (game.UnitTheater[unit] != kLand || game.HexLandscape[hex.x][hex.y] == kSea) continue;
     if (game.HexOwner[hex.x][hex.y] != game.CurrentRegime) {
       game.HexArea[hex.x][hex.y] = area;
       resetTownIfTaken(hex.x, hex.y);
@@ -54,7 +49,7 @@ void takeRoute(int32_t unit, int16_t area, bool redraw) {
 
 void payForMove(int32_t m, int32_t cost) {
   const int32_t mp = game.UnitMP[m];
-  if (game.UnitTheater[m] == 2 && game.HexLandscape[game.SelX][game.SelY] != kUrban) {
+  if (game.UnitTheater[m] == kAir && game.HexLandscape[game.SelX][game.SelY] != kUrban) {
     // Rebasing to an open field leaves an air wing in disorder.
     game.UnitReadiness[m] = 10;
     game.UnitDisruption[m] = std::min(game.UnitDisruption[m] + 20, 100);
@@ -77,7 +72,7 @@ int32_t doMoveUnit(bool redraw) {
   const int32_t os = game.OrderHexSlot;
   const int32_t sx = game.SelX;
   const int32_t sy = game.SelY;
-  if (!onTable(ox, oy) || !onTable(sx, sy) || os < 1 || os > kStackSlots) {
+  if (!isMapHex(ox, oy) || !isMapHex(sx, sy) || os < 1 || os > kStackSlots) {
     clearOrderIfComputer();
     return kMoveNotEnoughMP;
   }
@@ -91,7 +86,7 @@ int32_t doMoveUnit(bool redraw) {
 
   if (game.OrderMove == 0) game.OrderMove = game.HexUnit[ox][oy][os];
   const int32_t m = game.OrderMove;
-  if (m <= 0 || m > kMaxUnits) {
+  if (!isUnit(m)) {
     clearOrderIfComputer();
     return kMoveNotEnoughMP;
   }
@@ -145,27 +140,24 @@ int32_t doMoveUnit(bool redraw) {
 }
 
 int32_t calcSoftAttackStrength(int32_t unit) {
-  if (unit <= 0 || unit > kMaxUnits) return 0;
+  if (!isUnit(unit)) return 0;
   const int32_t theater = game.UnitTheater[unit];
-  if (theater < 0 || theater > 2) return 0;
-  const int32_t types[4] = {game.UnitInfType[unit], game.UnitMobType[unit], game.UnitArtType[unit],
-                            game.UnitArmType[unit]};
-  const int32_t qtys[4] = {game.UnitInfQty[unit], game.UnitMobQty[unit], game.UnitArtQty[unit],
-                           game.UnitArmQty[unit]};
+  if (theater < kLand || theater > kAir) return 0;
   // The attribute that rates each slot, by theater.
-  static constexpr int kSlotAttr[3][4] = {
-      {kAttrSoftAttack, kAttrSoftAttack, kAttrSoftAttack, kAttrSoftAttack},
-      {kAttrHitPoints, kAttrHitPoints, kAttrHitPoints, kAttrHitPoints},
-      {kAttrDogfight, kAttrSoftAttack, kAttrStrategicBombing, kAttrStrategicBombing},
+  static constexpr Attr kSlotAttr[3][kTroopSlots] = {
+      {Attr::SoftAttack, Attr::SoftAttack, Attr::SoftAttack, Attr::SoftAttack},
+      {Attr::HitPoints, Attr::HitPoints, Attr::HitPoints, Attr::HitPoints},
+      {Attr::Dogfight, Attr::SoftAttack, Attr::StrategicBombing, Attr::StrategicBombing},
   };
   double sum = 0.0;
-  for (int s = 0; s < 4; ++s) {
-    if (qtys[s] <= 0) continue;
-    const int32_t t = (types[s] > 0 && types[s] <= kMaxTypes) ? types[s] : 0;
-    const int64_t value = static_cast<int64_t>(game.TypeData[t][kSlotAttr[theater][s]]) * qtys[s];
+  for (int s = 1; s <= kTroopSlots; ++s) {
+    const int32_t qty = slotQty(unit, s);
+    if (qty <= 0) continue;
+    const int32_t t = isType(slotType(unit, s)) ? slotType(unit, s) : 0;
+    const int64_t value = static_cast<int64_t>(typeAttr(t, kSlotAttr[theater][s - 1])) * qty;
     // Infantry and armour on land fight by their toughness too.
-    if (theater == 0 && (s == 0 || s == 3)) {
-      sum += static_cast<double>(value) * (game.TypeData[t][kAttrHitPoints] / 20.0);
+    if (theater == kLand && (s == 1 || s == 4)) {
+      sum += static_cast<double>(value) * (typeAttr(t, Attr::HitPoints) / 20.0);
     } else {
       sum += static_cast<double>(value);
     }

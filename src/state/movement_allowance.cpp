@@ -3,13 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 namespace {
-
-inline constexpr int kAttrWeight = 1;
-inline constexpr int kAttrCarryCap = 2;
-inline constexpr int kAttrMovementCap = 3;
 
 struct Allowance {
   int32_t mp = 0;
@@ -17,12 +15,13 @@ struct Allowance {
   int32_t speedClass = kSpeedNone;
 };
 
-bool isType(int32_t t) { return t > 0 && t <= kMaxTypes; }
-
-int32_t attr(int32_t type, int a) { return isType(type) ? game.TypeData[type][a] : 0; }
+int32_t speed(int32_t type) { return isType(type) ? typeAttr(type, Attr::MovementCap) : 0; }
 
 // Wide enough that no scenario's attribute x quantity can overflow.
-int64_t product(int32_t type, int32_t qty, int a) { return static_cast<int64_t>(attr(type, a)) * qty; }
+int64_t product(int32_t unit, int slot, Attr attribute) {
+  const int32_t type = slotType(unit, slot);
+  return isType(type) ? static_cast<int64_t>(typeAttr(type, attribute)) * slotQty(unit, slot) : 0;
+}
 
 int32_t carryPercent(double ratio) {
   double pct = (1.0 / ratio) * 100.0;
@@ -35,32 +34,31 @@ int32_t carryPercent(double ratio) {
 
 Allowance landAllowance(int32_t u) {
   Allowance a;
-  const int64_t artWeight = product(game.UnitArtType[u], game.UnitArtQty[u], kAttrWeight);
-  const int64_t c = product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap) +
-                    product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap);
+  const int64_t artWeight = product(u, 3, Attr::Weight);
+  const int64_t c = product(u, 2, Attr::CarryCap) + product(u, 4, Attr::CarryCap);
   const double ratio = calcRideRatio(u);
   a.mp = kNoMovementLimit;
   if (ratio <= 1.0) {
     if (game.UnitMobType[u] > 0) {
-      a.mp = attr(game.UnitMobType[u], kAttrMovementCap);
+      a.mp = speed(game.UnitMobType[u]);
       a.speedClass = kSpeedTruck;
     }
-    if (game.UnitArmType[u] > 0 && attr(game.UnitArmType[u], kAttrMovementCap) < a.mp) {
-      a.mp = attr(game.UnitArmType[u], kAttrMovementCap);
+    if (game.UnitArmType[u] > 0 && speed(game.UnitArmType[u]) < a.mp) {
+      a.mp = speed(game.UnitArmType[u]);
       a.speedClass = kSpeedArmour;
     }
   } else if (artWeight > c) {
     // The guns cannot ride: the slower of guns and infantry sets the pace.
     if (game.UnitArtType[u] > 0) {
-      a.mp = attr(game.UnitArtType[u], kAttrMovementCap);
+      a.mp = speed(game.UnitArtType[u]);
       a.speedClass = kSpeedArtillery;
     }
-    if (game.UnitInfType[u] > 0 && attr(game.UnitInfType[u], kAttrMovementCap) < a.mp) {
-      a.mp = attr(game.UnitInfType[u], kAttrMovementCap);
+    if (game.UnitInfType[u] > 0 && speed(game.UnitInfType[u]) < a.mp) {
+      a.mp = speed(game.UnitInfType[u]);
       a.speedClass = kSpeedFoot;
     }
   } else {
-    a.mp = attr(game.UnitInfType[u], kAttrMovementCap);
+    a.mp = speed(game.UnitInfType[u]);
     a.speedClass = kSpeedFoot;
   }
   if (game.UnitInfQty[u] == 0 && game.UnitMobQty[u] == 0 && game.UnitArtQty[u] == 0 && game.UnitArmQty[u] == 0) {
@@ -74,19 +72,20 @@ Allowance landAllowance(int32_t u) {
 Allowance seaOrAirAllowance(int32_t u) {
   Allowance a;
   a.mp = 99;
-  for (int32_t type : {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]}) {
-    if (type > 0 && attr(type, kAttrMovementCap) < a.mp) a.mp = attr(type, kAttrMovementCap);
+  for (int slot = 1; slot <= kTroopSlots; ++slot) {
+    const int32_t type = slotType(u, slot);
+    if (type > 0 && speed(type) < a.mp) a.mp = speed(type);
   }
   return a;
 }
 
 Allowance allowanceOf(int32_t u) {
-  if (u <= 0 || u > kMaxUnits) return Allowance{};
+  if (!isUnit(u)) return Allowance{};
   switch (game.UnitTheater[u]) {
-    case 0:
+    case kLand:
       return landAllowance(u);
-    case 1:
-    case 2:
+    case kNaval:
+    case kAir:
       return seaOrAirAllowance(u);
     default:
       return Allowance{};
@@ -94,24 +93,22 @@ Allowance allowanceOf(int32_t u) {
 }
 
 int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
-  if (x < 0 || x > kMaxMap || y < 0 || y > kMaxMap || slot < 1 || slot > kStackSlots) return 0;
+  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return 0;
   return game.HexUnit[x][y][slot];
 }
 
 }  // namespace
 
 double calcRideRatio(int32_t u) {
-  if (u <= 0 || u > kMaxUnits) return 1.0;
-  const int64_t w = product(game.UnitInfType[u], game.UnitInfQty[u], kAttrWeight) +
-                    product(game.UnitArtType[u], game.UnitArtQty[u], kAttrWeight);
-  const int64_t c = product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap) +
-                    product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap);
+  if (!isUnit(u)) return 1.0;
+  const int64_t w = product(u, 1, Attr::Weight) + product(u, 3, Attr::Weight);
+  const int64_t c = product(u, 2, Attr::CarryCap) + product(u, 4, Attr::CarryCap);
   return static_cast<double>(w + 1) / static_cast<double>(c + 1);
 }
 
 int32_t calcUnitMP(int32_t unit, bool noStore) {
   const Allowance a = allowanceOf(unit);
-  if (!noStore && unit > 0 && unit <= kMaxUnits) game.UnitMP[unit] = a.mp;
+  if (!noStore && isUnit(unit)) game.UnitMP[unit] = a.mp;
   return a.carryPct;
 }
 

@@ -24,7 +24,7 @@ namespace {
 void clearOldMap(GameState& g) {
   for (int x = 1; x <= g.MapWidth && x <= kMaxMap; ++x) {
     for (int y = 1; y <= g.MapHeight && y <= kMaxMap; ++y) {
-      g.HexLandscape[x][y] = 1;
+      g.HexLandscape[x][y] = kGrass;
       g.HexPopulation[x][y] = 0;
       g.HexPeople[x][y] = 0;
       g.HexName[x][y].clear();
@@ -267,7 +267,7 @@ void makeItSo() {
   g.MapWidth = readMapSize(form7.Text1);
   g.MapHeight = readMapSize(form7.Text2);
   for (int x = 1; x <= g.MapWidth; ++x)
-    for (int y = 1; y <= g.MapHeight; ++y) g.HexLandscape[x][y] = 1;
+    for (int y = 1; y <= g.MapHeight; ++y) g.HexLandscape[x][y] = kGrass;
 }
 
 void onlyclear() {

@@ -6,6 +6,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 namespace {
@@ -50,7 +51,7 @@ int32_t countNames(const Table<std::string, kMaxNames>& list) {
 
 void makeOfficer(int32_t unit) {
   const int32_t regime = game.CurrentRegime;
-  if (regime < 0 || regime > kMaxRegimeIndex) return;
+  if (!isRegimeIndex(regime)) return;
 
   std::array<bool, kMaxPortraits + 1> inUse{};
   for (int32_t o = 1; o <= kMaxOfficers; ++o) {
@@ -112,7 +113,7 @@ void makeOfficer(int32_t unit) {
   if (retreat > kMaxRetreat) retreat = kMaxRetreat;
   game.OfficerRetreat[officer] = retreat;
   game.OfficerValue10[officer] = 0;
-  if (unit > 0 && unit <= kMaxUnits) game.UnitOfficer[unit] = officer;
+  if (isUnit(unit)) game.UnitOfficer[unit] = officer;
 }
 
 void officerBackToPool(int32_t unit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 namespace {
@@ -23,7 +24,7 @@ void detach(int32_t hq, bool clearTHQNumber) {
       bool changed = false;
       for (int32_t s = 1; s <= kStackSlots; ++s) {
         const int32_t v = game.HexUnit[x][y][s];
-        if (v > 0 && v <= kMaxUnits && game.UnitHQ[v] == hq) {
+        if (isUnit(v) && game.UnitHQ[v] == hq) {
           cut(v);
           changed = true;
         }
@@ -39,13 +40,13 @@ void detach(int32_t hq, bool clearTHQNumber) {
 
 int32_t regimeOf(int32_t unit) {
   const int32_t r = game.UnitRegime[unit];
-  return (r >= 0 && r <= kMaxRegimeIndex) ? r : -1;
+  return isRegimeIndex(r) ? r : -1;
 }
 
 }  // namespace
 
 void removeTHQ(int32_t unit) {
-  if (unit <= 0 || unit > kMaxUnits) return;
+  if (!isUnit(unit)) return;
   const int32_t r = regimeOf(unit);
   if (r >= 0) {
     for (int32_t k = 1; k <= kMaxTHQSlots; ++k) {
@@ -56,7 +57,7 @@ void removeTHQ(int32_t unit) {
 }
 
 void removeSHQ(int32_t unit) {
-  if (unit <= 0 || unit > kMaxUnits) return;
+  if (!isUnit(unit)) return;
   detach(unit, false);
   const int32_t r = regimeOf(unit);
   if (r >= 0) {

@@ -1,12 +1,7 @@
 #include "state/reports.h"
 
+#include "state/bounds.h"
 #include "state/game_state.h"
-
-namespace {
-
-bool isRegimeIndex(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
-
-}  // namespace
 
 void addReport(int32_t regime, int32_t unit, int32_t kind, std::string_view text, int16_t x, int16_t y,
                int16_t marker) {
@@ -15,7 +10,7 @@ void addReport(int32_t regime, int32_t unit, int32_t kind, std::string_view text
 
   if (regime == 0 && kind < 100 && x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap) {
     const int32_t u = game.HexUnit[x][y][1];
-    if (u > 0 && u <= kMaxUnits && isRegimeIndex(game.UnitRegime[u])) regime = game.UnitRegime[u];
+    if (isUnit(u) && isRegimeIndex(game.UnitRegime[u])) regime = game.UnitRegime[u];
   }
 
   int32_t k = 1;

@@ -1,6 +1,10 @@
 #pragma once
 // The sound slots of SoundFile, filled when the graphics set loads.
 
+#include <string>
+
+#include "state/game_state.h"
+
 enum class Sound : int {
   Click = 1,
   Intro = 2,
@@ -17,3 +21,7 @@ enum class Sound : int {
   Transfer = 31,
   Victory = 32,
 };
+
+constexpr int soundSlot(Sound sound) { return static_cast<int>(sound); }
+
+inline std::string& soundFile(Sound sound) { return game.SoundFile[soundSlot(sound)]; }

@@ -21,7 +21,7 @@ std::string_view typeAttrName(int attribute) {
 }
 
 int32_t typeAttr(int32_t type, Attr attribute) {
-  const int a = static_cast<int>(attribute);
+  const int a = attrIndex(attribute);
   if (type < 0 || type > kMaxTypes || a < 1 || a > kMaxTypeData) return 0;
   return game.TypeData[type][a];
 }
@@ -35,6 +35,16 @@ TroopSlot troopSlot(int32_t unit, int slot) {
     case 4: return {&game.UnitArmType[unit], &game.UnitArmQty[unit]};
     default: return {};
   }
+}
+
+int32_t slotType(int32_t unit, int slot) {
+  const TroopSlot s = troopSlot(unit, slot);
+  return s ? *s.type : 0;
+}
+
+int32_t slotQty(int32_t unit, int slot) {
+  const TroopSlot s = troopSlot(unit, slot);
+  return s ? *s.qty : 0;
 }
 
 double slotValue(int32_t unit, int slot, Attr attribute) {

@@ -28,6 +28,10 @@ enum class Attr : int {
   ParadropCap = 20,
 };
 
+// The column of TypeData that holds an attribute, for code that fills the
+// table (the scenario reader, the fixtures) rather than reading it.
+constexpr int attrIndex(Attr attribute) { return static_cast<int>(attribute); }
+
 // The editor's name of an attribute ("Weight", "Carry Cap", ...); empty
 // outside 1..20.
 std::string_view typeAttrName(int attribute);
@@ -48,6 +52,10 @@ struct TroopSlot {
   explicit operator bool() const { return type != nullptr; }
 };
 TroopSlot troopSlot(int32_t unit, int slot);
+
+// A slot's type and quantity, 0 for no slot. Writers go through troopSlot.
+int32_t slotType(int32_t unit, int slot);
+int32_t slotQty(int32_t unit, int slot);
 
 // Attribute x quantity of a slot, in 64 bits: scenario data can overflow 32.
 double slotValue(int32_t unit, int slot, Attr attribute);

@@ -3,24 +3,22 @@
 #include <algorithm>
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
+#include "state/type_attributes.h"
 
 namespace {
 
-inline constexpr int kAttrArtilleryRange = 9;
 inline constexpr int kEvHQTypeCount = 616;
-
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-bool isType(int32_t t) { return t > 0 && t <= kMaxTypes; }
-// Owners outside 1..20 (the editor's 99 among them) are neutral.
-bool isRegime(int32_t r) { return r > 0 && r <= kMaxRegimeIndex; }
 
 int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
 
 bool isTHQ(int32_t u) { return isUnit(u) && game.UnitIsTHQ[u] == 1; }
 
-int64_t troopValue(int32_t type, int32_t qty) {
+int64_t troopValue(int32_t unit, int slot) {
+  const int32_t type = slotType(unit, slot);
+  const int32_t qty = slotQty(unit, slot);
   if (qty == 0 || !isType(type)) return 0;
   return static_cast<int64_t>(game.TypeCost[type]) * qty;
 }
@@ -75,7 +73,7 @@ void registerTHQ(int32_t unit) {
     return;
   }
   const int32_t r = game.UnitRegime[t];
-  if (r < 0 || r > kMaxRegimeIndex) {
+  if (!isRegimeIndex(r)) {
     game.UnitTHQSlot[t] = 0;
     return;
   }
@@ -97,16 +95,13 @@ void updateUnitStats(int32_t u) {
   int32_t kind = 0;
   if (game.UnitSHQSlot[u] > 0) kind = kCounterSHQ;
   if (game.UnitIsTHQ[u] > 0) kind = kCounterTHQ;
-  if (game.UnitTheater[u] == 1) kind = kCounterFleet;
-  if (game.UnitTheater[u] == 2) kind = kCounterAirWing;
-
-  const int32_t types[4] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
-  const int32_t qtys[4] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+  if (game.UnitTheater[u] == kNaval) kind = kCounterFleet;
+  if (game.UnitTheater[u] == kAir) kind = kCounterAirWing;
 
   int32_t seaAirOverride = 0;
-  if (game.UnitTheater[u] > 0) {
-    for (int s = 0; s < 4; ++s) {
-      if (qtys[s] > 0 && overrideOf(types[s]) > 0) seaAirOverride = overrideOf(types[s]);
+  if (game.UnitTheater[u] > kLand) {
+    for (int s = 1; s <= kTroopSlots; ++s) {
+      if (slotQty(u, s) > 0 && overrideOf(slotType(u, s)) > 0) seaAirOverride = overrideOf(slotType(u, s));
     }
   }
 
@@ -123,21 +118,22 @@ void updateUnitStats(int32_t u) {
   }
 
   if (kind == 0) {
-    const int64_t c1 = troopValue(types[0], qtys[0]);
-    const int64_t c2 = troopValue(types[1], qtys[1]);
-    int64_t c3 = troopValue(types[2], qtys[2]);
-    const int64_t c4 = troopValue(types[3], qtys[3]);
+    const int64_t c1 = troopValue(u, 1);
+    const int64_t c2 = troopValue(u, 2);
+    int64_t c3 = troopValue(u, 3);
+    const int64_t c4 = troopValue(u, 4);
     // Guns that reach no farther than the next hex do not make an artillery unit.
-    if (!isType(types[2]) || game.TypeData[types[2]][kAttrArtilleryRange] <= 1) c3 = 0;
+    const int32_t guns = slotType(u, 3);
+    if (!isType(guns) || typeAttr(guns, Attr::ArtilleryRange) <= 1) c3 = 0;
     const bool ownCounter = inCommand && supplied;
     auto pick = [&](int32_t computed, int32_t type) {
       return (ownCounter && overrideOf(type) > 0) ? overrideOf(type) : computed;
     };
     // Later tests win, so a tie goes to the infantry.
-    if (c2 >= c1 && c2 >= c3 && c2 >= c4) kind = pick(kCounterFoot, types[1]);
-    if (c3 >= c1 && c3 >= c2 && c3 >= c4) kind = pick(kCounterArtillery, types[2]);
-    if (c4 >= c1 && c4 >= c2 && c4 >= c3) kind = pick(kCounterArmour, types[3]);
-    if (c1 >= c2 && c1 >= c3 && c1 >= c4) kind = pick(kCounterFoot, types[0]);
+    if (c2 >= c1 && c2 >= c3 && c2 >= c4) kind = pick(kCounterFoot, slotType(u, 2));
+    if (c3 >= c1 && c3 >= c2 && c3 >= c4) kind = pick(kCounterArtillery, slotType(u, 3));
+    if (c4 >= c1 && c4 >= c2 && c4 >= c3) kind = pick(kCounterArmour, slotType(u, 4));
+    if (c1 >= c2 && c1 >= c3 && c1 >= c4) kind = pick(kCounterFoot, slotType(u, 1));
     if (kind == kCounterFoot && calcRideRatio(u) <= 1.0) kind = kCounterMotorised;
   }
   if (seaAirOverride > 0) kind = seaAirOverride;

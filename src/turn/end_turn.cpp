@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/officers.h"
+#include "state/sounds.h"
 #include "state/remove_hq.h"
 #include "turn/turn_handover.h"
 
@@ -52,11 +54,11 @@ void pubendturn() {
     for (int32_t y = 1; y <= game.MapHeight; ++y)
       for (int32_t slot = 1; slot <= kStackSlots; ++slot) {
         const int32_t u = game.HexUnit[x][y][slot];
-        if (u <= 0 || u > kMaxUnits || game.UnitSHQSlot[u] >= 1 || hasTroops(u)) continue;
+        if (!isUnit(u) || game.UnitSHQSlot[u] >= 1 || hasTroops(u)) continue;
         // A fleet's cargo stands in no hex: it goes with its carrier rather
         // than stay behind as a unit nobody can reach.
         const int32_t cargo = game.UnitCargo[u];
-        if (cargo > 0 && cargo <= kMaxUnits && cargo != u && game.UnitRegime[cargo] > 0) dissolve(cargo);
+        if (isUnit(cargo) && cargo != u && game.UnitRegime[cargo] > 0) dissolve(cargo);
         dissolve(u);
         closeStack(x, y, slot);
       }
@@ -75,6 +77,6 @@ void pubendturn() {
     game.UnitCargo[u] = 0;
   }
 
-  if (game.SoundOff == 0) ui.playSound(game.SoundFile[1]);
+  if (game.SoundOff == 0) ui.playSound(soundFile(Sound::Click));
   if (game.Turn != 0) doNextTurn();
 }

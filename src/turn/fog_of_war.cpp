@@ -4,46 +4,46 @@
 #include <array>
 #include <cstdint>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 
 namespace {
 
 constexpr int32_t kSeen = 1;
 constexpr int32_t kSeenWithoutFog = 3;
-constexpr int32_t kReconAttribute = 10;
 constexpr int32_t kLastSweep = 10;  // sight ends eleven hexes from a unit
 
 // Theaters in the order the sweeps spread them.
-constexpr int32_t kLandTheater = 0;
-constexpr int32_t kSeaTheater = 1;
-constexpr int32_t kAirTheater = 2;
-constexpr std::array<int32_t, 3> kSweepOrder{kSeaTheater, kLandTheater, kAirTheater};
+constexpr std::array<int32_t, 3> kSweepOrder{kNaval, kLand, kAir};
 
 struct ReconMaps {
   HexTable<int64_t> strength[3];
   HexTable<int32_t> distance[3];
 };
 
-int64_t slotRecon(int32_t type, int32_t qty) {
-  if (qty <= 0 || type < 0 || type > kMaxTypes) return 0;
-  return int64_t(game.TypeData[type][kReconAttribute]) * qty;
+int64_t slotRecon(int32_t unit, int slot) {
+  const int32_t qty = slotQty(unit, slot);
+  if (qty <= 0) return 0;
+  return int64_t(typeAttr(slotType(unit, slot), Attr::ReconCap)) * qty;
 }
 
 int64_t unitRecon(int32_t u) {
-  return 1 + slotRecon(game.UnitInfType[u], game.UnitInfQty[u]) + slotRecon(game.UnitMobType[u], game.UnitMobQty[u]) +
-         slotRecon(game.UnitArtType[u], game.UnitArtQty[u]) + slotRecon(game.UnitArmType[u], game.UnitArmQty[u]);
+  int64_t recon = 1;
+  for (int slot = 1; slot <= kTroopSlots; ++slot) recon += slotRecon(u, slot);
+  return recon;
 }
 
 bool stepSuits(int32_t theater, HexXY s, HexXY n) {
   const bool seaS = game.HexLandscape[s.x][s.y] == kSea;
   const bool seaN = game.HexLandscape[n.x][n.y] == kSea;
   switch (theater) {
-    case kSeaTheater:
+    case kNaval:
       // A fleet in port looks out to sea, not inland.
       return seaS || (seaN && game.HexOwner[s.x][s.y] == game.CurrentRegime);
-    case kLandTheater: return !seaS;
+    case kLand: return !seaS;
     default: return true;
   }
 }
@@ -78,10 +78,10 @@ void calcFog() {
       for (int32_t y = 1; y <= h; ++y) {
         if (game.HexOwner[x][y] == cr && game.HexVisible[x][y] == 0) game.HexVisible[x][y] = kSeen;
         const int32_t first = game.HexUnit[x][y][1];
-        if (first <= 0 || first > kMaxUnits || game.UnitRegime[first] != cr) continue;
+        if (!isUnit(first) || game.UnitRegime[first] != cr) continue;
         for (int32_t s = 1; s <= kStackSlots; ++s) {
           const int32_t u = game.HexUnit[x][y][s];
-          if (u <= 0 || u > kMaxUnits) continue;
+          if (!isUnit(u)) continue;
           const int32_t t = game.UnitTheater[u];
           if (t < 0 || t > 2) continue;
           maps.strength[t][x][y] += unitRecon(u);
@@ -99,7 +99,7 @@ void calcFog() {
           for (int32_t t : kSweepOrder) {
             if (maps.distance[t][x][y] != k) continue;
             // Land reconnaissance runs through own territory as if from a unit's hex.
-            const bool near = k == 0 || (t == kLandTheater && game.HexOwner[x][y] == cr);
+            const bool near = k == 0 || (t == kLand && game.HexOwner[x][y] == cr);
             const double needed = near ? 1.0 : farNeed;
             const int64_t strength = maps.strength[t][x][y];
             if (double(strength) < needed) continue;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/movement_allowance.h"
@@ -27,25 +28,24 @@ int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
 
 int64_t ev(int n) { return game.EngineVar[n]; }
 
-bool onMap(HexXY h) { return h.x != 0 && h.y != 0; }
+// getHexNeighbour gives a 0 coordinate past the map's edge.
+bool isNeighbour(HexXY h) { return h.x != 0 && h.y != 0; }
 
 int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
   if (x < 0 || x > kMaxMap || y < 0 || y > kMaxMap || slot < 0 || slot > kStackSlots) return 0;
   int32_t u = game.HexUnit[x][y][slot];
-  return (u >= 0 && u <= kMaxUnits) ? u : 0;
+  return isUnit(u) ? u : 0;
 }
-
-bool ownerIsRegime(int32_t owner) { return owner >= 1 && owner <= kMaxRegimeIndex; }
 
 bool atPeaceWith(int32_t owner) {
   int32_t cr = game.CurrentRegime;
-  if (!ownerIsRegime(owner) || owner == cr || cr < 0 || cr > kMaxRegimeIndex) return false;
+  if (!isRegime(owner) || owner == cr || !isRegimeIndex(cr)) return false;
   return game.RegimeRelation[cr][owner] == 1;
 }
 
 bool humanRegime() {
   int32_t cr = game.CurrentRegime;
-  return cr >= 0 && cr <= kMaxRegimeIndex && game.RegimeAI[cr] == 0;
+  return isRegimeIndex(cr) && game.RegimeAI[cr] == 0;
 }
 
 bool exploredByCurrent(int32_t x, int32_t y) {
@@ -167,7 +167,7 @@ void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_
       if (m.theater == kNaval && reachable()) {
         for (int32_t d = 1; d <= kHexSides; ++d) {
           HexXY n = getHexNeighbour(x, y, d);
-          if (onMap(n) && game.HexRangeCost[n.x][n.y] == kRangeUnreachable) {
+          if (isNeighbour(n) && game.HexRangeCost[n.x][n.y] == kRangeUnreachable) {
             game.HexRangeCost[n.x][n.y] = kRangeShoreMark;
           }
         }
@@ -265,7 +265,7 @@ void calcMoveRange(bool noRedraw) {
         const HexXY s{x, y};
         for (int32_t d = 1; d <= kHexSides; ++d) {
           const HexXY n = getHexNeighbour(x, y, d);
-          if (!onMap(n)) continue;
+          if (!isNeighbour(n)) continue;
           int64_t c;
           if (m.theater == kLand) {
             c = landStepCost(m, s, d, n, pass);

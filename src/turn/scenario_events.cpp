@@ -8,6 +8,7 @@
 
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/sort_list.h"
@@ -18,10 +19,7 @@ namespace {
 // Event fields come from scenario files that anyone may write: every number
 // used to index a table is checked first, and a test that would need an
 // index outside its table fails.
-bool isRegimeIndex(int32_t r) { return r >= 1 && r <= kMaxRegimeIndex; }
 bool isBookVarIndex(int32_t v) { return v >= 1 && v <= kMaxBookVars; }
-bool isMapTableHex(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-bool isOnMap(int32_t x, int32_t y) { return x >= 1 && x <= game.MapWidth && y >= 1 && y <= game.MapHeight; }
 
 int32_t& data(int32_t e, int32_t field) { return game.EventData[e][field]; }
 
@@ -38,7 +36,7 @@ bool isRandomName(const std::string& s) {
 bool relationTestPasses(int32_t e, int32_t other, int32_t wanted, int32_t timelessStamp) {
   const int32_t r1 = game.EventShowReg1[e];
   if (r1 == 0) return false;
-  if (!isRegimeIndex(r1) || !isRegimeIndex(other)) return false;
+  if (!isRegime(r1) || !isRegime(other)) return false;
   if (game.RegimeRelation[r1][other] != wanted) return false;
   if (game.EventDipLastTurn[e] > 0) {
     if (game.Turn == 1) return false;
@@ -56,7 +54,7 @@ bool conditionsHold(int32_t e) {
 
   if (game.EventIfAIRegime[e] > 0) {
     const int32_t r = game.EventIfAIRegime[e];
-    if (!isRegimeIndex(r) || game.RegimeAI[r] == 0) pass = false;
+    if (!isRegime(r) || game.RegimeAI[r] == 0) pass = false;
   }
 
   if (game.EventBookVar[e] > 0) {
@@ -76,7 +74,7 @@ bool conditionsHold(int32_t e) {
   if (game.EventOnlyOnce[e] > 0 && game.EventFiredTurn[e] > 0) pass = false;
 
   if (game.EventX[e] > 0 && game.EventY[e] > 0) {
-    if (!isMapTableHex(game.EventX[e], game.EventY[e]) ||
+    if (!isMapHex(game.EventX[e], game.EventY[e]) ||
         game.HexOwner[game.EventX[e]][game.EventY[e]] != game.EventXYOwner[e])
       pass = false;
   }
@@ -99,12 +97,12 @@ bool newFormation(int32_t e) {
   const int32_t g = data(e, 13);
   // A hex off the map or a receiving regime that is not in the game would put
   // a formation where no rule can reach it.
-  if (!isOnMap(x, y) || g < 1 || g > std::min(game.RegimeCount, kMaxRegimeIndex)) return false;
+  if (!onMap(x, y) || g < 1 || g > std::min(game.RegimeCount, kMaxRegimeIndex)) return false;
 
   int32_t fx = 0;
   int32_t fy = 0;
   auto isBarren = [](int32_t nx, int32_t ny) {
-    return game.HexLandscape[nx][ny] == 4 || game.HexLandscape[nx][ny] == 6;
+    return game.HexLandscape[nx][ny] == kSea || game.HexLandscape[nx][ny] == kMountains;
   };
 
   if (game.HexOwner[x][y] == g) {
@@ -149,14 +147,14 @@ bool newFormation(int32_t e) {
   const int32_t u = makeFormation(data(e, 4));
   game.CurrentRegime = keptRegime;
   // With the unit table full no formation was made; the event still fires.
-  if (u <= 0 || u > kMaxUnits) return true;
+  if (!isUnit(u)) return true;
 
   game.UnitReadiness[u] = data(e, 5);
   game.UnitXP[u] = data(e, 6);
   game.UnitName[u] = game.EventString[e][1];
 
   const int32_t o = game.UnitOfficer[u];
-  if (o > 0 && o <= kMaxOfficers) {
+  if (isOfficer(o)) {
     const std::string& officerName = game.EventString[e][2];
     if (officerName.size() >= 2 && !isRandomName(officerName)) game.OfficerName[o] = officerName;
     game.OfficerLandSkill[o] = data(e, 8);
@@ -184,7 +182,7 @@ bool newFormation(int32_t e) {
     for (int32_t hy = 1; hy <= game.MapHeight; ++hy)
       for (int32_t s = 1; s <= kStackSlots; ++s) {
         const int32_t h = game.HexUnit[hx][hy][s];
-        if (h > 0 && h <= kMaxUnits && game.UnitRegime[h] == g && game.UnitIsTHQ[h] > 0)
+        if (isUnit(h) && game.UnitRegime[h] == g && game.UnitIsTHQ[h] > 0)
           addToSortList(h, 0, 100 - (std::abs(hx - fx) + std::abs(hy - fy)));
       }
   if (game.SortItemA[1] > 0) game.UnitHQ[u] = game.SortItemA[1];
@@ -206,7 +204,7 @@ void applyAction(int32_t e, bool& pass) {
       break;
     case kEventPoliticalPoints: {
       const int32_t r = data(e, 1);
-      if (r > 0 && isRegimeIndex(r)) {
+      if (isRegime(r)) {
         const int64_t total = int64_t{game.RegimePP[r]} + data(e, 2);
         game.RegimePP[r] = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
       }
@@ -220,13 +218,13 @@ void applyAction(int32_t e, bool& pass) {
       break;
     case kEventChoice: {
       const int32_t r = game.EventShowReg1[e];
-      if (r > 0 && isRegimeIndex(r) && game.RegimeAI[r] > 0) applyEventChoice(e, data(e, 30));
+      if (isRegime(r) && game.RegimeAI[r] > 0) applyEventChoice(e, data(e, 30));
       break;
     }
     case kEventDiplomacy: {
       const int32_t a = data(e, 1);
       const int32_t b = data(e, 2);
-      if (a > 0 && b > 0 && isRegimeIndex(a) && isRegimeIndex(b)) {
+      if (isRegime(a) && isRegime(b)) {
         game.RegimeRelation[a][b] = data(e, 3);
         game.RegimeRelationTurn[a][b] = game.Turn;
         game.RegimeRelationCost[a][b] = data(e, 4);
@@ -237,7 +235,7 @@ void applyAction(int32_t e, bool& pass) {
       break;
     }
     case kEventSetWinner:
-      if (data(e, 1) > 0 && isRegimeIndex(data(e, 1))) game.GameWinner = data(e, 1);
+      if (isRegime(data(e, 1))) game.GameWinner = data(e, 1);
       break;
     default:
       // Load file acts when shown; other numbers are stories without action.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
@@ -23,12 +24,12 @@ bool isSea(int32_t x, int32_t y) { return game.HexLandscape[x][y] == kSea; }
 
 bool foreignUnitFirst(int32_t x, int32_t y) {
   const int32_t u = game.HexUnit[x][y][1];
-  return u > 0 && u <= kMaxUnits && game.UnitRegime[u] != game.CurrentRegime;
+  return isUnit(u) && game.UnitRegime[u] != game.CurrentRegime;
 }
 
 bool ownUnitFirst(int32_t x, int32_t y) {
   const int32_t u = game.HexUnit[x][y][1];
-  return u > 0 && u <= kMaxUnits && game.UnitRegime[u] == game.CurrentRegime;
+  return isUnit(u) && game.UnitRegime[u] == game.CurrentRegime;
 }
 
 int64_t stepCost(HexXY s, HexXY n, bool allowSea) {
@@ -179,7 +180,7 @@ void calcSupplyRange(bool allowSea) {
   int32_t u = 0;
   if (ox >= 0 && ox <= kMaxMap && oy >= 0 && oy <= kMaxMap && slot >= 0 && slot <= kStackSlots) {
     u = game.HexUnit[ox][oy][slot];
-    if (u < 0 || u > kMaxUnits) u = 0;
+    if (!isUnit(u)) u = 0;
   }
   int64_t range;
   if (game.UnitIsTHQ[u] > 0) {

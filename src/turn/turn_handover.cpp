@@ -7,6 +7,7 @@
 #include "ai/ai_turn.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "turn/range_overlay.h"
 #include "turn/scenario_events.h"
@@ -17,8 +18,6 @@ namespace {
 
 inline constexpr int kEVHexDamageRecovery = 233;
 inline constexpr int kEVCampaign = 704;
-
-bool isRegimeIndex(int32_t r) { return r >= 1 && r <= kMaxRegimeIndex; }
 
 void emptyReportList(int32_t regime) {
   for (int i = 1; i <= kMaxReports; ++i) {
@@ -39,7 +38,7 @@ void handOver() {
     game.Turn = 1;
     doScenarioEvents();
   }
-  if (game.CurrentRegime > 0 && isRegimeIndex(game.CurrentRegime)) emptyReportList(game.CurrentRegime);
+  if (isRegime(game.CurrentRegime)) emptyReportList(game.CurrentRegime);
   game.CurrentRegime += 1;
   if (game.CurrentRegime > game.RegimeCount) {
     game.Turn += 1;
@@ -89,8 +88,7 @@ void markEnemyActions() {
     const int32_t x = game.ReportX[r][i];
     const int32_t y = game.ReportY[r][i];
     const int32_t marker = game.ReportMarker[r][i];
-    if (kind > 1 && kind < 100 && x > 0 && y > 0 && marker > 0 && x <= kMaxMap && y <= kMaxMap &&
-        marker <= kMaxMarkers)
+    if (kind > 1 && kind < 100 && isMapHex(x, y) && marker > 0 && marker <= kMaxMarkers)
       game.HexEnemyAction[x][y][marker] = 1;
   }
 }
@@ -147,7 +145,7 @@ void doNextTurn() {
 
   if (!game.PBEMResume) handOver();
   // A regime number no table holds (a damaged file) cannot take a turn.
-  if (!isRegimeIndex(game.CurrentRegime)) {
+  if (!isRegime(game.CurrentRegime)) {
     ui.setBusy(false);
     return;
   }

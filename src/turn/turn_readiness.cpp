@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
 #include "turn/turn_territory.h"
@@ -49,7 +50,7 @@ void updateCarried(int32_t v) {
 void updateUnitsAtTurnStart(int32_t x, int32_t y) {
   for (int32_t s = 1; s <= kStackSlots; ++s) {
     const int32_t w = game.HexUnit[x][y][s];
-    if (w <= 0 || w > kMaxUnits || game.UnitRegime[w] != game.CurrentRegime) continue;
+    if (!isUnit(w) || game.UnitRegime[w] != game.CurrentRegime) continue;
     game.SelX = x;
     game.SelY = y;
     const bool shq = game.UnitSHQSlot[w] > 0;
@@ -63,12 +64,12 @@ void updateUnitsAtTurnStart(int32_t x, int32_t y) {
     calcSlotMP(x, y, s, false);
     game.UnitMP[w] = floorToInt((game.UnitMP[w] + 0.5) * r / 100.0);
     if (shq) game.UnitMP[w] = 1;
-    if (hasTroops(w) && game.UnitTheater[w] == 0 && !shq && game.UnitSupply[w] > 0 &&
+    if (hasTroops(w) && game.UnitTheater[w] == kLand && !shq && game.UnitSupply[w] > 0 &&
         game.UnitMP[w] < kMinSuppliedLandMP) {
       game.UnitMP[w] = kMinSuppliedLandMP;
     }
     const int32_t v = game.UnitCargo[w];
-    if (v > 0 && v <= kMaxUnits) updateCarried(v);
+    if (isUnit(v)) updateCarried(v);
   }
 }
 

@@ -6,14 +6,15 @@
 #include <limits>
 
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 
 namespace {
 
-constexpr int32_t kSupplyNeedAttribute = 11;
 constexpr int32_t kTHQSearch = 5;  // a THQ is looked for this many hexes around its formation
 constexpr int32_t kMaxDisruption = 75;
 constexpr int32_t kSHQRangeMP = 30;  // the SHQ's movement points while its reach is worked out
@@ -25,7 +26,7 @@ int32_t saturate(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t validUnit(int32_t u) { return (u >= 0 && u <= kMaxUnits) ? u : 0; }
+int32_t validUnit(int32_t u) { return isUnit(u) ? u : 0; }
 
 int32_t hqOf(int32_t u) { return validUnit(game.UnitHQ[validUnit(u)]); }
 
@@ -35,8 +36,8 @@ int32_t officerSkill(int32_t unit) {
   int32_t o = game.UnitOfficer[unit];
   if (o < 0 || o > kMaxOfficers) o = 0;
   switch (game.UnitTheater[unit]) {
-    case 0: return game.OfficerLandSkill[o];
-    case 1: return game.OfficerSeaSkill[o];
+    case kLand: return game.OfficerLandSkill[o];
+    case kNaval: return game.OfficerSeaSkill[o];
     default: return game.OfficerAirSkill[o];
   }
 }
@@ -49,9 +50,10 @@ int32_t officerFameRoot(int32_t unit) {
 
 int32_t clampDisruption(int32_t d) { return std::clamp(d, 0, kMaxDisruption); }
 
-int64_t slotNeed(int32_t type, int32_t qty) {
-  if (qty <= 0 || type < 0 || type > kMaxTypes) return 0;
-  return int64_t(game.TypeData[type][kSupplyNeedAttribute]) * qty;
+int64_t slotNeed(int32_t unit, int slot) {
+  const int32_t qty = slotQty(unit, slot);
+  if (qty <= 0) return 0;
+  return int64_t(typeAttr(slotType(unit, slot), Attr::SupplyNeed)) * qty;
 }
 
 // The THQ factor: how much of the supply reaches a formation at its
@@ -102,7 +104,7 @@ void serveFormation(int32_t w, int32_t x, int32_t y, int32_t k, float f) {
   double level;
   if (underTHQ) {
     double t = thqFactor(h, x, y);
-    if (game.UnitTheater[w] > 0) t = 1.0;
+    if (game.UnitTheater[w] > kLand) t = 1.0;
     double dis = 3.0 * game.UnitDisruption[w];
     if (h > 0) dis += 2.0 * game.UnitDisruption[h];
     const int32_t top = hqOf(h);
@@ -182,10 +184,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   forEachMapHex([&](int32_t hx, int32_t hy) {
     if (game.HexRangeCost[hx][hy] > range) return;
     forEachServed(hx, hy, u, [&](int32_t w) {
-      const int64_t raw = slotNeed(game.UnitInfType[w], game.UnitInfQty[w]) +
-                          slotNeed(game.UnitMobType[w], game.UnitMobQty[w]) +
-                          slotNeed(game.UnitArtType[w], game.UnitArtQty[w]) +
-                          slotNeed(game.UnitArmType[w], game.UnitArmQty[w]);
+      int64_t raw = 0;
+      for (int slot = 1; slot <= kTroopSlots; ++slot) raw += slotNeed(w, slot);
       const int64_t r = std::max<int64_t>(10, 100 + ev(221) - game.UnitReadiness[w]);
       const int64_t need = floorToInt(double(raw) * double(r) / 100.0);
       total += need;
@@ -228,7 +228,7 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   forEachMapHex([&](int32_t hx, int32_t hy) {
     for (int32_t slot = 1; slot <= kStackSlots; ++slot) {
       const int32_t w = validUnit(game.HexUnit[hx][hy][slot]);
-      if (w == 0 || game.UnitTheater[w] != 1 || game.UnitRegime[w] != game.CurrentRegime) continue;
+      if (w == 0 || game.UnitTheater[w] != kNaval || game.UnitRegime[w] != game.CurrentRegime) continue;
       const int32_t h = hqOf(w);
       if (h > 0 && hqOf(h) > 0 && hqOf(h) == u) game.UnitSupply[w] = shipLevel;
     }

@@ -6,21 +6,18 @@
 
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
+#include "state/type_attributes.h"
 
 namespace {
-
-constexpr int32_t kCarryCapAttribute = 2;
 
 int64_t ev(int n) { return game.EngineVar[n]; }
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
-
-// The editor's 99 and any other owner outside the regime tables is neutral.
-bool isRegime(int32_t owner) { return owner >= 1 && owner <= kMaxRegimeIndex; }
 
 int32_t saturate(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -30,7 +27,7 @@ int32_t poolSlots() { return int32_t(std::clamp<int64_t>(ev(616), 0, kMaxPoolSlo
 
 bool productionBonus() {
   const int32_t cr = game.CurrentRegime;
-  return game.AIProductionBonus == 1 && cr >= 0 && cr <= kMaxRegimeIndex && game.RegimeAI[cr] == 1;
+  return game.AIProductionBonus == 1 && isRegimeIndex(cr) && game.RegimeAI[cr] == 1;
 }
 
 bool marksForJoining(int32_t x, int32_t y) {
@@ -44,7 +41,7 @@ bool marksForJoining(int32_t x, int32_t y) {
     }
     return false;
   }
-  if (owner == cr || cr < 0 || cr > kMaxRegimeIndex || game.RegimeRelation[cr][owner] != 0) return false;
+  if (owner == cr || !isRegimeIndex(cr) || game.RegimeRelation[cr][owner] != 0) return false;
   int32_t enemy = game.HexUnit[x][y][1] > 0 ? 1 : 0;
   int32_t own = 0;
   for (int32_t d = 1; d <= kHexSides; ++d) {
@@ -54,7 +51,7 @@ bool marksForJoining(int32_t x, int32_t y) {
     if (game.HexOwner[n.x][n.y] == cr) {
       for (int32_t s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[n.x][n.y][s];
-        if (u > 0 && u <= kMaxUnits && game.UnitSHQSlot[u] <= 0) ++own;
+        if (isUnit(u) && game.UnitSHQSlot[u] <= 0) ++own;
       }
     }
   }
@@ -90,10 +87,10 @@ void joinHexesAtTurnStart() {
 
 void produceTownAtTurnStart(int32_t x, int32_t y) {
   const int32_t cr = game.CurrentRegime;
-  if (cr < 1 || cr > kMaxRegimeIndex) return;
+  if (!isRegime(cr)) return;
   if (game.HexOwner[x][y] != cr || game.HexPopulation[x][y] <= 0) return;
   const int32_t u = game.HexSupplySHQ[x][y];
-  if (u <= 0 || u > kMaxUnits) return;
+  if (!isUnit(u)) return;
   // A town whose link names no SHQ of this regime (the SHQ is gone, or the
   // town was taken with the enemy's link) yields nothing this turn.
   const int32_t k = game.UnitSHQSlot[u];
@@ -111,7 +108,7 @@ void produceTownAtTurnStart(int32_t x, int32_t y) {
     if (r < q - i) game.RegimePP[cr] = saturate(int64_t(game.RegimePP[cr]) + 1);
     return;
   }
-  if (setting < 1 || setting > kMaxTypes) return;
+  if (!isType(setting)) return;
 
   const int32_t t = setting;
   double points = intact * game.HexPopulation[x][y];
@@ -142,7 +139,7 @@ void produceTownAtTurnStart(int32_t x, int32_t y) {
 
 void calcPoolTransportCap() {
   const int32_t cr = game.CurrentRegime;
-  if (cr < 0 || cr > kMaxRegimeIndex) return;
+  if (!isRegimeIndex(cr)) return;
   const int32_t w = mapW();
   const int32_t h = mapH();
   const int32_t slots = poolSlots();
@@ -151,19 +148,19 @@ void calcPoolTransportCap() {
       if (game.HexOwner[x][y] != cr) continue;
       for (int32_t s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[x][y][s];
-        if (u <= 0 || u > kMaxUnits) continue;
+        if (!isUnit(u)) continue;
         const int32_t k = game.UnitSHQSlot[u];
         if (k < 1 || k > kMaxSHQSlots) continue;
         int64_t land = 0;
         int64_t sea = 0;
         for (int32_t i = 1; i <= slots; ++i) {
           const int32_t type = game.SHQPoolType[cr][k][i];
-          if (type < 1 || type > kMaxTypes) continue;
-          const int64_t cap = game.TypeData[type][kCarryCapAttribute];
+          if (!isType(type)) continue;
+          const int64_t cap = typeAttr(type, Attr::CarryCap);
           if (cap <= 0) continue;
           const int64_t carried = cap * game.SHQPoolQty[cr][k][i];
-          if (game.TypeTheater[type] == 0) land += carried;
-          if (game.TypeTheater[type] == 1) sea += carried;
+          if (game.TypeTheater[type] == kLand) land += carried;
+          if (game.TypeTheater[type] == kNaval) sea += carried;
         }
         game.SHQPoolMobCap[cr][k] = saturate(land);
         game.SHQPoolCargoCap[cr][k] = saturate(sea);
