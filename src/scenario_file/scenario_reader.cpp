@@ -104,7 +104,7 @@ void Parser::readHeader(int32_t versionLineFrom) {
   g_.GameWinner = in_.number();
   g_.GameWinnerPop = in_.number();
   g_.CurrentRegimePop = in_.number();
-  g_.Turn = in_.number();
+  g_.Turn = ref(0, INT32_MAX);  // 0 is a game not begun; no turn comes before it
   g_.CurrentRegime = ref(0, kMaxRegimeIndex);
   g_.MapWidth = ref(10, kMaxMap);
   g_.MapHeight = ref(10, kMaxMap);

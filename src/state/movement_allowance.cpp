@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/numbers.h"
 #include "state/game_state.h"
 
 namespace {
@@ -21,7 +22,8 @@ bool isType(int32_t t) { return t > 0 && t <= kMaxTypes; }
 
 int32_t attr(int32_t type, int a) { return isType(type) ? game.TypeData[type][a] : 0; }
 
-// Wide enough that no scenario's attribute x quantity can overflow.
+// Wide enough that no attribute x quantity overflows; a sum of two may, and
+// saturates.
 int64_t product(int32_t type, int32_t qty, int a) { return static_cast<int64_t>(attr(type, a)) * qty; }
 
 int32_t carryPercent(double ratio) {
@@ -36,8 +38,8 @@ int32_t carryPercent(double ratio) {
 Allowance landAllowance(int32_t u) {
   Allowance a;
   const int64_t artWeight = product(game.UnitArtType[u], game.UnitArtQty[u], kAttrWeight);
-  const int64_t c = product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap) +
-                    product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap);
+  const int64_t c = saturatingAdd(product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap),
+                                  product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap));
   const double ratio = calcRideRatio(u);
   a.mp = kNoMovementLimit;
   if (ratio <= 1.0) {
@@ -102,11 +104,11 @@ int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
 
 double calcRideRatio(int32_t u) {
   if (u <= 0 || u > kMaxUnits) return 1.0;
-  const int64_t w = product(game.UnitInfType[u], game.UnitInfQty[u], kAttrWeight) +
-                    product(game.UnitArtType[u], game.UnitArtQty[u], kAttrWeight);
-  const int64_t c = product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap) +
-                    product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap);
-  return static_cast<double>(w + 1) / static_cast<double>(c + 1);
+  const int64_t w = saturatingAdd(product(game.UnitInfType[u], game.UnitInfQty[u], kAttrWeight),
+                                  product(game.UnitArtType[u], game.UnitArtQty[u], kAttrWeight));
+  const int64_t c = saturatingAdd(product(game.UnitMobType[u], game.UnitMobQty[u], kAttrCarryCap),
+                                  product(game.UnitArmType[u], game.UnitArmQty[u], kAttrCarryCap));
+  return static_cast<double>(saturatingAdd(w, 1)) / static_cast<double>(saturatingAdd(c, 1));
 }
 
 int32_t calcUnitMP(int32_t unit, bool noStore) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/numbers.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
@@ -31,9 +32,13 @@ int64_t slotRecon(int32_t type, int32_t qty) {
   return int64_t(game.TypeData[type][kReconAttribute]) * qty;
 }
 
+// Each product fits 64 bits; their sum, and a stack's, may not.
 int64_t unitRecon(int32_t u) {
-  return 1 + slotRecon(game.UnitInfType[u], game.UnitInfQty[u]) + slotRecon(game.UnitMobType[u], game.UnitMobQty[u]) +
-         slotRecon(game.UnitArtType[u], game.UnitArtQty[u]) + slotRecon(game.UnitArmType[u], game.UnitArmQty[u]);
+  int64_t recon = 1;
+  recon = saturatingAdd(recon, slotRecon(game.UnitInfType[u], game.UnitInfQty[u]));
+  recon = saturatingAdd(recon, slotRecon(game.UnitMobType[u], game.UnitMobQty[u]));
+  recon = saturatingAdd(recon, slotRecon(game.UnitArtType[u], game.UnitArtQty[u]));
+  return saturatingAdd(recon, slotRecon(game.UnitArmType[u], game.UnitArmQty[u]));
 }
 
 bool stepSuits(int32_t theater, HexXY s, HexXY n) {
@@ -84,7 +89,7 @@ void calcFog() {
           if (u <= 0 || u > kMaxUnits) continue;
           const int32_t t = game.UnitTheater[u];
           if (t < 0 || t > 2) continue;
-          maps.strength[t][x][y] += unitRecon(u);
+          maps.strength[t][x][y] = saturatingAdd(maps.strength[t][x][y], unitRecon(u));
           maps.distance[t][x][y] = 0;
         }
         game.HexVisible[x][y] = kSeen;

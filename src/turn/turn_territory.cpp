@@ -162,8 +162,8 @@ void calcPoolTransportCap() {
           const int64_t cap = game.TypeData[type][kCarryCapAttribute];
           if (cap <= 0) continue;
           const int64_t carried = cap * game.SHQPoolQty[cr][k][i];
-          if (game.TypeTheater[type] == 0) land += carried;
-          if (game.TypeTheater[type] == 1) sea += carried;
+          if (game.TypeTheater[type] == 0) land = saturatingAdd(land, carried);
+          if (game.TypeTheater[type] == 1) sea = saturatingAdd(sea, carried);
         }
         game.SHQPoolMobCap[cr][k] = saturate(land);
         game.SHQPoolCargoCap[cr][k] = saturate(sea);
