@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
+#include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -186,7 +187,7 @@ CampaignStep campaignStep() {
 
 std::optional<std::filesystem::path> campaignFile(const std::string& name) {
   if (!isBareFileName(name)) {
-    frontend().message("The next scenario of this campaign is not a file of the scenarios folder: " + name);
+    frontend().message("The next scenario of this campaign is not a file of the scenarios folder: " + quotedText(name));
     return std::nullopt;
   }
   const std::filesystem::path folder = programFolder() / "scenarios";

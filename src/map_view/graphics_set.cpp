@@ -12,6 +12,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/paths.h"
+#include "platform/quoted_text.h"
 #include "state/game_state.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct SetIncomplete {
 
 Folder confine(std::string stored, const char* fallback, std::string* keep, FolderFinder& finder) {
   if (auto resolved = confinedFolder(stored)) return {stored, *resolved, &finder};
-  frontend().message("Graphics folder refused: " + stored + ". The default folder is used.");
+  frontend().message("Graphics folder refused: " + quotedText(stored) + ". The default folder is used.");
   if (keep) *keep = fallback;
   return {fallback, *confinedFolder(fallback), &finder};
 }
@@ -47,7 +48,7 @@ QImage readPicture(const std::filesystem::path& path) {
   return reader.read();
 }
 
-std::string shownName(const Folder& folder, const std::string& name) { return folder.stored + "\\" + name; }
+std::string shownName(const Folder& folder, const std::string& name) { return quotedText(folder.stored) + "\\" + name; }
 
 void loadFixed(int sprite, const Folder& folder, const std::string& name) {
   const auto path = folder.find(name);
@@ -162,7 +163,7 @@ bool LoadSprites() {
 
   try {
     // The landscape folder lies beside the map folder: four characters off, whatever they are.
-    if (game.MapDir.size() < 4) throw SetIncomplete{game.MapDir + " (no landscape folder beside it)"};
+    if (game.MapDir.size() < 4) throw SetIncomplete{quotedText(game.MapDir) + " (no landscape folder beside it)"};
     const Folder landscape = confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape",
                                      kDefaultLandscapeDir, nullptr, finder);
 

@@ -12,6 +12,13 @@ int floorToInt(double value);
 // one (2.5 gives 2, 3.5 gives 4, -2.5 gives -2). Saturates like floorToInt.
 int roundHalfEven(double value);
 
+// Sums and products of figures that files and editors may set to anything
+// 32 bits hold: worked in 64 bits and held at the ends of that range instead
+// of wrapping, and stored saturated to 32 bits.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t saturatingMul(std::int64_t a, std::int64_t b);
+std::int32_t saturateToInt32(std::int64_t value);
+
 // The number a typed text begins with: leading blanks skipped, an optional
 // sign, digits with an optional decimal point; reading stops at the first
 // character that cannot continue it. A text that begins with no number reads

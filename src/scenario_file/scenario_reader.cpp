@@ -41,6 +41,10 @@ private:
   // Fields where 0 or less means "none": only the top is bounded.
   int32_t optionalSprite() { return ref(INT32_MIN, kMaxSprite); }
   int32_t hexCoord() { return ref(INT32_MIN, kMaxMap); }
+  // Texts, each cut to what its kind holds.
+  std::string folder() { return in_.itemText(kFolderTextLimit); }
+  std::string name() { return in_.itemText(kNameTextLimit); }
+  std::string story() { return in_.lineText(kStoryTextLimit); }
 
   void readHeader(int32_t versionLineFrom);
   void readEvents();
@@ -98,24 +102,24 @@ void Parser::readHeader(int32_t versionLineFrom) {
   g_.GameWinner = in_.number();
   g_.GameWinnerPop = in_.number();
   g_.CurrentRegimePop = in_.number();
-  g_.Turn = in_.number();
+  g_.Turn = ref(0, INT32_MAX);  // 0 is a game not begun; no turn comes before it
   g_.CurrentRegime = ref(0, kMaxRegimeIndex);
   g_.MapWidth = ref(10, kMaxMap);
   g_.MapHeight = ref(10, kMaxMap);
   g_.ScenarioValue13 = in_.number();
   g_.ScenarioValue14 = in_.number();
   g_.ScenarioValue15 = in_.number();
-  g_.MapDir = in_.itemText();
-  g_.ColorCodeDir = in_.itemText();
-  g_.SoundDir = in_.itemText();
-  g_.TypeDir = in_.itemText();
+  g_.MapDir = folder();
+  g_.ColorCodeDir = folder();
+  g_.SoundDir = folder();
+  g_.TypeDir = folder();
   g_.CustomDirs = in_.number();
-  g_.OfficerDir = in_.itemText();
+  g_.OfficerDir = folder();
   g_.PlayByEmail = in_.number();
   g_.ShowAIMoves = in_.flag();
   g_.AnalysisMode = in_.flag();
   g_.ScenarioFlag3 = in_.flag();
-  g_.ScenarioStory = in_.lineText();
+  g_.ScenarioStory = story();
   if (from(kVersionRegimeCount)) {
     headerRegimes_ = ref(0, kMaxRegimes);
     g_.RegimeCount = headerRegimes_;
@@ -139,7 +143,7 @@ void Parser::readEvents() {
     g_.EventBookVarMin[e] = in_.number();
     g_.EventBookVarMax[e] = in_.number();
     g_.EventType[e] = in_.number();
-    g_.EventStory[e] = in_.lineText();
+    g_.EventStory[e] = story();
     g_.EventSprite[e] = optionalSprite();
     g_.EventFiredTurn[e] = in_.number();
     g_.EventShowAll[e] = in_.number();
@@ -147,7 +151,7 @@ void Parser::readEvents() {
     g_.EventShowReg2[e] = in_.number();
     if (from(kVersionEventAIRegime)) g_.EventIfAIRegime[e] = in_.number();
     for (int k = 1; k <= kMaxEventData; ++k) g_.EventData[e][k] = in_.number();
-    for (int k = 1; k <= kMaxEventStrings; ++k) g_.EventString[e][k] = in_.itemText();
+    for (int k = 1; k <= kMaxEventStrings; ++k) g_.EventString[e][k] = name();
     if (from(kVersionEventDiplomacy)) {
       g_.EventIfWarWith[e] = in_.number();
       g_.EventIfPeaceWith[e] = in_.number();
@@ -169,7 +173,7 @@ void Parser::readMap() {
       g_.HexPopulation[x][y] = in_.number();
       g_.HexLandscape[x][y] = ref(0, kMountains);
       g_.HexPeople[x][y] = peopleRef();
-      g_.HexName[x][y] = in_.itemText();
+      g_.HexName[x][y] = name();
       for (int k = 1; k <= kStackSlots; ++k) g_.HexUnit[x][y][k] = unitRef();
       const int32_t owner = in_.number();
       if (owner != kEditorNeutral && (owner < 0 || owner > kMaxRegimeIndex)) in_.fail("no such regime");
@@ -198,10 +202,10 @@ void Parser::readPeople() {
   g_.PeopleCount = people;
   for (int p = 1; p <= people; ++p) {
     g_.PeopleCount = peopleRef();
-    g_.PeopleName[p] = in_.itemText();
+    g_.PeopleName[p] = name();
     for (int k = 1; k <= kMaxNames; ++k) {
-      g_.PeopleFirstName[p][k] = in_.itemText();
-      g_.PeopleLastName[p][k] = in_.itemText();
+      g_.PeopleFirstName[p][k] = name();
+      g_.PeopleLastName[p][k] = name();
     }
     g_.PeopleUrbanSprite[p] = spriteRef();
   }
@@ -211,7 +215,7 @@ void Parser::readOfficers() {
   g_.OfficerCount = ref(0, kMaxOfficers);
   for (int o = 1; o <= g_.OfficerCount; ++o) {
     g_.OfficerPortrait[o] = ref(0, kMaxPortraits);
-    g_.OfficerName[o] = in_.itemText();
+    g_.OfficerName[o] = name();
     g_.OfficerRegime[o] = regimeRef();
     g_.OfficerInPool[o] = in_.number();
     g_.OfficerLandSkill[o] = in_.number();
@@ -241,15 +245,15 @@ void Parser::readRegimes() {
         g_.RegimeRelationCost[r][r2] = kLocked;
       }
     }
-    g_.RegimeName[r] = in_.itemText();
+    g_.RegimeName[r] = name();
     g_.RegimeAI[r] = in_.number();
-    g_.RegimePassword[r] = in_.itemText();
+    g_.RegimePassword[r] = name();
     g_.RegimePP[r] = in_.number();
-    g_.RegimeTextColour[r] = in_.itemText();
+    g_.RegimeTextColour[r] = name();
     g_.RegimeFormationCounter[r] = in_.number();
-    g_.RegimeFormationName[r] = in_.itemText();
+    g_.RegimeFormationName[r] = name();
     g_.RegimeBaseHexSprite[r] = ref(0, kMaxColour);
-    g_.RegimeEmail[r] = in_.itemText();
+    g_.RegimeEmail[r] = name();
     g_.RegimePeople[r] = peopleRef();
     for (int f = 1; f <= kMaxResearch; ++f) g_.RegimeResearchOwned[r][f] = in_.number();
     for (int k = 1; k <= kMaxTHQSlots; ++k) g_.RegimeTHQ[r][k] = unitRef();
@@ -267,7 +271,7 @@ void Parser::readRegimes() {
     }
     for (int n = 1; n <= kMaxReports; ++n) {
       g_.ReportKind[r][n] = in_.number();
-      g_.ReportText[r][n] = in_.itemText();
+      g_.ReportText[r][n] = name();
       g_.ReportX[r][n] = static_cast<int16_t>(ref(INT16_MIN, kMaxMap));
       g_.ReportY[r][n] = static_cast<int16_t>(ref(INT16_MIN, kMaxMap));
       g_.ReportMarker[r][n] = static_cast<int16_t>(ref(INT16_MIN, kMaxMarkers));
@@ -276,14 +280,14 @@ void Parser::readRegimes() {
       for (int y = 1; y <= g_.MapHeight; ++y) g_.HexExplored[x][y][r] = in_.number16();
     }
     g_.RegimePortraitSet[r] = ref(0, kMaxPortraitSet);
-    g_.RegimeIntroText[r] = in_.lineText();
+    g_.RegimeIntroText[r] = story();
   }
 }
 
 void Parser::readUnits() {
   g_.UnitCount = ref(0, kMaxUnits);
   for (int u = 1; u <= g_.UnitCount; ++u) {
-    g_.UnitName[u] = in_.itemText();
+    g_.UnitName[u] = name();
     g_.UnitSHQSlot[u] = ref(0, kMaxSHQSlots);
     g_.UnitIsTHQ[u] = in_.number();
     g_.UnitHQ[u] = unitRef();
@@ -320,21 +324,21 @@ void Parser::readUnits() {
 
 void Parser::readResearch() {
   for (int f = 1; f <= kMaxResearch; ++f) {
-    g_.ResearchName[f] = in_.itemText();
+    g_.ResearchName[f] = name();
     g_.ResearchCost[f] = in_.number();
     g_.ResearchNeed1[f] = researchRef();
     g_.ResearchNeed2[f] = researchRef();
-    g_.ResearchMemo[f] = from(kVersionRegimeCount) ? in_.lineText() : in_.itemText();
+    g_.ResearchMemo[f] = from(kVersionRegimeCount) ? story() : in_.itemText(kStoryTextLimit);
   }
 }
 
 void Parser::readTypes() {
   g_.TypeCount = ref(0, kMaxTypes);
   for (int t = 1; t <= g_.TypeCount; ++t) {
-    g_.TypeName[t] = in_.itemText();
+    g_.TypeName[t] = name();
     g_.TypeClass[t] = ref(0, kMaxTypeClass);
     for (int a = 1; a <= kMaxTypeData; ++a) g_.TypeData[t][a] = in_.number();
-    g_.TypeText[t] = in_.itemText();
+    g_.TypeText[t] = in_.itemText(kStoryTextLimit);
     g_.TypeSprite[t] = spriteRef();
     g_.TypeCost[t] = in_.number();
     for (int p = 1; p <= g_.PeopleCount; ++p) {

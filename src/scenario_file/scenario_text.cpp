@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/quoted_text.h"
+
 void ScenarioWriter::number(int64_t value) {
   char digits[24];
   char* end = digits;
@@ -86,30 +88,30 @@ int32_t ScenarioReader::number(int64_t low, int64_t high) {
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error == std::errc::invalid_argument || ptr != end) fail("a number was expected");
   if (error == std::errc::result_out_of_range || value < low || value > high) {
-    fail("the value " + std::string(text) + " lies outside " + std::to_string(low) + ".." + std::to_string(high));
+    fail("the value " + quotedText(text) + " lies outside " + std::to_string(low) + ".." + std::to_string(high));
   }
   return static_cast<int32_t>(value);
 }
 
 bool ScenarioReader::flag() { return trimmed(nextLine()) != "False"; }
 
-std::string ScenarioReader::itemText() {
+std::string ScenarioReader::itemText(std::size_t limit) {
   std::string_view line = nextLine();
   while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-  return std::string(line);
+  return std::string(line.substr(0, limit));
 }
 
-std::string ScenarioReader::lineText() {
+std::string ScenarioReader::lineText(std::size_t limit) {
   std::string_view line = nextLine();
   std::string text;
-  text.reserve(line.size());
-  while (true) {
+  while (text.size() < limit) {
     const std::size_t mark = line.find(kLineBreakMark);
     if (mark == std::string_view::npos) break;
     text.append(line.substr(0, mark));
     text.append("\r\n");
     line.remove_prefix(mark + kLineBreakMark.size());
   }
-  text.append(line);
+  if (text.size() < limit) text.append(line.substr(0, limit - text.size()));
+  if (text.size() > limit) text.resize(limit);
   return text;
 }

@@ -28,6 +28,14 @@ inline constexpr int32_t kVersionAIBonus = 110;         // AIProductionBonus
 // The separator that stands for a line break inside a line text.
 inline constexpr std::string_view kLineBreakMark = "//x//";
 
+// The longest text of each kind that a file keeps; the reader cuts anything
+// longer, so that a file with an overlong text still loads and a damaged one
+// cannot fill memory or stall every window that shows the text. Each lies far
+// above what the game itself writes or lets a player type.
+inline constexpr std::size_t kFolderTextLimit = 260;   // a folder path, as the sets' home systems bound one
+inline constexpr std::size_t kNameTextLimit = 255;     // names, answers, passwords, addresses, report lines
+inline constexpr std::size_t kStoryTextLimit = 65535;  // stories, intros, memos and free descriptions
+
 // A scenario file whose contents cannot be read: it ends early, a value has
 // the wrong form or does not fit its field, or a count or reference lies
 // outside its table. The commands report it like any failed file operation.
@@ -66,10 +74,11 @@ public:
   int16_t number16() { return static_cast<int16_t>(number(INT16_MIN, INT16_MAX)); }
   // Only the exact word False (blanks round it aside) is false.
   bool flag();
-  // The whole line without its leading blanks.
-  std::string itemText();
-  // The whole line with every "//x//" turned back into CR LF.
-  std::string lineText();
+  // The whole line without its leading blanks, cut to its first `limit` bytes.
+  std::string itemText(std::size_t limit);
+  // The whole line with every "//x//" turned back into CR LF, cut to its
+  // first `limit` bytes.
+  std::string lineText(std::size_t limit);
 
   std::size_t lineNumber() const { return line_; }
   [[noreturn]] void fail(std::string_view what) const;

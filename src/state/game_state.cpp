@@ -1,3 +1,7 @@
 #include "state/game_state.h"
 
-GameState& game = *new GameState();
+#include <memory>
+
+// Through make_unique: clang 14 crashes on a plain new-expression of this
+// aggregate here, and the fuzz build needs clang.
+GameState& game = *std::make_unique<GameState>().release();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/bounds.h"
+#include "platform/numbers.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
 
@@ -17,7 +18,8 @@ struct Allowance {
 
 int32_t speed(int32_t type) { return isType(type) ? typeAttr(type, Attr::MovementCap) : 0; }
 
-// Wide enough that no scenario's attribute x quantity can overflow.
+// Wide enough that no scenario's attribute x quantity can overflow; a sum of
+// two may, and saturates.
 int64_t product(int32_t unit, int slot, Attr attribute) {
   const int32_t type = slotType(unit, slot);
   return isType(type) ? static_cast<int64_t>(typeAttr(type, attribute)) * slotQty(unit, slot) : 0;
@@ -35,7 +37,7 @@ int32_t carryPercent(double ratio) {
 Allowance landAllowance(int32_t u) {
   Allowance a;
   const int64_t artWeight = product(u, 3, Attr::Weight);
-  const int64_t c = product(u, 2, Attr::CarryCap) + product(u, 4, Attr::CarryCap);
+  const int64_t c = saturatingAdd(product(u, 2, Attr::CarryCap), product(u, 4, Attr::CarryCap));
   const double ratio = calcRideRatio(u);
   a.mp = kNoMovementLimit;
   if (ratio <= 1.0) {
@@ -101,9 +103,9 @@ int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
 
 double calcRideRatio(int32_t u) {
   if (!isUnit(u)) return 1.0;
-  const int64_t w = product(u, 1, Attr::Weight) + product(u, 3, Attr::Weight);
-  const int64_t c = product(u, 2, Attr::CarryCap) + product(u, 4, Attr::CarryCap);
-  return static_cast<double>(w + 1) / static_cast<double>(c + 1);
+  const int64_t w = saturatingAdd(product(u, 1, Attr::Weight), product(u, 3, Attr::Weight));
+  const int64_t c = saturatingAdd(product(u, 2, Attr::CarryCap), product(u, 4, Attr::CarryCap));
+  return static_cast<double>(saturatingAdd(w, 1)) / static_cast<double>(saturatingAdd(c, 1));
 }
 
 int32_t calcUnitMP(int32_t unit, bool noStore) {

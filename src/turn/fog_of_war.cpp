@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "state/bounds.h"
+#include "platform/numbers.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
@@ -30,9 +31,10 @@ int64_t slotRecon(int32_t unit, int slot) {
   return int64_t(typeAttr(slotType(unit, slot), Attr::ReconCap)) * qty;
 }
 
+// Each product fits 64 bits; their sum, and a stack's, may not.
 int64_t unitRecon(int32_t u) {
   int64_t recon = 1;
-  for (int slot = 1; slot <= kTroopSlots; ++slot) recon += slotRecon(u, slot);
+  for (int slot = 1; slot <= kTroopSlots; ++slot) recon = saturatingAdd(recon, slotRecon(u, slot));
   return recon;
 }
 
@@ -84,7 +86,7 @@ void calcFog() {
           if (!isUnit(u)) continue;
           const int32_t t = game.UnitTheater[u];
           if (t < 0 || t > 2) continue;
-          maps.strength[t][x][y] += unitRecon(u);
+          maps.strength[t][x][y] = saturatingAdd(maps.strength[t][x][y], unitRecon(u));
           maps.distance[t][x][y] = 0;
         }
         game.HexVisible[x][y] = kSeen;

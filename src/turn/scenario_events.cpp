@@ -41,7 +41,7 @@ bool relationTestPasses(int32_t e, int32_t other, int32_t wanted, int32_t timele
   if (game.EventDipLastTurn[e] > 0) {
     if (game.Turn == 1) return false;
     const int32_t stamp = game.RegimeRelationTurn[r1][other];
-    if (stamp < game.Turn - 1 && stamp != timelessStamp) return false;
+    if (stamp < int64_t{game.Turn} - 1 && stamp != timelessStamp) return false;
   }
   return true;
 }

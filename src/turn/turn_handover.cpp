@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "ai/ai_turn.h"
@@ -41,7 +42,8 @@ void handOver() {
   if (isRegime(game.CurrentRegime)) emptyReportList(game.CurrentRegime);
   game.CurrentRegime += 1;
   if (game.CurrentRegime > game.RegimeCount) {
-    game.Turn += 1;
+    // The last number a file can hold stays: the game goes on without a wrap.
+    if (game.Turn < std::numeric_limits<int32_t>::max()) game.Turn += 1;
     doScenarioEvents();
     game.CurrentRegime = 1;
   }

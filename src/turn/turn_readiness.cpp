@@ -37,10 +37,12 @@ bool hasTroops(int32_t w) {
   return game.UnitInfQty[w] > 0 || game.UnitMobQty[w] > 0 || game.UnitArmQty[w] > 0 || game.UnitArtQty[w] > 0;
 }
 
+void gainExperience(int32_t w) { game.UnitXP[w] = saturateToInt32(int64_t{game.UnitXP[w]} + ev(229)); }
+
 void updateCarried(int32_t v) {
   const int32_t r = renewedReadiness(v);
   game.UnitReadiness[v] = r;
-  if (game.UnitXP[v] < ev(228) && game.UnitSHQSlot[v] <= 0) game.UnitXP[v] += ev(229);
+  if (game.UnitXP[v] < ev(228) && game.UnitSHQSlot[v] <= 0) gainExperience(v);
   calcUnitMP(v, false);
   game.UnitMP[v] = floorToInt(r / 100.0 * game.UnitMP[v]);
 }
@@ -58,8 +60,8 @@ void updateUnitsAtTurnStart(int32_t x, int32_t y) {
     if (shq) r = kSHQReadiness;
     game.UnitReadiness[w] = r;
     if (!shq) {
-      const int32_t threshold = game.UnitTheater[w] == kAirTheater ? 2 * ev(228) : ev(228);
-      if (game.UnitXP[w] < threshold) game.UnitXP[w] += ev(229);
+      const int64_t threshold = game.UnitTheater[w] == kAirTheater ? 2 * int64_t{ev(228)} : ev(228);
+      if (game.UnitXP[w] < threshold) gainExperience(w);
     }
     calcSlotMP(x, y, s, false);
     game.UnitMP[w] = floorToInt((game.UnitMP[w] + 0.5) * r / 100.0);

@@ -22,9 +22,7 @@ constexpr int32_t kSHQReadinessAfterSupply = 25;
 
 int64_t ev(int n) { return game.EngineVar[n]; }
 
-int32_t saturate(int64_t v) {
-  return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t saturate(int64_t v) { return saturateToInt32(v); }
 
 int32_t validUnit(int32_t u) { return isUnit(u) ? u : 0; }
 
@@ -80,10 +78,10 @@ double thqFactor(int32_t thq, int32_t x, int32_t y) {
 
 void recoverDisruption(int32_t w) {
   if (game.UnitDisruption[w] > 0) {
-    int32_t d = floorToInt((20 - officerSkill(w)) / 20.0 * game.UnitDisruption[w]);
+    int64_t d = floorToInt((20.0 - officerSkill(w)) / 20.0 * game.UnitDisruption[w]);
     d -= officerFameRoot(w);
     d -= 10;
-    game.UnitDisruption[w] = d;
+    game.UnitDisruption[w] = saturate(d);
   }
   game.UnitDisruption[w] = clampDisruption(game.UnitDisruption[w]);
 }
@@ -175,8 +173,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     if (ev(201) == 0) return;  // no divider set: the town delivers nothing
     int64_t p = floorToInt(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy]) / double(ev(201)));
     if (bonus) p *= 2;
-    if (game.HexProdSetting[hx][hy] == -1) p *= ev(237);
-    a += p;
+    if (game.HexProdSetting[hx][hy] == -1) p = saturatingMul(p, ev(237));
+    a = saturatingAdd(a, p);
   });
   game.UnitSupplyPoints[u] = saturate(a);
 
@@ -184,10 +182,11 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   forEachMapHex([&](int32_t hx, int32_t hy) {
     if (game.HexRangeCost[hx][hy] > range) return;
     forEachServed(hx, hy, u, [&](int32_t w) {
-      int64_t raw = 0;
-      for (int slot = 1; slot <= kTroopSlots; ++slot) raw += slotNeed(w, slot);
+      // Each product fits 64 bits; four of them may not.
+      double raw = 0;
+      for (int slot = 1; slot <= kTroopSlots; ++slot) raw += double(slotNeed(w, slot));
       const int64_t r = std::max<int64_t>(10, 100 + ev(221) - game.UnitReadiness[w]);
-      const int64_t need = floorToInt(double(raw) * double(r) / 100.0);
+      const int64_t need = floorToInt(raw * double(r) / 100.0);
       total += need;
       game.UnitSupplyPoints[w] = saturate(need);
     });
@@ -196,7 +195,7 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
 
   float f = 1.0f;
   if (total > 0) {
-    f = float(double(int64_t(game.UnitSupply[u]) + a) / double(total));
+    f = float((double(game.UnitSupply[u]) + double(a)) / double(total));
     if (f > 1.0f) f = 1.0f;
   }
 
@@ -208,8 +207,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   if (f < 1.0f) {
     game.UnitSupply[u] = 0;
   } else {
-    int64_t stock = int64_t(game.UnitSupply[u]) + a - total;
-    const int64_t cap = a * ev(217);
+    int64_t stock = saturatingAdd(saturatingAdd(game.UnitSupply[u], a), -total);
+    const int64_t cap = saturatingMul(a, ev(217));
     if (stock > ev(218) && stock > cap) stock = cap;
     game.UnitSupply[u] = saturate(stock);
   }
@@ -217,10 +216,10 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   game.UnitXP[u] = kSHQReadinessAfterSupply;
 
   if (game.UnitDisruption[u] > 0) {
-    int32_t d = roundHalfEven((20 - officerSkill(u)) / 20.0 * game.UnitDisruption[u]);
+    int64_t d = roundHalfEven((20.0 - officerSkill(u)) / 20.0 * game.UnitDisruption[u]);
     d -= officerFameRoot(u);
     d -= 10;
-    game.UnitDisruption[u] = clampDisruption(d);
+    game.UnitDisruption[u] = clampDisruption(saturate(d));
   }
 
   // Fleets under the SHQ's tactical HQs get their supply wherever they sail.

@@ -159,8 +159,8 @@ void calcPoolTransportCap() {
           const int64_t cap = typeAttr(type, Attr::CarryCap);
           if (cap <= 0) continue;
           const int64_t carried = cap * game.SHQPoolQty[cr][k][i];
-          if (game.TypeTheater[type] == kLand) land += carried;
-          if (game.TypeTheater[type] == kNaval) sea += carried;
+          if (game.TypeTheater[type] == kLand) land = saturatingAdd(land, carried);
+          if (game.TypeTheater[type] == kNaval) sea = saturatingAdd(sea, carried);
         }
         game.SHQPoolMobCap[cr][k] = saturate(land);
         game.SHQPoolCargoCap[cr][k] = saturate(sea);

@@ -154,6 +154,12 @@ TEST(MainTimerRules, TheNextCampaignFileStaysInsideTheScenariosFolder) {
     EXPECT_EQ(campaignFile(name), std::nullopt) << name;
     EXPECT_EQ(ui.messages().size(), 1u) << name;
   }
+  // A long name from a file is quoted by its start only.
+  ui.clearShown();
+  EXPECT_EQ(campaignFile("sub/" + std::string(200, 'p') + "\nmore"), std::nullopt);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_LT(ui.messages()[0].size(), 200u) << ui.messages()[0];
+  EXPECT_EQ(ui.messages()[0].find("more"), std::string::npos) << ui.messages()[0];
 }
 
 }  // namespace

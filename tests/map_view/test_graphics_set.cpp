@@ -12,6 +12,7 @@
 #include "map_view/sprites.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
+#include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
 #include "support/fixtures.h"
 #include "support/scripted_frontend.h"
@@ -359,6 +360,29 @@ TEST_F(GraphicsSet, MapFolderTooShortForALandscapeFolder) {
   ASSERT_EQ(frontend.messages().size(), 1u);
   EXPECT_NE(frontend.messages()[0].find("\\ab"), std::string::npos);
   EXPECT_EQ(game.BookVarCount, 3);
+}
+
+TEST_F(GraphicsSet, MessagesQuoteOnlyTheStartOfALongFolderString) {
+  writeFixedSet("default", 1);
+  const std::string tail = std::string(kFolderTextLimit - 20, 'q');
+  const struct {
+    std::string mapDir;
+    const char* message;
+  } cases[] = {
+      {"\\missing\\" + tail + "\nsecond line", "Graphics set incomplete: \\missing\\qq"},
+      {"\\..\\" + tail + "\r\nsecond line", "Graphics folder refused: \\..\\qq"},
+  };
+  for (const auto& c : cases) {
+    frontend.clearShown();
+    useFolders("default");
+    game.MapDir = c.mapDir;
+    LoadSprites();
+    ASSERT_FALSE(frontend.messages().empty());
+    const std::string shown = frontend.messages()[0];
+    EXPECT_EQ(shown.rfind(c.message, 0), 0u) << shown;
+    EXPECT_EQ(shown.find("second line"), std::string::npos) << shown;
+    EXPECT_LT(shown.size(), 150u) << shown;
+  }
 }
 
 // The set the build draws, loaded from next to the executable.

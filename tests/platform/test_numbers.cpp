@@ -129,3 +129,27 @@ TEST(Numbers, NumberTexts) {
   // The way report lines join them: "Defender lost " then 3 shows two blanks.
   EXPECT_EQ("Defender lost " + numberText(3), "Defender lost  3");
 }
+
+TEST(Numbers, SaturatingSumsAndProductsStopAtTheEndsOfTheirRange) {
+  constexpr int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+  const struct {
+    int64_t a, b, sum, product;
+  } cases[] = {
+      {2, 3, 5, 6},
+      {-2, 3, 1, -6},
+      {kMax, 1, kMax, kMax},
+      {kMin, -1, kMin, kMax},
+      {kMin, 1, kMin + 1, kMin},
+      {int64_t{1} << 62, int64_t{1} << 62, kMax, kMax},
+      {-(int64_t{1} << 62), -(int64_t{1} << 62) - 1, kMin, kMax},
+      {int64_t{INT32_MIN}, int64_t{INT32_MIN}, 2 * int64_t{INT32_MIN}, int64_t{1} << 62},
+      {kMax, -kMax, 0, kMin},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(saturatingMul(c.a, c.b), c.product) << c.a << " * " << c.b;
+  }
+  EXPECT_EQ(saturateToInt32(int64_t{INT32_MAX} + 1), INT32_MAX);
+  EXPECT_EQ(saturateToInt32(int64_t{INT32_MIN} - 1), INT32_MIN);
+  EXPECT_EQ(saturateToInt32(-7), -7);
+}

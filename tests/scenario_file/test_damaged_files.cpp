@@ -132,6 +132,7 @@ TEST_F(DamagedFileTest, CountsAndReferencesPastTheirTablesAreRefused) {
       {11, " 101 "},                               // MapWidth
       {12, " 9 "},                                 // MapHeight
       {10, " 21 "},                                // CurrentRegime
+      {9, "-1 "},                                  // Turn: none comes before 0
       {27, " 11 "},                                // RegimeCount of the header
       {29, " 501 "},                               // EventCount
       {layout.event(1) + 2, " 101 "},              // EventX

@@ -8,6 +8,7 @@
 #include "scenario_file/load_game.h"
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
+#include "scenario_file/scenario_text.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 
@@ -109,6 +110,32 @@ TEST_F(LoadGameTest, ANewerVersionIsRefusedAndNothingChanges) {
     EXPECT_EQ(game.EditMode, 1);
     EXPECT_EQ(readFileBytes(file), bytes);
   }
+}
+
+TEST_F(LoadGameTest, OverlongTextsAreCutToWhatTheirFieldHolds) {
+  const std::string huge(10'000'000, 'd');
+  struct Field {
+    std::string* text;
+    std::size_t limit;
+  };
+  const Field fields[] = {
+      {&game.MapDir, kFolderTextLimit},        {&game.OfficerDir, kFolderTextLimit},
+      {&game.UnitName[1], kNameTextLimit},      {&game.RegimeEmail[2], kNameTextLimit},
+      {&game.EventString[1][5], kNameTextLimit}, {&game.ScenarioStory, kStoryTextLimit},
+      {&game.EventStory[1], kStoryTextLimit},    {&game.TypeText[1], kStoryTextLimit},
+  };
+  for (const Field& f : fields) *f.text = huge;
+  // A text at its limit is one the game could have written: it stays whole.
+  game.RegimeName[1] = std::string(kNameTextLimit, 'n');
+  game.ResearchMemo[3] = std::string(kStoryTextLimit, 'm');
+  const auto file = folder.addFile("long.vh1", writeScenario(game));
+
+  clearGame();
+  ASSERT_TRUE(loadGame(file));
+  for (const Field& f : fields) EXPECT_EQ(*f.text, std::string(f.limit, 'd'));
+  EXPECT_EQ(game.RegimeName[1], std::string(kNameTextLimit, 'n'));
+  EXPECT_EQ(game.ResearchMemo[3], std::string(kStoryTextLimit, 'm'));
+  EXPECT_EQ(game.UnitCount, kSmallScenario.units) << "the fields after the long ones read as written";
 }
 
 // Each older version is written by a writer of its own and read back; the

@@ -51,8 +51,8 @@ TEST(ScenarioReaderTest, ReadsEveryFormBack) {
   EXPECT_TRUE(in.flag());
   EXPECT_TRUE(in.flag());
   // Leading blanks go; commas and quotes stay.
-  EXPECT_EQ(in.itemText(), "Smith, \"Jr\" ");
-  EXPECT_EQ(in.lineText(), "a\r\nb\rc\nd");
+  EXPECT_EQ(in.itemText(kNameTextLimit), "Smith, \"Jr\" ");
+  EXPECT_EQ(in.lineText(kStoryTextLimit), "a\r\nb\rc\nd");
   EXPECT_EQ(in.lineNumber(), 10u);
 }
 
@@ -75,10 +75,46 @@ TEST(ScenarioReaderTest, AFileEndsOnlyAfterALineEnd) {
   EXPECT_EQ(cut.number(), 5);
   EXPECT_THROW(cut.number(), ScenarioFileError);
   ScenarioReader empty("");
-  EXPECT_THROW(empty.itemText(), ScenarioFileError);
+  EXPECT_THROW(empty.itemText(kNameTextLimit), ScenarioFileError);
   // A damaged file is one the load commands report as failed.
   ScenarioReader text("x\r\n");
   EXPECT_THROW(text.number(), PlatformError);
+}
+
+TEST(ScenarioReaderTest, TextsAreCutToTheirLimitAndTheNextLineStillReads) {
+  const std::string huge(10'000'000, 'x');
+  const struct {
+    std::string line;
+    bool story;
+    std::size_t limit;
+    std::string read;
+  } cases[] = {
+      {"  " + std::string(10, 'a'), false, 10, std::string(10, 'a')},
+      {"  " + std::string(11, 'a'), false, 10, std::string(10, 'a')},
+      {huge, false, kFolderTextLimit, std::string(kFolderTextLimit, 'x')},
+      {"abc//x//def", true, 20, "abc\r\ndef"},
+      {"abc//x//def", true, 6, "abc\r\nd"},
+      {"abc//x//def", true, 4, "abc\r"},
+      {"//x////x////x//", true, 4, "\r\n\r\n"},
+      {huge + "//x//end", true, kStoryTextLimit, std::string(kStoryTextLimit, 'x')},
+  };
+  for (const auto& c : cases) {
+    const std::string file = c.line + "\r\n 7 \r\n";
+    ScenarioReader in(file);
+    EXPECT_EQ(c.story ? in.lineText(c.limit) : in.itemText(c.limit), c.read) << c.line.substr(0, 20);
+    EXPECT_EQ(in.number(), 7);
+  }
+}
+
+TEST(ScenarioReaderTest, ARefusedNumberIsQuotedShortly) {
+  const std::string file = std::string(1'000'000, '9') + "\r\n";
+  ScenarioReader in(file);
+  try {
+    in.number();
+    FAIL() << "a number of a million digits was read";
+  } catch (const ScenarioFileError& error) {
+    EXPECT_LT(std::string(error.what()).size(), 200u) << std::string(error.what()).substr(0, 200);
+  }
 }
 
 }  // namespace

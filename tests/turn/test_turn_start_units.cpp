@@ -101,3 +101,34 @@ TEST(UnitsAtTurnStartCargo, ZeroDivisorsGiveNoShare) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnitsAtTurnStartEdges, ExperienceGainAndThresholdDoNotWrap) {
+  const struct {
+    const char* name;
+    int theater;
+    int32_t xp, ev228, ev229, expectedXP;
+  } cases[] = {
+      {"GainStopsAtTheTop", 0, 1000, INT32_MAX, INT32_MAX, INT32_MAX},
+      {"LossStopsAtTheBottom", 0, INT32_MIN + 5, INT32_MAX, INT32_MIN, INT32_MIN},
+      // Twice the threshold lies beyond 32 bits: the wing is still below it.
+      {"AirThresholdBeyond32Bits", 2, (1 << 30) + 5, (1 << 30) + 1, 7, (1 << 30) + 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetTurnTestGame(6, 6);
+    game.EngineVar[228] = c.ev228;
+    game.EngineVar[229] = c.ev229;
+    const int32_t t = addTestType({.theater = c.theater, .typeClass = 1, .weight = 1, .movementCap = 10});
+    const int32_t w = addTestUnit(1, c.theater, 3, 3);
+    setTestTroops(w, 1, t, 10);
+    game.UnitSupply[w] = 100;
+    game.UnitReadiness[w] = 50;
+    game.UnitXP[w] = c.xp;
+    updateUnitsAtTurnStart(3, 3);
+    EXPECT_EQ(game.UnitXP[w], c.expectedXP);
+  }
+}
+
+}  // namespace
