@@ -11,6 +11,7 @@
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ void doInterception(AirOperation& op) {
         if (game.RegimeRelation[cur][regime] != 0) continue;
         const int32_t candidate = flyingUnit(h);
         if (game.UnitTheater[candidate] != kAir || game.UnitInfQty[candidate] <= 0) continue;
-        if (game.UnitReadiness[candidate] <= ev(661)) continue;
-        if (calcHexDistance(x, y, sx, sy) > ev(501)) continue;
+        if (game.UnitReadiness[candidate] <= engineVar(Ev::MinReadinessToIntercept)) continue;
+        if (calcHexDistance(x, y, sx, sy) > engineVar(Ev::InterdictionRange)) continue;
         dogfight(op, x, y, h, candidate);
       }
     }
@@ -166,7 +167,7 @@ void doAntiAircraftFire(AirOperation& op) {
   int64_t points = 0;
   for (int32_t ax = sx - kAntiAirBox; ax <= sx + kAntiAirBox; ++ax) {
     for (int32_t ay = sy - kAntiAirBox; ay <= sy + kAntiAirBox; ++ay) {
-      if (!onMap(ax, ay) || calcHexDistance(ax, ay, sx, sy) > ev(502)) continue;
+      if (!onMap(ax, ay) || calcHexDistance(ax, ay, sx, sy) > engineVar(Ev::AntiAirRange)) continue;
       for (int slot = 1; slot <= kStackSlots; ++slot) {
         const int32_t w = game.HexUnit[ax][ay][slot];
         if (!isUnit(w)) continue;
@@ -230,8 +231,8 @@ void doInterdict(BattleReport& report) {
   if (game.OrderAirlift == 1) op.line("AirLift/Drop");
 
   if (game.OrderInterdict == 1 || game.OrderStratBomb == 1) {
-    game.UnitMP[wing] -= ev(534);
-    if (game.UnitMP[wing] > ev(535)) game.UnitMP[wing] = ev(535);
+    game.UnitMP[wing] -= engineVar(Ev::MinBattleMoveCost);
+    if (game.UnitMP[wing] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[wing] = engineVar(Ev::MaxMoveLeftAfterBattle);
   }
 
   doInterception(op);

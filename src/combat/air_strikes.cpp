@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ void strikeFleet(const AirOperation& op, double naval) {
     for (int s = 1; s <= kTroopSlots; ++s) {
       ClassLossOptions options;
       // A divider of 0 (editor data) means the submarines cannot dive.
-      if (s == 4 && ev(503) > 0) {
+      if (s == 4 && engineVar(Ev::SubDiveDivider) > 0) {
         options.evasionLine = "Defending subs dive quick enough...";
-        options.evasionDivisor = ev(503);
+        options.evasionDivisor = engineVar(Ev::SubDiveDivider);
       }
       doClassLoss(op.out(), t, op.wing, kLossAirStrike, s, naval, share, 1, "Defender lost ", nouns[s], options);
     }
@@ -160,7 +161,7 @@ void doInterdictionStrike(AirOperation& op) {
   for (int side = 1; side <= 6; ++side) {
     // Levels come from files; only 1..3 name a modifier.
     const int32_t level = std::min(game.HexEntrench[sx][sy][side], kMaxEntrenchLevel);
-    if (level > 0 && ev(120 + level) < protection) protection = ev(120 + level);
+    if (level > 0 && entrenchmentAttackMod(level) < protection) protection = entrenchmentAttackMod(level);
   }
   if (protection < 100) {
     soft = std::max(0, floorToInt(soft * (protection / 100.0)));

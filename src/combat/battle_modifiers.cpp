@@ -7,11 +7,12 @@
 #include "combat/command_chain.h"
 #include "platform/numbers.h"
 #include "state/hex_geometry.h"
+#include "state/engine_vars.h"
 
 namespace {
 
 // Entrenchment levels come from files; only 1..3 name a modifier.
-int32_t entrenchModifier(int32_t level) { return ev(120 + std::clamp(level, 0, 3)); }
+int32_t entrenchModifier(int32_t level) { return entrenchmentAttackMod(std::clamp(level, 0, 3)); }
 
 bool facesAttacker(const Battle& b, int32_t side) {
   game.NeighbourHex = getHexNeighbour(game.OrderHexX, game.OrderHexY, side);
@@ -77,15 +78,15 @@ void doBattleModifiers(Battle& b) {
 
   for (int32_t k = 1; k <= 6; ++k) {
     if (b.fromDistance != 1 && facesAttacker(b, k) && game.HexLandscape[ox][oy] != kSea && game.HexRiver[ox][oy][k] == 1) {
-      riverPenaltyPct = ev(536) - 100;
-      const double factor = ev(536) / 100.0;
+      riverPenaltyPct = engineVar(Ev::RiverAttackMod) - 100;
+      const double factor = engineVar(Ev::RiverAttackMod) / 100.0;
       b.softAttack = b.softAttack * factor;
       b.hardAttack = b.hardAttack * factor;
     }
   }
 
   if (b.prongs > 1 && b.attackerCoordination > 0) {
-    const double e = ev(537);
+    const double e = engineVar(Ev::MultiProngAttackBonus);
     const double factor = 1 + e / 100 * ((b.prongs - 1) + (b.attackerCoordination - 1));
     b.softAttack = floorToInt(b.softAttack * factor);
     tacticalBonusPct = floorToInt(e * (b.prongs - 1));
@@ -94,7 +95,7 @@ void doBattleModifiers(Battle& b) {
   }
 
   if (b.defenderLine > 1 && b.defenderCoordination > 0) {
-    const double e = ev(537);
+    const double e = engineVar(Ev::MultiProngAttackBonus);
     const double factor = 1 + e / 200 * ((b.defenderLine - 1) + (b.defenderCoordination - 1));
     b.softDefense = floorToInt(b.softDefense * factor);
     defLineBonusPct = floorToInt(e / 2 * (b.defenderLine - 1));

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "state/hex_geometry.h"
 #include "state/reports.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ void doEngagementOpening(Battle& b) {
   const int32_t oy = game.OrderHexY;
 
   if (b.round == 2) {
-    game.UnitMP[a] -= ev(534);
-    if (game.UnitMP[a] > ev(535)) game.UnitMP[a] = ev(535);
+    game.UnitMP[a] -= engineVar(Ev::MinBattleMoveCost);
+    if (game.UnitMP[a] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[a] = engineVar(Ev::MaxMoveLeftAfterBattle);
     game.UnitAttackX[a] = ox;
     game.UnitAttackY[a] = oy;
   }

@@ -4,6 +4,7 @@
 #include "combat/battle_state.h"
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void doBattleSetup(Battle& b) {
     bool found = false;
     for (int s = 1; s <= kStackSlots; ++s) {
       const int32_t u = game.HexUnit[hex.x][hex.y][s];
-      if (!isUnit(u) || calcSoftAttackStrength(u) < ev(101)) continue;
+      if (!isUnit(u) || calcSoftAttackStrength(u) < engineVar(Ev::MinSoftAttackToOccupy)) continue;
       if (!found) ++b.defenderLine;
       found = true;
       if (!isHeadquarters(u)) tallyStep(tally, game.UnitHQ[u], k);
@@ -88,12 +89,12 @@ void doBattleSetup(Battle& b) {
 
   const int32_t l = game.HexLandscape[ox][oy];
   if (l >= kGrass && l <= kMountains) {
-    b.landSoftDefenseMod = ev(510 + l) / 100.0;
-    b.landHardAttackMod = ev(520 + l) / 100.0;
+    b.landSoftDefenseMod = softDefenseMod(l) / 100.0;
+    b.landHardAttackMod = hardAttackMod(l) / 100.0;
   }
   if (landing) {
-    b.landSoftDefenseMod = b.landSoftDefenseMod * ev(531) / 100.0;
-    b.landHardAttackMod = b.landHardAttackMod * ev(532) / 100.0;
+    b.landSoftDefenseMod = b.landSoftDefenseMod * engineVar(Ev::InvasionSoftDefenseMod) / 100.0;
+    b.landHardAttackMod = b.landHardAttackMod * engineVar(Ev::InvasionHardAttackMod) / 100.0;
   }
-  b.roundLimit = landing ? 999 : ev(533);
+  b.roundLimit = landing ? 999 : engineVar(Ev::CombatRounds);
 }

@@ -9,6 +9,7 @@
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "state/engine_vars.h"
 
 struct Battle {
   BattleReport* report = nullptr;
@@ -60,7 +61,6 @@ struct Battle {
 // ---- what the stages share ------------------------------------------------
 // Troop slots, type attributes and bounds come from state/.
 
-inline int32_t ev(int n) { return game.EngineVar[n]; }
 
 bool allTroopsGone(int32_t unit);
 

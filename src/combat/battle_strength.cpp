@@ -2,6 +2,7 @@
 
 #include "combat/battle_state.h"
 #include "platform/numbers.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void doEngagementStrengths(Battle& b) {
   if (direct) {
     int32_t n = directAttackersInList();
     if (n == 0) n = 1;
-    b.frontLimit = floorToInt(ev(538) * (1.0 / n));
+    b.frontLimit = floorToInt(engineVar(Ev::FrontsizeLimit) * (1.0 / n));
     fillFront(b, a, false, b.attackerFront);
     fillFront(b, d, true, b.defenderFront);
 

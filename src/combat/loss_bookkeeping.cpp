@@ -1,10 +1,13 @@
 #include "combat/loss_bookkeeping.h"
 
+#include <optional>
+
 #include <cmath>
 
 #include "combat/battle_state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -22,23 +25,24 @@ double productionValue(int32_t unit) {
 
 // Engine variables m1..m4 for the losing unit's theater and the kind of
 // combat; 0 when the pair has none.
-int32_t modifierBase(int32_t theater, int32_t lossKind) {
+// The first of the four modifiers of a loss; nullopt where none applies.
+std::optional<Ev> modifierBase(int32_t theater, int32_t lossKind) {
   if (theater == kLand) {
-    if (lossKind == kLossAirStrike) return 401;
-    if (lossKind == kLossLandCombat) return 405;
-    if (lossKind == kLossFire) return 409;
+    if (lossKind == kLossAirStrike) return Ev::LandInterdictedDefenderReadinessLoss;
+    if (lossKind == kLossLandCombat) return Ev::LandBattleDefenderReadinessLoss;
+    if (lossKind == kLossFire) return Ev::LandVsArtilleryDefenderReadinessLoss;
   } else if (theater == kNaval) {
-    if (lossKind == kLossAirStrike) return 413;
-    if (lossKind == kLossLandCombat) return 417;
-    if (lossKind == kLossSeaBattle) return 421;
-    if (lossKind == kLossFire) return 425;
+    if (lossKind == kLossAirStrike) return Ev::SeaInterdictedDefenderReadinessLoss;
+    if (lossKind == kLossLandCombat) return Ev::SeaInHarbourDefenderReadinessLoss;
+    if (lossKind == kLossSeaBattle) return Ev::SeaBattleDefenderReadinessLoss;
+    if (lossKind == kLossFire) return Ev::SeaVsArtilleryDefenderReadinessLoss;
   } else if (theater == kAir) {
-    if (lossKind == kLossAirStrike) return 429;
-    if (lossKind == kLossDogfight) return 433;
-    if (lossKind == kLossLandCombat) return 437;
-    if (lossKind == kLossFire) return 441;
+    if (lossKind == kLossAirStrike) return Ev::AirInterdictedOnLandDefenderReadinessLoss;
+    if (lossKind == kLossDogfight) return Ev::DogfightDefenderReadinessLoss;
+    if (lossKind == kLossLandCombat) return Ev::AirAttackedOnLandDefenderReadinessLoss;
+    if (lossKind == kLossFire) return Ev::AirVsArtilleryDefenderReadinessLoss;
   }
-  return 0;
+  return std::nullopt;
 }
 
 double toPoints(double hundredths) {
@@ -48,16 +52,16 @@ double toPoints(double hundredths) {
 
 int32_t experienceGain(int32_t xp, double gain) {
   if (xp < 75) return floorToInt(gain);
-  if (xp < 100) return floorToInt(gain * (ev(451) / 100.0));
-  if (xp < 150) return floorToInt(gain * (ev(452) / 100.0));
+  if (xp < 100) return floorToInt(gain * (engineVar(Ev::XpGainModXp75To100) / 100.0));
+  if (xp < 150) return floorToInt(gain * (engineVar(Ev::XpGainModXp101To150) / 100.0));
   return 0;
 }
 
 int32_t readinessAfter(int32_t r, double loss) {
   if (r < 30) {
-    r = floorToInt(r - loss * (ev(453) / 100.0));
+    r = floorToInt(r - loss * (engineVar(Ev::ReadinessLossModBelow30) / 100.0));
   } else if (r < 60) {
-    r = floorToInt(r - loss * (ev(454) / 100.0));
+    r = floorToInt(r - loss * (engineVar(Ev::ReadinessLossMod30To60) / 100.0));
   } else {
     r = floorToInt(r - loss);
   }
@@ -87,7 +91,7 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
   if (lostQty < 0) lostQty = 0;
   const int32_t type = *troops.type;
   const int32_t cost = isType(type) ? game.TypeCost[type] : 0;
-  const double l = static_cast<double>(static_cast<int64_t>(cost) * lostQty) * (ev(702) / 100.0);
+  const double l = static_cast<double>(static_cast<int64_t>(cost) * lostQty) * (engineVar(Ev::ProductionLossValue) / 100.0);
 
   double v1 = w1 > 0 ? std::sqrt(w1) : w1;
   double v2 = w2 > 0 ? std::sqrt(w2) : w2;
@@ -99,7 +103,7 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
     if (v1 == 1 && v2 > 1000) v2 = 1000;
     if (v2 == 1 && v1 > 1000) v1 = 1000;
     // A scenario may set the divisor to 0: the loss then changes nobody.
-    const int32_t ev707 = ev(707);
+    const int32_t ev707 = engineVar(Ev::ExperienceDrainModifier);
     if (ev707 > 0) {
       a = floorToInt(floorToInt(l * 40 * (v2 / v1)) / static_cast<double>(ev707));
       bEffect = floorToInt(floorToInt(l * 120 * (v1 / v2)) / static_cast<double>(ev707));
@@ -111,15 +115,14 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
       d = floorToInt(floorToInt(d0 * (v1 / v2)) / static_cast<double>(ev707));
     }
     const int32_t theater = game.UnitTheater[unit];
-    const int32_t m = modifierBase(theater, lossKind);
-    if (m > 0) {
-      c = c * (ev(m) / 100.0);
-      d = roundHalfEven(d * (ev(m + 1) / 100.0));
-      a = a * (ev(m + 2) / 100.0);
-      bEffect = bEffect * (ev(m + 3) / 100.0);
+    if (const std::optional<Ev> m = modifierBase(theater, lossKind)) {
+      c = c * (battleLossModifier(*m, 0) / 100.0);
+      d = roundHalfEven(d * (battleLossModifier(*m, 1) / 100.0));
+      a = a * (battleLossModifier(*m, 2) / 100.0);
+      bEffect = bEffect * (battleLossModifier(*m, 3) / 100.0);
     }
     if (theater == kLand && lossKind == kLossFire && wa > 0) {
-      d = roundHalfEven(d + ((wa / w2) * (ev(236) / 100.0)) * (game.UnitReadiness[opponent] * 100.0));
+      d = roundHalfEven(d + ((wa / w2) * (engineVar(Ev::ArtilleryReadinessLossPerRound) / 100.0)) * (game.UnitReadiness[opponent] * 100.0));
     }
   }
 
@@ -157,7 +160,7 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
     game.UnitReadiness[unit] = readinessAfter(game.UnitReadiness[unit], c);
   }
 
-  const int32_t ev235 = ev(235);
+  const int32_t ev235 = engineVar(Ev::ProdPointsPerFame);
   bool fame = false;
   if (l > ev235) {
     // A scenario may set the threshold below 0: nothing lost still earns nothing.

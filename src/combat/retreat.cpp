@@ -9,6 +9,7 @@
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -61,24 +62,24 @@ void attackerBreakOffTest(Battle& b) {
   if (!(current < start * p || (game.UnitInfQty[a] == 0 && game.UnitArmQty[a] == 0))) return;
 
   if (b.round == 1) {
-    game.UnitMP[a] -= ev(534);
-    if (game.UnitMP[a] > ev(535)) game.UnitMP[a] = ev(535);
+    game.UnitMP[a] -= engineVar(Ev::MinBattleMoveCost);
+    if (game.UnitMP[a] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[a] = engineVar(Ev::MaxMoveLeftAfterBattle);
   }
   b.line("ATTACKING UNIT RETREATS");
   if (game.UnitMobQty[a] > 0) {
     int32_t n = floorToInt(rnd() * game.UnitMobQty[a]) + 1;
-    if (rnd() * ev(650) > 1) n = 0;
+    if (rnd() * engineVar(Ev::FailedAttackMobileLossDivider) > 1) n = 0;
     loseWhileRetreating(b, a, b.defender, 2, n, " transport vehicles while retreating.");
   }
   if (game.UnitArtQty[a] > 0) {
     int32_t n = floorToInt(rnd() * game.UnitArtQty[a]) + 1;
-    if (rnd() * ev(651) > 1) n = 0;
+    if (rnd() * engineVar(Ev::FailedAttackArtilleryLossDivider) > 1) n = 0;
     loseWhileRetreating(b, a, b.defender, 3, n, " artillery pieces while retreating.");
   }
   game.UnitAttackX[a] = 0;
   game.UnitAttackY[a] = 0;
-  game.UnitReadiness[a] = floorToInt(ev(541) / 100.0 * game.UnitReadiness[a]);
-  addDisruption(a, ev(547));
+  game.UnitReadiness[a] = floorToInt(engineVar(Ev::BreakOffReadinessMod) / 100.0 * game.UnitReadiness[a]);
+  addDisruption(a, engineVar(Ev::BreakOffDisruption));
 
   const int32_t i = b.attackerIndex;
   for (int32_t k = i; k < game.AttackerCount; ++k) {
@@ -97,7 +98,7 @@ void removeHeadquarters(int32_t unit) {
 
 bool hasPoolTroops(int32_t r, int32_t q) {
   if (!isRegimeIndex(r) || q < 1 || q > kMaxSHQSlots) return false;
-  const int32_t slots = std::min(ev(616), kMaxPoolSlots);
+  const int32_t slots = std::min(engineVar(Ev::PoolSlots), kMaxPoolSlots);
   for (int32_t k = 1; k <= slots; ++k)
     if (game.SHQPoolType[r][q][k] > 0 && game.SHQPoolQty[r][q][k] > 0) return true;
   return false;
@@ -107,7 +108,7 @@ void losePoolTroops(const Battle& b, int32_t d) {
   const int32_t r = game.UnitRegime[d];
   const int32_t q = game.UnitSHQSlot[d];
   if (!isRegimeIndex(r) || q < 1 || q > kMaxSHQSlots) return;
-  const int32_t slots = std::min(ev(616), kMaxPoolSlots);
+  const int32_t slots = std::min(engineVar(Ev::PoolSlots), kMaxPoolSlots);
   for (int32_t k = 1; k <= slots; ++k) {
     const int32_t type = game.SHQPoolType[r][q][k];
     int32_t& qty = game.SHQPoolQty[r][q][k];
@@ -173,7 +174,7 @@ void landDefenderChecks(Battle& b) {
   if (!flag) return;
 
   // A scenario may set the unit divider to 0: then any defence left is enough.
-  const bool bigEnough = ev(301) > 0 ? current / (ev(301) * 0.5) > 1 : current > 0;
+  const bool bigEnough = engineVar(Ev::UnitDivider) > 0 ? current / (engineVar(Ev::UnitDivider) * 0.5) > 1 : current > 0;
   if (!bigEnough && !shq) return;
 
   b.line(game.UnitName[d] + " attempting to retreat");
@@ -188,12 +189,12 @@ void landDefenderChecks(Battle& b) {
     const int32_t free = there[1] == 0 ? 1 : (there[2] == 0 ? 2 : 3);
     closeUpOrderHex(b);
     there[free] = d;
-    game.UnitReadiness[d] = floorToInt(ev(542) / 100.0 * game.UnitReadiness[d]);
-    addDisruption(d, ev(546));
+    game.UnitReadiness[d] = floorToInt(engineVar(Ev::FleeReadinessMod) / 100.0 * game.UnitReadiness[d]);
+    addDisruption(d, engineVar(Ev::RetreatDisruption));
     b.line("DEFENDING UNIT HAS RETREATED.");
   } else {
     b.line("could not find an escape. ");
-    game.UnitReadiness[d] = floorToInt(ev(543) / 100.0 * game.UnitReadiness[d]);
+    game.UnitReadiness[d] = floorToInt(engineVar(Ev::CannotFleeReadinessMod) / 100.0 * game.UnitReadiness[d]);
   }
 }
 

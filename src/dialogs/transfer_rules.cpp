@@ -14,23 +14,16 @@
 #include "state/type_attributes.h"
 #include "state/unit_slots.h"
 #include "turn/range_overlay.h"
+#include "state/engine_vars.h"
 
 namespace {
 
-inline constexpr int kEvSupplyWeight = 28;
-inline constexpr int kEvMaxUnitWeight = 102;
-inline constexpr int kEvLandDivider = 601;
-inline constexpr int kEvSeaDivider = 602;
-inline constexpr int kEvAfterSeaDivider = 603;
-inline constexpr int kEvHQTypeCount = 616;
-
-int32_t ev(int n) { return game.EngineVar[n]; }
 
 // Row and column 0 are rows of the hex tables too: a selection of none reads
 // them (as an empty stack at range cost 0), never past the tables.
 bool inHexTable(int32_t x, int32_t y) { return x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap; }
 
-int32_t poolSlots() { return std::clamp(ev(kEvHQTypeCount), 0, kMaxPoolSlots); }
+int32_t poolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
 
 int32_t saturate(int64_t v) {
   return static_cast<int32_t>(
@@ -286,7 +279,7 @@ void TransferRules::calc_tr_cost() {
     }
   }
   const double rowsWeight = total;
-  const double supplyWeight = static_cast<double>(ev(kEvSupplyWeight)) * TR_5c;
+  const double supplyWeight = static_cast<double>(engineVar(Ev::SupplyWeight)) * TR_5c;
   carried += supplyWeight;
   total += supplyWeight;
   if (TR_5c > 0) ++landCount;
@@ -318,16 +311,16 @@ void TransferRules::calc_tr_cost() {
   } else if (landCount == 0 && (seaCount > 0 || airCount > 0)) {
     trCost = 0;
   } else if (seaLeg > 0) {
-    const double afterSea = divided(total * (cost - landLeg - seaLeg), ev(kEvAfterSeaDivider));
-    trCost = std::floor(divided(total * landLeg, ev(kEvLandDivider))) + afterSea;
-    carCost = std::floor(divided(total * seaLeg, ev(kEvSeaDivider))) + afterSea;
+    const double afterSea = divided(total * (cost - landLeg - seaLeg), engineVar(Ev::TransferAfterSeaDivider));
+    trCost = std::floor(divided(total * landLeg, engineVar(Ev::TransferLandDivider))) + afterSea;
+    carCost = std::floor(divided(total * seaLeg, engineVar(Ev::TransferSeaDivider))) + afterSea;
     if (portX == -1) {
       TStr5 = "Hex is overseas and is not connected to a reachable port.";
       trCost = kTransferImpossible;
       carCost = kTransferImpossible;
     }
   } else {
-    trCost = std::floor(divided(carried * landLeg, ev(kEvLandDivider)));
+    trCost = std::floor(divided(carried * landLeg, engineVar(Ev::TransferLandDivider)));
   }
 
   if (seaLeg > 0 && cost == seaLeg + 1) trCost = 0;
@@ -339,7 +332,7 @@ void TransferRules::calc_tr_cost() {
     trCost = std::max(0.0, trCost - seaAirWeight);
     carCost = std::max(0.0, carCost - seaAirWeight);
   }
-  if (toFormation && destinationWeight > ev(kEvMaxUnitWeight)) {
+  if (toFormation && destinationWeight > engineVar(Ev::MaxUnitWeight)) {
     trCost = kTransferImpossible;
     carCost = kTransferImpossible;
     TStr5 = "The destination unit has reached its maximum weight.";

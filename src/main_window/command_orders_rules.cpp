@@ -6,10 +6,9 @@
 #include "state/game_state.h"
 #include "state/unit_slots.h"
 #include "turn/supply_range.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvNewCommanderDisruption = 544;
 
 bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
 
@@ -88,7 +87,7 @@ ChangeCommandEnd changeCommandOrder() {
         "Not possible or operation canceled. Only formations can be assigned to THQs. Only THQs to SHQS.");
   } else {
     if (game.UnitHQ[a] > 0) {
-      if (game.EditMode == 0) game.UnitDisruption[a] += game.EngineVar[kEvNewCommanderDisruption];
+      if (game.EditMode == 0) game.UnitDisruption[a] += engineVar(Ev::NewCommanderDisruption);
       if (game.UnitDisruption[a] > 100) game.UnitDisruption[a] = 100;
     }
     game.UnitHQ[a] = b;

@@ -9,11 +9,11 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
+#include "state/engine_vars.h"
 
 namespace {
 
 constexpr int kAttrEngineerSkill = 12;
-constexpr int kEngineVarLevel1Cost = 111;
 constexpr int32_t kMaxEntrenchLevel = 3;
 
 bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
@@ -65,7 +65,8 @@ void build(int32_t side) {
   if (f == 0 || !isUnit(game.UnitHQ[f])) return;
   const int32_t shq = payingSHQ(f);
   if (shq == 0) return;
-  const int64_t cost = static_cast<int64_t>(game.EngineVar[kEngineVarLevel1Cost]) + level;
+  // Raising a side from level L costs the parameter of level L + 1.
+  const int64_t cost = entrenchmentCost(level + 1);
   int64_t skill = 0;
   if (game.UnitTheater[f] == 0 && game.UnitInfQty[f] >= 1) {
     const int32_t type = game.UnitInfType[f];

@@ -14,14 +14,9 @@
 #include "state/new_game_reset.h"
 #include "state/reports.h"
 #include "turn/supply_range.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvPopulationDivider = 201;
-inline constexpr int kEvShqRange = 230;
-inline constexpr int kEvCampaign = 704;
-inline constexpr int kEvCampaignFogOfExploration = 705;
-inline constexpr int kEvCampaignBlocked = 706;
 
 int32_t regimesInPlay() { return std::clamp(game.RegimeCount, 0, kMaxRegimes); }
 
@@ -59,10 +54,10 @@ struct RangeOverlay {
 
 // What one SHQ's towns in reach would produce (the range overlay holds its reach).
 int32_t townSupplyOf(int32_t shq) {
-  const int32_t divider = game.EngineVar[kEvPopulationDivider];
+  const int32_t divider = engineVar(Ev::PopulationDivider);
   // A scenario with no divider produces nothing rather than dividing by 0.
   if (divider == 0) return 0;
-  const int32_t range = game.EngineVar[kEvShqRange];
+  const int32_t range = engineVar(Ev::ShqRange);
   const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
   const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
   int64_t total = 0;
@@ -113,21 +108,21 @@ void enterLoadedState() {
 
 bool resumesPlayByEmail() { return game.PlayByEmail == 1 && game.Turn > 0; }
 
-bool loadRefusedToPlayer() { return game.HideEditing && game.EngineVar[kEvCampaignBlocked] == 1; }
+bool loadRefusedToPlayer() { return game.HideEditing && engineVar(Ev::CampaignBlockedForPlayers) == 1; }
 
 bool campaignStartsAtOnce() {
-  return game.HideEditing && game.EngineVar[kEvCampaign] == 1 && game.Turn == 0;
+  return game.HideEditing && engineVar(Ev::Campaign) == 1 && game.Turn == 0;
 }
 
 bool loadShowsGameScreen() {
-  return !(game.EngineVar[kEvCampaign] != 0 && game.Turn <= 0 && game.HideEditing);
+  return !(engineVar(Ev::Campaign) != 0 && game.Turn <= 0 && game.HideEditing);
 }
 
 void setCampaignStart() {
   for (int32_t r = 1; r <= regimesInPlay(); ++r) game.RegimeAI[r] = 1;
   game.RegimeAI[1] = 0;
-  if (game.EngineVar[kEvCampaignFogOfExploration] == 0) game.FogOfExploration = 0;
-  if (game.EngineVar[kEvCampaignFogOfExploration] == 1) game.FogOfExploration = 1;
+  if (engineVar(Ev::CampaignFogOfExploration) == 0) game.FogOfExploration = 0;
+  if (engineVar(Ev::CampaignFogOfExploration) == 1) game.FogOfExploration = 1;
   game.FogOfWar = 1;
   game.EditMode = 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/qt/blit.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/engine_vars.h"
 
 PictureBuffers pictureBuffers;
 
@@ -31,11 +32,11 @@ bool onMap(const HexXY& hex) { return hex.x > 0 && hex.y > 0; }
 bool inReach(const HexXY& hex) { return onMap(hex) && game.HexRangeCost[hex.x][hex.y] < 999; }
 
 int townSprite(int population) {
-  if (population > game.EngineVar[465]) return 1521;
-  if (population > game.EngineVar[464]) return 1522;
-  if (population > game.EngineVar[463]) return 1523;
-  if (population > game.EngineVar[462]) return 1524;
-  if (population > game.EngineVar[461]) return 1525;
+  if (population > engineVar(Ev::TownSpritePop5)) return 1521;
+  if (population > engineVar(Ev::TownSpritePop4)) return 1522;
+  if (population > engineVar(Ev::TownSpritePop3)) return 1523;
+  if (population > engineVar(Ev::TownSpritePop2)) return 1524;
+  if (population > engineVar(Ev::TownSpritePop1)) return 1525;
   if (population > 0) return 1526;
   return 0;
 }

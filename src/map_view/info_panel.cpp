@@ -24,6 +24,7 @@
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
 #include "state/movement_allowance.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
       const int32_t people = game.HexPeople[x][y];
       const int32_t own = people >= 0 && people <= kMaxPeople ? game.PeopleUrbanSprite[people] : 0;
       if (own != 0) sprite = own;
-      else if (isInland(x, y) == 1) sprite = game.HexPopulation[x][y] > game.EngineVar[461] ? 813 : 817;
+      else if (isInland(x, y) == 1) sprite = game.HexPopulation[x][y] > engineVar(Ev::TownSpritePop1) ? 813 : 817;
       else sprite = 818;
     } else {
       sprite = 810 + landscape;
@@ -404,7 +405,7 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
     else if (seaLeg > 0) supplySprite = 844;
     blit(Picture9, 170, 0, supplySprite, 30, 30);
     if (cost != 999) {
-      const double R = game.EngineVar[230];
+      const double R = engineVar(Ev::ShqRange);
       struct Row {
         double factor;
         const char* full;
@@ -430,7 +431,7 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
       Picture9->print(80, 5, portX == -1 ? row->halved : row->full);
       Picture9->setForeColour(Qt::black);
       Picture9->setFontBold(false);
-      Picture9->print(120, 5, "(" + dec(cost) + "/" + dec(game.EngineVar[230]) + ")");
+      Picture9->print(120, 5, "(" + dec(cost) + "/" + dec(engineVar(Ev::ShqRange)) + ")");
     }
   }
 
@@ -457,11 +458,11 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
         setCaption(Label10, dec(calcTypeCount(t, game.HexPopulation[selX][selY])) + "x " + game.TypeName[t]);
       } else if (setting == -1) {
         // A scenario may set the divisors to 0: the town then yields nothing.
-        const double e201 = game.EngineVar[201];
-        const int32_t n = e201 > 0 ? floorToInt(P / e201 * game.EngineVar[237] - P / e201) : 0;
+        const double e201 = engineVar(Ev::PopulationDivider);
+        const int32_t n = e201 > 0 ? floorToInt(P / e201 * engineVar(Ev::SupplyProductionMultiplier) - P / e201) : 0;
         setCaption(Label10, dec(n) + " Extra Supply Points");
       } else {
-        const double e231 = game.EngineVar[231];
+        const double e231 = engineVar(Ev::PopPerPoliticalPoint);
         setCaption(Label10, dec(e231 > 0 ? floorToInt(P / e231) : 0) + " Political Point(s)");
       }
       const int32_t shq = game.HexSupplySHQ[x][y];
@@ -647,7 +648,7 @@ void InfoPanel::drawTroopSlots(int32_t u, bool fog) {
     // The pool belongs to the headquarters' own regime, wherever it stands.
     const int32_t r = regimeIndex(game.UnitRegime[u]);
     const int32_t s = game.UnitSHQSlot[u] <= kMaxSHQSlots ? game.UnitSHQSlot[u] : 0;
-    const int32_t count = std::min(game.EngineVar[616], kMaxPoolSlots);
+    const int32_t count = std::min(engineVar(Ev::PoolSlots), kMaxPoolSlots);
     for (int32_t k = 1; k <= count; ++k) {
       const int32_t type = game.SHQPoolType[r][s][k];
       const int32_t quantity = game.SHQPoolQty[r][s][k];
@@ -665,7 +666,7 @@ void InfoPanel::drawTroopSlots(int32_t u, bool fog) {
   const int32_t P1 = frontPoints(infT, infQ);
   const int32_t P3 = frontPoints(artT, artQ);
   const int32_t P4 = frontPoints(armT, armQ);
-  const int32_t front = game.EngineVar[538];
+  const int32_t front = engineVar(Ev::FrontsizeLimit);
   double R = front;
   const double L = front / 3.0;
   double I = 0, A = 0, M = 0;

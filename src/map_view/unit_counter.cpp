@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "state/game_state.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int32_t product(int32_t type, int attr, int32_t quantity) {
 // The figures are divided by engine variable 301; an editor can set it to 0,
 // and then the division is left out (the cap of 99 still holds).
 double perDivider(double value) {
-  const int32_t v = game.EngineVar[301];
+  const int32_t v = engineVar(Ev::UnitDivider);
   return v == 0 ? value : value / v;
 }
 
@@ -218,7 +219,7 @@ CounterTexts unitCounterTexts(int32_t u) {
   const int32_t base = playingRegime(regime) ? game.RegimeBaseHexSprite[regime] : 0;
   // The artillery counter of the regime's colour is judged by its guns alone.
   if ((game.UnitSprite[u] - base) % 280 == 0) S = G0;
-  const int32_t minimum = game.EngineVar[101];
+  const int32_t minimum = engineVar(Ev::MinSoftAttackToOccupy);
   if (game.UnitTheater[u] == 0 && S < minimum && G0 <= minimum) {
     texts.left = "Low";
     texts.right.clear();

@@ -10,6 +10,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -17,8 +18,12 @@ namespace {
 inline constexpr int32_t kFirstVersionLine = 11;
 
 constexpr std::array<EngineVarRefill, 16> kImportRefills{{
-    {234, 40}, {544, 50}, {545, 25}, {546, 20}, {547, 20}, {236, 10}, {28, 1}, {235, 2000},
-    {111, 250}, {112, 750}, {113, 1500}, {121, 90}, {122, 60}, {123, 30}, {707, 350}, {237, 3},
+    {Ev::ThqSupplyDistanceFar, 40}, {Ev::NewCommanderDisruption, 50}, {Ev::NewUnitDisruption, 25},
+    {Ev::RetreatDisruption, 20}, {Ev::BreakOffDisruption, 20}, {Ev::ArtilleryReadinessLossPerRound, 10},
+    {Ev::SupplyWeight, 1}, {Ev::ProdPointsPerFame, 2000}, {Ev::EntrenchCostLevel1, 250},
+    {Ev::EntrenchCostLevel2, 750}, {Ev::EntrenchCostLevel3, 1500}, {Ev::EntrenchAttackModLevel1, 90},
+    {Ev::EntrenchAttackModLevel2, 60}, {Ev::EntrenchAttackModLevel3, 30}, {Ev::ExperienceDrainModifier, 350},
+    {Ev::SupplyProductionMultiplier, 3},
 }};
 
 void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
@@ -64,7 +69,7 @@ void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
     to.TypeCounterOverride[t] = from.TypeCounterOverride[t];
   }
 
-  for (int n = 1; n <= kMaxEngineVars; ++n) to.EngineVar[n] = from.EngineVar[n];
+  for (int n = 1; n <= kMaxEngineVars; ++n) setEngineVarByNumber(to, n, engineVarByNumber(from, n));
 }
 
 }  // namespace

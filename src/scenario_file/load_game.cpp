@@ -10,16 +10,19 @@
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvCampaign = 704;
 inline constexpr int32_t kFirstVersionLine = 10;
 
 // Engine variables that older files leave at 0, with the value each gets.
 constexpr std::array<EngineVarRefill, 16> kLoadRefills{{
-    {234, 40}, {544, 50}, {545, 25}, {546, 20}, {547, 20}, {28, 1}, {235, 4000}, {236, 10},
-    {111, 250}, {112, 750}, {113, 1500}, {121, 90}, {122, 60}, {123, 30}, {707, 350}, {237, 3},
+    {Ev::ThqSupplyDistanceFar, 40}, {Ev::NewCommanderDisruption, 50}, {Ev::NewUnitDisruption, 25},
+    {Ev::RetreatDisruption, 20}, {Ev::BreakOffDisruption, 20}, {Ev::SupplyWeight, 1},
+    {Ev::ProdPointsPerFame, 4000}, {Ev::ArtilleryReadinessLossPerRound, 10}, {Ev::EntrenchCostLevel1, 250},
+    {Ev::EntrenchCostLevel2, 750}, {Ev::EntrenchCostLevel3, 1500}, {Ev::EntrenchAttackModLevel1, 90},
+    {Ev::EntrenchAttackModLevel2, 60}, {Ev::EntrenchAttackModLevel3, 30}, {Ev::ExperienceDrainModifier, 350},
+    {Ev::SupplyProductionMultiplier, 3},
 }};
 
 }  // namespace
@@ -42,7 +45,7 @@ bool loadGame(const std::filesystem::path& fileName) {
   game = std::move(*staged);
   staged.reset();
 
-  if (game.EngineVar[kEvCampaign] == 0) frontend().message("Loaded");
+  if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   for (int32_t u = 1; u <= kMaxUnits; ++u) {
     if (game.UnitRegime[u] > 0) updateUnitStats(u);
   }

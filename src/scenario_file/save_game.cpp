@@ -9,10 +9,9 @@
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvPoolSlots = 616;
 const char* const kFileTitle = "File I/O";
 
 // Counts are written as they stand, but never past their tables: a count and
@@ -145,7 +144,7 @@ void writeOfficers(ScenarioWriter& w, const GameState& g) {
 }
 
 void writeRegimes(ScenarioWriter& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
-  const int32_t poolSlots = within(g.EngineVar[kEvPoolSlots], kMaxPoolSlots);
+  const int32_t poolSlots = within(engineVar(g, Ev::PoolSlots), kMaxPoolSlots);
   w.number(poolSlots);
   w.number(regimes);
   for (int r = 1; r <= regimes; ++r) {
@@ -262,7 +261,7 @@ void writeTypes(ScenarioWriter& w, const GameState& g) {
 }
 
 void writeEngineVars(ScenarioWriter& w, const GameState& g) {
-  for (int n = 1; n <= kMaxEngineVars; ++n) w.number(g.EngineVar[n]);
+  for (int n = 1; n <= kMaxEngineVars; ++n) w.number(engineVarByNumber(g, n));
 }
 
 }  // namespace
@@ -293,7 +292,7 @@ std::string writeScenario(const GameState& g) {
 
 bool saveGameTo(const std::filesystem::path& path) {
   try {
-    if (game.EngineVar[kEvPoolSlots] < game.TypeCount) game.EngineVar[kEvPoolSlots] = game.TypeCount;
+    if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
     game.FileVersion = kFileVersion;
     std::string image = writeScenario(game);
     scrambleBytes(image);

@@ -8,11 +8,9 @@
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvPoolSlots = 616;
-inline constexpr int kEvFrontsizeLimit = 538;
 inline constexpr int32_t kMaxSprite = 2100;
 inline constexpr int32_t kMaxPortraitSet = 6;
 inline constexpr int32_t kMaxColour = 15;
@@ -229,7 +227,7 @@ void Parser::readOfficers() {
 
 void Parser::readRegimes() {
   const int32_t poolSlots = ref(0, kMaxPoolSlots);
-  g_.EngineVar[kEvPoolSlots] = poolSlots;
+  setEngineVar(g_, Ev::PoolSlots, poolSlots);
   // This count, not the header's, governs the regime records and stays.
   const int32_t regimes = ref(0, kMaxRegimes);
   g_.RegimeCount = regimes;
@@ -360,7 +358,7 @@ void Parser::readTypes() {
 
 void Parser::readEngineVars() {
   for (int n = 1; n <= kMaxEngineVars; ++n) {
-    g_.EngineVar[n] = n == kEvPoolSlots ? ref(0, kMaxPoolSlots) : in_.number();
+    setEngineVarByNumber(g_, n, n == static_cast<int>(Ev::PoolSlots) ? ref(0, kMaxPoolSlots) : in_.number());
   }
 }
 
@@ -383,13 +381,13 @@ void refuseNewerVersion() {
 
 void refillEngineVars(GameState& g, std::span<const EngineVarRefill> refills) {
   for (const EngineVarRefill& refill : refills) {
-    if (g.EngineVar[refill.number] == 0) g.EngineVar[refill.number] = refill.value;
+    if (engineVar(g, refill.number) == 0) setEngineVar(g, refill.number, refill.value);
   }
 }
 
 void doubleFrontsizeLimit(GameState& g) {
-  const int64_t doubled = 2 * static_cast<int64_t>(g.EngineVar[kEvFrontsizeLimit]);
-  g.EngineVar[kEvFrontsizeLimit] = static_cast<int32_t>(std::clamp<int64_t>(doubled, INT32_MIN, INT32_MAX));
+  const int64_t doubled = 2 * static_cast<int64_t>(engineVar(g, Ev::FrontsizeLimit));
+  setEngineVar(g, Ev::FrontsizeLimit, static_cast<int32_t>(std::clamp<int64_t>(doubled, INT32_MIN, INT32_MAX)));
 }
 
 std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/engine_vars.h"
+
 struct GameState;
 
 struct ScenarioRead {
@@ -36,7 +38,7 @@ std::optional<std::string> readScenarioFile(const std::filesystem::path& fileNam
 // An engine variable that must not stay 0 after a read, and the value it
 // gets then. The lists are walked in order.
 struct EngineVarRefill {
-  int number;
+  Ev number;
   int32_t value;
 };
 void refillEngineVars(GameState& g, std::span<const EngineVarRefill> refills);

@@ -1,10 +1,9 @@
 #include "setup/start_game_rules.h"
 
 #include "platform/frontend.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvAIForbidden = 701;
 inline constexpr std::size_t kEmailTooLong = 40;
 inline constexpr std::size_t kShortestAddress = 3;
 
@@ -35,7 +34,7 @@ void StartGameRules::c1_Click(int i, bool checked) {
   if (!rowOnTable(i)) return;
   const int r = i + 1;
   StartGameRow& row = rows[static_cast<std::size_t>(i)];
-  if (game.EngineVar[kEvAIForbidden] != 0) {
+  if (engineVar(Ev::AiForbidden) != 0) {
     frontend().message("The AI is not allowed to play in this scenario.");
     game.RegimeAI[r] = 0;
     row.c1 = true;

@@ -217,6 +217,13 @@ int32_t engineVar(const GameState& g, Ev v) { return g.EngineVar[static_cast<int
 void setEngineVar(Ev v, int32_t value) { game.EngineVar[static_cast<int>(v)] = value; }
 void setEngineVar(GameState& g, Ev v, int32_t value) { g.EngineVar[static_cast<int>(v)] = value; }
 
+int32_t engineVarByNumber(const GameState& g, int number) {
+  return number >= 1 && number <= kMaxEngineVars ? g.EngineVar[number] : 0;
+}
+void setEngineVarByNumber(GameState& g, int number, int32_t value) {
+  if (number >= 1 && number <= kMaxEngineVars) g.EngineVar[number] = value;
+}
+
 namespace {
 // Reads the parameter `offset` places after `first`, when offset is in range.
 int32_t engineVarAfter(Ev first, int offset, int lowest, int highest) {

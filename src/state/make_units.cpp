@@ -8,14 +8,9 @@
 #include "state/game_state.h"
 #include "state/officers.h"
 #include "state/unit_slots.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvNewUnitDisruption = 545;
-inline constexpr int kEvCostLand = 611;
-inline constexpr int kEvCostSea = 612;
-inline constexpr int kEvCostAir = 613;
-inline constexpr int kEvCostTHQ = 614;
 inline constexpr std::size_t kMaxTHQNameLength = 16;
 
 // In the editor the new unit belongs to the owner of its hex only while it is
@@ -75,7 +70,7 @@ void setNewUnitFields(int32_t u, int32_t isTHQ) {
   game.UnitFront[u] = 0;
   game.UnitFrontOwnArea[u] = 0;
   game.UnitFrontEnemyArea[u] = 0;
-  if (game.EditMode == 0) game.UnitDisruption[u] = game.EngineVar[kEvNewUnitDisruption];
+  if (game.EditMode == 0) game.UnitDisruption[u] = engineVar(Ev::NewUnitDisruption);
   game.UnitHQ[u] = 0;
   // A reused record must not carry the links of the unit that held it before.
   game.UnitCargo[u] = 0;
@@ -114,9 +109,9 @@ int32_t makeFormation(int32_t theater) {
   game.UnitTheater[u] = theater;
 
   if (game.EditMode == 0) {
-    if (theater == kLand) game.RegimePP[r] -= game.EngineVar[kEvCostLand];
-    if (theater == kNaval) game.RegimePP[r] -= game.EngineVar[kEvCostSea];
-    if (theater == kAir) game.RegimePP[r] -= game.EngineVar[kEvCostAir];
+    if (theater == kLand) game.RegimePP[r] -= engineVar(Ev::CostLandUnit);
+    if (theater == kNaval) game.RegimePP[r] -= engineVar(Ev::CostSeaUnit);
+    if (theater == kAir) game.RegimePP[r] -= engineVar(Ev::CostAirUnit);
   }
   return u;
 }
@@ -149,7 +144,7 @@ int32_t makeTHQ() {
   setNewUnitFields(u, 1);
   makeOfficer(u);
 
-  if (game.EditMode == 0) game.RegimePP[r] -= game.EngineVar[kEvCostTHQ];
+  if (game.EditMode == 0) game.RegimePP[r] -= engineVar(Ev::CostThq);
   return u;
 }
 

@@ -255,7 +255,7 @@ void makeItSo() {
   clearOldMap(g);
   clearRegimes(g);
   g.RegimeCount = 0;
-  g.EngineVar[616] = 0;
+  setEngineVar(g, Ev::PoolSlots, 0);
   clearUnits(g);
   clearOfficers(g);
   if (form7.only) clearRuleSet(g);

@@ -8,12 +8,9 @@
 #include "platform/random.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvSkillFirst = 471;  // 471..476: thresholds of the skill table
-inline constexpr int kEvRetreatBase = 477;
-inline constexpr int kEvRetreatRange = 478;
 inline constexpr int32_t kMaxRetreat = 95;
 
 // An entry of one character or none is a gap in the list, not a name.
@@ -22,14 +19,13 @@ bool isName(const std::string& entry) { return entry.size() >= 2; }
 int32_t draw(int32_t n) { return floorToInt(rnd() * n); }
 
 int32_t drawSkill() {
-  const auto& ev = game.EngineVar;
   const int32_t d = draw(100);
-  if (d < ev[kEvSkillFirst]) return rnd() > 0.8 ? 9 : 8;
-  if (d < ev[kEvSkillFirst + 1]) return 7;
-  if (d < ev[kEvSkillFirst + 2]) return 6;
-  if (d < ev[kEvSkillFirst + 3]) return 5;
-  if (d < ev[kEvSkillFirst + 4]) return 4;
-  if (d < ev[kEvSkillFirst + 5]) return rnd() > 0.5 ? 3 : 2;
+  if (d < officerSkillThreshold(1)) return rnd() > 0.8 ? 9 : 8;
+  if (d < officerSkillThreshold(2)) return 7;
+  if (d < officerSkillThreshold(3)) return 6;
+  if (d < officerSkillThreshold(4)) return 5;
+  if (d < officerSkillThreshold(5)) return 4;
+  if (d < officerSkillThreshold(6)) return rnd() > 0.5 ? 3 : 2;
   return 1;
 }
 
@@ -109,7 +105,7 @@ void makeOfficer(int32_t unit) {
   game.OfficerLandSkill[officer] = drawSkill();
   game.OfficerSeaSkill[officer] = drawSkill();
   game.OfficerFame[officer] = 0;
-  int32_t retreat = game.EngineVar[kEvRetreatBase] + floorToInt(rnd() * game.EngineVar[kEvRetreatRange]);
+  int32_t retreat = engineVar(Ev::OfficerRetreatBase) + floorToInt(rnd() * engineVar(Ev::OfficerRetreatRandom));
   if (retreat > kMaxRetreat) retreat = kMaxRetreat;
   game.OfficerRetreat[officer] = retreat;
   game.OfficerValue10[officer] = 0;

@@ -7,10 +7,9 @@
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
 #include "state/type_attributes.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvHQTypeCount = 616;
 
 int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
 
@@ -49,7 +48,7 @@ int32_t getFreeSHQSlot() {
     const int32_t shq = game.RegimeSHQ[r][k];
     if (!isUnit(shq) || game.UnitRegime[shq] != r) game.RegimeSHQ[r][k] = 0;
   }
-  const int32_t poolSlots = std::clamp(game.EngineVar[kEvHQTypeCount], 0, kMaxPoolSlots);
+  const int32_t poolSlots = std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots);
   for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
     if (game.RegimeSHQ[r][k] != 0) continue;
     for (int32_t t = 1; t <= poolSlots; ++t) {

@@ -10,6 +10,7 @@
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
 #include "turn/range_overlay.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void calcFog() {
       }
     }
 
-    const double perHex = game.EngineVar[232];
+    const double perHex = engineVar(Ev::ReconPointsPerHex);
     for (int32_t k = 0; k <= kLastSweep; ++k) {
       const double farNeed = perHex * (k + 1) * (k + 1) / 2.0;
       for (int32_t x = 1; x <= w; ++x) {

@@ -9,6 +9,7 @@
 #include "state/hex_geometry.h"
 #include "state/movement_allowance.h"
 #include "state/move_unit.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ DirtyBox routeWrites;
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
 
-int64_t ev(int n) { return game.EngineVar[n]; }
 
 // getHexNeighbour gives a 0 coordinate past the map's edge.
 bool isNeighbour(HexXY h) { return h.x != 0 && h.y != 0; }
@@ -69,12 +69,12 @@ struct Mover {
 int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
   int64_t c;
   switch (game.HexLandscape[n.x][n.y]) {
-    case kGrass: c = ev(1); break;
-    case kForest: c = ev(2); break;
-    case kUrban: c = ev(3); break;
-    case kSea: c = ev(4); break;
-    case kSwamp: c = ev(5); break;
-    case kMountains: c = ev(6); break;
+    case kGrass: c = engineVar(Ev::LandMoveGrass); break;
+    case kForest: c = engineVar(Ev::LandMoveForest); break;
+    case kUrban: c = engineVar(Ev::LandMoveUrban); break;
+    case kSea: c = engineVar(Ev::LandMoveSea); break;
+    case kSwamp: c = engineVar(Ev::LandMoveSwamp); break;
+    case kMountains: c = engineVar(Ev::LandMoveMountain); break;
     default: c = kRangeUnreachable; break;
   }
   const int32_t landN = game.HexLandscape[n.x][n.y];
@@ -83,10 +83,10 @@ int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
       m.motorisation = calcSlotMP(game.OrderHexX, game.OrderHexY, game.OrderHexSlot, true);
       m.motorisationKnown = true;
     }
-    if (m.motorisation > 100) c += ev(7);
+    if (m.motorisation > 100) c += engineVar(Ev::MobileForestExtraMove);
   }
   if (landN == kSwamp && m.heavy) c = kRangeUnreachable;
-  if (game.HexRiver[s.x][s.y][dir] == 1) c += ev(8);
+  if (game.HexRiver[s.x][s.y][dir] == 1) c += engineVar(Ev::RiverCrossingExtraMove);
   const bool roadS = game.HexRoad[s.x][s.y] == 1;
   const bool roadN = game.HexRoad[n.x][n.y] == 1;
   const bool urbanS = game.HexLandscape[s.x][s.y] == kUrban;
@@ -97,13 +97,13 @@ int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
   if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
   if (game.HexVisible[n.x][n.y] < 1 && humanRegime()) c = kRangeUnreachable;
   if (game.HexOwner[n.x][n.y] != game.CurrentRegime) {
-    c += ev(9);
+    c += engineVar(Ev::EnemyLandExtraMove);
     if (game.HexUnit[n.x][n.y][1] > 0) c = kRangeUnreachable;
     if (!m.softAttackKnown) {
       m.softAttack = calcSoftAttackStrength(m.unit);
       m.softAttackKnown = true;
     }
-    if (m.softAttack < ev(101)) c = kRangeUnreachable;
+    if (m.softAttack < engineVar(Ev::MinSoftAttackToOccupy)) c = kRangeUnreachable;
   }
   // Advancing into a hex just won costs nothing.
   if (pass == 1 && game.UnitAttackX[m.unit] == n.x && game.UnitAttackY[m.unit] == n.y &&
@@ -116,8 +116,8 @@ int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
 int64_t seaStepCost(HexXY n) {
   int64_t c;
   switch (game.HexLandscape[n.x][n.y]) {
-    case kUrban: c = ev(10); break;
-    case kSea: c = ev(11); break;
+    case kUrban: c = engineVar(Ev::SeaMoveSea); break;
+    case kSea: c = engineVar(Ev::SeaMoveUrban); break;
     default: c = kRangeUnreachable; break;
   }
   if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
@@ -272,7 +272,7 @@ void calcMoveRange(bool noRedraw) {
           } else if (m.theater == kNaval) {
             c = seaStepCost(n);
           } else {
-            c = ev(12);
+            c = engineVar(Ev::AirMovePerHex);
           }
           if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
 

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int64_t kMaxPasses = int64_t(kMaxMap) * kMaxMap;
 // sea route is this much cheaper.
 constexpr double kSeaRouteAdvantage = 1.6;
 
-int64_t ev(int n) { return game.EngineVar[n]; }
 
 bool isSea(int32_t x, int32_t y) { return game.HexLandscape[x][y] == kSea; }
 
@@ -40,16 +40,16 @@ int64_t stepCost(HexXY s, HexXY n, bool allowSea) {
 
   int64_t c;
   switch (landN) {
-    case kGrass: c = ev(21); break;
-    case kForest: c = ev(22); break;
-    case kUrban: c = ev(23); break;
-    case kSwamp: c = ev(25); break;
-    case kMountains: c = ev(26); break;
+    case kGrass: c = engineVar(Ev::SupplyMoveGrass); break;
+    case kForest: c = engineVar(Ev::SupplyMoveForest); break;
+    case kUrban: c = engineVar(Ev::SupplyMoveUrban); break;
+    case kSwamp: c = engineVar(Ev::SupplyMoveSwamp); break;
+    case kMountains: c = engineVar(Ev::SupplyMoveMountain); break;
     default: c = kRangeUnreachable; break;  // sea is priced below
   }
   const bool roadS = game.HexRoad[s.x][s.y] == 1;
   const bool roadN = game.HexRoad[n.x][n.y] == 1;
-  if ((roadS && roadN) || (landN == kUrban && roadS) || (roadN && landS == kUrban)) c = ev(27);
+  if ((roadS && roadN) || (landN == kUrban && roadS) || (roadN && landS == kUrban)) c = engineVar(Ev::SupplyMoveRoad);
 
   if (seaN) {
     bool blocked = foreignUnitFirst(n.x, n.y);
@@ -60,9 +60,9 @@ int64_t stepCost(HexXY s, HexXY n, bool allowSea) {
     if (ownUnitFirst(n.x, n.y)) blocked = false;  // own ships keep the lane open
     const bool portOk = (landS == kUrban && game.HexOwner[s.x][s.y] == game.CurrentRegime) || seaS;
     if (!allowSea || !portOk) blocked = true;
-    c = blocked ? kRangeUnreachable : ev(24);
+    c = blocked ? kRangeUnreachable : engineVar(Ev::SupplyMoveSea);
   }
-  if (seaS && !seaN) c = ev(24);
+  if (seaS && !seaN) c = engineVar(Ev::SupplyMoveSea);
   // A route takes to the sea only once.
   if (seaN && (landS == kGrass || landS == kForest || landS == kUrban) && game.HexRangePortX[s.x][s.y] != 0) {
     c = kRangeUnreachable;
@@ -92,7 +92,7 @@ bool takesRoute(HexXY s, HexXY n, int64_t c) {
   if (better && reachedN && portN == 0 && (seaS || portS == -1)) better = false;
   if (portS == -1 && portN > 0) better = false;
   if (seaLegS > 0 && seaLegN == 0 && bothLand && kSeaRouteAdvantage * double(costS) < double(costN) &&
-      double(ev(230)) / 2.0 < double(costN)) {
+      double(engineVar(Ev::ShqRange)) / 2.0 < double(costN)) {
     better = true;
   }
   if (seaLegN > 0 && c < kRangeUnreachable && reachedN) {
@@ -186,7 +186,7 @@ void calcSupplyRange(bool allowSea) {
   if (game.UnitIsTHQ[u] > 0) {
     range = std::max<int64_t>(kTHQMinimumRange, game.UnitMP[u]);
   } else if (game.UnitSHQSlot[u] > 0) {
-    range = ev(230);
+    range = engineVar(Ev::ShqRange);
   } else {
     range = game.UnitMP[u];
   }

@@ -14,11 +14,9 @@
 #include "turn/scenario_events.h"
 #include "turn/turn_start_rules.h"
 #include "turn/fog_of_war.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEVHexDamageRecovery = 233;
-inline constexpr int kEVCampaign = 704;
 
 void emptyReportList(int32_t regime) {
   for (int i = 1; i <= kMaxReports; ++i) {
@@ -51,7 +49,7 @@ void handOver() {
 
 void countPopulationAndTestVictory() {
   const int32_t r = game.CurrentRegime;
-  const int32_t recovery = game.EngineVar[kEVHexDamageRecovery];
+  const int32_t recovery = engineVar(Ev::HexDamageRecovery);
   int64_t pop = 0;
   for (int x = 1; x <= game.MapWidth; ++x)
     for (int y = 1; y <= game.MapHeight; ++y) {
@@ -162,7 +160,7 @@ void doNextTurn() {
     ui.turnStageChanged(TurnStage::RegimeChosen);
     ui.setTurnLabels(game.RegimeName[r], numberText(game.Turn));
     for (int i = 1; i <= kMaxUnits; ++i) game.UnitSupplyNeedTotal[i] = 0;
-    if (game.EngineVar[kEVCampaign] == 1) showEventWindows();
+    if (engineVar(Ev::Campaign) == 1) showEventWindows();
     if (game.CampaignNextFile.size() > 1) {
       // The cycle is over: the main timer may now load the named file.
       ui.setBusy(false);
@@ -174,7 +172,7 @@ void doNextTurn() {
       game.ExitGameRequested = false;
       return;
     }
-    if (game.EngineVar[kEVCampaign] == 0) showEventWindows();
+    if (engineVar(Ev::Campaign) == 0) showEventWindows();
   } else {
     game.AIPhase = 0;
     ui.turnStageChanged(TurnStage::RegimeChosen);

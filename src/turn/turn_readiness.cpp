@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
 #include "turn/turn_territory.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int32_t kSHQReadiness = 25;
 constexpr int32_t kMinSuppliedLandMP = 2;  // what joining an attack needs
 constexpr int32_t kAirTheater = 2;
 
-int32_t ev(int n) { return game.EngineVar[n]; }
 
 // XP / divisor made whole; a divisor of 0 gives nothing.
 int32_t xpShare(int32_t xp, int32_t divisor) { return divisor == 0 ? 0 : floorToInt(double(xp) / divisor); }
@@ -24,11 +24,11 @@ int32_t xpShare(int32_t xp, int32_t divisor) { return divisor == 0 ? 0 : floorTo
 int32_t renewedReadiness(int32_t w) {
   const bool supplied = game.UnitSupply[w] > 0;
   int64_t r = game.UnitReadiness[w];
-  r -= supplied ? ev(221) : ev(222);
-  r += xpShare(game.UnitXP[w], ev(223));
-  if (r < ev(224)) r = ev(224);
-  if (r < ev(225) && supplied) r = ev(225);
-  r += floorToInt(double(int64_t(ev(226)) + xpShare(game.UnitXP[w], ev(227))) * game.UnitSupply[w] / 100.0);
+  r -= supplied ? engineVar(Ev::ReadinessAttritionInSupply) : engineVar(Ev::ReadinessAttritionOutOfSupply);
+  r += xpShare(game.UnitXP[w], engineVar(Ev::ReadinessGainXpDivider));
+  if (r < engineVar(Ev::MinReadinessOutOfSupply)) r = engineVar(Ev::MinReadinessOutOfSupply);
+  if (r < engineVar(Ev::MinReadinessInSupply) && supplied) r = engineVar(Ev::MinReadinessInSupply);
+  r += floorToInt(double(int64_t(engineVar(Ev::ReadinessGainBySupply)) + xpShare(game.UnitXP[w], engineVar(Ev::ReadinessBonusXpDivider))) * game.UnitSupply[w] / 100.0);
   if (r > 100) r = 100;
   return int32_t(std::max<int64_t>(r, std::numeric_limits<int32_t>::min()));
 }
@@ -37,12 +37,12 @@ bool hasTroops(int32_t w) {
   return game.UnitInfQty[w] > 0 || game.UnitMobQty[w] > 0 || game.UnitArmQty[w] > 0 || game.UnitArtQty[w] > 0;
 }
 
-void gainExperience(int32_t w) { game.UnitXP[w] = saturateToInt32(int64_t{game.UnitXP[w]} + ev(229)); }
+void gainExperience(int32_t w) { game.UnitXP[w] = saturateToInt32(int64_t{game.UnitXP[w]} + engineVar(Ev::AutoXpGain)); }
 
 void updateCarried(int32_t v) {
   const int32_t r = renewedReadiness(v);
   game.UnitReadiness[v] = r;
-  if (game.UnitXP[v] < ev(228) && game.UnitSHQSlot[v] <= 0) gainExperience(v);
+  if (game.UnitXP[v] < engineVar(Ev::AutoXpLimit) && game.UnitSHQSlot[v] <= 0) gainExperience(v);
   calcUnitMP(v, false);
   game.UnitMP[v] = floorToInt(r / 100.0 * game.UnitMP[v]);
 }
@@ -60,7 +60,7 @@ void updateUnitsAtTurnStart(int32_t x, int32_t y) {
     if (shq) r = kSHQReadiness;
     game.UnitReadiness[w] = r;
     if (!shq) {
-      const int64_t threshold = game.UnitTheater[w] == kAirTheater ? 2 * int64_t{ev(228)} : ev(228);
+      const int64_t threshold = game.UnitTheater[w] == kAirTheater ? 2 * int64_t{engineVar(Ev::AutoXpLimit)} : engineVar(Ev::AutoXpLimit);
       if (game.UnitXP[w] < threshold) gainExperience(w);
     }
     calcSlotMP(x, y, s, false);

@@ -12,6 +12,7 @@
 #include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int32_t kMaxDisruption = 75;
 constexpr int32_t kSHQRangeMP = 30;  // the SHQ's movement points while its reach is worked out
 constexpr int32_t kSHQReadinessAfterSupply = 25;
 
-int64_t ev(int n) { return game.EngineVar[n]; }
 
 int32_t saturate(int64_t v) { return saturateToInt32(v); }
 
@@ -72,8 +72,8 @@ double thqFactor(int32_t thq, int32_t x, int32_t y) {
       }
     }
   }
-  if (n >= 0 && n <= 5) return double(ev(210 + n)) / 100.0;
-  return double(ev(234)) / 100.0;
+  if (n >= 0 && n <= 5) return double(thqDistanceSupplyPct(n)) / 100.0;
+  return double(engineVar(Ev::ThqSupplyDistanceFar)) / 100.0;
 }
 
 void recoverDisruption(int32_t w) {
@@ -87,7 +87,7 @@ void recoverDisruption(int32_t w) {
 }
 
 void serveFormation(int32_t w, int32_t x, int32_t y, int32_t k, float f) {
-  const int64_t range = ev(230);
+  const int64_t range = engineVar(Ev::ShqRange);
   const double c = game.HexRangeCost[x][y];
   const int32_t h = hqOf(w);
 
@@ -119,7 +119,7 @@ void serveFormation(int32_t w, int32_t x, int32_t y, int32_t k, float f) {
   }
   game.UnitSupply[w] = roundHalfEven(level);
   if (game.HexSHQPortX[x][y][k] == -1) {
-    game.UnitSupply[w] = floorToInt(double(game.UnitSupply[w]) * double(ev(216)) / 100.0);
+    game.UnitSupply[w] = floorToInt(double(game.UnitSupply[w]) * double(engineVar(Ev::ShoreSupplyPct)) / 100.0);
   }
   recoverDisruption(w);
   const int32_t cargo = validUnit(game.UnitCargo[w]);
@@ -146,7 +146,7 @@ void forEachServed(int32_t x, int32_t y, int32_t shq, Fn fn) {
 
 void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   const int32_t k = game.UnitSHQSlot[u];
-  const int64_t range = ev(230);
+  const int64_t range = engineVar(Ev::ShqRange);
 
   game.OrderHexX = x;
   game.OrderHexY = y;
@@ -170,10 +170,10 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     if (game.HexRangeCost[hx][hy] > range || game.HexRangePortX[hx][hy] == -1) return;
     if (game.HexOwner[hx][hy] != game.CurrentRegime || game.HexPopulation[hx][hy] <= 0) return;
     if (game.HexSupplySHQ[hx][hy] != u) return;
-    if (ev(201) == 0) return;  // no divider set: the town delivers nothing
-    int64_t p = floorToInt(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy]) / double(ev(201)));
+    if (engineVar(Ev::PopulationDivider) == 0) return;  // no divider set: the town delivers nothing
+    int64_t p = floorToInt(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy]) / double(engineVar(Ev::PopulationDivider)));
     if (bonus) p *= 2;
-    if (game.HexProdSetting[hx][hy] == -1) p = saturatingMul(p, ev(237));
+    if (game.HexProdSetting[hx][hy] == -1) p = saturatingMul(p, engineVar(Ev::SupplyProductionMultiplier));
     a = saturatingAdd(a, p);
   });
   game.UnitSupplyPoints[u] = saturate(a);
@@ -185,7 +185,7 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
       // Each product fits 64 bits; four of them may not.
       double raw = 0;
       for (int slot = 1; slot <= kTroopSlots; ++slot) raw += double(slotNeed(w, slot));
-      const int64_t r = std::max<int64_t>(10, 100 + ev(221) - game.UnitReadiness[w]);
+      const int64_t r = std::max<int64_t>(10, 100 + engineVar(Ev::ReadinessAttritionInSupply) - game.UnitReadiness[w]);
       const int64_t need = floorToInt(raw * double(r) / 100.0);
       total += need;
       game.UnitSupplyPoints[w] = saturate(need);
@@ -208,8 +208,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     game.UnitSupply[u] = 0;
   } else {
     int64_t stock = saturatingAdd(saturatingAdd(game.UnitSupply[u], a), -total);
-    const int64_t cap = saturatingMul(a, ev(217));
-    if (stock > ev(218) && stock > cap) stock = cap;
+    const int64_t cap = saturatingMul(a, engineVar(Ev::ShqStockMultiplier));
+    if (stock > engineVar(Ev::ShqAlwaysAllowedStock) && stock > cap) stock = cap;
     game.UnitSupply[u] = saturate(stock);
   }
   game.UnitReadiness[u] = kSHQReadinessAfterSupply;

@@ -11,10 +11,10 @@
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
 #include "state/type_attributes.h"
+#include "state/engine_vars.h"
 
 namespace {
 
-int64_t ev(int n) { return game.EngineVar[n]; }
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
@@ -23,7 +23,7 @@ int32_t saturate(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t poolSlots() { return int32_t(std::clamp<int64_t>(ev(616), 0, kMaxPoolSlots)); }
+int32_t poolSlots() { return int32_t(std::clamp<int64_t>(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots)); }
 
 bool productionBonus() {
   const int32_t cr = game.CurrentRegime;
@@ -34,7 +34,7 @@ bool marksForJoining(int32_t x, int32_t y) {
   const int32_t cr = game.CurrentRegime;
   const int32_t owner = game.HexOwner[x][y];
   if (!isRegime(owner)) {
-    if (game.HexLandscape[x][y] == kSea || ev(703) != 0) return false;
+    if (game.HexLandscape[x][y] == kSea || engineVar(Ev::NeutralHexNoAutoJoin) != 0) return false;
     for (int32_t d = 1; d <= kHexSides; ++d) {
       const HexXY n = getHexNeighbour(x, y, d);
       if (n.x != 0 && n.y != 0 && game.HexOwner[n.x][n.y] == cr) return true;
@@ -95,12 +95,12 @@ void produceTownAtTurnStart(int32_t x, int32_t y) {
   // town was taken with the enemy's link) yields nothing this turn.
   const int32_t k = game.UnitSHQSlot[u];
   if (game.UnitRegime[u] != cr || k < 1 || k > kMaxSHQSlots) return;
-  if (game.HexSHQSupplyCost[x][y][k] > ev(230)) return;
+  if (game.HexSHQSupplyCost[x][y][k] > engineVar(Ev::ShqRange)) return;
 
   const int32_t setting = game.HexProdSetting[x][y];
   const double intact = (100 - game.HexDamage[x][y]) / 100.0;
   if (setting == 0) {
-    double q = ev(231) == 0 ? 0.0 : intact * (double(game.HexPopulation[x][y]) / double(ev(231)));
+    double q = engineVar(Ev::PopPerPoliticalPoint) == 0 ? 0.0 : intact * (double(game.HexPopulation[x][y]) / double(engineVar(Ev::PopPerPoliticalPoint)));
     if (productionBonus()) q *= 2;
     const int32_t i = floorToInt(q);
     if (q >= 1) game.RegimePP[cr] = saturate(int64_t(game.RegimePP[cr]) + i);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "air_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ class AntiAircraftReach : public AirDefenceTest, public ::testing::WithParamInte
 TEST_P(AntiAircraftReach, AntiAircraftGathering) {
   const AACase& c = GetParam();
   SCOPED_TRACE(c.name);
-  game.EngineVar[502] = c.reach;
+  setEngineVar(Ev::AntiAirRange, c.reach);
   game.SelX = c.targetX;
   game.SelY = c.targetY;
   game.HexOwner[c.targetX][c.targetY] = 2;

@@ -2,6 +2,7 @@
 
 #include "air_fixture.h"
 #include "combat/battle_state.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(AirStrikeTest, DiveChanceIsSubskillsOverTheDivider) {
       SetUp();
       rec = {};
       game.TypeData[kSub][13] = 50;
-      game.EngineVar[503] = divider;
+      setEngineVar(Ev::SubDiveDivider, divider);
       strikeWing();
       unit(9, 2, 1, troops({{0, 0}, {0, 0}, {0, 0}, {kSub, 50}}), kTX, kTY);
       mission(game.OrderInterdict);

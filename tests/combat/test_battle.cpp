@@ -4,6 +4,7 @@
 
 #include "combat/battle.h"
 #include "combat_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(BattleTest, EmptyOrderHexGivesOnlyTheSummary) {
 TEST_F(BattleTest, FourRoundsWhenNobodyGivesWay) {
   // Trucks alone neither hit nor break off; the town's damage falls at each
   // engagement from round 2.
-  game.EngineVar[533] = 2;
+  setEngineVar(Ev::CombatRounds, 2);
   game.HexPopulation[5][5] = 1000;
   game.HexDamage[5][5] = 40;
   for (int i = 0; i < 3; ++i) {
@@ -121,7 +122,7 @@ TEST_F(BattleTest, FourRoundsWhenNobodyGivesWay) {
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](auto& s) { return s.find("Battle Round") != std::string::npos; }), 3);
   EXPECT_EQ(game.HexDamage[5][5], 13);
 
-  game.EngineVar[533] = 3;
+  setEngineVar(Ev::CombatRounds, 3);
   rec.lines.clear();
   doAttack(rec);
   const auto t4 = rec.texts();
@@ -163,7 +164,7 @@ TEST_F(BattleTest, HiddenBattleWritesTheSameReportAndChangesTheSameState) {
     addAttacker(4, 5, 1);
     addAttacker(6, 5, 1);
     unit(2, 2, 0, troops({{kInf, 40}, {kTruck, 4}, {kArt, 5}, {kTank, 5}}), 5, 5);
-    game.EngineVar[533] = 3;
+    setEngineVar(Ev::CombatRounds, 3);
     randomize(99);
   };
   scenario();

@@ -3,6 +3,7 @@
 #include "combat/cargo_overflow.h"
 #include "combat/loss_bookkeeping.h"
 #include "combat_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(LossBookkeepingTest, FameOnlyForALossAboveNothingWhateverTheThreshold) {
     unit(2, 2, 0, troops({{kInf, 10}}));
     game.UnitOfficer[2] = 5;
     game.OfficerFame[5] = 0;
-    game.EngineVar[235] = c.threshold;
+    setEngineVar(Ev::ProdPointsPerFame, c.threshold);
     randomize(3);
     doLossExperience(1, 2, 30, 1, c.lost);
     EXPECT_EQ(game.OfficerFame[5], c.fame);

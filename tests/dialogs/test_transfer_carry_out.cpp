@@ -6,6 +6,7 @@
 
 #include "dialogs/transfer_rules.h"
 #include "transfer_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST_F(TransferOk, TroopsJoinTheirTypesPoolSlotElseTheLastEmptyOne) {
 }
 
 TEST_F(TransferOk, AFullPoolRefusesAndKeepsTheTroops) {
-  game.EngineVar[616] = 2;
+  setEngineVar(Ev::PoolSlots, 2);
   const int32_t giver = formation(3, 3);
   const int32_t receiver = shq(3, 3, 1);
   setTestTroops(giver, 1, types.infantry, 6);

@@ -6,6 +6,7 @@
 
 #include "dialogs/transfer_rules.h"
 #include "transfer_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -99,30 +100,30 @@ protected:
 };
 
 TEST_F(TransferCostRules, FractionsBelowOneBecomeOne) {
-  game.EngineVar[603] = 5;  // land after sea 1: 2 x 1 / 5 = 0.4 on both costs
+  setEngineVar(Ev::TransferAfterSeaDivider, 5);  // land after sea 1: 2 x 1 / 5 = 0.4 on both costs
   supplyBetweenSHQs(2, 3, 1, 1);
   EXPECT_EQ(dialog().TR_COST, 1);
   EXPECT_EQ(dialog().CAR_COST, 1);
 }
 
 TEST_F(TransferCostRules, FractionsAboveOneAreCutDown) {
-  game.EngineVar[601] = 100;  // Int(27 / 100) = 0, then 27 / 10 = 2.7
-  game.EngineVar[603] = 10;
+  setEngineVar(Ev::TransferLandDivider, 100);  // Int(27 / 100) = 0, then 27 / 10 = 2.7
+  setEngineVar(Ev::TransferAfterSeaDivider, 10);
   supplyBetweenSHQs(27, 3, 1, 1);
   EXPECT_EQ(dialog().TR_COST, 2);
   EXPECT_EQ(dialog().CAR_COST, 11);  // Int(27 / 3) + 2.7
 }
 
 TEST_F(TransferCostRules, SupplyWeightComesFromTheRules) {
-  game.EngineVar[28] = 3;
+  setEngineVar(Ev::SupplyWeight, 3);
   supplyBetweenSHQs(10, 2, 2, 0);
   EXPECT_EQ(dialog().TR_COST, 20);  // 10 x 3 x 2 / 3
 }
 
 TEST_F(TransferCostRules, DividerOfZeroAddsNothing) {
-  game.EngineVar[601] = 0;
-  game.EngineVar[602] = 0;
-  game.EngineVar[603] = 0;
+  setEngineVar(Ev::TransferLandDivider, 0);
+  setEngineVar(Ev::TransferSeaDivider, 0);
+  setEngineVar(Ev::TransferAfterSeaDivider, 0);
   supplyBetweenSHQs(30, 7, 2, 3);
   EXPECT_EQ(dialog().TR_COST, 0);
   EXPECT_EQ(dialog().CAR_COST, 0);

@@ -5,6 +5,7 @@
 
 #include "dialogs/transfer_rules.h"
 #include "transfer_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(TransferRequest, NeverMixesTwoTypesInOneClass) {
 }
 
 TEST_F(TransferRequest, ARowWithoutRoomInThePoolStaysWithTheGiver) {
-  game.EngineVar[616] = 1;
+  setEngineVar(Ev::PoolSlots, 1);
   const int32_t giver = formation(3, 3);
   const int32_t receiver = shq(3, 3, 1);
   setTestTroops(giver, 1, types.infantry, 6);

@@ -57,7 +57,7 @@ TEST_F(SupplyFiguresTest, TownsInReachOfTheirOwnShqCountByPopulationAndDamage) {
   town(4, 4, 333, 50);      // Int(3.33 x 50 / 10) = 16
   town(5, 3, 900, 100);     // ruined: 0
   town(3, 5, 500, 0, 2);    // assigned, but another regime's town
-  game.EngineVar[201] = 10;
+  setEngineVar(Ev::PopulationDivider, 10);
   calcSupplyFigures();
   EXPECT_EQ(game.UnitSupplyPoints[shq], 25 + 16);
   EXPECT_EQ(game.UnitSupplyPoints[idle], 0) << "an SHQ with no towns";
@@ -69,7 +69,7 @@ TEST_F(SupplyFiguresTest, ATownAtExactlyTheShqRangeIsNotCounted) {
   ASSERT_GT(cost, 0);
   ASSERT_LT(cost, 999);
   for (const int range : {cost, cost + 1}) {
-    game.EngineVar[230] = range;
+    setEngineVar(Ev::ShqRange, range);
     calcSupplyFigures();
     EXPECT_EQ(game.UnitSupplyPoints[shq], range == cost ? 0 : 25) << range;
   }
@@ -100,7 +100,7 @@ TEST_F(SupplyFiguresTest, APendingOrderKeepsItsHexSelectionAndReach) {
 
 TEST_F(SupplyFiguresTest, NoPopulationDividerProducesNothing) {
   town(4, 2, 250, 0);
-  game.EngineVar[201] = 0;
+  setEngineVar(Ev::PopulationDivider, 0);
   calcSupplyFigures();
   EXPECT_EQ(game.UnitSupplyPoints[shq], 0);
 }

@@ -141,8 +141,8 @@ TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
 }
 
 TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {
-  game.EngineVar[704] = 1;
-  game.EngineVar[705] = 1;
+  setEngineVar(Ev::Campaign, 1);
+  setEngineVar(Ev::CampaignFogOfExploration, 1);
   game.FogOfExploration = 0;
   game.FogOfWar = 0;
   game.RegimeAI[1] = 1;  // the scenario's own choice does not count
@@ -170,7 +170,7 @@ TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {
 }
 
 TEST_F(GameMenusTest, ABlockedFileIsRefusedToAPlayerEvenAsASavedGame) {
-  game.EngineVar[706] = 1;
+  setEngineVar(Ev::CampaignBlockedForPlayers, 1);
   game.Turn = 4;
   game.CurrentRegime = 1;
   const fs::path file = saveAs("blocked.vh1");

@@ -144,8 +144,8 @@ TEST_F(MainTimerTest, TheNextScenarioStartsWithRegimeOneHumanAndTheOthersCompute
     initEngineVars();
     addTestRegime(1, {.computer = true});
     addTestRegime(2);
-    game.EngineVar[704] = 1;
-    game.EngineVar[705] = fog;
+    setEngineVar(Ev::Campaign, 1);
+    setEngineVar(Ev::CampaignFogOfExploration, fog);
     game.FogOfExploration = 1 - fog;
     game.Turn = 0;
     game.EditMode = 1;

@@ -7,6 +7,7 @@
 #include "main_window/order_state.h"
 #include "state/hex_geometry.h"
 #include "orders_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class EntrenchTest : public OrdersTest {
 protected:
   void SetUp() override {
     OrdersTest::SetUp();
-    game.EngineVar[111] = 100;
+    setEngineVar(Ev::EntrenchCostLevel1, 100);
     ownHex(5, 5, 1);
     shq = infantry(1, 8, 8);
     game.UnitSHQSlot[shq] = 1;
@@ -103,12 +104,13 @@ TEST_F(EntrenchTest, Refusals) {
   EXPECT_EQ(game.OrderEntrench, 1);
 }
 
-TEST_F(EntrenchTest, SecondLevelCostsOneMoreAndNoAnswerKeepsItPending) {
+TEST_F(EntrenchTest, SecondLevelCostsItsOwnParameterAndNoAnswerKeepsItPending) {
   game.HexEntrench[5][5][3] = 1;
+  setEngineVar(Ev::EntrenchCostLevel2, 150);
   game.TypeData[types.infantry][12] = 20;
   ui.yesNoAnswers = {false};
   clickSide(side3);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Do you want to spend 101 Supply Points to build a level 2 fortification?"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"Do you want to spend 150 Supply Points to build a level 2 fortification?"});
   EXPECT_EQ(game.OrderEntrench, 1);
   EXPECT_EQ(game.HexEntrench[5][5][3], 1);
 }
@@ -123,7 +125,7 @@ TEST_F(EntrenchTest, WithoutAnSHQAboveOrAFarHexNothingIsSaid) {
 }
 
 TEST_F(EntrenchTest, ZeroCostNeverBuildsWithoutSkill) {
-  game.EngineVar[111] = 0;
+  setEngineVar(Ev::EntrenchCostLevel1, 0);
   game.TypeData[types.infantry][12] = 0;
   clickSide(side3);
   EXPECT_EQ(game.HexEntrench[5][5][3], 0);

@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "support/new_game_fixture.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -173,11 +174,11 @@ TEST_F(HexTerrain, TownsBySizeAgainstTheEngineVariables) {
   game.HexPopulation[4][4] = 6001;
   expectLayers(4, 4, {1, 1521});
 
-  game.EngineVar[461] = 10;
-  game.EngineVar[462] = 20;
-  game.EngineVar[463] = 30;
-  game.EngineVar[464] = 40;
-  game.EngineVar[465] = 50;
+  setEngineVar(Ev::TownSpritePop1, 10);
+  setEngineVar(Ev::TownSpritePop2, 20);
+  setEngineVar(Ev::TownSpritePop3, 30);
+  setEngineVar(Ev::TownSpritePop4, 40);
+  setEngineVar(Ev::TownSpritePop5, 50);
   const struct {
     int population;
     int sprite;

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "state/game_state.h"
 #include "support/unit_fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ protected:
     game.FogOfWar = 1;
     game.Turn = 5;
     game.RegimePP[1] = -3;
-    game.EngineVar[538] = 50;
-    game.EngineVar[616] = 20;
+    setEngineVar(Ev::FrontsizeLimit, 50);
+    setEngineVar(Ev::PoolSlots, 20);
     rifles = addTestType({.theater = 0, .typeClass = 1, .weight = 1});
     game.TypeName[rifles] = "Rifles";
     game.TypeData[rifles][16] = 1;
@@ -96,9 +97,9 @@ TEST_F(InfoPanelTest, UnexploredHexShowsNoOwnerOrLandscape) {
 TEST_F(InfoPanelTest, TownLinesOpenOnlyForOwnTownsUnderFog) {
   setTestPeople(1, {"A"}, {"B"});
   game.PeopleName[1] = "Norse";
-  game.EngineVar[201] = 10;
-  game.EngineVar[237] = 3;
-  game.EngineVar[231] = 2000;
+  setEngineVar(Ev::PopulationDivider, 10);
+  setEngineVar(Ev::SupplyProductionMultiplier, 3);
+  setEngineVar(Ev::PopPerPoliticalPoint, 2000);
   ownHex(5, 6, 3);
   game.HexPopulation[5][6] = 1000;
   game.HexPeople[5][6] = 1;
@@ -120,7 +121,7 @@ TEST_F(InfoPanelTest, TownLinesOpenOnlyForOwnTownsUnderFog) {
   EXPECT_EQ(caption(panel.Label10), "0 Political Point(s)");
 
   // A divisor of 0 from the editor shows nothing produced.
-  game.EngineVar[231] = 0;
+  setEngineVar(Ev::PopPerPoliticalPoint, 0);
   select(5, 6);
   EXPECT_EQ(caption(panel.Label10), "0 Political Point(s)");
 
@@ -254,11 +255,11 @@ TEST_F(InfoPanelTest, StrategicHeadquartersShowsItsPool) {
   EXPECT_EQ(caption(panel.labelc[21]), "480");
   EXPECT_EQ(caption(panel.labelc[24]), "");
 
-  game.EngineVar[616] = 0;
+  setEngineVar(Ev::PoolSlots, 0);
   select(2, 2);
   EXPECT_EQ(panel.List1->count(), 0);
 
-  game.EngineVar[616] = 20;
+  setEngineVar(Ev::PoolSlots, 20);
   game.EditMode = 1;
   game.CurrentRegime = 2;
   select(2, 2);

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "state/game_state.h"
 #include "support/unit_fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     addTestRegime(1, {.colour = 1});
     addTestRegime(2, {.colour = 2});
     game.CurrentRegime = 1;
-    game.EngineVar[301] = 10;
-    game.EngineVar[101] = 250;
+    setEngineVar(Ev::UnitDivider, 10);
+    setEngineVar(Ev::MinSoftAttackToOccupy, 250);
     foot = footType();
   }
 

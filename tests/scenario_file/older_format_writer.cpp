@@ -1,6 +1,7 @@
 #include "scenario_file/older_format_writer.h"
 
 #include "state/game_state.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ std::string writeOlderScenario(int32_t version, bool versionLine) {
     }
   }
 
-  const int32_t K = g.EngineVar[616];
+  const int32_t K = engineVar(g, Ev::PoolSlots);
   o.num(K);
   o.num(R);
   for (int r = 1; r <= R; ++r) {
@@ -215,6 +216,6 @@ std::string writeOlderScenario(int32_t version, bool versionLine) {
     o.num(g.TypeCounterOverride[t]);
   }
 
-  for (int n = 1; n <= 1000; ++n) o.num(g.EngineVar[n]);
+  for (int n = 1; n <= 1000; ++n) o.num(engineVarByNumber(g, n));
   return o.text;
 }

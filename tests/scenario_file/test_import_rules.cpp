@@ -8,6 +8,7 @@
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
 #include "support/fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ std::string otherRulesFile(int32_t version = 111, bool versionLine = true) {
   game.TypeData[4][16] = 0, game.TypeTheater[4] = 0, game.TypeClass[4] = 3;
   game.ResearchName[200] = "Imported field";
   for (int f = 1; f <= kMaxResearch; ++f) game.ResearchMemo[f] = "Memo " + std::to_string(f);
-  game.EngineVar[300] = 4242;
-  game.EngineVar[235] = 0;
-  game.EngineVar[538] = 30;
+  setEngineVarByNumber(game, 300, 4242);
+  setEngineVar(Ev::ProdPointsPerFame, 0);
+  setEngineVar(Ev::FrontsizeLimit, 30);
   return versionLine && version == 111 ? writeScenario(game) : writeOlderScenario(version, versionLine);
 }
 
@@ -64,9 +65,9 @@ TEST_F(ImportRulesTest, TakesOnlyTheRulesAndKeepsTheMapUnitsAndRegimes) {
   EXPECT_EQ(game.TypePeopleOwning[2], rules->TypePeopleOwning[2]);
   EXPECT_EQ(game.ResearchName[200], "Imported field");
   EXPECT_EQ(game.ResearchMemo, rules->ResearchMemo);
-  EXPECT_EQ(game.EngineVar[300], 4242);
-  EXPECT_EQ(game.EngineVar[235], 2000) << "the import's own refill";
-  EXPECT_EQ(game.EngineVar[538], 30);
+  EXPECT_EQ(engineVarByNumber(game, 300), 4242);
+  EXPECT_EQ(engineVar(Ev::ProdPointsPerFame), 2000) << "the import's own refill";
+  EXPECT_EQ(engineVar(Ev::FrontsizeLimit), 30);
 
   // Everything else is the game's own.
   EXPECT_EQ(game.MapWidth, before->MapWidth);
@@ -99,8 +100,8 @@ TEST_F(ImportRulesTest, ReadsOlderFilesAndDoublesTheirFrontsizeLimit) {
     EXPECT_EQ(game.TypeCount, 5) << c.version;
     EXPECT_EQ(game.TypeName[5], "Imported type") << c.version;
     EXPECT_EQ(game.PeopleName[2], "Imported people") << c.version;
-    EXPECT_EQ(game.EngineVar[300], 4242) << c.version;
-    EXPECT_EQ(game.EngineVar[538], 60) << c.version;
+    EXPECT_EQ(engineVarByNumber(game, 300), 4242) << c.version;
+    EXPECT_EQ(engineVar(Ev::FrontsizeLimit), 60) << c.version;
   }
 }
 

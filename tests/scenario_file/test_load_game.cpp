@@ -11,6 +11,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ protected:
 };
 
 TEST_F(LoadGameTest, ALoadGivesBackTheSavedTablesWithItsDocumentedConversions) {
-  game.EngineVar[123] = 0;
-  game.EngineVar[235] = 0;
-  game.EngineVar[28] = 0;
-  game.EngineVar[538] = 40;
+  setEngineVar(Ev::EntrenchAttackModLevel3, 0);
+  setEngineVar(Ev::ProdPointsPerFame, 0);
+  setEngineVar(Ev::SupplyWeight, 0);
+  setEngineVar(Ev::FrontsizeLimit, 40);
   game.RegimeRelationCost[1][2] = 0;
   game.UnitDisruption[5] = -5;
   // Land types of classes 1..4 without a frontsize, and a sea type.
@@ -44,9 +45,9 @@ TEST_F(LoadGameTest, ALoadGivesBackTheSavedTablesWithItsDocumentedConversions) {
   ASSERT_TRUE(saveGameTo(file));
 
   auto expected = copyOfGame();
-  expected->EngineVar[123] = 30;  // not its start-up default of 40
-  expected->EngineVar[235] = 4000;
-  expected->EngineVar[28] = 1;
+  setEngineVar(*expected, Ev::EntrenchAttackModLevel3, 30);  // not its start-up default of 40
+  setEngineVar(*expected, Ev::ProdPointsPerFame, 4000);
+  setEngineVar(*expected, Ev::SupplyWeight, 1);
   expected->RegimeRelationCost[1][2] = 999;
   expected->UnitDisruption[5] = 0;
   expected->TypeData[1][16] = 1;
@@ -56,7 +57,7 @@ TEST_F(LoadGameTest, ALoadGivesBackTheSavedTablesWithItsDocumentedConversions) {
   game.EditMode = 1;
   ASSERT_TRUE(loadGame(file));
   EXPECT_EQ(writeScenario(game), writeScenario(*expected));
-  EXPECT_EQ(game.EngineVar[538], 40) << "a version 111 file keeps its frontsize limit";
+  EXPECT_EQ(engineVar(Ev::FrontsizeLimit), 40) << "a version 111 file keeps its frontsize limit";
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(game.TypeData[3][16], 0);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 1);
@@ -78,7 +79,7 @@ TEST_F(LoadGameTest, PlainAndScrambledFilesLoadAlikeAndStayAsTheyWere) {
 }
 
 TEST_F(LoadGameTest, ACampaignFileLoadsWithoutItsMessage) {
-  game.EngineVar[704] = 1;
+  setEngineVar(Ev::Campaign, 1);
   const auto file = folder.addFile("c.vh2", writeScenario(game));
   ASSERT_TRUE(loadGame(file));
   EXPECT_TRUE(ui.messages().empty());
@@ -219,13 +220,13 @@ TEST_P(OlderVersionTest, ReadsTheLayoutOfItsVersion) {
   } else {
     expected->ResearchMemo[7] = "left\r\nright";
   }
-  expected->EngineVar[538] = 2 * source->EngineVar[538];
+  setEngineVar(*expected, Ev::FrontsizeLimit, 2 * engineVar(*source, Ev::FrontsizeLimit));
 
   const auto file = folder.addFile("old.vh1", version % 2 ? scrambled(text) : text);
   ASSERT_TRUE(loadGame(file));
   EXPECT_EQ(game.FileVersion, version);
   EXPECT_EQ(game.FogOfWar, source->FogOfWar);
-  EXPECT_EQ(game.EngineVar[538], expected->EngineVar[538]);
+  EXPECT_EQ(engineVar(Ev::FrontsizeLimit), engineVar(*expected, Ev::FrontsizeLimit));
   EXPECT_EQ(game.ResearchMemo[7], expected->ResearchMemo[7]);
   EXPECT_EQ(game.UnitDisruption[4], expected->UnitDisruption[4]);
   EXPECT_EQ(game.HexEntrench[2][3][4], expected->HexEntrench[2][3][4]);

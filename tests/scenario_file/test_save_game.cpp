@@ -9,6 +9,7 @@
 #include "scenario_file/scenario_file_fixture.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST(SaveGameTest, SaveRaisesThePoolSlotsToTheTypeCountAndSetsTheVersion) {
   TempProgramFolder folder;
   ScriptedFrontend ui;
   buildScenario(kSmallScenario);
-  game.EngineVar[616] = 1;
+  setEngineVar(Ev::PoolSlots, 1);
   game.FileVersion = 105;
   ASSERT_TRUE(saveGameTo(folder.path() / "a"));
-  EXPECT_EQ(game.EngineVar[616], game.TypeCount);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), game.TypeCount);
   EXPECT_EQ(game.FileVersion, 111);
   // No extension is added to the chosen name.
   EXPECT_TRUE(fileExists(folder.path() / "a"));

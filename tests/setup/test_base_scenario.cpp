@@ -116,7 +116,7 @@ TEST_F(BaseScenarioTest, EngineVariablesAreTheDefaults) {
   const std::vector<int32_t> saved(game.EngineVar.begin(), game.EngineVar.end());
   initEngineVars();
   // The writer makes room in the headquarters pools for every type.
-  if (game.EngineVar[616] < game.TypeCount) game.EngineVar[616] = game.TypeCount;
+  if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
   EXPECT_EQ(saved, std::vector<int32_t>(game.EngineVar.begin(), game.EngineVar.end()));
   EXPECT_EQ(saved[701], 0) << "the computer may play";
 }

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/scripted_frontend.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(StartGameRulesTest, HumanBoxSetsTheRegimeUnlessTheComputerIsForbidden) {
   EXPECT_EQ(game.RegimeAI[2], 0);
   EXPECT_TRUE(ui.messages().empty());
 
-  game.EngineVar[701] = 2;
+  setEngineVar(Ev::AiForbidden, 2);
   game.RegimeAI[3] = 1;
   for (bool checked : {false, true}) {
     rules.c1_Click(2, checked);

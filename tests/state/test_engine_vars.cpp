@@ -91,8 +91,8 @@ class EngineVarsTest : public ::testing::Test {
  protected:
   // The state a program starts with: no values, names or groups at all.
   void SetUp() override {
+    game.EngineVar.fill(0);
     for (int n = 0; n <= kMaxEngineVars; ++n) {
-      game.EngineVar[n] = 0;
       game.EngineVarName[n].clear();
       game.EngineVarGroup[n] = 0;
     }
@@ -104,7 +104,7 @@ TEST_F(EngineVarsTest, SampleOfEveryGroupHasItsDefaultNameAndGroup) {
   initEngineVars();
   for (const auto& s : kSamples) {
     SCOPED_TRACE(s.number);
-    EXPECT_EQ(game.EngineVar[s.number], s.value);
+    EXPECT_EQ(engineVarByNumber(game, s.number), s.value);
     EXPECT_EQ(game.EngineVarName[s.number], s.name);
     EXPECT_EQ(game.EngineVarGroup[s.number], s.group);
   }
@@ -127,23 +127,23 @@ TEST_F(EngineVarsTest, ExactlyTheListedNumbersAreNamedInTheirGroups) {
 }
 
 TEST_F(EngineVarsTest, UnnamedNumbersKeepTheirValuesAndStayUnnamed) {
-  game.EngineVar[13] = 77;
-  game.EngineVar[800] = -5;
-  game.EngineVar[1000] = 12345;
-  game.EngineVar[616] = 0;  // a reset empties the pool slot count first
-  game.EngineVar[533] = 9;  // a value read from a scenario
+  setEngineVarByNumber(game, 13, 77);
+  setEngineVarByNumber(game, 800, -5);
+  setEngineVarByNumber(game, 1000, 12345);
+  setEngineVar(Ev::PoolSlots, 0);  // a reset empties the pool slot count first
+  setEngineVar(Ev::CombatRounds, 9);  // a value read from a scenario
   initEngineVars();
 
-  EXPECT_EQ(game.EngineVar[13], 77);
-  EXPECT_EQ(game.EngineVar[800], -5);
-  EXPECT_EQ(game.EngineVar[1000], 12345);
+  EXPECT_EQ(engineVarByNumber(game, 13), 77);
+  EXPECT_EQ(engineVarByNumber(game, 800), -5);
+  EXPECT_EQ(engineVarByNumber(game, 1000), 12345);
   for (int n : {0, 13, 20, 500, 708, 800, 1000}) {
     SCOPED_TRACE(n);
     EXPECT_TRUE(game.EngineVarName[n].empty());
     EXPECT_EQ(game.EngineVarGroup[n], 0);
   }
-  EXPECT_EQ(game.EngineVar[616], 20);
-  EXPECT_EQ(game.EngineVar[533], 3);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), 20);
+  EXPECT_EQ(engineVar(Ev::CombatRounds), 3);
 }
 
 }  // namespace

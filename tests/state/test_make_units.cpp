@@ -9,6 +9,7 @@
 #include "state/make_units.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ protected:
     resetUnitTestGame();
     addTestRegime(1, {.colour = 4, .formationName = "Bataljon"});
     addTestRegime(2, {.colour = 9, .people = 2, .portraitSet = 2, .formationName = "Brigade"});
-    game.EngineVar[611] = 2;
-    game.EngineVar[612] = 3;
-    game.EngineVar[613] = 4;
-    game.EngineVar[614] = 5;
-    game.EngineVar[545] = 25;
+    setEngineVar(Ev::CostLandUnit, 2);
+    setEngineVar(Ev::CostSeaUnit, 3);
+    setEngineVar(Ev::CostAirUnit, 4);
+    setEngineVar(Ev::CostThq, 5);
+    setEngineVar(Ev::NewUnitDisruption, 25);
     game.CurrentRegime = 1;
     game.RegimePP[1] = 100;
     game.SelX = 4;
@@ -134,7 +135,7 @@ TEST_F(MakeUnits, FullUnitTableMakesNothing) {
 }
 
 TEST_F(MakeUnits, PoliticalPointsMayGoNegative) {
-  game.EngineVar[611] = 1;
+  setEngineVar(Ev::CostLandUnit, 1);
   game.RegimePP[1] = 0;
   ASSERT_GT(makeFormation(0), 0);
   EXPECT_EQ(game.RegimePP[1], -1);

@@ -80,8 +80,8 @@ TEST_F(NewGameReset, PlainResetKeepsTheRuleSetButNotThePoolSize) {
   game.PeopleCount = 2;
   game.PeopleFirstName[2][300] = "Ada";
   game.ResearchName[200] = "Radar";
-  game.EngineVar[1] = 77;
-  game.EngineVar[616] = 25;
+  setEngineVar(Ev::LandMoveGrass, 77);
+  setEngineVar(Ev::PoolSlots, 25);
   startNewGame({20, 20, false});
   EXPECT_EQ(game.TypeCount, 3);
   EXPECT_EQ(game.TypeName[3], "Rifles");
@@ -89,20 +89,20 @@ TEST_F(NewGameReset, PlainResetKeepsTheRuleSetButNotThePoolSize) {
   EXPECT_EQ(game.PeopleCount, 2);
   EXPECT_EQ(game.PeopleFirstName[2][300], "Ada");
   EXPECT_EQ(game.ResearchName[200], "Radar");
-  EXPECT_EQ(game.EngineVar[1], 77);
-  EXPECT_EQ(game.EngineVar[616], 0);
+  EXPECT_EQ(engineVar(Ev::LandMoveGrass), 77);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), 0);
 }
 
 TEST_F(NewGameReset, FullResetRestoresDefaultsAndEmptiesTheRuleSet) {
   initEngineVars();
-  const int default1 = game.EngineVar[1];
+  const int default1 = engineVar(Ev::LandMoveGrass);
   game.TypeCount = 3;
   game.TypeName[500] = "Rockets";
   game.TypePeopleOwning[500][20] = 1;
   game.PeopleCount = 2;
   game.PeopleLastName[20][1] = "Berg";
   game.ResearchCost[1] = 40;
-  game.EngineVar[1] = default1 + 5;
+  setEngineVar(Ev::LandMoveGrass, default1 + 5);
   startNewGame({20, 20, true});
   EXPECT_EQ(game.TypeCount, 0);
   EXPECT_EQ(game.TypeName[500], "");
@@ -110,8 +110,8 @@ TEST_F(NewGameReset, FullResetRestoresDefaultsAndEmptiesTheRuleSet) {
   EXPECT_EQ(game.PeopleCount, 0);
   EXPECT_EQ(game.PeopleLastName[20][1], "");
   EXPECT_EQ(game.ResearchCost[1], 0);
-  EXPECT_EQ(game.EngineVar[1], default1);
-  EXPECT_EQ(game.EngineVar[616], 20);
+  EXPECT_EQ(engineVar(Ev::LandMoveGrass), default1);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), 20);
 }
 
 TEST_F(NewGameReset, EmptiesUnitsOfficersRegimesEventsAndOrders) {

@@ -9,6 +9,7 @@
 #include "state/officers.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(Officers, SkillTableThresholds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.allowed.begin());
-    for (int k = 0; k < 6; ++k) game.EngineVar[471 + k] = c.thresholds[k];
+    for (int k = 0; k < 6; ++k) setEngineVarByNumber(game, 471 + k, c.thresholds[k]);
     std::set<int32_t> seen;
     for (int i = 0; i < 30; ++i) {
       game.OfficerRegime = {};
@@ -140,8 +141,8 @@ TEST_F(Officers, SkillTableThresholds) {
 }
 
 TEST_F(Officers, RetreatCappedAt95) {
-  game.EngineVar[477] = 80;
-  game.EngineVar[478] = 60;
+  setEngineVar(Ev::OfficerRetreatBase, 80);
+  setEngineVar(Ev::OfficerRetreatRandom, 60);
   std::set<int32_t> seen;
   for (int i = 0; i < 50; ++i) {
     makeOfficer(0);

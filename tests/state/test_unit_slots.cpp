@@ -8,6 +8,7 @@
 #include "state/unit_slots.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(UnitSlots, FullUnitTableIsRefused) {
 
 TEST_F(UnitSlots, SHQSlotsUpToFiftyThenRefused) {
   game.CurrentRegime = 1;
-  game.EngineVar[616] = 4;
+  setEngineVar(Ev::PoolSlots, 4);
   for (int k = 1; k <= kMaxSHQSlots; ++k) {
     const int32_t slot = getFreeSHQSlot();
     ASSERT_EQ(slot, k);
@@ -68,7 +69,7 @@ TEST_F(UnitSlots, SHQSlotsUpToFiftyThenRefused) {
 
 TEST_F(UnitSlots, LostSHQSlotIsReclaimedWithAnEmptyPool) {
   game.CurrentRegime = 1;
-  game.EngineVar[616] = 3;
+  setEngineVar(Ev::PoolSlots, 3);
   const int32_t first = addTestUnit(1, 0, 0, 0);
   const int32_t captured = addTestUnit(1, 0, 0, 0);
   game.RegimeSHQ[1][1] = first;
@@ -89,7 +90,7 @@ TEST_F(UnitSlots, LostSHQSlotIsReclaimedWithAnEmptyPool) {
 // not write past it.
 TEST_F(UnitSlots, HugePoolCountStaysInsideThePool) {
   game.CurrentRegime = 1;
-  game.EngineVar[616] = 100000;
+  setEngineVar(Ev::PoolSlots, 100000);
   game.SHQPoolType[1][1][kMaxPoolSlots] = 9;
   game.SHQPoolType[1][2][0] = 5;  // the next slot's row follows in memory
   EXPECT_EQ(getFreeSHQSlot(), 1);

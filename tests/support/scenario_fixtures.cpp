@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/unit_slots.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void buildScenario(const ScenarioSize& s) {
   }
 
   const int32_t K = std::max(s.poolSlots, T);
-  g.EngineVar[616] = K;
+  setEngineVar(g, Ev::PoolSlots, K);
   for (int r = 1; r <= R; ++r) {
     for (int r2 = 1; r2 <= R; ++r2) {
       g.RegimeRelation[r][r2] = (r + r2) % 2;
@@ -264,9 +265,9 @@ void buildScenario(const ScenarioSize& s) {
   }
 
   for (int n = 1; n <= kMaxEngineVars; ++n) {
-    if (n != 616) g.EngineVar[n] = 1 + vary(n, 1, 997);
+    if (n != 616) setEngineVarByNumber(g, n, 1 + vary(n, 1, 997));
   }
-  g.EngineVar[704] = 0;
+  setEngineVar(g, Ev::Campaign, 0);
 
   g.FileVersion = 111;
   g.EditMode = 0;

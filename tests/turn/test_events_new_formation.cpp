@@ -7,6 +7,7 @@
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 #include "turn/scenario_events.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class NewFormationEventTest : public NewGameTest {
 TEST_F(NewFormationEventTest, OwnedHexWithTwoUnitsGetsTheFormationAsThird) {
   game.HexOwner[5][5] = 3;
   fill(5, 5, 2);
-  game.EngineVar[611] = 7;
+  setEngineVar(Ev::CostLandUnit, 7);
   data(4) = 0;
   data(5) = 80;
   data(6) = 40;
@@ -108,7 +109,7 @@ TEST_F(NewFormationEventTest, OwnedHexWithTwoUnitsGetsTheFormationAsThird) {
 TEST_F(NewFormationEventTest, PoliticalPointsMayFallBelowZero) {
   game.HexOwner[5][5] = 3;
   game.RegimePP[3] = 2;
-  game.EngineVar[613] = 9;
+  setEngineVar(Ev::CostAirUnit, 9);
   data(4) = 2;
   doScenarioEvents();
   ASSERT_TRUE(fired());

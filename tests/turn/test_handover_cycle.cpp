@@ -13,6 +13,7 @@
 #include "turn/scenario_events.h"
 #include "turn/turn_windows.h"
 #include "turn/turn_handover.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class HandoverTest : public NewGameTest {
     game.RegimeName[1] = "North";
     game.RegimeName[2] = "South";
     game.GameEndPop = 1000;
-    game.EngineVar[704] = 0;
+    setEngineVar(Ev::Campaign, 0);
   }
 
   // An event that fires at every evaluation and counts them in a book variable.
@@ -124,7 +125,7 @@ TEST_F(HandoverTest, TheFirstRegimeToReachTheVictoryPopulationWinsForGood) {
   game.HexOwner[4][4] = 2;
   game.HexPopulation[4][4] = 2000;
   game.HexDamage[4][4] = 5;
-  game.EngineVar[233] = 10;
+  setEngineVar(Ev::HexDamageRecovery, 10);
   game.Turn = 1;
   game.CurrentRegime = 2;
   windows.newTurnScripts = {startTurn, startTurn};
@@ -275,7 +276,7 @@ TEST_F(HandoverTest, PlayByEmailSavesAndLeavesThenTheLoadedFileResumesTheSameTur
 }
 
 TEST_F(HandoverTest, InACampaignAnEventNamingTheNextFileStopsBeforeTheNewTurnWindow) {
-  game.EngineVar[704] = 1;
+  setEngineVar(Ev::Campaign, 1);
   const int load = addEvent(kEventLoadFile, 1, "On to the next battle");
   game.EventString[load][1] = "part2.vh1";
   doNextTurn();
@@ -301,7 +302,7 @@ TEST_F(HandoverTest, OutsideACampaignTheEventsFollowTheWindowAndTheTurnGoesOn) {
 }
 
 TEST_F(HandoverTest, OtherCampaignValuesShowNoEventWindow) {
-  game.EngineVar[704] = 2;
+  setEngineVar(Ev::Campaign, 2);
   addEvent(0, 1);
   windows.newTurnScripts = {startTurn};
   doNextTurn();

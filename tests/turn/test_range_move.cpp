@@ -5,6 +5,7 @@
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/range_overlay.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ TEST_F(MoveRangeTest, FleetPortsOpenSeaAndShoreMarks) {
                       ".........."});
   ownWholeMap(1);
   game.HexOwner[8][5] = 2;  // a foreign port
-  game.EngineVar[10] = 3;   // towns
-  game.EngineVar[11] = 1;   // sea
+  setEngineVar(Ev::SeaMoveSea, 3);   // towns
+  setEngineVar(Ev::SeaMoveUrban, 1);   // sea
   addTestUnit(2, 1, 3, 5);  // an enemy ship
   const int32_t fleet = addTestUnit(1, 1, kOx, kOy);
   game.UnitMP[fleet] = 5;

@@ -8,6 +8,7 @@
 #include "support/unit_fixtures.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_P(SupplyReach, ByKindOfOrigin) {
   const ReachCase& c = GetParam();
   resetTurnTestGame(40, 3);
   ownWholeMap(1);
-  game.EngineVar[230] = 12;
+  setEngineVar(Ev::ShqRange, 12);
   const int32_t u = addTestUnit(1, 0, 1, 2);
   game.UnitIsTHQ[u] = c.thq;
   game.UnitSHQSlot[u] = c.shq;
@@ -205,14 +206,14 @@ TEST(SupplyRange, EditingPutsEverythingInSupply) {
 TEST(SupplyRange, HugeRangeAndCostsStayInBounds) {
   resetTurnTestGame(20, 3);
   ownWholeMap(1);
-  game.EngineVar[230] = 2000000000;
+  setEngineVar(Ev::ShqRange, 2000000000);
   const int32_t shq = addTestUnit(1, 0, 1, 2);
   game.UnitSHQSlot[shq] = 1;
   arm(1, 2, 1);
   calcSupplyRange(true);  // ends once no route improves
   EXPECT_EQ(cost(20, 2), 19);
 
-  game.EngineVar[21] = 40000;  // plains dearer than anything a 16-bit cost holds
+  setEngineVar(Ev::SupplyMoveGrass, 40000);  // plains dearer than anything a 16-bit cost holds
   calcSupplyRange(true);
   EXPECT_EQ(cost(1, 2), 0);
   EXPECT_EQ(cost(2, 2), 999);

@@ -15,11 +15,9 @@
 #include "support/scripted_frontend.h"
 #include "turn/turn_windows.h"
 #include "turn/turn_handover.h"
+#include "state/engine_vars.h"
 
 namespace {
-
-inline constexpr int kEvPoolSlots = 616;
-inline constexpr int kEvCampaign = 704;
 
 // The figures of each kind, chosen by their index so that highs and lows meet
 // in the same formula.
@@ -38,7 +36,7 @@ void setExtremeFigures(int32_t (*figure)(int)) {
   auto next = [&] { return figure(++i); };
   game.Turn = INT32_MAX;
   for (int n = 1; n <= kMaxEngineVars; ++n) {
-    if (n != kEvPoolSlots && n != kEvCampaign) game.EngineVar[n] = next();
+    if (n != static_cast<int>(Ev::PoolSlots) && n != static_cast<int>(Ev::Campaign)) setEngineVarByNumber(game, n, next());
   }
   for (int u = 1; u <= game.UnitCount; ++u) {
     for (int32_t* f : {&game.UnitInfQty[u], &game.UnitMobQty[u], &game.UnitArtQty[u], &game.UnitArmQty[u],
@@ -60,7 +58,7 @@ void setExtremeFigures(int32_t (*figure)(int)) {
     game.RegimePP[r] = next();
     for (int s = 1; s <= kMaxSHQSlots; ++s) {
       game.SHQPoolMobCap[r][s] = next();
-      for (int k = 1; k <= game.EngineVar[kEvPoolSlots]; ++k) {
+      for (int k = 1; k <= engineVar(Ev::PoolSlots); ++k) {
         // Land transport in every slot, so that the pools' capacities add up.
         game.SHQPoolType[r][s][k] = 1;
         game.SHQPoolQty[r][s][k] = next();

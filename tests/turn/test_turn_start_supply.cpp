@@ -4,6 +4,7 @@
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/turn_supply.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ protected:
   void SetUp() override {
     resetTurnTestGame(14, 3);
     ownWholeMap(1);
-    game.EngineVar[230] = 10;
+    setEngineVar(Ev::ShqRange, 10);
     shq = addTestUnit(1, 0, 1, 2);
     game.UnitSHQSlot[shq] = 1;
     game.UnitSupply[shq] = 0;
@@ -120,7 +121,7 @@ TEST_F(TurnSupplyTest, TownSetToSupplyAndComputerBonusMultiply) {
 }
 
 TEST_F(TurnSupplyTest, ZeroPopulationDividerDeliversNothing) {
-  game.EngineVar[201] = 0;
+  setEngineVar(Ev::PopulationDivider, 0);
   game.HexLandscape[4][2] = 3;
   game.HexPopulation[4][2] = 500;
   game.HexSupplySHQ[4][2] = shq;

@@ -7,6 +7,7 @@
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/turn_territory.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(JoiningTest, NeutralLandNextToTheRegimeJoinsOneRingAtATime) {
 }
 
 TEST_F(JoiningTest, EngineVariableStopsNeutralJoiningOnly) {
-  game.EngineVar[703] = 1;
+  setEngineVar(Ev::NeutralHexNoAutoJoin, 1);
   paintTestOwners({"......", "......", "..12..", "......", "......", "......"});
   addTestUnit(1, 0, 3, 3);
   joinHexesAtTurnStart();
@@ -59,7 +60,7 @@ TEST_P(EnemyHexJoining, UndefendedAndAtWar) {
   const EnemyCase& c = GetParam();
   // Own hex (3, 3) next to the enemy hex (4, 3); the enemy also owns (5, 3).
   paintTestOwners({"......", "......", "..122.", "......", "......", "......"});
-  game.EngineVar[703] = 1;
+  setEngineVar(Ev::NeutralHexNoAutoJoin, 1);
   const int32_t own = addTestUnit(1, 0, 3, 3);
   if (c.ownSHQOnly) game.UnitSHQSlot[own] = 1;
   if (c.enemyInHex) addTestUnit(2, 0, 4, 3);
@@ -127,7 +128,7 @@ TEST_F(TownTest, ProductionFillsThePoolAndKeepsTheRest) {
 }
 
 TEST_F(TownTest, FullPoolKeepsThePoints) {
-  game.EngineVar[616] = 2;
+  setEngineVar(Ev::PoolSlots, 2);
   game.SHQPoolType[1][3][1] = 98;
   game.SHQPoolType[1][3][2] = 99;
   game.HexPopulation[kX][kY] = 500;
@@ -182,7 +183,7 @@ TEST_F(TownTest, NothingWithoutAReachingSHQOfThisRegime) {
 }
 
 TEST_F(TownTest, ZeroPopulationPerPointYieldsNoPoints) {
-  game.EngineVar[231] = 0;
+  setEngineVar(Ev::PopPerPoliticalPoint, 0);
   game.HexPopulation[kX][kY] = 4000;
   game.RegimePP[1] = 5;
   produceTownAtTurnStart(kX, kY);

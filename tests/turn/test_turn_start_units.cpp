@@ -5,6 +5,7 @@
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/turn_readiness.h"
+#include "state/engine_vars.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 
 TEST_P(UnitsAtTurnStart, ReadinessExperienceAndMovement) {
   const ReadinessCase& c = GetParam();
-  game.EngineVar[225] = c.ev225;
+  setEngineVar(Ev::MinReadinessInSupply, c.ev225);
   const int32_t t = addTestType({.theater = c.theater, .typeClass = 1, .weight = 1, .movementCap = c.movementCap});
   const int32_t w = addTestUnit(1, c.theater, 3, 3);
   setTestTroops(w, 1, t, 10);
@@ -90,8 +91,8 @@ TEST(UnitsAtTurnStartCargo, CarriedUnitUpdatesWithItsCarrier) {
 
 TEST(UnitsAtTurnStartCargo, ZeroDivisorsGiveNoShare) {
   resetTurnTestGame(6, 6);
-  game.EngineVar[223] = 0;
-  game.EngineVar[227] = 0;
+  setEngineVar(Ev::ReadinessGainXpDivider, 0);
+  setEngineVar(Ev::ReadinessBonusXpDivider, 0);
   const int32_t w = addTestUnit(1, 0, 3, 3);
   game.UnitSupply[w] = 100;
   game.UnitReadiness[w] = 60;
@@ -118,8 +119,8 @@ TEST(UnitsAtTurnStartEdges, ExperienceGainAndThresholdDoNotWrap) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     resetTurnTestGame(6, 6);
-    game.EngineVar[228] = c.ev228;
-    game.EngineVar[229] = c.ev229;
+    setEngineVar(Ev::AutoXpLimit, c.ev228);
+    setEngineVar(Ev::AutoXpGain, c.ev229);
     const int32_t t = addTestType({.theater = c.theater, .typeClass = 1, .weight = 1, .movementCap = 10});
     const int32_t w = addTestUnit(1, c.theater, 3, 3);
     setTestTroops(w, 1, t, 10);
