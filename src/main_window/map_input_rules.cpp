@@ -91,7 +91,7 @@ void labelc_Click(int32_t index) {
   Frontend& ui = frontend();
   std::string name = game.UnitName[u];
   while (true) {
-    name = ui.inputBox("Give new name for unit", "Rename", name).value_or(std::string());
+    name = ui.itemTextBox("Give new name for unit", "Rename", name).value_or(std::string());
     if (name.size() > kMaxNameLength) {
       name.resize(kMaxNameLength);
       ui.message("Max 20 characters");

@@ -47,6 +47,11 @@ public:
     asked.push_back(prompt);
     return std::nullopt;
   }
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& = {},
+                                         const std::string& = {}) override {
+    asked.push_back(prompt);
+    return std::nullopt;
+  }
   void playSound(const std::filesystem::path&) override { ++sounds; }
   void pause(int) override {}
   void showUnitTypeInfo(int type) override { typeInfos.push_back(type); }

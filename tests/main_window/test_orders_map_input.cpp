@@ -1,6 +1,8 @@
 // The mouse over the map and the panels: cost under the pointer, the stack
 // panel, troop pictures, tool tips and renaming.
 
+#include <algorithm>
+
 #include "main_window/map_input_rules.h"
 #include "main_window/order_state.h"
 #include "test_orders_fixture.h"
@@ -85,6 +87,11 @@ TEST_F(MapInputTest, Renaming) {
   labelc_Click(6);
   EXPECT_EQ(game.UnitName[u], "Lions");
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Max 20 characters", "Dont use a quote please."}));
+  // A name is stored as an item text, so each box's field refuses what would break one.
+  const auto itemTextBoxes = std::count_if(ui.shown.begin(), ui.shown.end(), [](const auto& s) {
+    return s.kind == ScriptedFrontend::Kind::ItemText && s.text == "Give new name for unit";
+  });
+  EXPECT_EQ(itemTextBoxes, 3);
   ui.inputAnswers = {std::string("ab")};
   labelc_Click(6);
   EXPECT_EQ(game.UnitName[u], "Lions");

@@ -23,10 +23,10 @@ public:
     switches.push_back(on);
     enabled = on;
   }
-  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) override {
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title,
+                                         const std::string& defaultText) override {
     enabledWhenAsked.push_back(enabled);
-    return ScriptedFrontend::inputBox(prompt, title, defaultText);
+    return ScriptedFrontend::itemTextBox(prompt, title, defaultText);
   }
 };
 
@@ -204,6 +204,8 @@ TEST_F(MakeUnits, NamedTHQ) {
   ASSERT_GT(thq, 0);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Give a name to the new Tactical HQ.");
+  // The name is stored as an item text, so its field refuses what would break one.
+  EXPECT_EQ(ui.shown[0].kind, ScriptedFrontend::Kind::ItemText);
   EXPECT_EQ(game.UnitName[thq], "Kampfgruppe Nord");
   EXPECT_EQ(game.UnitIsTHQ[thq], 1);
   EXPECT_EQ(game.UnitTheater[thq], 0);

@@ -49,6 +49,16 @@ bool ScriptedFrontend::askYesNo(const std::string& text, const std::string& titl
 std::optional<std::string> ScriptedFrontend::inputBox(const std::string& prompt, const std::string& title,
                                                       const std::string&) {
   shown.push_back({Kind::Input, prompt, title});
+  return inputAnswer(prompt);
+}
+
+std::optional<std::string> ScriptedFrontend::itemTextBox(const std::string& prompt, const std::string& title,
+                                                         const std::string&) {
+  shown.push_back({Kind::ItemText, prompt, title});
+  return inputAnswer(prompt);
+}
+
+std::optional<std::string> ScriptedFrontend::inputAnswer(const std::string& prompt) {
   if (inputAnswers.empty()) {
     ADD_FAILURE() << "Unexpected input box: " << prompt;
     return std::nullopt;

@@ -15,7 +15,7 @@
 // answers left unused when the frontend goes. It installs itself while it lives.
 class ScriptedFrontend : public Frontend {
 public:
-  enum class Kind { Message, Question, Input, OpenFile, SaveFile, Colour };
+  enum class Kind { Message, Question, Input, ItemText, OpenFile, SaveFile, Colour };
   struct Shown {
     Kind kind;
     std::string text;   // message or question text, input prompt, file filter
@@ -36,7 +36,7 @@ public:
 
   // Answers, used in the order given.
   std::deque<bool> yesNoAnswers;
-  std::deque<std::optional<std::string>> inputAnswers;          // nullopt = cancel
+  std::deque<std::optional<std::string>> inputAnswers;          // nullopt = cancel; item text boxes too
   std::deque<std::optional<std::filesystem::path>> fileAnswers;  // nullopt = cancel
   std::deque<std::optional<std::uint32_t>> colourAnswers;        // nullopt = cancel
   bool failOnUnusedAnswers = true;
@@ -56,6 +56,9 @@ public:
   bool askYesNo(const std::string& text, const std::string& title = {}) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {}) override;
+  // Gives the scripted answer as it stands, so that the rules' own checks can be tried.
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title = {},
+                                         const std::string& defaultText = {}) override;
   std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                        const std::string& proposedName) override;
   std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
@@ -71,6 +74,7 @@ public:
   void redrawInfoPanel(int x, int y) override;
 
 private:
+  std::optional<std::string> inputAnswer(const std::string& prompt);
   std::filesystem::path fileAnswer(Kind kind, const std::string& filter, const std::string& proposedName);
 
   Frontend* previous_;

@@ -27,6 +27,8 @@ public:
   bool askYesNo(const std::string& text, const std::string& title = {}) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {}) override;
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title = {},
+                                         const std::string& defaultText = {}) override;
   std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                        const std::string& proposedName) override;
   std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
@@ -51,6 +53,8 @@ public:
   std::function<void(int, int)> onRedrawInfoPanel;
 
 private:
+  std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
+                                         const std::string& defaultText, bool itemText);
   std::filesystem::path runFileDialog(bool save, const std::string& filter,
                                       const std::filesystem::path& initialFolder, const std::string& proposedName);
 
