@@ -287,6 +287,14 @@ TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
     QApplication::sendEvent(panel.PicUnit, &help);
     EXPECT_EQ(panel.PicUnit->toolTip(), tip);
   }
+  // The pointer on a figure is over its label first; the panel still names the figure.
+  for (auto [label, tip] : {std::pair{panel.labelc[8], "Experience"},
+                            std::pair{panel.labelc[10], "Movement Points (you need at least 2pts to attack)"}}) {
+    const QPoint at(6, 8);
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
+    EXPECT_EQ(panel.PicUnit->toolTip(), tip);
+  }
 }
 
 TEST_F(OrderWiringTest, ThePanelShowsTheButtonsOfTheSelection) {

@@ -74,6 +74,22 @@ TEST_F(MapInputTest, UnitPanelToolTips) {
       {150, 150, "Naval Combat Skill"},
       {200, 150, "Aerial Combat Skill"},
       {300, 300, "Formation Info Screen"},
+      // On the figures beside the headings.
+      {45, 60, "Readiness"},
+      {120, 60, "Experience"},
+      {195, 62, "Movement Points (you need at least 2pts to attack)"},
+      {130, 90, "Weight or Carry cap of unit"},
+      {35, 122, "Fame Points"},
+      {45, 150, "Retreat % (Retreats if this percentage is left of orginal force)"},
+      {135, 150, "Land Combat Skill"},
+      {185, 150, "Naval Combat Skill"},
+      {230, 150, "Aerial Combat Skill"},
+      // A figure reaching under the next heading leaves it that heading's tip.
+      {80, 60, "Experience"},
+      {150, 60, "Movement Points (you need at least 2pts to attack)"},
+      // The transport figure and the officer's name have no tip of their own.
+      {45, 88, "Formation Info Screen"},
+      {200, 120, "Formation Info Screen"},
   };
   for (const Case& c : cases) EXPECT_EQ(unitPanelToolTip(c.X, c.Y), c.tip) << c.X << "," << c.Y;
 }
