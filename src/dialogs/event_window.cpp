@@ -54,7 +54,7 @@ void Form19::DoShowEvent(int32_t e) {
   rules.DoShowEvent(e);
   Command1->setVisible(rules.Command1Visible);
   for (int c = 1; c <= kEventChoiceButtons; ++c) {
-    choiceButtons[c]->setText(fromGameText(rules.choiceCaption[c]));
+    choiceButtons[c]->setText(buttonCaption(rules.choiceCaption[c]));
     choiceButtons[c]->setVisible(rules.choiceVisible[c]);
   }
   setFixedSize(8685 / kTwipsPerPixel, (rules.heightTwips - kFrameTwips) / kTwipsPerPixel);

@@ -93,7 +93,7 @@ void MainWindowFrontend::setOrderButtons() {
 
 void MainWindowFrontend::showExecuteButton(const std::string& caption) {
   if (!form1) return;
-  form1->Command8->setText(fromGameText(caption));
+  form1->Command8->setText(buttonCaption(caption));
   form1->Command8->show();
 }
 

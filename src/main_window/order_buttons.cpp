@@ -41,7 +41,7 @@ void applyPanel(Form1& window, const OrderPanel& panel) {
   if (panel.setsNextTurnCaption) {
     // Without a caption the button shows its picture, here its face text.
     window.Command[1]->setText(panel.nextTurnCaption.empty() ? QStringLiteral("Next turn")
-                                                             : fromGameText(panel.nextTurnCaption));
+                                                             : buttonCaption(panel.nextTurnCaption));
   }
 }
 
