@@ -120,16 +120,15 @@ void MDIForm1::MDIForm_Load() {
 void MDIForm1::mquit_Click() {
   QCoreApplication::processEvents();
   quitting_ = true;
-  // quit() would first ask every window to close, and this one refuses.
+  // quit() would first ask every window to close; Quit ends at once.
   QCoreApplication::exit(0);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-  if (quitting_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  // The caption offers no Close, so a close reaches us only from outside (the
+  // window manager, a logout): it ends the program as Quit does.
+  if (!quitting_) mquit_Click();
+  event->accept();
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -36,11 +36,15 @@ TEST(FrameWindow, CaptionSizeAndNoCloseButton) {
   EXPECT_EQ(&frontend(), static_cast<Frontend*>(&frame.qtFrontend()));
 }
 
-TEST(FrameWindow, RefusesToCloseFromOutside) {
+TEST(FrameWindow, ACloseFromOutsideEndsTheEventLoop) {
   MDIForm1 frame;
   startUp(frame);
-  EXPECT_FALSE(frame.close());
-  EXPECT_TRUE(frame.isVisible());
+  bool closed = false;
+  QTimer::singleShot(0, &frame, [&frame, &closed] { closed = frame.close(); });
+  // Should the close not end the loop, this ends it with another code.
+  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(closed);
 }
 
 TEST(FrameWindow, QuitEndsTheEventLoop) {
