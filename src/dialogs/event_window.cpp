@@ -91,8 +91,10 @@ void Form19::closeEvent(QCloseEvent* event) {
   rules.form19key = true;
 }
 
-void showEventWindow(int32_t e) {
+Form19& form19() {
   static QPointer<Form19> window;
   if (!window) window = new Form19(Form19::mainWindow);
-  window->DoShowEvent(e);
+  return *window;
 }
+
+void showEventWindow(int32_t e) { form19().DoShowEvent(e); }

@@ -146,8 +146,10 @@ void Form6::closeEvent(QCloseEvent* event) {
   if (isVisible() && !rules.form6key) rules.Command4_Click();
 }
 
-void showNewTurnWindow() {
+Form6& form6() {
   static QPointer<Form6> window;
   if (!window) window = new Form6(Form6::mainWindow);
-  window->doNewTurnForm();
+  return *window;
 }
+
+void showNewTurnWindow() { form6().doNewTurnForm(); }

@@ -158,8 +158,10 @@ void Form5::closeEvent(QCloseEvent* event) {
   Command3_Click();
 }
 
-void showTransferWindow() {
+Form5& form5() {
   static QPointer<Form5> window;
   if (!window) window = new Form5;
-  window->open();
+  return *window;
 }
+
+void showTransferWindow() { form5().open(); }

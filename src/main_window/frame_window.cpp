@@ -109,9 +109,16 @@ void MDIForm1::MDIForm_Load() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return;
   }
+  // The windows the game opens over the map stand where the design put them,
+  // below the menu and beside the order buttons; placed once, in its order.
+  placeDialog(this, &battleWindow());
+  placeDialog(this, &form5());
+  placeDialog(this, &form6());
   centerFrame(this, &form7Window());
   form10_ = new Form10(this);
   centerFrame(this, form10_);
+  placeDialog(this, &form13());
+  centerFrame(this, &form19());
   form10_->doform10();
   show();
   form1_->show();
