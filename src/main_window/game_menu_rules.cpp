@@ -112,6 +112,26 @@ void enterLoadedState() {
 
 bool resumesPlayByEmail() { return game.PlayByEmail == 1 && game.Turn > 0; }
 
+bool resumesThroughPassword() {
+  const int32_t r = game.CurrentRegime;
+  if (game.PlayByEmail == 1 || game.UsePasswords != 1 || game.Turn <= 0) return false;
+  return r >= 1 && r <= kMaxRegimeIndex && game.RegimeAI[r] == 0 && !game.RegimePassword[r].empty();
+}
+
+bool passwordUnlocksResumedTurn() {
+  Frontend& ui = frontend();
+  // Whoever loaded the file sees nothing of the regime's position before the password.
+  ui.clearMapPicture();
+  ui.showMapPicture(false);
+  ui.clearUnitPanel();
+  ui.clearInfoLabels();
+  ui.showNewTurnForm();
+  if (!game.ExitGameRequested) return true;
+  game.ExitGameRequested = false;
+  ui.mendpublic();
+  return false;
+}
+
 bool loadRefusedToPlayer() { return game.HideEditing && game.EngineVar[kEvCampaignBlocked] == 1; }
 
 bool campaignStartsAtOnce() {

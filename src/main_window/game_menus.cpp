@@ -115,6 +115,8 @@ void Form1::mload_Click() {
     setBusy(false);
     return;
   }
+  // A player who leaves at the password has closed the game already.
+  if (resumesThroughPassword() && !passwordUnlocksResumedTurn()) return;
   if (loadShowsGameScreen()) showLoadedGame();
   if (!game.HideEditing) {
     setBusy(false);
