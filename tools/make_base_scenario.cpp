@@ -39,7 +39,7 @@ public:
     std::fprintf(stderr, "make_base_scenario: %s\n", text.c_str());
     ++problems;
   }
-  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+  std::optional<std::string> itemTextBox(const std::string&, const std::string&, const std::string&) override {
     if (thqNames.empty()) {
       ++problems;
       return std::nullopt;

@@ -54,7 +54,7 @@ void Form19::DoShowEvent(int32_t e) {
   rules.DoShowEvent(e);
   Command1->setVisible(rules.Command1Visible);
   for (int c = 1; c <= kEventChoiceButtons; ++c) {
-    choiceButtons[c]->setText(fromGameText(rules.choiceCaption[c]));
+    choiceButtons[c]->setText(buttonCaption(rules.choiceCaption[c]));
     choiceButtons[c]->setVisible(rules.choiceVisible[c]);
   }
   setFixedSize(8685 / kTwipsPerPixel, (rules.heightTwips - kFrameTwips) / kTwipsPerPixel);
@@ -91,8 +91,10 @@ void Form19::closeEvent(QCloseEvent* event) {
   rules.form19key = true;
 }
 
-void showEventWindow(int32_t e) {
+Form19& form19() {
   static QPointer<Form19> window;
   if (!window) window = new Form19(Form19::mainWindow);
-  window->DoShowEvent(e);
+  return *window;
 }
+
+void showEventWindow(int32_t e) { form19().DoShowEvent(e); }

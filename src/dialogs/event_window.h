@@ -45,4 +45,5 @@ private:
 };
 
 // The one event window of the program, made on first use.
+Form19& form19();
 void showEventWindow(int32_t e);

@@ -98,10 +98,10 @@ void Form6::showRules() {
   Label1->setVisible(rules.passwordVisible);
   Text1->setVisible(rules.passwordVisible);
   Command2->setVisible(rules.passwordVisible);
-  Command2->setText(fromGameText(rules.Command2Caption));
-  Command1->setText(fromGameText(rules.Command1Caption));
+  Command2->setText(buttonCaption(rules.Command2Caption));
+  Command1->setText(buttonCaption(rules.Command1Caption));
   Command1->setVisible(rules.Command1Visible);
-  Command3->setText(fromGameText(rules.Command3Caption));
+  Command3->setText(buttonCaption(rules.Command3Caption));
   Command3->setVisible(rules.Command3Visible);
 }
 
@@ -146,8 +146,10 @@ void Form6::closeEvent(QCloseEvent* event) {
   if (isVisible() && !rules.form6key) rules.Command4_Click();
 }
 
-void showNewTurnWindow() {
+Form6& form6() {
   static QPointer<Form6> window;
   if (!window) window = new Form6(Form6::mainWindow);
-  window->doNewTurnForm();
+  return *window;
 }
+
+void showNewTurnWindow() { form6().doNewTurnForm(); }

@@ -58,4 +58,5 @@ private:
 };
 
 // The one New Turn window of the program, made on first use.
+Form6& form6();
 void showNewTurnWindow();

@@ -43,6 +43,11 @@ bool passwordMatches(const std::string& typed) {
   return checkPassword(typed, game.RegimePassword[game.CurrentRegime]);
 }
 
+// The first turn sets the password. A regime that has one already (a game
+// saved in its first turn and loaded again) must give it, or anyone at the
+// machine could set a new one and play that regime.
+bool setsPassword() { return game.Turn == 1 && game.RegimePassword[game.CurrentRegime].empty(); }
+
 }  // namespace
 
 void NewTurnRules::doNewTurnForm() {
@@ -65,7 +70,7 @@ void NewTurnRules::doNewTurnForm() {
     passwordVisible = true;
     Text1.clear();
     Command1Visible = false;
-    Command2Caption = game.Turn == 1 ? "Set this as your password" : "Log in";
+    Command2Caption = setsPassword() ? "Set this as your password" : "Log in";
   }
 
   if (game.PlayByEmail == 1) {
@@ -122,7 +127,7 @@ void NewTurnRules::doNewTurnForm() {
 
 void NewTurnRules::Command2_Click() {
   std::string& stored = game.RegimePassword[game.CurrentRegime];
-  if (game.Turn == 1) {
+  if (setsPassword()) {
     stored = hashPassword(Text1);
   } else if (passwordMatches(Text1)) {
     // A password kept as typed by an older file is hashed from now on.

@@ -167,10 +167,12 @@ QPointer<Form5>& transferWindow() {
 
 }  // namespace
 
-void showTransferWindow() {
+Form5& form5() {
   QPointer<Form5>& window = transferWindow();
   if (!window) window = new Form5;
-  window->open();
+  return *window;
 }
+
+void showTransferWindow() { form5().open(); }
 
 bool transferWindowShown() { return transferWindow() && transferWindow()->isVisible(); }

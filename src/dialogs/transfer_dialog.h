@@ -59,8 +59,9 @@ private:
   void endTransfer();
 };
 
-// The one Transfer window of the program, made on first use and shown over
-// the rules' present rows.
+// The one Transfer window of the program, made on first use.
+Form5& form5();
+// Shows it over the rules' present rows.
 void showTransferWindow();
 // Whether it is open now.
 bool transferWindowShown();

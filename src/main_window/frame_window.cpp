@@ -109,9 +109,16 @@ void MDIForm1::MDIForm_Load() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return;
   }
+  // The windows the game opens over the map stand where the design put them,
+  // below the menu and beside the order buttons; placed once, in its order.
+  placeDialog(this, &battleWindow());
+  placeDialog(this, &form5());
+  placeDialog(this, &form6());
   centerFrame(this, &form7Window());
   form10_ = new Form10(this);
   centerFrame(this, form10_);
+  placeDialog(this, &form13());
+  centerFrame(this, &form19());
   form10_->doform10();
   show();
   form1_->show();
@@ -120,16 +127,15 @@ void MDIForm1::MDIForm_Load() {
 void MDIForm1::mquit_Click() {
   QCoreApplication::processEvents();
   quitting_ = true;
-  // quit() would first ask every window to close, and this one refuses.
+  // quit() would first ask every window to close; Quit ends at once.
   QCoreApplication::exit(0);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-  if (quitting_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  // The caption offers no Close, so a close reaches us only from outside (the
+  // window manager, a logout): it ends the program as Quit does.
+  if (!quitting_) mquit_Click();
+  event->accept();
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -12,7 +12,8 @@ class QCloseEvent;
 class QMdiArea;
 
 // The frame window: the program's one top-level window, which holds the main
-// window and cannot be closed from its caption. Only Quit ends the program.
+// window and cannot be closed from its caption. Quit, or a close request from
+// outside the program, ends the program.
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
 

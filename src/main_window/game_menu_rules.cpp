@@ -10,6 +10,8 @@
 #include "platform/program_folder.h"
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
+#include "state/bounds.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/reports.h"
@@ -107,6 +109,25 @@ void enterLoadedState() {
 }
 
 bool resumesPlayByEmail() { return game.PlayByEmail == 1 && game.Turn > 0; }
+
+bool resumesThroughPassword() {
+  const int32_t r = game.CurrentRegime;
+  if (game.PlayByEmail == 1 || game.UsePasswords != 1 || game.Turn <= 0) return false;
+  return isRegime(r) && game.RegimeAI[r] == 0 && !game.RegimePassword[r].empty();
+}
+
+bool passwordUnlocksResumedTurn() {
+  Frontend& ui = frontend();
+  // Whoever loaded the file sees nothing of the regime's position before the password.
+  ui.clearInfoPanel();
+  ui.turnStageChanged(TurnStage::Ended);
+  ui.turnStageChanged(TurnStage::RegimeChosen);
+  ui.showNewTurnForm();
+  if (!game.ExitGameRequested) return true;
+  game.ExitGameRequested = false;
+  ui.mendpublic();
+  return false;
+}
 
 bool loadRefusedToPlayer() { return game.HideEditing && engineVar(Ev::CampaignBlockedForPlayers) == 1; }
 

@@ -27,6 +27,14 @@ void enterLoadedState();
 // A play-by-e-mail game in progress resumes the turn it was saved in.
 bool resumesPlayByEmail();
 
+// A game in progress saved with passwords on, whose regime at play is a
+// person with a password: only that password resumes it.
+bool resumesThroughPassword();
+// Hides the map and the panel and waits in the New Turn window's locked state
+// until the password is given (true) or the player leaves the game, which
+// closes it (false). The turn goes on as it was saved: no turn start.
+bool passwordUnlocksResumedTurn();
+
 // A player (Editing menu hidden) may not load a blocked campaign file.
 bool loadRefusedToPlayer();
 // A player who loads a campaign scenario that has not started plays it at once.

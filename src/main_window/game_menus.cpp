@@ -52,6 +52,28 @@ void Form1::showMapAndScrollBars(bool shown) {
   VScroll1->setVisible(shown);
 }
 
+void Form1::showGamePanels(bool shown) {
+  if (PicControl) PicControl->setVisible(shown);
+  LabHelp->setVisible(shown);
+  showHeaderLabels(shown);
+  showMapAndScrollBars(shown);
+  if (PicUnit) PicUnit->hide();
+}
+
+void Form1::turnStageChanged(TurnStage stage) {
+  switch (stage) {
+    case TurnStage::Ended: showGamePanels(false); break;
+    case TurnStage::HandingOver: PicEdit->hide(); break;
+    case TurnStage::RegimeChosen:
+      picmap->clearPicture();
+      refreshMap();
+      break;
+    case TurnStage::Starting: hideOrderButtons(); break;
+    case TurnStage::ComputerPlays: picmap->setVisible(game.ShowAIMoves); break;
+    case TurnStage::PlayerPlays: showGamePanels(true); break;
+  }
+}
+
 void Form1::showLoadedGame() {
   infoPanel_->Picture9->show();
   infoPanel_->Picture3->show();
@@ -115,6 +137,8 @@ void Form1::mload_Click() {
     setBusy(false);
     return;
   }
+  // A player who leaves at the password has closed the game already.
+  if (resumesThroughPassword() && !passwordUnlocksResumedTurn()) return;
   if (loadShowsGameScreen()) showLoadedGame();
   if (!game.HideEditing) {
     setBusy(false);

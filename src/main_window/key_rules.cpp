@@ -87,13 +87,11 @@ void switchSound() {
 }
 
 void setTurnFromAnswer(const std::optional<std::string>& answer) {
-  if (!answer) {
-    game.Turn = 0;
-    return;
-  }
+  if (!answer) return;
   const double value = leadingNumber(*answer);
   const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return;
+  // Turn 0 means no game, so the next "Next turn" would find none.
+  if (whole < 1 || whole > std::numeric_limits<int32_t>::max()) return;
   game.Turn = roundHalfEven(value);
 }
 

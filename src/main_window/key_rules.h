@@ -57,8 +57,8 @@ KeyCommand keyCommand(int keyCode, bool busy);
 // F1: sound off or on, with a message saying which.
 void switchSound();
 
-// F12: the turn number typed (a cancel or a text without a number gives 0);
-// an answer beyond the range of Turn is refused and Turn stays.
+// F12: the turn number typed. A cancel changes nothing; an answer below 1 (a
+// text without a number too) or beyond the range of Turn is refused and Turn stays.
 void setTurnFromAnswer(const std::optional<std::string>& answer);
 inline constexpr char kSetTurnPrompt[] = "Set current Turn please (debug only):";
 

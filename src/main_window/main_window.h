@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "platform/frontend.h"
 #include "state/game_state.h"
 
 class InfoPanel;
@@ -58,6 +59,11 @@ public:
   // The order buttons, the execute and cancel buttons and the order label,
   // worked out from the game state.
   void refreshOrderControls();
+  // What the screen shows at each stage of a turn.
+  void turnStageChanged(TurnStage stage);
+  // The panels of a game in progress (map picture, order panel, status line,
+  // turn labels, scroll bars); the unit panel stays hidden either way.
+  void showGamePanels(bool shown);
   void mclear_Click();
   void mclear2_Click();
   void mshowedit_Click();

@@ -15,23 +15,6 @@
 #include "platform/qt/game_text.h"
 #include "state/game_state.h"
 
-namespace {
-
-// The panels of a game in progress (map picture, order panel, status line,
-// turn labels, scroll bars); the unit panel stays hidden either way.
-void showGamePanels(Form1& window, bool shown) {
-  window.picmap->setVisible(shown);
-  if (window.PicControl) window.PicControl->setVisible(shown);
-  window.LabHelp->setVisible(shown);
-  for (int i = 2; i <= 7; ++i) {
-    if (window.HeaderLabel[i]) window.HeaderLabel[i]->setVisible(shown);
-  }
-  window.HScroll1->setVisible(shown);
-  window.VScroll1->setVisible(shown);
-  if (window.PicUnit) window.PicUnit->hide();
-}
-
-}  // namespace
 
 void MainWindowFrontend::message(const std::string& text, const std::string& title) {
   dialogs_.message(text, title);
@@ -39,6 +22,11 @@ void MainWindowFrontend::message(const std::string& text, const std::string& tit
 
 bool MainWindowFrontend::askYesNo(const std::string& text, const std::string& title) {
   return dialogs_.askYesNo(text, title);
+}
+
+std::optional<std::string> MainWindowFrontend::itemTextBox(const std::string& prompt, const std::string& title,
+                                                            const std::string& defaultText) {
+  return dialogs_.itemTextBox(prompt, title, defaultText);
 }
 
 std::optional<std::string> MainWindowFrontend::inputBox(const std::string& prompt, const std::string& title,
@@ -138,18 +126,7 @@ void MainWindowFrontend::setStatusLine(const std::string& text) {
 }
 
 void MainWindowFrontend::turnStageChanged(TurnStage stage) {
-  if (!form1) return;
-  switch (stage) {
-    case TurnStage::Ended: showGamePanels(*form1, false); break;
-    case TurnStage::HandingOver: form1->PicEdit->hide(); break;
-    case TurnStage::RegimeChosen:
-      form1->picmap->clearPicture();
-      form1->refreshMap();
-      break;
-    case TurnStage::Starting: form1->hideOrderButtons(); break;
-    case TurnStage::ComputerPlays: form1->picmap->setVisible(game.ShowAIMoves); break;
-    case TurnStage::PlayerPlays: showGamePanels(*form1, true); break;
-  }
+  if (form1) form1->turnStageChanged(stage);
 }
 
 void MainWindowFrontend::orderControlsChanged() {

@@ -24,7 +24,8 @@ void Picture9_MouseUp(double X, double Y);
 // A click on troop picture 1..4 of the unit panel opens the type's window.
 void clickTroopPicture(int32_t troopSlot);
 
-// The unit panel's tool tip at a pointer position.
+// The unit panel's tool tip at a pointer position: on a figure or its
+// heading, the figure's name; elsewhere "Formation Info Screen".
 std::string unitPanelToolTip(double X, double Y);
 
 // A click on item Index of the information labels; item 6 renames the

@@ -42,7 +42,7 @@ void applyPanel(Form1& window, const OrderPanel& panel) {
   if (panel.setsNextTurnCaption) {
     // Without a caption the button shows its picture, here its face text.
     window.Command[1]->setText(panel.nextTurnCaption.empty() ? QStringLiteral("Next turn")
-                                                             : fromGameText(panel.nextTurnCaption));
+                                                             : buttonCaption(panel.nextTurnCaption));
   }
 }
 
@@ -84,7 +84,7 @@ void Form1::setOrderButtons() { applyPanel(*this, orderPanel()); }
 void Form1::refreshOrderControls() {
   const OrderControls controls = orderControls();
   applyPanel(*this, controls.buttons);
-  if (!controls.executeCaption.empty()) Command8->setText(fromGameText(controls.executeCaption));
+  if (!controls.executeCaption.empty()) Command8->setText(buttonCaption(controls.executeCaption));
   Command8->setVisible(!controls.executeCaption.empty());
   apply(controls.cancel, ButHelp);
   if (controls.orderLabel) labOrder->setText(fromGameText(*controls.orderLabel));

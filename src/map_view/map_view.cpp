@@ -18,6 +18,7 @@
 #include "map_view/sprites.h"
 #include "map_view/unit_counter.h"
 #include "platform/frontend.h"
+#include "platform/numbers.h"
 #include "platform/qt/blit.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
@@ -270,7 +271,7 @@ void Form1::VScroll1_Change() { HScroll1_Change(); }
 void Form1::picmap_MouseUp(int button, double X, double Y) {
   // While a turn, a computer turn, a load or an order runs, a click must not start another.
   if (busy_) return;
-  const HexXY hex = getHexAtPixel(static_cast<int>(std::lround(X)), static_cast<int>(std::lround(Y)));
+  const HexXY hex = getHexAtPixel(roundHalfEven(X), roundHalfEven(Y));
   ClickMap(hex.x, hex.y, button);
 }
 

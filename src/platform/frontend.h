@@ -27,6 +27,11 @@ public:
   virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                               const std::string& defaultText = {}) = 0;
 
+  // An input box for a text the file keeps as an item text (a name): its field
+  // refuses a comma, a double quote and a line break as they are typed.
+  virtual std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title = {},
+                                                 const std::string& defaultText = {}) = 0;
+
   // File dialogs. filter lists description and pattern pairs joined by "|"
   // ("Varnholt (.vh1) files|*.vh1"; patterns of one pair joined by ";"). An
   // empty initial folder opens where the dialog was last left. The chosen path
@@ -156,6 +161,9 @@ public:
   void message(const std::string&, const std::string&) override {}
   bool askYesNo(const std::string&, const std::string&) override { return false; }
   std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> itemTextBox(const std::string&, const std::string&, const std::string&) override {
     return std::nullopt;
   }
   std::filesystem::path openFileDialog(const std::string&, const std::filesystem::path&,

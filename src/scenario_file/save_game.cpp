@@ -317,5 +317,7 @@ void saveGame() {
     frontend().message("Save canceled", kFileTitle);
     return;
   }
+  // The Load dialog lists .vh1 files, so a name typed without an extension gets that one.
+  if (!path.has_extension()) path += ".vh1";
   saveGameTo(path);
 }

@@ -7,7 +7,8 @@
 
 struct GameState;
 
-// Asks for a file name and saves the game there ("Saved" or "Save canceled").
+// Asks for a file name and saves the game there ("Saved" or "Save canceled");
+// a name without an extension gets ".vh1".
 void saveGame();
 
 // Saves the game to the path; shows "Saved" and returns true, or shows "Save

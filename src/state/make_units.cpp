@@ -132,7 +132,7 @@ int32_t makeTHQ() {
     ++game.RegimeFormationCounter[r];
     name = formationOrdinal(game.RegimeFormationCounter[r]) + " THQ";
   } else {
-    const std::optional<std::string> answer = frontend().inputBox("Give a name to the new Tactical HQ.");
+    const std::optional<std::string> answer = frontend().itemTextBox("Give a name to the new Tactical HQ.");
     if (!answer || answer->size() < 2) return 0;
     name = answer->substr(0, kMaxTHQNameLength);
   }

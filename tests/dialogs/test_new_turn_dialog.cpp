@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +87,21 @@ TEST_F(NewTurnWindowTest, TheMapStaysHiddenUntilTheRightPasswordIsGiven) {
   showNewTurnWindow();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(game.ExitGameRequested);
+}
+
+// The caption and the address are game texts: their "&" is shown, not taken
+// as the mark of a shortcut key.
+TEST_F(NewTurnWindowTest, AnAmpersandInTheMailButtonShowsAsItself) {
+  game.PlayByEmail = 1;
+  game.RegimeEmail[2] = "r&d@south.example";
+  QString caption;
+  onceShown<Form6>([&](Form6* w) {
+    caption = w->Command3->text();
+    w->Command1->click();
+  });
+  showNewTurnWindow();
+  EXPECT_EQ(caption, "Save PBEM && Exit this game(Dont forget to mail it to r&&d@south.example)");
+  EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty());
 }
 
 TEST_F(NewTurnWindowTest, ClosingTheWindowAsksToQuitAndLeaves) {

@@ -6,6 +6,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "combat/battle_window.h"
+#include "dialogs/event_window.h"
+#include "dialogs/new_turn_dialog.h"
+#include "dialogs/transfer_dialog.h"
+#include "main_window/form7_window.h"
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
 #include "main_window/splash_window.h"
@@ -14,6 +19,7 @@
 #include "support/scripted_frontend.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "setup/start_game_dialog.h"
 
 namespace {
 
@@ -36,11 +42,15 @@ TEST(FrameWindow, CaptionSizeAndNoCloseButton) {
   EXPECT_EQ(&frontend(), static_cast<Frontend*>(&frame.windowFrontend()));
 }
 
-TEST(FrameWindow, RefusesToCloseFromOutside) {
+TEST(FrameWindow, ACloseFromOutsideEndsTheEventLoop) {
   MDIForm1 frame;
   startUp(frame);
-  EXPECT_FALSE(frame.close());
-  EXPECT_TRUE(frame.isVisible());
+  bool closed = false;
+  QTimer::singleShot(0, &frame, [&frame, &closed] { closed = frame.close(); });
+  // Should the close not end the loop, this ends it with another code.
+  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(closed);
 }
 
 TEST(FrameWindow, QuitEndsTheEventLoop) {
@@ -50,6 +60,44 @@ TEST(FrameWindow, QuitEndsTheEventLoop) {
   // Should Quit not end the loop, this ends it with another code.
   QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The windows the game opens over the map stand clear of the menu and the
+// order buttons: the panels at (520, 660) twips, the others centred on the
+// frame 500 twips above its middle.
+TEST(FrameWindow, StartUpPlacesTheGamesWindows) {
+  MDIForm1 frame;
+  startUp(frame);
+  const QPoint panel(520 / 15, 660 / 15);
+  EXPECT_EQ(battleWindow().pos(), panel);
+  EXPECT_EQ(form5().pos(), panel);
+  EXPECT_EQ(form6().pos(), panel);
+  EXPECT_EQ(form13().pos(), panel);
+  // Placed before the frame shows, when the windows know only their own sizes.
+  const QSize f = frame.size();
+  for (QWidget* centred : {static_cast<QWidget*>(&form19()), static_cast<QWidget*>(&form7Window())}) {
+    const QSize d = centred->size();
+    EXPECT_EQ(centred->pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15));
+  }
+}
+
+TEST(FrameWindow, AMaximisedFrameMovesNoDialog) {
+  QWidget frame;
+  frame.resize(1024, 768);
+  QWidget dialog(nullptr, Qt::Dialog);
+  dialog.resize(200, 100);
+  dialog.move(7, 9);
+  frame.setWindowState(Qt::WindowMaximized);
+  placeDialog(&frame, &dialog);
+  centerFrame(&frame, &dialog);
+  EXPECT_EQ(dialog.pos(), QPoint(7, 9));
+  frame.setWindowState(Qt::WindowNoState);
+  placeDialog(&frame, &dialog);
+  EXPECT_EQ(dialog.pos(), QPoint(34, 44));
+  centerFrame(&frame, &dialog);
+  const QSize f = frame.frameGeometry().size();
+  const QSize d = dialog.frameGeometry().size();
+  EXPECT_EQ(dialog.pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 33));
 }
 
 TEST(FrameWindow, LeavesNoDanglingFrontend) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/password_hash.h"
 #include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
@@ -138,6 +139,93 @@ TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(ui.statusLine(), "Your turn 3 has started in this Play by Email Game.");
   EXPECT_FALSE(window.busy());
+}
+
+// A hot-seat game saved with passwords goes on only for the player who knows
+// the password of the regime at play, also when it was saved in the first
+// turn; until then nothing of the map shows, and the turn goes on as saved.
+TEST_F(GameMenusTest, AHotSeatGameWithPasswordsResumesOnlyThroughThePassword) {
+  for (const int32_t turn : {3, 1}) {
+    SCOPED_TRACE(turn);
+    buildScenarioInEditor();
+    game.Turn = turn;
+    game.CurrentRegime = 2;
+    game.UsePasswords = 1;
+    game.RegimePassword[2] = hashPassword("s3cret");
+    const fs::path file = saveAs("hotseat.vh1");
+    window.picmap->show();
+    bool mapHidden = false;
+    bool lockedAfterAGuess = false;
+    windows.newTurnScripts = {[&](NewTurnRules& w) {
+      mapHidden = !window.picmap->isVisibleTo(&window);
+      w.Text1 = "guess";
+      w.Command2_Click();
+      lockedAfterAGuess = !w.Command1Visible && !w.briefingVisible;
+      logIn("s3cret")(w);
+    }};
+    loadFromMenu(file);
+    ASSERT_EQ(windows.newTurns.size(), 1u);
+    const NewTurnRules& opened = windows.newTurns[0].opened;
+    EXPECT_EQ(windows.newTurns[0].regime, 2);
+    EXPECT_TRUE(opened.passwordVisible);
+    EXPECT_FALSE(opened.Command1Visible);
+    EXPECT_EQ(opened.Command2Caption, "Log in");
+    EXPECT_TRUE(mapHidden);
+    EXPECT_TRUE(lockedAfterAGuess);
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Loaded", "Wrong Password"}));
+    EXPECT_TRUE(checkPassword("s3cret", game.RegimePassword[2]));
+    EXPECT_EQ(game.CurrentRegime, 2);
+    EXPECT_EQ(game.Turn, turn);
+    EXPECT_EQ(game.EditMode, 0);
+    EXPECT_TRUE(window.picmap->isVisibleTo(&window));
+    EXPECT_FALSE(window.busy());
+    windows.newTurns.clear();
+    ui.clearShown();
+  }
+}
+
+TEST_F(GameMenusTest, LeavingAtThePasswordOfAResumedGameClosesIt) {
+  game.Turn = 4;
+  game.CurrentRegime = 1;
+  game.UsePasswords = 1;
+  game.RegimePassword[1] = hashPassword("s3cret");
+  const fs::path file = saveAs("hotseat.vh1");
+  ui.yesNoAnswers = {true};
+  windows.newTurnScripts = {[](NewTurnRules& w) { w.Command4_Click(); }};
+  loadFromMenu(file);
+  EXPECT_EQ(windows.newTurns.size(), 1u);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::LeaveGame), 1);
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.RegimeCount, 0);
+  EXPECT_FALSE(window.picmap->isVisibleTo(&window));
+  EXPECT_FALSE(window.busy());
+}
+
+// Only a person's regime with a password of its own is locked.
+TEST_F(GameMenusTest, AResumedGameWithoutAPasswordToGiveGoesOnAtOnce) {
+  struct Case {
+    const char* what;
+    int32_t usePasswords;
+    bool stored;
+    int32_t ai;
+  } const cases[] = {
+      {"passwords off", 0, true, 0},
+      {"no password set yet", 1, false, 0},
+      {"a computer regime", 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    buildScenarioInEditor();
+    game.Turn = 2;
+    game.CurrentRegime = 2;
+    game.UsePasswords = c.usePasswords;
+    game.RegimeAI[2] = c.ai;
+    if (c.stored) game.RegimePassword[2] = hashPassword("s3cret");
+    loadFromMenu(saveAs("hotseat.vh1"));
+    EXPECT_TRUE(windows.newTurns.empty()) << c.what;
+    EXPECT_EQ(game.EditMode, 0) << c.what;
+    EXPECT_TRUE(window.picmap->isVisibleTo(&window)) << c.what;
+    ui.clearShown();
+  }
 }
 
 TEST_F(GameMenusTest, AnUnstartedCampaignStartsAtOnceForAPlayerOnly) {

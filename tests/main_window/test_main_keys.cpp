@@ -149,16 +149,21 @@ TEST(KeyActions, TheTurnTypedAtF12) {
     std::optional<std::string> answer;
     int32_t turn;
   };
-  for (const Case& c : {Case{"7", 7}, Case{" 2.5", 2}, Case{"3.5 rounds", 4}, Case{"abc", 0}, Case{std::nullopt, 0},
-                        Case{"-4", -4}, Case{"2147483647", 2147483647}}) {
+  for (const Case& c : {Case{"7", 7}, Case{" 2.5", 2}, Case{"3.5 rounds", 4}, Case{"1", 1}, Case{"1.4", 1},
+                        Case{"2147483647", 2147483647}}) {
     game.Turn = 9;
     setTurnFromAnswer(c.answer);
     EXPECT_EQ(game.Turn, c.turn) << c.answer.value_or("(cancel)");
   }
-  for (const char* beyond : {"2147483648", "-2147483649", "99999999999999"}) {
+  // Turn 0 would leave no game for the next "Next turn": a cancel and every
+  // answer below 1 leave the turn as it was.
+  for (const std::optional<std::string> refused :
+       {std::optional<std::string>{}, std::optional<std::string>{"abc"}, std::optional<std::string>{"0"},
+        std::optional<std::string>{"0.5"}, std::optional<std::string>{"-4"}, std::optional<std::string>{"2147483648"},
+        std::optional<std::string>{"-2147483649"}, std::optional<std::string>{"99999999999999"}}) {
     game.Turn = 9;
-    setTurnFromAnswer(std::string(beyond));
-    EXPECT_EQ(game.Turn, 9) << beyond;
+    setTurnFromAnswer(refused);
+    EXPECT_EQ(game.Turn, 9) << refused.value_or("(cancel)");
   }
 }
 

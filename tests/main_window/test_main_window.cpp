@@ -153,6 +153,22 @@ TEST_F(ClickMapTest, MouseUpConvertsThePixelAndIsIgnoredWhileBusy) {
   EXPECT_EQ(game.SelY, 2);
 }
 
+// Pixel 62 lies in hex (1, 2) and pixel 63 in hex (2, 2): a half between them
+// goes to the even pixel, as the move cost under the pointer does.
+TEST_F(ClickMapTest, AClickOnAHalfPixelRoundsToTheEvenPixel) {
+  struct Case {
+    double x;
+    int32_t selX;
+  } const cases[] = {{62.5, 1}, {61.5, 1}, {63.5, 2}, {62.4, 1}, {62.6, 2}};
+  for (const Case& c : cases) {
+    game.SelX = 9;
+    game.SelY = 9;
+    window.picmap_MouseUp(1, c.x, 60.0);
+    EXPECT_EQ(game.SelX, c.selX) << c.x;
+    EXPECT_EQ(game.SelY, 2) << c.x;
+  }
+}
+
 TEST_F(ClickMapTest, AScrollWithTheButtonHeldWaitsForTheTimer) {
   game.MapWidth = 100;
   game.MapHeight = 100;

@@ -49,6 +49,11 @@ public:
     asked.push_back(prompt);
     return std::nullopt;
   }
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& = {},
+                                         const std::string& = {}) override {
+    asked.push_back(prompt);
+    return std::nullopt;
+  }
   void playSound(const std::filesystem::path&) override { ++sounds; }
   void pause(int) override {}
   void showUnitTypeInfo(int type) override { typeInfos.push_back(type); }
@@ -312,6 +317,14 @@ TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
   for (auto [at, tip] : {std::pair{QPoint(20, 50), "Readiness"}, std::pair{QPoint(300, 5), "Formation Info Screen"}}) {
     QHelpEvent help(QEvent::ToolTip, at, panel.PicUnit->mapToGlobal(at));
     QApplication::sendEvent(panel.PicUnit, &help);
+    EXPECT_EQ(panel.PicUnit->toolTip(), tip);
+  }
+  // The pointer on a figure is over its label first; the panel still names the figure.
+  for (auto [label, tip] : {std::pair{panel.labelc[8], "Experience"},
+                            std::pair{panel.labelc[10], "Movement Points (you need at least 2pts to attack)"}}) {
+    const QPoint at(6, 8);
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
     EXPECT_EQ(panel.PicUnit->toolTip(), tip);
   }
 }

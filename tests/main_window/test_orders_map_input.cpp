@@ -1,6 +1,8 @@
 // The mouse over the map and the panels: cost under the pointer, the stack
 // panel, troop pictures, tool tips and renaming.
 
+#include <algorithm>
+
 #include "main_window/map_input_rules.h"
 #include "main_window/order_state.h"
 #include "orders_fixture.h"
@@ -68,6 +70,22 @@ TEST_F(MapInputTest, UnitPanelToolTips) {
       {150, 150, "Naval Combat Skill"},
       {200, 150, "Aerial Combat Skill"},
       {300, 300, "Formation Info Screen"},
+      // On the figures beside the headings.
+      {45, 60, "Readiness"},
+      {120, 60, "Experience"},
+      {195, 62, "Movement Points (you need at least 2pts to attack)"},
+      {130, 90, "Weight or Carry cap of unit"},
+      {35, 122, "Fame Points"},
+      {45, 150, "Retreat % (Retreats if this percentage is left of orginal force)"},
+      {135, 150, "Land Combat Skill"},
+      {185, 150, "Naval Combat Skill"},
+      {230, 150, "Aerial Combat Skill"},
+      // A figure reaching under the next heading leaves it that heading's tip.
+      {80, 60, "Experience"},
+      {150, 60, "Movement Points (you need at least 2pts to attack)"},
+      // The transport figure and the officer's name have no tip of their own.
+      {45, 88, "Formation Info Screen"},
+      {200, 120, "Formation Info Screen"},
   };
   for (const Case& c : cases) EXPECT_EQ(unitPanelToolTip(c.X, c.Y), c.tip) << c.X << "," << c.Y;
 }
@@ -81,6 +99,12 @@ TEST_F(MapInputTest, Renaming) {
   labelc_Click(6);
   EXPECT_EQ(game.UnitName[u], "Lions");
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Max 20 characters", "Dont use a quote please."}));
+  // A name is stored as an item text, so each box's field refuses what would break one.
+  const auto shown = ui.shown();
+  const auto itemTextBoxes = std::count_if(shown.begin(), shown.end(), [](const auto& s) {
+    return s.kind == ScriptedFrontend::Kind::ItemText && s.text == "Give new name for unit";
+  });
+  EXPECT_EQ(itemTextBoxes, 3);
   ui.inputAnswers = {std::string("ab")};
   labelc_Click(6);
   EXPECT_EQ(game.UnitName[u], "Lions");

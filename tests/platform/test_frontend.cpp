@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,6 +120,30 @@ TEST(QtDialogs, InputBoxesGiveTheTextOrACancel) {
 
   onceShown<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   EXPECT_FALSE(qt.inputBox("Give a name to the new Tactical HQ.").has_value());
+}
+
+// A name goes into the file as one item text: its field takes no comma, quote
+// or line break, whether typed, pasted or already in the default.
+TEST(QtDialogs, ItemTextBoxesRefuseCommasQuotesAndLineBreaks) {
+  QtDialogs qt;
+  QString defaultShown;
+  onceShown<QInputDialog>([&](QInputDialog* dialog) {
+    defaultShown = dialog->textValue();
+    auto* field = dialog->findChild<QLineEdit*>();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("A,b\"c"));
+    field->insert(QStringLiteral("d\r\ne,f"));
+    dialog->accept();
+  });
+  EXPECT_EQ(qt.itemTextBox("Give new name for unit", "Rename", "Old, \"name\""), "Abcdef");
+  EXPECT_EQ(defaultShown, QStringLiteral("Old name"));
+
+  // Other boxes take numbers and such as typed.
+  onceShown<QInputDialog>([](QInputDialog* dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("1,5"));
+    dialog->accept();
+  });
+  EXPECT_EQ(qt.inputBox("Set turn"), "1,5");
 }
 
 TEST(QtDialogs, ColoursComeBackRedInTheLowestByte) {

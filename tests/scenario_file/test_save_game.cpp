@@ -68,7 +68,6 @@ TEST(SaveGameTest, SaveRaisesThePoolSlotsToTheTypeCountAndSetsTheVersion) {
   ASSERT_TRUE(saveGameTo(folder.path() / "a"));
   EXPECT_EQ(engineVar(Ev::PoolSlots), game.TypeCount);
   EXPECT_EQ(game.FileVersion, 111);
-  // No extension is added to the chosen name.
   EXPECT_TRUE(fileExists(folder.path() / "a"));
   const std::string once = readFileBytes(folder.path() / "a");
   ASSERT_TRUE(saveGameTo(folder.path() / "a"));
@@ -96,6 +95,31 @@ TEST(SaveGameTest, TheDialogOffersCampaignFilesOnlyWithTheEditingMenu) {
   EXPECT_EQ(ui.shown()[5].title, "File I/O");
   EXPECT_TRUE(fileExists(folder.path() / "player.vh1"));
   EXPECT_TRUE(fileExists(folder.path() / "campaign.vh2"));
+}
+
+// The Load dialog lists .vh1 files only; a save it could not list would be lost to the player.
+TEST(SaveGameTest, ATypedNameWithoutExtensionIsSavedAsVh1) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+  } const cases[] = {
+      {"mygame", "mygame.vh1"},
+      {"savefile", "savefile.vh1"},
+      {"turn5.vh1", "turn5.vh1"},
+      {"campaign.vh2", "campaign.vh2"},
+      {"my.game", "my.game"},
+  };
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  for (const Case& c : cases) {
+    ui.fileAnswers.push_back(folder.path() / c.typed);
+    saveGame();
+    EXPECT_TRUE(fileExists(folder.path() / c.saved)) << c.typed;
+  }
+  EXPECT_FALSE(fileExists(folder.path() / "mygame"));
+  EXPECT_FALSE(fileExists(folder.path() / "savefile"));
+  EXPECT_EQ(ui.messages(), std::vector<std::string>(std::size(cases), "Saved"));
 }
 
 TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {

@@ -43,7 +43,7 @@ protected:
     bool locked = false;
     for (const auto& call : ui.calls) {
       if (call.kind == ScriptedFrontend::Kind::MakingHeadquarters) locked = call.on;
-      if (call.kind == ScriptedFrontend::Kind::Input) result.push_back(locked);
+      if (call.kind == ScriptedFrontend::Kind::ItemText) result.push_back(locked);
     }
     return result;
   }
@@ -206,6 +206,8 @@ TEST_F(MakeUnits, NamedTHQ) {
   ASSERT_GT(thq, 0);
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_EQ(ui.shown()[0].text, "Give a name to the new Tactical HQ.");
+  // The name is stored as an item text, so its field refuses what would break one.
+  EXPECT_EQ(ui.shown()[0].kind, ScriptedFrontend::Kind::ItemText);
   EXPECT_EQ(game.UnitName[thq], "Kampfgruppe Nord");
   EXPECT_EQ(game.UnitIsTHQ[thq], 1);
   EXPECT_EQ(game.UnitTheater[thq], 0);

@@ -15,6 +15,7 @@ bool isBox(Kind kind) {
     case Kind::Message:
     case Kind::Question:
     case Kind::Input:
+    case Kind::ItemText:
     case Kind::OpenFile:
     case Kind::SaveFile:
     case Kind::Colour: return true;
@@ -173,6 +174,16 @@ bool ScriptedFrontend::askYesNo(const std::string& text, const std::string& titl
 std::optional<std::string> ScriptedFrontend::inputBox(const std::string& prompt, const std::string& title,
                                                       const std::string&) {
   record({Kind::Input, prompt, title});
+  return inputAnswer(prompt);
+}
+
+std::optional<std::string> ScriptedFrontend::itemTextBox(const std::string& prompt, const std::string& title,
+                                                         const std::string&) {
+  record({Kind::ItemText, prompt, title});
+  return inputAnswer(prompt);
+}
+
+std::optional<std::string> ScriptedFrontend::inputAnswer(const std::string& prompt) {
   if (inputAnswers.empty()) {
     ADD_FAILURE() << "Unexpected input box: " << prompt;
     return std::nullopt;

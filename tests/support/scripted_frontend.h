@@ -21,7 +21,7 @@ class ScriptedFrontend : public Frontend {
 public:
   enum class Kind {
     // boxes and dialogs
-    Message, Question, Input, OpenFile, SaveFile, Colour,
+    Message, Question, Input, ItemText, OpenFile, SaveFile, Colour,
     // time and sound
     Sound, Pause, ProcessEvents,
     // redraws
@@ -63,7 +63,7 @@ public:
 
   // Answers, used in the order given.
   std::deque<bool> yesNoAnswers;
-  std::deque<std::optional<std::string>> inputAnswers;          // nullopt = cancel
+  std::deque<std::optional<std::string>> inputAnswers;          // nullopt = cancel; item text boxes too
   std::deque<std::optional<std::filesystem::path>> fileAnswers;  // nullopt = cancel
   std::deque<std::optional<std::uint32_t>> colourAnswers;        // nullopt = cancel
   bool failOnUnusedAnswers = true;
@@ -110,6 +110,9 @@ public:
   bool askYesNo(const std::string& text, const std::string& title = {}) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {}) override;
+  // Gives the scripted answer as it stands, so that the rules' own checks can be tried.
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title = {},
+                                         const std::string& defaultText = {}) override;
   std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                        const std::string& proposedName) override;
   std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
@@ -157,6 +160,7 @@ private:
   void forget(std::initializer_list<Kind> kinds);
   std::filesystem::path fileAnswer(Kind kind, const std::string& filter, const std::filesystem::path& folder,
                                    const std::string& proposedName);
+  std::optional<std::string> inputAnswer(const std::string& prompt);
 
   Frontend* previous_;
 };

@@ -22,6 +22,8 @@ std::string toGameText(const QString& text) {
   return bytes;
 }
 
+QString buttonCaption(std::string_view bytes) { return fromGameText(bytes).replace(u'&', QStringLiteral("&&")); }
+
 std::filesystem::path pathFromQt(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
 QString pathToQt(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }

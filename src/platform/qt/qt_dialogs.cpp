@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -16,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/item_text_field.h"
 
 namespace {
 
@@ -61,11 +63,24 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
+  return runInputBox(prompt, title, defaultText, false);
+}
+
+std::optional<std::string> QtDialogs::itemTextBox(const std::string& prompt, const std::string& title,
+                                                   const std::string& defaultText) {
+  return runInputBox(prompt, title, defaultText, true);
+}
+
+std::optional<std::string> QtDialogs::runInputBox(const std::string& prompt, const std::string& title,
+                                                   const std::string& defaultText, bool itemText) {
   QInputDialog dialog(parent_);
   dialog.setWindowTitle(titleOrDefault(title));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(fromGameText(prompt));
   dialog.setTextValue(fromGameText(defaultText));
+  if (itemText) {
+    if (QLineEdit* field = dialog.findChild<QLineEdit*>()) makeItemTextField(*field);
+  }
   // QInputDialog guesses rich text from the prompt; a prompt is only ever text.
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

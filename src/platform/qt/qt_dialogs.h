@@ -30,6 +30,9 @@ public:
   bool askYesNo(const std::string& text, const std::string& title = {});
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {});
+  // An input box whose field refuses what an item text cannot hold.
+  std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title = {},
+                                         const std::string& defaultText = {});
   std::filesystem::path openFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
                                        const std::string& proposedName);
   std::filesystem::path saveFileDialog(const std::string& filter, const std::filesystem::path& initialFolder,
@@ -40,6 +43,8 @@ public:
   void processEvents();
 
 private:
+  std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
+                                         const std::string& defaultText, bool itemText);
   std::filesystem::path runFileDialog(bool save, const std::string& filter,
                                       const std::filesystem::path& initialFolder, const std::string& proposedName);
 
