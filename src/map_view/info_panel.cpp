@@ -15,6 +15,7 @@
 #include "combat/carry_capacity.h"
 #include "combat/command_chain.h"
 #include "map_view/hex_terrain.h"
+#include "map_view/info_panel_rules.h"
 #include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
 #include "map_view/unit_counter.h"
@@ -666,38 +667,9 @@ void InfoPanel::drawTroopSlots(int32_t u, bool fog) {
   const int32_t P1 = frontPoints(infT, infQ);
   const int32_t P3 = frontPoints(artT, artQ);
   const int32_t P4 = frontPoints(armT, armQ);
-  const int32_t front = engineVar(Ev::FrontsizeLimit);
-  double R = front;
-  const double L = front / 3.0;
-  double I = 0, A = 0, M = 0;
   const bool frontArtillery = typeData(artT, 9) < 2;
-  if (infQ > 0) {
-    I = P1 >= L ? L : P1;
-    R -= I;
-  }
-  if (artQ > 0 && frontArtillery) {
-    A = P3 >= L ? L : P3;
-    R -= A;
-  }
-  if (armQ > 0) {
-    M = P4 >= L ? L : P4;
-    R -= M;
-  }
-  for (int32_t c = 0; c < front && R > 0;) {
-    ++c;
-    if (R > 0 && P1 >= I) {
-      I += 1;
-      R -= 1;
-    }
-    if (R > 0 && P3 >= A && frontArtillery) {
-      A += 1;
-      R -= 1;
-    }
-    if (R > 0 && P4 >= M) {
-      M += 1;
-      R -= 1;
-    }
-  }
+  const FrontShares shares = frontShares(P1, P3, P4, infQ > 0, artQ > 0, armQ > 0, frontArtillery, engineVar(Ev::FrontsizeLimit));
+  const double I = shares.infantry, A = shares.artillery, M = shares.armour;
 
   const int32_t theater = game.UnitTheater[u];
   static const std::array<std::array<const char*, 3>, 4> captions{{{"Soldier type", "Warship type", "Fighter type"},

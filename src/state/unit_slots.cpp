@@ -90,6 +90,9 @@ void registerTHQ(int32_t unit) {
 }
 
 void updateUnitStats(int32_t u) {
+  // The editor has no regime whose turn it is: whatever regime an editing
+  // step or a loaded file's header left behind does not stay.
+  if (game.EditMode == 1) game.CurrentRegime = 0;
   if (!isUnit(u)) return;
   int32_t kind = 0;
   if (game.UnitSHQSlot[u] > 0) kind = kCounterSHQ;

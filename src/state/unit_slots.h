@@ -31,5 +31,6 @@ int32_t getFreeSHQSlot();
 // regime's THQ list; a THQ keeps its number once it has one.
 void registerTHQ(int32_t unit);
 
-// Recomputes the unit's counter picture and THQ number.
+// Recomputes the unit's counter picture and THQ number. In the editing state
+// it leaves CurrentRegime at 0.
 void updateUnitStats(int32_t unit);

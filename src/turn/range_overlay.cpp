@@ -15,14 +15,11 @@ namespace {
 
 constexpr int32_t kMaxMoveSteps = 15;
 
-// Only the movement fill writes routes, and only inside its box; remembering
-// the union of those boxes lets the next reset clear just that instead of the
-// 3 MB route table.
-struct DirtyBox {
-  int32_t minX = 1, minY = 1, maxX = kMaxMap, maxY = kMaxMap;  // unknown at start: all of it
-  bool empty = false;
-};
-DirtyBox routeWrites;
+// Route entries are written by the movement fill, inside its box, and put
+// back by whoever restores a saved route table (the supply view). Keeping the
+// union of the boxes written since the last reset lets the reset clear just
+// that instead of the 3 MB route table, and still leave no entry behind.
+RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
@@ -198,12 +195,30 @@ void resetRangeRoutes() {
       game.HexRangeStep[x][y] = kRangeUnreachable;
     }
   }
-  if (!routeWrites.empty) {
+  if (!routeWrites.empty()) {
     for (int32_t x = routeWrites.minX; x <= routeWrites.maxX; ++x) {
       for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) game.HexRangePath[x][y] = {};
     }
-    routeWrites.empty = true;
+    routeWrites = RouteBox{};
   }
+}
+
+RouteBox routeEntriesWritten() { return routeWrites; }
+
+void noteRouteEntriesWritten(const RouteBox& box) {
+  if (box.empty()) return;
+  // Only the tables' own indices can hold entries.
+  const RouteBox inside{std::max(box.minX, 0), std::max(box.minY, 0), std::min(box.maxX, kMaxMap),
+                        std::min(box.maxY, kMaxMap)};
+  if (inside.empty()) return;
+  if (routeWrites.empty()) {
+    routeWrites = inside;
+    return;
+  }
+  routeWrites.minX = std::min(routeWrites.minX, inside.minX);
+  routeWrites.minY = std::min(routeWrites.minY, inside.minY);
+  routeWrites.maxX = std::max(routeWrites.maxX, inside.maxX);
+  routeWrites.maxY = std::max(routeWrites.maxY, inside.maxY);
 }
 
 void clearRange(bool noRedraw) {
@@ -255,7 +270,7 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y0 = std::max(1, oy - margin);
   const int32_t y1 = std::min(h, oy + margin);
   setRangeBox(x0, x1, y0, y1);
-  routeWrites = {x0, y0, x1, y1, false};
+  noteRouteEntriesWritten({x0, y0, x1, y1});
 
   for (int32_t pass = 1; pass <= steps; ++pass) {
     bool anyTaken = false;

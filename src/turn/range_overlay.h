@@ -22,5 +22,17 @@ void calcMoveRange(bool noRedraw);
 // route.
 void resetRangeRoutes();
 
+// A box of hexes, bounds included; empty when min is above max.
+struct RouteBox {
+  int32_t minX = 1, minY = 1, maxX = 0, maxY = 0;
+  bool empty() const { return minX > maxX || minY > maxY; }
+};
+// Where route entries may be set: the union of the boxes written since the
+// last reset, which clears all of it.
+RouteBox routeEntriesWritten();
+// Whoever writes route entries outside the movement fill (putting a saved
+// route table back, say) names the box it wrote, so the next reset clears it.
+void noteRouteEntriesWritten(const RouteBox& box);
+
 // Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
 int16_t clampRangeCost(int64_t cost);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "support/fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "state/move_unit.h"
+#include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 
 namespace {
@@ -96,6 +99,58 @@ TEST_F(SupplyFiguresTest, APendingOrderKeepsItsHexSelectionAndReach) {
   EXPECT_EQ(game.OrderHexSlot, 3);
   EXPECT_EQ(game.HexRangeCost[4][2], 12);
   EXPECT_EQ(game.HexRangeCost[9][9], 3);
+}
+
+// Every movement fill starts from empty routes. The supply view
+// puts back the route table of the pending move after its own supply fills;
+// the next move must not walk an entry left over from that table.
+TEST_F(SupplyFiguresTest, TheNextMoveAfterTheSupplyViewTakesOnlyTheHexesItCrossed) {
+  for (int x = 1; x <= 12; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      game.HexLandscape[x][y] = 1;
+      game.HexVisible[x][y] = 1;
+    }
+  const int32_t first = addTestUnit(1, 0, 4, 5);
+  game.UnitMP[first] = 3;
+  game.OrderMove = first;
+  game.OrderHexX = game.SelX = 4;
+  game.OrderHexY = game.SelY = 5;
+  game.OrderHexSlot = 1;
+  calcMoveRange(true);
+  ASSERT_EQ(game.HexRangeStep[7][5], 4);
+  const HexXY crossed = game.HexRangePath[7][5][2];  // a hex the first unit's route to (7, 5) passes
+  ASSERT_NE(crossed, (HexXY{0, 0}));
+
+  calcSupplyFigures();  // while the move is pending
+  ASSERT_EQ(game.HexRangePath[7][5][2], crossed) << "the pending move keeps its routes";
+  clearRange(true);
+  game.OrderMove = 0;
+
+  // Meanwhile the hex the first route crossed changed hands.
+  game.HexOwner[crossed.x][crossed.y] = 2;
+  const int32_t second = addTestUnit(1, 0, 6, 5);
+  game.UnitMP[second] = 1;
+  game.OrderMove = second;
+  game.OrderHexX = game.SelX = 6;
+  game.OrderHexY = game.SelY = 5;
+  game.OrderHexSlot = 1;
+  calcMoveRange(true);
+  ASSERT_EQ(game.HexRangeStep[7][5], 2);
+  // Past its route (all of it for a hex out of reach) every entry is empty.
+  int leftOver = 0;
+  for (int x = 1; x <= 12; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const int32_t step = game.HexRangeStep[x][y];
+      for (int k = std::max(step < 999 ? step : 0, 1); k <= kMaxRoutePath; ++k)
+        if (game.HexRangePath[x][y][k] != HexXY{0, 0}) ++leftOver;
+    }
+  EXPECT_EQ(leftOver, 0);
+
+  game.SelX = 7;
+  game.SelY = 5;
+  ASSERT_EQ(doMoveUnit(false), kMoveDone);
+  EXPECT_EQ(game.HexOwner[7][5], 1);
+  EXPECT_EQ(game.HexOwner[crossed.x][crossed.y], 2) << "a hex the move never crossed";
 }
 
 TEST_F(SupplyFiguresTest, NoPopulationDividerProducesNothing) {

@@ -124,6 +124,17 @@ TEST_F(GameMenusTest, TurnZeroLoadsForEditingAndAStartedGameForPlay) {
   }
 }
 
+// The editor keeps no regime, even when the
+// file's header names one.
+TEST_F(GameMenusTest, AScenarioLoadedForEditingKeepsNoRegime) {
+  addTestUnit(2, 0, 3, 3);
+  game.CurrentRegime = 2;
+  const fs::path file = saveAs("named.vh1");
+  loadFromMenu(file);
+  ASSERT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.CurrentRegime, 0);
+}
+
 TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
   game.Turn = 3;
   game.CurrentRegime = 2;

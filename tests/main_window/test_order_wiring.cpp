@@ -25,6 +25,7 @@
 #include "main_window/main_window_frontend.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "map_view/sprites.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/turn_fixtures.h"
@@ -369,6 +370,43 @@ TEST_F(OrderWiringTest, ThePanelShowsTheButtonsOfTheSelection) {
   window.setOrderButtons();
   EXPECT_EQ(shownButtons(), std::set<int>{1});
   EXPECT_EQ(window.Command[1]->text(), "AI PHASE 3/7");
+}
+
+// The hex a formation moves into passes to its regime before anything is
+// drawn, and the window draws it so at once, also while it stays selected.
+// (In our graphics set the selection mark keeps to the rim, so that the
+// owner's colour shows beside the counter: DefaultGraphicsSet tests.)
+TEST_F(OrderWiringTest, AHexMovedIntoIsDrawnInItsNewOwnersColourWhileItStaysSelected) {
+  const QRgb neutral = qRgb(140, 170, 90);
+  const QRgb north = qRgb(100, 140, 140);
+  const auto solid = [](QRgb colour) {
+    QImage hex(43, 41, QImage::Format_RGB32);
+    hex.fill(colour);
+    return hex;
+  };
+  // Plain hexes of one colour each and nothing else, so that the centre of a
+  // hex tells which owner it was drawn for.
+  SpritePic.set(1, solid(neutral));
+  SpritePic.set(20 + game.RegimeBaseHexSprite[1], solid(north));
+  SpritePic.set(1000 + 20 + game.RegimeBaseHexSprite[1], solid(north));
+  SpritePic.set(1001, solid(neutral));
+  game.HexOwner[4][4] = 0;
+  game.EngineVar[101] = 0;  // any formation may take land
+  const auto centre = [this](int x, int y) { return window.picmap->buffer().pixel(hexCentre(x, y).toPoint()); };
+  clickHex(4, 5);
+  window.Command[2]->click();
+  ASSERT_LT(game.HexRangeCost[4][4], 999);
+  ASSERT_EQ(centre(4, 4), neutral);
+
+  clickHex(4, 4);
+  ASSERT_EQ(game.HexUnit[4][4][1], own);
+  EXPECT_EQ(game.HexOwner[4][4], 1);
+  EXPECT_EQ(game.SelX, 4);
+  EXPECT_EQ(game.SelY, 4);
+  EXPECT_EQ(centre(4, 4), north);
+  window.DoDrawhex();
+  EXPECT_EQ(centre(4, 4), north);
+  for (int n : {1, 1001, 20 + game.RegimeBaseHexSprite[1], 1020 + game.RegimeBaseHexSprite[1]}) SpritePic.clear(n);
 }
 
 }  // namespace

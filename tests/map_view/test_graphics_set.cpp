@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "map_view/graphics_set.h"
+#include "map_view/hex_terrain.h"
+#include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
@@ -16,6 +19,7 @@
 #include "state/game_state.h"
 #include "support/fixtures.h"
 #include "support/scripted_frontend.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -420,6 +424,66 @@ TEST(DefaultGraphicsSet, LoadsCompletelyWithEveryNumberFilledAndNoOther) {
   }
   // each portrait set owns its numbers
   for (int i = 1; i <= 200; ++i) EXPECT_EQ(game.PortraitSet[i], (i - 1) / 40 + 1) << i;
+  for (int n = 0; n <= kMaxSprites; ++n) SpritePic.clear(n);
+}
+
+// The hex of a formation that has just moved stays selected, and its counter
+// covers the middle of the hex: the selection mark must leave a band in the
+// owner's colour on both sides of the counter, or a hex just taken looks
+// neutral until the selection moves on.
+TEST(DefaultGraphicsSet, ASelectedHexShowsItsOwnersColourBesideItsCounter) {
+  ScriptedFrontend frontend;
+  const fs::path previous = programFolder();
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  game.CustomDirs = 0;
+  const bool loaded = LoadSprites();
+  setProgramFolder(previous);
+  ASSERT_TRUE(loaded);
+
+  resetUnitTestGame(10, 10);
+  const int x = 5, y = 5;
+  game.HexLandscape[x][y] = 1;
+  game.FogOfExploration = 0;
+  QImage picture(43, 41, QImage::Format_RGB32);
+  QImage* const before = pictureBuffers.picmap;
+  pictureBuffers.picmap = &picture;
+  // The hex as DrawHex lays it: the terrain (with the mark while selected), then the counter.
+  const auto draw = [&](int counter, bool selected) {
+    picture.fill(Qt::black);
+    game.SelX = selected ? x : 0;
+    game.SelY = selected ? y : 0;
+    drawHexTerrain(x, y, 0, 0, 0, 1);
+    transBlt(picture, 0, 0, 43, 41, SpritePic[counter], 0, 0, 43, 41, 0);
+    return picture.copy();
+  };
+  // The widest run of the owner's hex picture in one row, walking from the
+  // hex's edge towards its middle.
+  const auto ownerBand = [](const QImage& drawn, const QImage& base, int row, int from, int step) {
+    int widest = 0, run = 0;
+    for (int px = from; px != 21; px += step) {
+      run = drawn.pixel(px, row) == base.pixel(px, row) ? run + 1 : 0;
+      widest = std::max(widest, run);
+    }
+    return widest;
+  };
+  for (int colour = 1; colour <= 15; ++colour) {
+    addTestRegime(1, {.colour = colour});
+    game.HexOwner[x][y] = 1;
+    const QImage& base = SpritePic[20 + colour];
+    for (int kind = 1; kind <= 8; ++kind) {
+      const int counter = 180 + 20 * kind + colour;
+      SCOPED_TRACE("colour " + std::to_string(colour) + ", counter " + std::to_string(counter));
+      const QImage plain = draw(counter, false);
+      const QImage selected = draw(counter, true);
+      EXPECT_NE(plain, selected) << "the selection shows";
+      for (int row = 12; row <= 28; ++row) {
+        ASSERT_GE(ownerBand(plain, base, row, 0, 1), 4) << "row " << row << ": the counter leaves a band";
+        EXPECT_GE(ownerBand(selected, base, row, 0, 1), 3) << "row " << row << ", left";
+        EXPECT_GE(ownerBand(selected, base, row, 42, -1), 3) << "row " << row << ", right";
+      }
+    }
+  }
+  pictureBuffers.picmap = before;
   for (int n = 0; n <= kMaxSprites; ++n) SpritePic.clear(n);
 }
 

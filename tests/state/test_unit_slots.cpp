@@ -252,4 +252,26 @@ TEST_F(UnitSlots, TypeCounterOverrides) {
   EXPECT_EQ(game.UnitSprite[wing], 180 + 160 + 20);
 }
 
+// In the editing state no regime stays
+// current after a unit's values are worked out, whichever regime a loaded
+// file's header or an editing step left behind.
+TEST_F(UnitSlots, EditingLeavesNoRegimeBehind) {
+  const int32_t f = addTestUnit(2, 0, 0, 0);
+  setTestTroops(f, 1, types.infantry, 10);
+  game.EditMode = 1;
+  game.CurrentRegime = 2;
+  updateUnitStats(f);
+  EXPECT_EQ(game.CurrentRegime, 0);
+  EXPECT_EQ(game.UnitSprite[f], 180 + 20 * 1 + 7) << "the unit keeps its own regime's colour";
+
+  game.CurrentRegime = 1;
+  updateUnitStats(0);  // not a unit: nothing to work out, still no regime left
+  EXPECT_EQ(game.CurrentRegime, 0);
+
+  game.EditMode = 0;
+  game.CurrentRegime = 2;
+  updateUnitStats(f);
+  EXPECT_EQ(game.CurrentRegime, 2) << "in a game the regime whose turn it is stays";
+}
+
 }  // namespace

@@ -397,16 +397,26 @@ QImage trench(int side, int level) {
 
 QImage selectionMark() {
   QImage img = cellCanvas();
-  QPainter p;
-  beginPainter(p, img);
-  p.setBrush(Qt::NoBrush);
-  // The mark stays well inside the hex: a hex is redrawn alone when the
-  // selection leaves it, and nothing would wipe what spilled onto a neighbour.
-  p.setPen(QPen(QColor(60, 44, 10), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(hexPolygon(3.5));
-  p.setPen(QPen(QColor(255, 226, 64), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(hexPolygon(3.5));
-  p.end();
+  // Two rings of the hex's own rim pixels, dark outside and bright inside.
+  // The mark keeps to the hex: a hex is redrawn alone when the selection
+  // leaves it, and nothing would wipe what spilled onto a neighbour. It keeps
+  // to the rim, too: a counter covers the middle of the hex, and the band
+  // between them is all that shows the owner's colour, so a hex a formation
+  // has just taken must not look neutral while it stays selected.
+  const auto onRim = [](int x, int y) {
+    return insideHex(x, y) &&
+           (!insideHex(x - 1, y) || !insideHex(x + 1, y) || !insideHex(x, y - 1) || !insideHex(x, y + 1));
+  };
+  for (int y = 0; y < kCellH; ++y) {
+    for (int x = 0; x < kCellW; ++x) {
+      if (!insideHex(x, y)) continue;
+      if (onRim(x, y)) {
+        img.setPixelColor(x, y, QColor(60, 44, 10));
+      } else if (onRim(x - 1, y) || onRim(x + 1, y) || onRim(x, y - 1) || onRim(x, y + 1)) {
+        img.setPixelColor(x, y, QColor(255, 226, 64));
+      }
+    }
+  }
   return img;
 }
 
