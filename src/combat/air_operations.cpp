@@ -11,6 +11,7 @@
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/unit_slots.h"
 #include "state/engine_vars.h"
 
 namespace {
@@ -116,18 +117,6 @@ void releaseUnit(int32_t unit) {
   if (game.UnitIsTHQ[unit] > 0) removeTHQ(unit);
   if (game.UnitSHQSlot[unit] > 0) removeSHQ(unit);
   game.UnitRegime[unit] = 0;
-}
-
-bool takeOutOfStack(int32_t x, int32_t y, int32_t unit) {
-  if (!isMapHex(x, y) || !isUnit(unit)) return false;
-  auto& stack = game.HexUnit[x][y];
-  for (int s = 1; s <= kStackSlots; ++s) {
-    if (stack[s] != unit) continue;
-    for (int k = s; k < kStackSlots; ++k) stack[k] = stack[k + 1];
-    stack[kStackSlots] = 0;
-    return true;
-  }
-  return false;
 }
 
 void doInterception(AirOperation& op) {

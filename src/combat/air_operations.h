@@ -15,8 +15,3 @@ void doInterdict(BattleReport& report);
 // Frees a unit's record; a headquarters first leaves its command list, so
 // that no formation keeps answering to a freed record.
 void releaseUnit(int32_t unit);
-
-// Empties the slot of hex (x, y) that holds the unit and closes the stack up.
-// The unit is looked up by number: removals earlier in the same operation may
-// have moved it down. False when it is not in that stack.
-bool takeOutOfStack(int32_t x, int32_t y, int32_t unit);

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/unit_slots.h"
 #include "state/engine_vars.h"
 
 namespace {

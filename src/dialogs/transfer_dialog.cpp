@@ -11,11 +11,11 @@
 #include <algorithm>
 
 #include "dialogs/transfer_rules.h"
-#include "main_window/order_state.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form5::mainWindow;
+std::function<void()> Form5::transferEnded;
 
 namespace {
 
@@ -150,7 +150,7 @@ void Form5::endTransfer() {
     mainWindow->show();
   }
   QApplication::processEvents();
-  dotransfer2();
+  if (transferEnded) transferEnded();
 }
 
 void Form5::closeEvent(QCloseEvent* event) {

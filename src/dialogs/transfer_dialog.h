@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +26,9 @@ public:
 
   // Set by the main window: the window disabled while this one is open.
   static QPointer<QWidget> mainWindow;
+  // Set by the main window: ends the transfer order once this window is left
+  // with OK or Cancel.
+  static std::function<void()> transferEnded;
 
   std::array<QLabel*, 6> t{};
   std::array<QLabel*, 6> a{};

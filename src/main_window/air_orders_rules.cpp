@@ -4,60 +4,41 @@
 #include <cstdint>
 
 #include "combat/air_operations.h"
-#include "main_window/order_executor.h"
+#include "combat/landing.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
+#include "state/sounds.h"
+#include "state/type_attributes.h"
+#include "state/unit_slots.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 
 namespace {
 
-constexpr int kSoundAirOrder = 13;
-constexpr int kAttrCarryCap = 2;
-constexpr int kAttrSupplyNeed = 11;
-
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-bool inMap(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-bool inSlot(int32_t s) { return s >= 1 && s <= kStackSlots; }
-
-int32_t typeAttr(int32_t type, int attr) {
-  if (type < 1 || type > kMaxTypes) return 0;
-  return game.TypeData[type][attr];
-}
-
-int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
-  if (!inMap(x, y) || !inSlot(slot)) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
-
-int32_t orderingUnit() { return unitAt(game.OrderHexX, game.OrderHexY, game.OrderHexSlot); }
-int32_t selectedUnit() { return unitAt(game.SelX, game.SelY, game.SelSlot); }
-
-bool targetOutOfReach() { return !inMap(game.SelX, game.SelY) || game.HexRangeCost[game.SelX][game.SelY] >= kRangeUnreachable; }
+bool targetOutOfReach() { return !isMapHex(game.SelX, game.SelY) || game.HexRangeCost[game.SelX][game.SelY] >= kRangeUnreachable; }
 int32_t targetRangeCost() { return game.HexRangeCost[game.SelX][game.SelY]; }
 
 // The unit that flies a bombing or an interdiction: the air wing aboard a
 // carrier, else the ordering unit itself.
 int32_t strikeFlyer(int32_t a) {
   const int32_t cargo = game.UnitCargo[a];
-  if (isUnit(cargo) && game.UnitTheater[cargo] == 2) return cargo;
+  if (isUnit(cargo) && game.UnitTheater[cargo] == kAir) return cargo;
   return a;
 }
 
-int64_t troopsTimesAttr(int32_t u, int attr) {
-  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
-  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
+int64_t troopsTimesAttr(int32_t u, Attr attr) {
   int64_t sum = 0;
-  for (int k = 0; k < 4; ++k)
-    if (types[k] > 0) sum += static_cast<int64_t>(typeAttr(types[k], attr)) * qtys[k];
+  for (int s = 1; s <= kTroopSlots; ++s)
+    if (slotType(u, s) > 0) sum += static_cast<int64_t>(typeAttr(slotType(u, s), attr)) * slotQty(u, s);
   return sum;
 }
 
 void playOrderSound() {
-  if (game.SoundOff == 0) frontend().playSound(game.SoundFile[kSoundAirOrder]);
+  if (game.SoundOff == 0) frontend().playSound(soundFile(Sound::AirOrderFighter));
 }
 
 void chargeMP(int32_t unit, int64_t cost) {
@@ -85,12 +66,6 @@ void loseTroops(int32_t unit) {
   game.UnitReadiness[unit] = std::max(game.UnitReadiness[unit] - 20, 10);
 }
 
-int32_t freeSlot(int32_t x, int32_t y) {
-  for (int s = 1; s <= kStackSlots; ++s)
-    if (game.HexUnit[x][y][s] == 0) return s;
-  return 0;
-}
-
 }  // namespace
 
 AirOrderEnd airSupplyOrder(BattleReport& report) {
@@ -111,8 +86,8 @@ AirOrderEnd airSupplyOrder(BattleReport& report) {
   if (game.UnitSupply[q] == 0) return AirOrderEnd::Pending;
   if (!isUnit(a)) return AirOrderEnd::Pending;
 
-  const int64_t need = troopsTimesAttr(b, kAttrSupplyNeed);
-  const int64_t capacity = static_cast<int64_t>(typeAttr(game.UnitMobType[a], kAttrCarryCap)) * game.UnitMobQty[a];
+  const int64_t need = troopsTimesAttr(b, Attr::SupplyNeed);
+  const int64_t capacity = static_cast<int64_t>(typeAttr(game.UnitMobType[a], Attr::CarryCap)) * game.UnitMobQty[a];
   if (capacity <= 0) {
     frontend().message("You can only use cargo aircraft to airsupply.");
     return AirOrderEnd::Pending;
@@ -182,9 +157,10 @@ AirOrderEnd airliftOrder(BattleReport& report) {
   bool lost = after <= 0 || before <= 0;
   if (!lost) {
     lost = true;
-    for (int32_t* qty : {&game.UnitInfQty[lifted], &game.UnitMobQty[lifted], &game.UnitArtQty[lifted], &game.UnitArmQty[lifted]}) {
-      *qty = floorToInt(static_cast<double>(*qty) * after / before);
-      if (*qty != 0) lost = false;
+    for (int s = 1; s <= kTroopSlots; ++s) {
+      int32_t& qty = *troopSlot(lifted, s).qty;
+      qty = floorToInt(static_cast<double>(qty) * after / before);
+      if (qty != 0) lost = false;
     }
   }
   if (lost) {
@@ -214,7 +190,7 @@ AirOrderEnd airliftOrder(BattleReport& report) {
       if (placeLander(lifted, sx, sy)) {
         game.UnitMP[lifted] = 0;
         loseTroops(lifted);
-      } else if (const int32_t back = freeSlot(keptX, keptY); back > 0) {
+      } else if (const int32_t back = firstEmptySlot(keptX, keptY); back > 0) {
         game.HexUnit[keptX][keptY][back] = lifted;
       }
     }
@@ -225,7 +201,7 @@ AirOrderEnd airliftOrder(BattleReport& report) {
     }
     game.HexOwner[sx][sy] = game.CurrentRegime;
     takeOutOfStack(game.OrderHexX, game.OrderHexY, lifted);
-    const int32_t s = freeSlot(sx, sy);
+    const int32_t s = firstEmptySlot(sx, sy);
     if (s > 0) game.HexUnit[sx][sy][s] = lifted;
     game.UnitMP[lifted] = 0;
     loseTroops(lifted);
@@ -252,7 +228,7 @@ AirOrderEnd strategicBombingOrder(BattleReport& report) {
     frontend().message("Unit does not have 2 MP left.");
     return AirOrderEnd::Pending;
   }
-  if (game.HexLandscape[game.SelX][game.SelY] != 3) {
+  if (game.HexLandscape[game.SelX][game.SelY] != kUrban) {
     frontend().message("You can only strategicly bomb Towns!");
     return AirOrderEnd::Pending;
   }

@@ -4,23 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "main_window/order_state.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/type_attributes.h"
 
 namespace {
 
-constexpr int kAttrArtilleryRange = 9;
 // The player's own choice stops here; the tables hold twice as many for the
 // battle's and the computer's use.
 constexpr int32_t kMaxJoined = 20;
 constexpr int32_t kMinAttackMP = 2;
-
-int32_t typeAttr(int32_t type, int attr) {
-  if (type < 1 || type > kMaxTypes) return 0;
-  return game.TypeData[type][attr];
-}
 
 int32_t distanceToTarget() { return calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY); }
 
@@ -39,8 +34,8 @@ int32_t listedAt() {
 bool artyok2(int32_t slot) {
   const int32_t u = stackUnit(game.SelX, game.SelY, slot);
   const int32_t d = distanceToTarget();
-  if (game.UnitTheater[u] == 0 && game.UnitArtQty[u] > 0) return d <= typeAttr(game.UnitArtType[u], kAttrArtilleryRange);
-  if (game.UnitTheater[u] == 1) return d <= typeAttr(game.UnitInfType[u], kAttrArtilleryRange);
+  if (game.UnitTheater[u] == kLand && game.UnitArtQty[u] > 0) return d <= typeAttr(game.UnitArtType[u], Attr::ArtilleryRange);
+  if (game.UnitTheater[u] == kNaval) return d <= typeAttr(game.UnitInfType[u], Attr::ArtilleryRange);
   return false;
 }
 
@@ -50,7 +45,7 @@ void Picture2_Click() {
   if (computerRegimePlaying() || game.OrderAttack <= 0) return;
   Frontend& ui = frontend();
   const int32_t u = selectedUnit();
-  if (u > 0 && game.UnitTheater[u] == 2) {
+  if (u > 0 && game.UnitTheater[u] == kAir) {
     ui.message("Air Units Cannot join attack. Use interdict to use them seperatly.");
     return;
   }

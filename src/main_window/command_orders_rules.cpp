@@ -1,22 +1,16 @@
 #include "main_window/command_orders_rules.h"
 
+#include "dialogs/transfer_rules.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
-#include "dialogs/transfer_rules.h"
+#include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
 #include "turn/supply_range.h"
-#include "state/engine_vars.h"
 
 namespace {
-
-bool isUnit(int32_t u) { return u > 0 && u <= kMaxUnits; }
-
-int32_t unitAt(int32_t x, int32_t y, int32_t slot) {
-  if (x < 0 || x > kMaxMap || y < 0 || y > kMaxMap || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
 
 int32_t hqOf(int32_t u) { return isUnit(u) && isUnit(game.UnitHQ[u]) ? game.UnitHQ[u] : 0; }
 bool isSHQ(int32_t u) { return isUnit(u) && game.UnitSHQSlot[u] > 0; }
@@ -42,7 +36,7 @@ void endChangeCommand() {
   game.PrevSelX = game.SelX;
   game.PrevSelY = game.SelY;
 
-  const int32_t a = unitAt(game.SelX, game.SelY, game.SelSlot);
+  const int32_t a = stackUnit(game.SelX, game.SelY, game.SelSlot);
   if (isUnit(a) && game.UnitIsTHQ[a] == 1) {
     for (int32_t x = 1; x <= game.MapWidth && x <= kMaxMap; ++x)
       for (int32_t y = 1; y <= game.MapHeight && y <= kMaxMap; ++y)
@@ -61,8 +55,8 @@ void endChangeCommand() {
 }  // namespace
 
 ChangeCommandEnd changeCommandOrder() {
-  const int32_t a = unitAt(game.OrderHexX, game.OrderHexY, game.OrderHexSlot);
-  const int32_t b = unitAt(game.SelX, game.SelY, game.SelSlot);
+  const int32_t a = stackUnit(game.OrderHexX, game.OrderHexY, game.OrderHexSlot);
+  const int32_t b = stackUnit(game.SelX, game.SelY, game.SelSlot);
   if (b == 0) {
     game.OrderChangeCommand = 0;
     return ChangeCommandEnd::NoUnit;
@@ -121,8 +115,8 @@ std::string transferChainRefusal(int32_t giver, int32_t receiver) {
 }
 
 TransferOrderEnd transferOrder() {
-  const int32_t s = unitAt(game.OrderHexX, game.OrderHexY, game.OrderHexSlot);
-  const int32_t d = unitAt(game.SelX, game.SelY, game.SelSlot);
+  const int32_t s = stackUnit(game.OrderHexX, game.OrderHexY, game.OrderHexSlot);
+  const int32_t d = stackUnit(game.SelX, game.SelY, game.SelSlot);
   const std::string refusal = transferChainRefusal(s, d);
   if (!refusal.empty()) frontend().message(refusal);
   // A giver that is gone (no unit at the order hex) has nothing to give.

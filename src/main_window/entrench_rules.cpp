@@ -3,26 +3,25 @@
 #include <cstdint>
 #include <string>
 
-#include "main_window/order_state.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
-#include "state/engine_vars.h"
 
 namespace {
 
-constexpr int kAttrEngineerSkill = 12;
 constexpr int32_t kMaxEntrenchLevel = 3;
-
-bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
 
 void arm() {
   const int32_t u = selectedUnit();
   const bool own = (u > 0 && game.UnitRegime[u] == game.CurrentRegime) ||
                    game.HexOwner[game.SelX][game.SelY] == game.CurrentRegime;
-  if (u == 0 || !own || game.UnitTheater[u] != 0 || game.SelHexUnits == 0 || game.SelSlot <= 0) return;
+  if (u == 0 || !own || game.UnitTheater[u] != kLand || game.SelHexUnits == 0 || game.SelSlot <= 0) return;
   game.OrderHexX = game.SelX;
   game.OrderHexY = game.SelY;
   game.OrderHexSlot = game.SelSlot;
@@ -68,14 +67,14 @@ void build(int32_t side) {
   // Raising a side from level L costs the parameter of level L + 1.
   const int64_t cost = entrenchmentCost(level + 1);
   int64_t skill = 0;
-  if (game.UnitTheater[f] == 0 && game.UnitInfQty[f] >= 1) {
+  if (game.UnitTheater[f] == kLand && game.UnitInfQty[f] >= 1) {
     const int32_t type = game.UnitInfType[f];
-    const int64_t perTroop = type >= 1 && type <= kMaxTypes ? game.TypeData[type][kAttrEngineerSkill] : 0;
+    const int64_t perTroop = isType(type) ? typeAttr(type, Attr::EngineerSkill) : 0;
     skill = perTroop * game.UnitInfQty[f];
   }
   // A cost the editor set to 0 or below would let a formation without any
   // skill build for nothing; without skill there is no fortification.
-  if (game.UnitTheater[f] != 0 || game.UnitInfQty[f] < 1 || skill < cost || skill <= 0) {
+  if (game.UnitTheater[f] != kLand || game.UnitInfQty[f] < 1 || skill < cost || skill <= 0) {
     ui.message("Only units with infantry with enough engineer skill can build fortifications. You need " +
                std::to_string(cost) + " skill points, and you only have: " + std::to_string(skill));
     return;
@@ -131,7 +130,7 @@ void clickEntrench() {
     cancelOnOrderHex();
     return;
   }
-  if (game.SelX < 1 || game.SelX > kMaxMap || game.SelY < 1 || game.SelY > kMaxMap) return;
+  if (!isMapHex(game.SelX, game.SelY)) return;
   if (game.HexRangeCost[game.SelX][game.SelY] > 0) return;
   for (int32_t side = 1; side <= kHexSides; ++side) {
     if (getHexNeighbour(game.OrderHexX, game.OrderHexY, side) == HexXY{game.SelX, game.SelY}) {

@@ -3,19 +3,19 @@
 #include <cstdint>
 
 #include "combat/carry_capacity.h"
-#include "main_window/order_executor.h"
-#include "main_window/order_state.h"
+#include "combat/landing.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "state/unit_slots.h"
 #include "turn/fog_of_war.h"
 
 namespace {
 
 constexpr int32_t kLandingReadinessLoss = 30;
 constexpr int32_t kLandingReadinessFloor = 10;
-
-bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
 
 void landingCosts(int32_t k) {
   game.UnitMP[k] = 0;
@@ -30,12 +30,6 @@ void selectionMarkOnFleet() {
   game.PrevSelY = game.SelY;
 }
 
-int32_t lowestEmptySlot(int32_t x, int32_t y) {
-  for (int32_t s = 1; s <= kStackSlots; ++s)
-    if (game.HexUnit[x][y][s] == 0) return s;
-  return 0;
-}
-
 }  // namespace
 
 FleetOrderEnd unloadOrder(BattleReport& report) {
@@ -43,11 +37,11 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   const int32_t fleet = orderingUnit();
   const int32_t k = game.UnitCargo[fleet];
   // An empty fleet has nobody to land; it must not take the coast by itself.
-  if (fleet == 0 || k < 1 || k > kMaxUnits) return FleetOrderEnd::Pending;
+  if (fleet == 0 || !isUnit(k)) return FleetOrderEnd::Pending;
   const int32_t x = game.SelX;
   const int32_t y = game.SelY;
-  if (x < 1 || x > kMaxMap || y < 1 || y > kMaxMap) return FleetOrderEnd::Pending;
-  if (game.UnitTheater[k] == 2) {
+  if (!isMapHex(x, y)) return FleetOrderEnd::Pending;
+  if (game.UnitTheater[k] == kAir) {
     ui.message("You can only unload an air unit inside a town.");
     return FleetOrderEnd::Pending;
   }
@@ -61,7 +55,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   }
   const int32_t owner = game.HexOwner[x][y];
   const int32_t current = game.CurrentRegime;
-  if (owner != current && owner != 0 && isRegime(owner) && isRegime(current) &&
+  if (owner != current && isRegime(owner) && isRegimeIndex(current) &&
       game.RegimeRelation[current][owner] == 1) {
     ui.message("You can't invade a regime you are at peace with.");
     return FleetOrderEnd::Pending;
@@ -69,7 +63,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   if (game.HexLandscape[x][y] == kMountains) return FleetOrderEnd::Pending;
 
   if (owner != current && stackUnit(x, y, 1) == 0) {
-    game.HexUnit[x][y][lowestEmptySlot(x, y)] = k;
+    game.HexUnit[x][y][firstEmptySlot(x, y)] = k;
     game.HexOwner[x][y] = current;
     game.UnitCargo[fleet] = 0;
     landingCosts(k);
@@ -91,7 +85,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   if (owner != current) {
     for (int32_t s = 1; s <= kStackSlots; ++s) {
       const int32_t d = stackUnit(x, y, s);
-      if (d > 0 && game.UnitTheater[d] == 1 && game.UnitInfQty[d] > 0) {
+      if (d > 0 && game.UnitTheater[d] == kNaval && game.UnitInfQty[d] > 0) {
         ui.message("You cannot invade town with warships in port");
         return FleetOrderEnd::Pending;
       }
@@ -121,7 +115,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   }
 
   if (game.HexUnit[x][y][3] != 0) return FleetOrderEnd::Pending;
-  game.HexUnit[x][y][lowestEmptySlot(x, y)] = k;
+  game.HexUnit[x][y][firstEmptySlot(x, y)] = k;
   game.UnitMP[k] = 0;
   game.UnitCargo[fleet] = 0;
   ui.redrawHex(x, y);
@@ -136,7 +130,7 @@ FleetOrderEnd loadOrder() {
   const int32_t fleet = orderingUnit();
   const int32_t k = selectedUnit();
   const bool boards = fleet > 0 && k > 0 && k != fleet && game.UnitRegime[k] == game.CurrentRegime &&
-                      game.UnitTheater[k] != 1 && game.UnitMP[k] >= 1 && game.UnitCargo[fleet] == 0 &&
+                      game.UnitTheater[k] != kNaval && game.UnitMP[k] >= 1 && game.UnitCargo[fleet] == 0 &&
                       game.UnitSHQSlot[k] == 0 && calcWeight(k) <= calcCarryCap(fleet, k);
   if (!boards) return FleetOrderEnd::Pending;
   const int32_t leftX = game.SelX;

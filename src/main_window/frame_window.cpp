@@ -18,6 +18,7 @@
 #include "dialogs/transfer_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
+#include "main_window/order_state.h"
 #include "main_window/splash_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
@@ -77,6 +78,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form6::mainWindow = form1_;
   Form19::mainWindow = form1_;
   Form5::mainWindow = form1_;
+  Form5::transferEnded = dotransfer2;
   Form13::mainWindow = form1_;
   Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
   qApp->installEventFilter(this);

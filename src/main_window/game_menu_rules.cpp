@@ -11,7 +11,6 @@
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
 #include "state/bounds.h"
-#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/reports.h"
@@ -23,7 +22,7 @@ namespace {
 
 int32_t regimesInPlay() { return std::clamp(game.RegimeCount, 0, kMaxRegimes); }
 
-bool isComputerRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex && game.RegimeAI[r] > 0; }
+bool isComputerRegime(int32_t r) { return isRegimeIndex(r) && game.RegimeAI[r] > 0; }
 
 // The range overlay as a pending order left it; the supply view borrows it.
 struct RangeOverlay {
@@ -106,7 +105,7 @@ void enterLoadedState() {
   if (game.Turn > 0) {
     game.EditMode = 0;
     const int32_t r = game.CurrentRegime;
-    ui.setTurnLabels(r >= 0 && r <= kMaxRegimeIndex ? game.RegimeName[r] : std::string(), numberText(game.Turn));
+    ui.setTurnLabels(isRegimeIndex(r) ? game.RegimeName[r] : std::string(), numberText(game.Turn));
     ui.setStatusLine("Welcome back to your game.");
   } else {
     game.EditMode = 1;
@@ -229,7 +228,7 @@ void calcSupplyFigures() {
     for (int y = 1; y <= height; ++y)
       for (int s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[x][y][s];
-        if (u < 1 || u > kMaxUnits || game.UnitRegime[u] != game.CurrentRegime || game.UnitSHQSlot[u] < 1) continue;
+        if (!isUnit(u) || game.UnitRegime[u] != game.CurrentRegime || game.UnitSHQSlot[u] < 1) continue;
         game.OrderHexX = x;
         game.OrderHexY = y;
         game.OrderHexSlot = s;

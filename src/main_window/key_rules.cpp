@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/game_state.h"
@@ -22,11 +23,6 @@ constexpr OrderLetter kOrderLetters[] = {
     {'U', 13}, {'I', 14}, {'S', 15}, {'O', 16}, {'R', 17}, {'D', 21}, {'F', 18}, {'Y', 19},
 };
 
-bool computerPlays() {
-  const int32_t r = game.CurrentRegime;
-  return game.EditMode == 0 && r >= 0 && r <= kMaxRegimeIndex && game.RegimeAI[r] > 0;
-}
-
 bool lettersAllowed() {
   if (game.OrderAttack != 0 || game.OrderMove != 0 || game.OrderTransfer != 0 || game.OrderChangeCommand != 0)
     return false;
@@ -43,7 +39,7 @@ int orderButtonOfKey(int keyCode) {
 
 KeyCommand keyCommand(int keyCode, bool busy) {
   if (busy) return {};
-  const bool orders = !computerPlays();
+  const bool orders = !computerRegimePlaying();
   switch (keyCode) {
     case vk::F1:
       return {KeyAction::SwitchSound};

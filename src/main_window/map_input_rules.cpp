@@ -4,9 +4,10 @@
 #include <string>
 
 #include "main_window/attack_joining.h"
-#include "main_window/order_state.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "turn/range_overlay.h"
 
@@ -23,7 +24,7 @@ std::string moveCostCaption(int32_t cost) {
 }
 
 std::optional<std::string> picmapMouseMoveOverHex(int32_t x, int32_t y) {
-  if (game.OrderMove <= 0 || x <= 0 || y <= 0 || x > kMaxMap || y > kMaxMap) return std::nullopt;
+  if (game.OrderMove <= 0 || !isMapHex(x, y)) return std::nullopt;
   return moveCostCaption(game.HexRangeCost[x][y]);
 }
 
@@ -95,7 +96,7 @@ std::string unitPanelToolTip(double X, double Y) {
 
 void labelc_Click(int32_t index) {
   if (index != kNameLabel || game.SelSlot <= 0) return;
-  if (game.SelX < 1 || game.SelX > kMaxMap || game.SelY < 1 || game.SelY > kMaxMap) return;
+  if (!isMapHex(game.SelX, game.SelY)) return;
   if (game.HexOwner[game.SelX][game.SelY] != game.CurrentRegime && game.EditMode != 1) return;
   const int32_t u = selectedUnit();
   if (u == 0) return;

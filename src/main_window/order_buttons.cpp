@@ -17,6 +17,7 @@
 #include "main_window/map_input_rules.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_panel_rules.h"
+#include "main_window/order_common.h"
 #include "main_window/order_state.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"

@@ -10,15 +10,13 @@
 #include "main_window/command_orders_rules.h"
 #include "main_window/entrench_rules.h"
 #include "main_window/fleet_orders.h"
-#include "main_window/order_state.h"
+#include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 
 namespace {
-
-bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
 
 void endMove() {
   Frontend& ui = frontend();
@@ -108,52 +106,4 @@ void Command8_Click(BattleReport& report) {
     game.PaintLandscapeOn = 0;
     ui.orderControlsChanged();
   }
-}
-
-void closeUpStack(int32_t x, int32_t y) {
-  if (!onTables(x, y)) return;
-  auto& s = game.HexUnit[x][y];
-  if (s[1] == 0 && s[2] != 0) {
-    s[1] = s[2];
-    s[2] = s[3];
-    s[3] = 0;
-  }
-  if (s[2] == 0 && s[3] != 0) {
-    s[2] = s[3];
-    s[3] = 0;
-  }
-}
-
-void leaveStack(int32_t x, int32_t y, int32_t slot) {
-  if (!onTables(x, y) || slot < 1 || slot > kStackSlots) return;
-  auto& s = game.HexUnit[x][y];
-  for (int32_t k = slot; k < kStackSlots; ++k) s[k] = s[k + 1];
-  s[kStackSlots] = 0;
-}
-
-bool landingAssault(int32_t lander, int32_t fromX, int32_t fromY, BattleReport& report) {
-  game.AttackerX[1] = fromX;
-  game.AttackerY[1] = fromY;
-  game.AttackerSlot[1] = lander;
-  game.AttackerCount = 1;
-  game.OrderUnload = 1;
-  game.OrderHexX = game.SelX;
-  game.OrderHexY = game.SelY;
-  doAttack(report);
-  return game.UnitRegime[lander] > 0;
-}
-
-bool placeLander(int32_t lander, int32_t x, int32_t y) {
-  if (!onTables(x, y)) return false;
-  const int32_t regime = game.UnitRegime[lander];
-  int32_t free = 0;
-  for (int32_t s = kStackSlots; s >= 1; --s) {
-    const int32_t u = stackUnit(x, y, s);
-    if (u > 0 && game.UnitRegime[u] != regime) return false;
-    if (game.HexUnit[x][y][s] == 0) free = s;
-  }
-  if (free == 0) return false;
-  game.HexUnit[x][y][free] = lander;
-  game.HexOwner[x][y] = regime;
-  return true;
 }

@@ -6,13 +6,11 @@
 #include <string>
 
 #include "main_window/attack_joining.h"
-#include "main_window/order_state.h"
+#include "main_window/order_common.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 namespace {
-
-bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
 
 void show(OrderPanel& p, std::initializer_list<int> buttons) {
   for (int n : buttons) p.command[n] = ButtonChange::Show;
@@ -49,13 +47,13 @@ OrderPanel orderPanel() {
   OrderPanel p;
   const int32_t x = game.SelX;
   const int32_t y = game.SelY;
-  const bool onMap = onTables(x, y);
+  const bool onTables = isMapHex(x, y);
   const bool slotSelected = game.SelSlot > 0;
   const int32_t u = selectedUnit();
-  int32_t r = onMap ? game.HexOwner[x][y] : 0;
+  int32_t r = onTables ? game.HexOwner[x][y] : 0;
   if (r == 0 && u > 0) r = game.UnitRegime[u];
   const int32_t current = game.CurrentRegime;
-  const bool population = onMap && game.HexPopulation[x][y] > 0;
+  const bool population = onTables && game.HexPopulation[x][y] > 0;
   const bool slot3Empty = stackUnit(x, y, 3) == 0;
 
   if (game.EditMode == 0) {
@@ -63,13 +61,13 @@ OrderPanel orderPanel() {
     p.ButHelp = ButtonChange::Hide;
     p.command[1] = ButtonChange::Show;
     p.setsNextTurnCaption = true;
-    const bool computer = isRegime(current) && game.RegimeAI[current] > 0;
+    const bool computer = isRegimeIndex(current) && game.RegimeAI[current] > 0;
     if (computer && game.AnalysisMode) {
       p.nextTurnCaption = "AI PHASE " + std::to_string(game.AIPhase + 1) + "/" + std::to_string(game.AIPhaseCount);
     }
-    if (!isRegime(current) || game.RegimeAI[current] != 0) return p;
+    if (!isRegimeIndex(current) || game.RegimeAI[current] != 0) return p;
     const bool own = r == current;
-    const bool atWar = r == 0 || (isRegime(r) && game.RegimeRelation[current][r] == 0);
+    const bool atWar = r == 0 || (isRegimeIndex(r) && game.RegimeRelation[current][r] == 0);
     if (own && slotSelected) show(p, {2});
     if (!own && slotSelected && atWar) show(p, {3});
     if (own && population) show(p, {4});
@@ -78,17 +76,17 @@ OrderPanel orderPanel() {
     if (own && slotSelected) show(p, {7});
     if (own) show(p, {16, 17, 21});
     if (own && slotSelected) show(p, {20});
-    if (own && u > 0 && game.UnitInfQty[u] > 0 && game.UnitTheater[u] == 0 && !(game.UnitSHQSlot[u] > 0)) {
+    if (own && u > 0 && game.UnitInfQty[u] > 0 && game.UnitTheater[u] == kLand && !(game.UnitSHQSlot[u] > 0)) {
       show(p, {23});
     }
     const bool ownUnit = slotSelected && u > 0 && game.UnitRegime[u] == current;
-    if (ownUnit && game.UnitTheater[u] == 1) {
+    if (ownUnit && game.UnitTheater[u] == kNaval) {
       show(p, {12});
       if (game.UnitCargo[u] > 0) show(p, {13});
     }
     const int32_t cargo = u > 0 ? game.UnitCargo[u] : 0;
-    const bool carriesWing = cargo >= 1 && cargo <= kMaxUnits && game.UnitTheater[cargo] == 2;
-    if (ownUnit && (game.UnitTheater[u] == 2 || (game.UnitTheater[u] == 1 && carriesWing))) {
+    const bool carriesWing = isUnit(cargo) && game.UnitTheater[cargo] == kAir;
+    if (ownUnit && (game.UnitTheater[u] == kAir || (game.UnitTheater[u] == kNaval && carriesWing))) {
       show(p, {14, 15, 18, 19});
     }
     return p;

@@ -8,36 +8,26 @@
 #include "combat/carry_capacity.h"
 #include "main_window/attack_joining.h"
 #include "main_window/entrench_rules.h"
+#include "main_window/order_common.h"
 #include "main_window/order_executor.h"
 #include "platform/frontend.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/move_unit.h"
 #include "state/movement_allowance.h"
+#include "state/officers.h"
 #include "state/remove_hq.h"
+#include "state/sounds.h"
+#include "state/type_attributes.h"
+#include "state/unit_slots.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 
 namespace {
 
-constexpr int kSoundClick = 1;
-constexpr int kSoundMoveFoot = 11;
-constexpr int kSoundMoveArmour = 12;
-constexpr int kSoundMoveAir = 14;
-constexpr int kSoundMoveShip = 15;
-constexpr int kAttrParadrop = 20;
-
-bool isUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
-bool onTables(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
-bool isRegime(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
-
-int32_t typeAttr(int32_t type, int attr) {
-  if (type < 1 || type > kMaxTypes) return 0;
-  return game.TypeData[type][attr];
-}
-
 bool ownUnit(int32_t u) { return isUnit(u) && game.UnitRegime[u] == game.CurrentRegime; }
 
-int32_t hexOwner(int32_t x, int32_t y) { return onTables(x, y) ? game.HexOwner[x][y] : 0; }
+int32_t hexOwner(int32_t x, int32_t y) { return isMapHex(x, y) ? game.HexOwner[x][y] : 0; }
 
 void recordOrderHex() {
   game.OrderHexX = game.SelX;
@@ -45,8 +35,8 @@ void recordOrderHex() {
   game.OrderHexSlot = game.SelSlot;
 }
 
-void sound(int n) {
-  if (game.SoundOff == 0) frontend().playSound(game.SoundFile[n]);
+void sound(Sound n) {
+  if (game.SoundOff == 0) frontend().playSound(soundFile(n));
 }
 
 void selectionBackToOrder() {
@@ -83,11 +73,12 @@ void carryOutMove() {
   if (game.EditMode == 0) {
     const int32_t moved = stackUnit(game.SelX, game.SelY, game.SelSlot);
     switch (isUnit(moved) ? game.UnitTheater[moved] : -1) {
-      case 0:
-        sound(calcSlotMP(game.SelX, game.SelY, game.SelSlot, true) <= 99 ? kSoundMoveFoot : kSoundMoveArmour);
+      case kLand:
+        sound(calcSlotMP(game.SelX, game.SelY, game.SelSlot, true) <= 99 ? Sound::MoveInfantry : Sound::MoveArmour);
         break;
-      case 1: sound(kSoundMoveShip); break;
-      case 2: sound(kSoundMoveAir); break;
+      case kNaval: sound(Sound::MoveShip); break;
+      // Aircraft take off with the bomber's sound.
+      case kAir: sound(Sound::AirOrderBomber); break;
       default: break;
     }
   }
@@ -104,15 +95,15 @@ void carryOutMove() {
 void armAirStrike(int32_t& flag) {
   if (computerRegimePlaying()) return;
   playClickSound();
-  if (!onTables(game.SelX, game.SelY) || game.SelSlot < 1 || game.SelSlot > kStackSlots) return;
+  if (!isMapHex(game.SelX, game.SelY) || game.SelSlot < 1 || game.SelSlot > kStackSlots) return;
   int32_t& slot = game.HexUnit[game.SelX][game.SelY][game.SelSlot];
   const int32_t carrier = isUnit(slot) ? slot : 0;
   int32_t wing = carrier;
-  if (carrier > 0 && game.UnitTheater[carrier] == 1 && isUnit(game.UnitCargo[carrier]) &&
-      game.UnitTheater[game.UnitCargo[carrier]] == 2) {
+  if (carrier > 0 && game.UnitTheater[carrier] == kNaval && isUnit(game.UnitCargo[carrier]) &&
+      game.UnitTheater[game.UnitCargo[carrier]] == kAir) {
     wing = game.UnitCargo[carrier];
   }
-  if (!ownUnit(wing) || game.UnitTheater[wing] != 2 || game.UnitMP[wing] < 2) return;
+  if (!ownUnit(wing) || game.UnitTheater[wing] != kAir || game.UnitMP[wing] < 2) return;
   slot = wing;
   recordOrderHex();
   flag = 1;
@@ -123,21 +114,15 @@ void armAirStrike(int32_t& flag) {
 }
 
 bool anyTroopsWithoutParadrop(int32_t u) {
-  const int32_t types[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
-  const int32_t qtys[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
-  for (int k = 0; k < 4; ++k)
-    if (qtys[k] > 0 && typeAttr(types[k], kAttrParadrop) == 0) return true;
+  for (int s = 1; s <= kTroopSlots; ++s)
+    if (slotQty(u, s) > 0 && typeAttr(slotType(u, s), Attr::ParadropCap) == 0) return true;
   return false;
 }
 
 // A unit leaves the game: its officer goes back to the pool, a headquarters
 // leaves its regime's list while the record still names the regime.
 void freeUnit(int32_t u) {
-  const int32_t officer = game.UnitOfficer[u];
-  if (officer > 0) {
-    if (officer <= kMaxOfficers) game.OfficerInPool[officer] = 1;
-    game.UnitOfficer[u] = 0;
-  }
+  officerBackToPool(u);
   if (game.UnitIsTHQ[u] > 0) removeTHQ(u);
   if (game.UnitSHQSlot[u] > 0) removeSHQ(u);
   game.UnitRegime[u] = 0;
@@ -147,80 +132,6 @@ void freeUnit(int32_t u) {
 bool ownHexOrEditing() { return hexOwner(game.SelX, game.SelY) == game.CurrentRegime || game.EditMode != 0; }
 
 }  // namespace
-
-int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
-  if (!onTables(x, y) || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
-
-int32_t selectedUnit() { return stackUnit(game.SelX, game.SelY, game.SelSlot); }
-int32_t orderingUnit() { return stackUnit(game.OrderHexX, game.OrderHexY, game.OrderHexSlot); }
-
-bool anyOrderPending() {
-  return game.OrderMove > 0 || game.OrderChangeCommand > 0 || game.OrderTransfer > 0 || game.OrderAttack > 0 ||
-         game.OrderAirlift > 0 || game.OrderLoad > 0 || game.OrderEntrench > 0 || game.OrderUnload > 0 ||
-         game.OrderInterdict > 0 || game.OrderStratBomb > 0 || game.OrderAirSupply > 0;
-}
-
-bool computerRegimePlaying() {
-  return game.EditMode == 0 && isRegime(game.CurrentRegime) && game.RegimeAI[game.CurrentRegime] > 0;
-}
-
-void playClickSound() { sound(kSoundClick); }
-
-StatusLine helperText() {
-  const int32_t r = game.CurrentRegime;
-  const std::string name = isRegime(r) ? game.RegimeName[r] : std::string();
-  const bool human = !isRegime(r) || game.RegimeAI[r] == 0;
-  if (human && game.EditMode == 0) {
-    struct Row {
-      bool pending;
-      const char* text;
-    };
-    const Row rows[] = {
-        {game.OrderMove > 0, "You are moving a formation. Click on a highlighted hex to move it there."},
-        {game.OrderEntrench > 0,
-         "You are attempting to entrench a border of the selected hex. Click on a neighbour to select border."},
-        {game.OrderAttack > 0,
-         "You have targeted a hex for attack. Now you must select units to join this attack and press do attack."},
-        {game.OrderTransfer > 0,
-         "You have selected a unit to transfer. Now select the target formation and press do transfer"},
-        {game.OrderStratBomb > 0,
-         "You have selected an Air Formation to Bomb a town. Now select a town and press do strategic bombing."},
-        {game.OrderAirSupply > 0,
-         "You have selected an Air Formation to provide Air supply. Select the receiving unit and press do "
-         "airsupply."},
-        {game.OrderInterdict > 0,
-         "You have selected an Air Formation to interdict. Now select a target formation and press do interdict."},
-        {game.OrderAirlift > 0,
-         "You have selected an Air Formation to do an Air lift. Now select a target hex to drop or land the "
-         "transported formation."},
-        {game.OrderUnload > 0, "You want to unload from your Naval Formation. Select a neighbouring hex to unload."},
-        {game.OrderLoad > 0,
-         "You have selected a Naval Formation to load another Formation. Select this formation and press do load."},
-        {game.OrderChangeCommand > 0,
-         "You want to change the boss of the selected Formation. Select the new boss and press the do new thq/shq "
-         "button."},
-    };
-    for (const Row& row : rows) {
-      if (!row.pending) continue;
-      // The entrenchment has its own way out ("DON'T ENTRENCH", Esc).
-      const bool entrench = row.text == rows[1].text;
-      return {row.text, entrench ? StatusLine::Cancel::Keep : StatusLine::Cancel::Show};
-    }
-    return {name + ", please give your orders. Press Next Turn Button if you are finished.", StatusLine::Cancel::Hide};
-  }
-  if (game.EditMode == 0) return {"The AI for " + name + " is doing it's turn.", StatusLine::Cancel::Hide};
-  return {"You are in the editing mode. If you want to play this scenario select start in the menu.",
-          StatusLine::Cancel::Hide};
-}
-
-void Helper() {
-  const StatusLine line = helperText();
-  frontend().setStatusLine(line.text);
-  frontend().orderControlsChanged();
-}
 
 void DoCancel(BattleReport& report) {
   if (computerRegimePlaying()) return;
@@ -332,7 +243,7 @@ void clickAttack() {
     return;
   }
   const int32_t r = game.UnitRegime[target];
-  if (r != 0 && isRegime(game.CurrentRegime) && isRegime(r) && game.RegimeRelation[game.CurrentRegime][r] == 1) {
+  if (isRegime(r) && isRegimeIndex(game.CurrentRegime) && game.RegimeRelation[game.CurrentRegime][r] == 1) {
     ui.message("You cannot attack units from a player you are at peace with");
     return;
   }
@@ -388,7 +299,7 @@ void clickLoad() {
   if (computerRegimePlaying()) return;
   playClickSound();
   const int32_t u = selectedUnit();
-  if (!ownUnit(u) || game.UnitTheater[u] != 1 || game.OrderLoad >= 1) return;
+  if (!ownUnit(u) || game.UnitTheater[u] != kNaval || game.OrderLoad >= 1) return;
   recordOrderHex();
   game.OrderLoad = 1;
   Helper();
@@ -398,7 +309,7 @@ void clickUnload() {
   if (computerRegimePlaying()) return;
   playClickSound();
   const int32_t u = selectedUnit();
-  if (!ownUnit(u) || game.UnitTheater[u] != 1) return;
+  if (!ownUnit(u) || game.UnitTheater[u] != kNaval) return;
   if (game.HexLandscape[game.SelX][game.SelY] != kUrban) {
     recordOrderHex();
     game.OrderUnload = 1;
@@ -406,7 +317,8 @@ void clickUnload() {
     return;
   }
   // In a port the cargo lands at once; a fleet with nothing aboard lands
-  // nothing.
+  // nothing. It goes above the stack's top, not into its lowest gap as a
+  // landing on an open coast does (firstEmptySlot).
   const int32_t cargo = game.UnitCargo[u];
   auto& stack = game.HexUnit[game.SelX][game.SelY];
   if (!isUnit(cargo) || stack[3] != 0) return;
@@ -435,7 +347,7 @@ void clickAirlift() {
   int candidates = 0;
   for (int32_t s = 1; s <= kStackSlots; ++s) {
     const int32_t c = stackUnit(game.SelX, game.SelY, s);
-    if (c == 0 || game.UnitSHQSlot[c] != 0 || game.UnitTheater[c] != 0 || c == wing) continue;
+    if (c == 0 || game.UnitSHQSlot[c] != 0 || game.UnitTheater[c] != kLand || c == wing) continue;
     if (first == 0) first = c;
     last = c;
     ++candidates;

@@ -1,38 +1,9 @@
 #pragma once
-// The selection and the pending order: the buttons that arm an order, the
-// status line that explains it, the cancel that ends it. The main window's
-// buttons, keys and map clicks call these; the window's own controls are
-// reached through the frontend.
-
-#include <cstdint>
-#include <string>
+// The buttons that arm an order, the cancel that ends it, and the end of a
+// transfer. The main window's buttons, keys and map clicks call these; the
+// window's own controls are reached through the frontend.
 
 class BattleReport;
-
-// The unit in a stack slot, 0 for an empty slot or a position off the tables.
-int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
-int32_t selectedUnit();
-int32_t orderingUnit();
-
-// A move, change of command, transfer, attack, airlift, load, entrenchment,
-// unload, interdiction, strategic bombing or air supply is pending.
-bool anyOrderPending();
-
-// A computer regime is playing its turn: the player's order buttons, keys and
-// map clicks are ignored until it ends.
-bool computerRegimePlaying();
-
-// Sound 1, the click, unless sound is off.
-void playClickSound();
-
-// The status line's text for the pending order or the turn, and whether the
-// cancel button is shown, hidden or left as it is.
-struct StatusLine {
-  std::string text;
-  enum class Cancel { Show, Hide, Keep } cancel = Cancel::Hide;
-};
-StatusLine helperText();
-void Helper();
 
 // Cancels whatever order is pending; the selection goes back to the ordering
 // unit (to the target hex after an attack). A pending change of command or

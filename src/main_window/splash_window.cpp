@@ -14,6 +14,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
+#include "state/sounds.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void Form10::doform10() {
   activateWindow();
   Command1->setFocus();
   form10key = 0;
-  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(game.SoundFile[2]));
+  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Intro)));
   while (form10key == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   hide();
 }

@@ -162,3 +162,55 @@ void updateUnitStats(int32_t u) {
     game.UnitTHQSlot[u] = 0;
   }
 }
+
+int32_t firstEmptySlot(int32_t x, int32_t y) {
+  if (!isMapHex(x, y)) return 0;
+  for (int32_t s = 1; s <= kStackSlots; ++s)
+    if (game.HexUnit[x][y][s] == 0) return s;
+  return 0;
+}
+
+void leaveStack(int32_t x, int32_t y, int32_t slot) {
+  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return;
+  auto& stack = game.HexUnit[x][y];
+  for (int32_t k = slot; k < kStackSlots; ++k) stack[k] = stack[k + 1];
+  stack[kStackSlots] = 0;
+}
+
+bool takeOutOfStack(int32_t x, int32_t y, int32_t unit) {
+  if (!isMapHex(x, y) || !isUnit(unit)) return false;
+  for (int32_t s = 1; s <= kStackSlots; ++s) {
+    if (game.HexUnit[x][y][s] != unit) continue;
+    leaveStack(x, y, s);
+    return true;
+  }
+  return false;
+}
+
+void closeUpStack(int32_t x, int32_t y) {
+  if (!isMapHex(x, y)) return;
+  auto& s = game.HexUnit[x][y];
+  if (s[1] == 0 && s[2] != 0) {
+    s[1] = s[2];
+    s[2] = s[3];
+    s[3] = 0;
+  }
+  if (s[2] == 0 && s[3] != 0) {
+    s[2] = s[3];
+    s[3] = 0;
+  }
+}
+
+bool placeLander(int32_t lander, int32_t x, int32_t y) {
+  if (!isMapHex(x, y)) return false;
+  const int32_t regime = game.UnitRegime[lander];
+  for (int32_t s = 1; s <= kStackSlots; ++s) {
+    const int32_t u = game.HexUnit[x][y][s];
+    if (isUnit(u) && game.UnitRegime[u] != regime) return false;
+  }
+  const int32_t free = firstEmptySlot(x, y);
+  if (free == 0) return false;
+  game.HexUnit[x][y][free] = lander;
+  game.HexOwner[x][y] = regime;
+  return true;
+}

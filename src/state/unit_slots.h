@@ -34,3 +34,28 @@ void registerTHQ(int32_t unit);
 // Recomputes the unit's counter picture and THQ number. In the editing state
 // it leaves CurrentRegime at 0.
 void updateUnitStats(int32_t unit);
+
+// The stack of a hex: slots 1..3, filled from the bottom.
+
+// The lowest empty slot of a hex's stack; 0 when it is full or the hex is off
+// the tables.
+int32_t firstEmptySlot(int32_t x, int32_t y);
+
+// Takes the unit in `slot` out of the hex's stack; the units above move down
+// one slot each.
+void leaveStack(int32_t x, int32_t y, int32_t slot);
+
+// Takes a unit out of the hex's stack as leaveStack does, found by number:
+// removals earlier in the same operation may have moved it down. False when
+// it is not in that stack.
+bool takeOutOfStack(int32_t x, int32_t y, int32_t unit);
+
+// Closes the gaps a unit left in the stack of a hex, in one pass: slot 1 is
+// filled from above first, then slot 2. A stack that had no gap before a unit
+// left has none afterwards.
+void closeUpStack(int32_t x, int32_t y);
+
+// Puts a surviving lander into the lowest empty slot of the hex it fought for
+// when no unit of another regime is left there; the hex becomes its regime's.
+// Returns whether it was placed.
+bool placeLander(int32_t lander, int32_t x, int32_t y);

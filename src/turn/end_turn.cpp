@@ -9,6 +9,7 @@
 #include "state/officers.h"
 #include "state/sounds.h"
 #include "state/remove_hq.h"
+#include "state/unit_slots.h"
 #include "turn/turn_handover.h"
 
 namespace {
@@ -24,12 +25,6 @@ void dissolve(int32_t u) {
   officerBackToPool(u);
   if (game.UnitIsTHQ[u] > 0) removeTHQ(u);
   game.UnitRegime[u] = 0;
-}
-
-void closeStack(int32_t x, int32_t y, int32_t slot) {
-  auto& stack = game.HexUnit[x][y];
-  for (int32_t s = slot; s < kStackSlots; ++s) stack[s] = stack[s + 1];
-  stack[kStackSlots] = 0;
 }
 
 }  // namespace
@@ -60,7 +55,7 @@ void pubendturn() {
         const int32_t cargo = game.UnitCargo[u];
         if (isUnit(cargo) && cargo != u && game.UnitRegime[cargo] > 0) dissolve(cargo);
         dissolve(u);
-        closeStack(x, y, slot);
+        leaveStack(x, y, slot);
       }
 
   const int32_t count = std::clamp(game.UnitCount, 0, kMaxUnits);

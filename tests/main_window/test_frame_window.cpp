@@ -62,6 +62,25 @@ TEST(FrameWindow, QuitEndsTheEventLoop) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
+// The Transfer window knows no order; the frame hands it the end of one.
+TEST(FrameWindow, LeavingTheTransferWindowEndsTheTransferOrder) {
+  MDIForm1 frame;
+  startUp(frame);
+  game.OrderTransfer = 1;
+  game.OrderHexX = 2;
+  game.OrderHexY = 3;
+  game.OrderHexSlot = 1;
+  game.SelX = 4;
+  game.SelY = 3;
+  showTransferWindow();
+  ASSERT_TRUE(transferWindowShown());
+  form5().Command3->click();
+  EXPECT_FALSE(transferWindowShown());
+  EXPECT_EQ(game.OrderTransfer, 0);
+  EXPECT_EQ(game.SelX, 2);
+  EXPECT_EQ(game.SelY, 3);
+}
+
 // The windows the game opens over the map stand clear of the menu and the
 // order buttons: the panels at (520, 660) twips, the others centred on the
 // frame 500 twips above its middle.

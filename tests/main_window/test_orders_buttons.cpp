@@ -7,6 +7,7 @@
 #include "combat/battle_report.h"
 #include "main_window/attack_joining.h"
 #include "main_window/entrench_rules.h"
+#include "main_window/order_common.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
 #include "orders_fixture.h"

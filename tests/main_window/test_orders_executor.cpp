@@ -1,5 +1,4 @@
-// The execute button's fixed order, the attack it hands to the battle, and
-// closing up stacks.
+// The execute button's fixed order and the attack it hands to the battle.
 
 #include "combat/battle_report.h"
 #include "main_window/order_executor.h"
@@ -76,21 +75,6 @@ TEST_F(OrderExecutorTest, PaintingModesEnd) {
   Command8_Click(report);
   EXPECT_EQ(game.PaintRegimeOn, 0);
   EXPECT_EQ(game.PaintLandscapeOn, 0);
-}
-
-TEST_F(OrderExecutorTest, ClosingUpStacks) {
-  struct Case {
-    int32_t before[3];
-    int32_t after[3];
-  } cases[] = {
-      {{7, 0, 9}, {7, 9, 0}}, {{0, 8, 9}, {8, 9, 0}}, {{0, 8, 0}, {8, 0, 0}},
-      {{0, 0, 9}, {0, 9, 0}}, {{7, 8, 9}, {7, 8, 9}},
-  };
-  for (const Case& c : cases) {
-    for (int s = 0; s < 3; ++s) game.HexUnit[3][3][s + 1] = c.before[s];
-    closeUpStack(3, 3);
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.HexUnit[3][3][s + 1], c.after[s]) << c.before[0] << c.before[1] << c.before[2];
-  }
 }
 
 }  // namespace

@@ -274,4 +274,80 @@ TEST_F(UnitSlots, EditingLeavesNoRegimeBehind) {
   EXPECT_EQ(game.CurrentRegime, 2) << "in a game the regime whose turn it is stays";
 }
 
+TEST_F(UnitSlots, ClosingUpStacks) {
+  struct Case {
+    int32_t before[3];
+    int32_t after[3];
+  } cases[] = {
+      {{7, 0, 9}, {7, 9, 0}}, {{0, 8, 9}, {8, 9, 0}}, {{0, 8, 0}, {8, 0, 0}},
+      {{0, 0, 9}, {0, 9, 0}}, {{7, 8, 9}, {7, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < 3; ++s) game.HexUnit[3][3][s + 1] = c.before[s];
+    closeUpStack(3, 3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.HexUnit[3][3][s + 1], c.after[s]) << c.before[0] << c.before[1] << c.before[2];
+  }
+}
+
+TEST_F(UnitSlots, LeavingAStackMovesTheUnitsAboveDown) {
+  struct Case {
+    int32_t before[3];
+    int32_t slot;
+    int32_t after[3];
+  } cases[] = {
+      {{7, 8, 9}, 1, {8, 9, 0}}, {{7, 8, 9}, 2, {7, 9, 0}}, {{7, 8, 9}, 3, {7, 8, 0}},
+      {{7, 0, 9}, 1, {0, 9, 0}}, {{7, 8, 9}, 0, {7, 8, 9}}, {{7, 8, 9}, 4, {7, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < 3; ++s) game.HexUnit[3][3][s + 1] = c.before[s];
+    leaveStack(3, 3, c.slot);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.HexUnit[3][3][s + 1], c.after[s]) << "slot " << c.slot;
+  }
+}
+
+TEST_F(UnitSlots, ATakenOutUnitIsFoundByNumber) {
+  for (int s = 1; s <= 3; ++s) game.HexUnit[3][3][s] = 6 + s;
+  EXPECT_FALSE(takeOutOfStack(3, 3, 12));
+  EXPECT_FALSE(takeOutOfStack(4, 3, 8));
+  EXPECT_TRUE(takeOutOfStack(3, 3, 8));
+  EXPECT_EQ(game.HexUnit[3][3][1], 7);
+  EXPECT_EQ(game.HexUnit[3][3][2], 9);
+  EXPECT_EQ(game.HexUnit[3][3][3], 0);
+}
+
+TEST_F(UnitSlots, FirstEmptySlot) {
+  struct Case {
+    int32_t stack[3];
+    int32_t empty;
+  } cases[] = {
+      {{0, 0, 0}, 1}, {{7, 0, 0}, 2}, {{7, 8, 0}, 3}, {{7, 0, 9}, 2}, {{0, 8, 9}, 1}, {{7, 8, 9}, 0},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < 3; ++s) game.HexUnit[3][3][s + 1] = c.stack[s];
+    EXPECT_EQ(firstEmptySlot(3, 3), c.empty) << c.stack[0] << c.stack[1] << c.stack[2];
+  }
+  EXPECT_EQ(firstEmptySlot(0, 3), 0);
+  EXPECT_EQ(firstEmptySlot(3, kMaxMap + 1), 0);
+}
+
+TEST_F(UnitSlots, ALanderTakesTheHexOnlyWhenNoOtherRegimeHoldsIt) {
+  const int32_t lander = addTestUnit(1, 0, 0, 0);
+  const int32_t friendAshore = addTestUnit(1, 0, 0, 0);
+  const int32_t defender = addTestUnit(2, 0, 0, 0);
+  game.HexOwner[5][5] = 2;
+
+  game.HexUnit[5][5][1] = defender;
+  EXPECT_FALSE(placeLander(lander, 5, 5));
+  EXPECT_EQ(game.HexOwner[5][5], 2);
+
+  game.HexUnit[5][5][1] = 0;
+  game.HexUnit[5][5][2] = friendAshore;
+  ASSERT_TRUE(placeLander(lander, 5, 5));
+  EXPECT_EQ(game.HexUnit[5][5][1], lander);
+  EXPECT_EQ(game.HexOwner[5][5], 1);
+
+  game.HexUnit[5][5][3] = friendAshore;
+  EXPECT_FALSE(placeLander(lander, 5, 5)) << "a full stack takes nobody";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "editor/edit_panel_rules.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "map_view/info_panel.h"
@@ -25,12 +26,6 @@ void setMenuShown(QMenu* menu, bool shown) {
   menu->menuAction()->setEnabled(shown);
 }
 
-bool scenarioPresent() { return game.RegimeName[1].size() >= 2; }
-
-constexpr const char* kLandscapeRows[] = {
-    "Landscape:", "Grass", "Forest", "-", "Sea", "Swamp/Marsh", "Mountain", "Road", "-", "-", "-",
-    "River /-", "River -\\", "River -|", "River _/", "River \\_", "River |-"};
-
 }  // namespace
 
 void Form1::setEditPanel() {
@@ -40,7 +35,7 @@ void Form1::setEditPanel() {
   if (game.EditMode == 1) {
     header(false);
     List2->clear();
-    for (const char* row : kLandscapeRows) List2->addItem(QString::fromLatin1(row));
+    for (const char* row : landscapeListRows()) List2->addItem(QString::fromLatin1(row));
     if (!game.HideEditing) {
       setMenuShown(mediting, true);
       mshowedit->setEnabled(true);

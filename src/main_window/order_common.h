@@ -1,0 +1,33 @@
+#pragma once
+// What every order rule asks of the selection and the pending order: the
+// unit in a stack slot, the selected and the ordering unit, whether an order
+// waits or a computer regime plays, the click, and the status line. It
+// includes nothing else of the main window, so that any order rule can.
+
+#include <cstdint>
+#include <string>
+
+// The unit in a stack slot, 0 for an empty slot or a position off the tables.
+int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
+int32_t selectedUnit();
+int32_t orderingUnit();
+
+// A move, change of command, transfer, attack, airlift, load, entrenchment,
+// unload, interdiction, strategic bombing or air supply is pending.
+bool anyOrderPending();
+
+// A computer regime is playing its turn: the player's order buttons, keys and
+// map clicks are ignored until it ends.
+bool computerRegimePlaying();
+
+// The click, unless sound is off.
+void playClickSound();
+
+// The status line's text for the pending order or the turn, and whether the
+// cancel button is shown, hidden or left as it is.
+struct StatusLine {
+  std::string text;
+  enum class Cancel { Show, Hide, Keep } cancel = Cancel::Hide;
+};
+StatusLine helperText();
+void Helper();
