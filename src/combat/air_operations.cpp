@@ -204,9 +204,7 @@ void doInterdict(BattleReport& report) {
 
   AirOperation op;
   op.report = &report;
-  const int32_t cur = game.CurrentRegime;
-  const bool human = isRegimeIndex(cur) && game.RegimeAI[cur] == 0;
-  op.showBattle = (human || game.ShowAIMoves) ? 1 : 0;
+  op.showBattle = fightShown() ? 1 : 0;
   op.pace = op.showBattle == 1 ? 200 : 0;
   op.wing = wing;
   const bool targetSlotValid = isMapHex(game.SelX, game.SelY) && game.SelSlot >= 1 && game.SelSlot <= kStackSlots;

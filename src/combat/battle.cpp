@@ -88,9 +88,7 @@ void doAttack(BattleReport& report) {
 
   Battle b;
   b.report = &report;
-  const int32_t cur = game.CurrentRegime;
-  const bool human = isRegimeIndex(cur) && game.RegimeAI[cur] == 0;
-  b.showBattle = (human || game.ShowAIMoves) ? 1 : 0;
+  b.showBattle = fightShown() ? 1 : 0;
   b.pace = b.showBattle == 1 ? 50 : 0;
 
   report.open(b.showBattle == 1);

@@ -1,6 +1,8 @@
 #include "combat/battle_report.h"
 
 #include "platform/frontend.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
 
 void BattleRecorder::open(bool shown) {
   ++opened;
@@ -31,4 +33,10 @@ std::vector<std::string> BattleRecorder::texts() const {
   out.reserve(lines.size());
   for (const auto& l : lines) out.push_back(l.text);
   return out;
+}
+
+bool fightShown() {
+  const int32_t cur = game.CurrentRegime;
+  const bool human = isRegimeIndex(cur) && game.RegimeAI[cur] == 0;
+  return human || game.ShowAIMoves;
 }

@@ -35,6 +35,10 @@ public:
   virtual void close(bool shown, bool reshowMainWindow) = 0;
 };
 
+// Whether the fights of the regime at play are shown: always to a person, to
+// a computer regime's only while its moves are shown.
+bool fightShown();
+
 // A fight's report with the pause of its ordinary lines, handed to the loss
 // steps that battles and air operations share.
 struct FightReport {

@@ -103,23 +103,13 @@ void Form1::setEditPanel() {
   }
 }
 
-void Form1::mclear_Click() {
-  doclear(false);
-  game.FogOfWar = 0;
-  game.EditMode = 1;
-  mediting->menuAction()->setEnabled(true);
-  game.PaintRegime = 0;
-  game.PaintLandscape = 0;
-  clearInfoLabels();
-  setup();
-  setEditPanel();
-  showNewMapPanels();
-  DoDrawhex();
-}
+void Form1::mclear_Click() { startEmptyMap(false); }
 
-void Form1::mclear2_Click() {
-  doclear(true);
-  if (HeaderLabel[5]) HeaderLabel[5]->setText(QStringLiteral("Editing"));
+void Form1::mclear2_Click() { startEmptyMap(true); }
+
+void Form1::startEmptyMap(bool clearEverything) {
+  doclear(clearEverything);
+  if (clearEverything && HeaderLabel[5]) HeaderLabel[5]->setText(QStringLiteral("Editing"));
   game.FogOfWar = 0;
   game.EditMode = 1;
   mediting->menuAction()->setEnabled(true);

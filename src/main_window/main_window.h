@@ -66,6 +66,8 @@ public:
   void showGamePanels(bool shown);
   void mclear_Click();
   void mclear2_Click();
+  // An empty map in the editor: the map alone, or the whole scenario.
+  void startEmptyMap(bool clearEverything);
   void mshowedit_Click();
   void mrefresh_Click();
   void Command22_Click();
