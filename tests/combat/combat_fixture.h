@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
+#include "support/place_unit.h"
 
 enum TestType {
   kInf = 1, kTruck, kArt, kTank, kLongArt, kWarship, kCargoShip, kCarrier, kSub, kFighter, kTransporter, kBomber,
@@ -108,12 +109,7 @@ class CombatTest : public NewGameTest {
     game.UnitIsTHQ[u] = 0;
     game.UnitSHQSlot[u] = 0;
     game.UnitCargo[u] = 0;
-    if (u > game.UnitCount) game.UnitCount = u;
-    if (x > 0) {
-      int s = 1;
-      while (game.HexUnit[x][y][s] != 0) ++s;
-      game.HexUnit[x][y][s] = u;
-    }
+    placeTestUnit(u, regime, x, y);
     return u;
   }
 

@@ -32,10 +32,7 @@ class ReportsTest : public ::testing::Test {
       if (game.ReportKind[regime][k] != 0) ++n;
     return n;
   }
-  static void placeUnit(int unit, int regime, int x, int y) {
-    game.UnitRegime[unit] = regime;
-    game.HexUnit[x][y][1] = unit;
-  }
+  static void placeUnit(int unit, int regime, int x, int y) { placeTestUnit(unit, regime, x, y, 1); }
 };
 
 TEST_F(ReportsTest, LostFormationKeepsTheNameItHadThen) {

@@ -96,7 +96,6 @@ int32_t addTestUnit(int32_t regime, int32_t theater, int32_t x, int32_t y) {
   int32_t u = 1;
   while (u <= kMaxUnits && game.UnitRegime[u] != 0) ++u;
   if (u > kMaxUnits) throw std::logic_error("no free unit record");
-  game.UnitRegime[u] = regime;
   game.UnitTheater[u] = theater;
   game.UnitName[u] = "Unit " + std::to_string(u);
   game.UnitInfType[u] = game.UnitInfQty[u] = game.UnitMobType[u] = game.UnitMobQty[u] = 0;
@@ -106,14 +105,21 @@ int32_t addTestUnit(int32_t regime, int32_t theater, int32_t x, int32_t y) {
   game.UnitReadiness[u] = 100;
   game.UnitMP[u] = 0;
   game.UnitSupply[u] = 1;
-  if (u > game.UnitCount) game.UnitCount = u;
-  if (x > 0) {
-    int s = 1;
-    while (s <= kStackSlots && game.HexUnit[x][y][s] != 0) ++s;
-    if (s > kStackSlots) throw std::logic_error("stack full");
-    game.HexUnit[x][y][s] = u;
-  }
+  placeTestUnit(u, regime, x, y);
   return u;
+}
+
+void placeTestUnit(int32_t unit, int32_t regime, int32_t x, int32_t y, int32_t slot) {
+  if (unit < 1 || unit > kMaxUnits) throw std::logic_error("unit 1..2000");
+  game.UnitRegime[unit] = regime;
+  if (unit > game.UnitCount) game.UnitCount = unit;
+  if (x <= 0) return;
+  if (slot == 0) {
+    slot = 1;
+    while (slot <= kStackSlots && game.HexUnit[x][y][slot] != 0) ++slot;
+    if (slot > kStackSlots) throw std::logic_error("stack full");
+  }
+  game.HexUnit[x][y][slot] = unit;
 }
 
 void setTestTroops(int32_t unit, int32_t slot, int32_t type, int32_t quantity) {

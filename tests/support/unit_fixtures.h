@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/place_unit.h"
+
 // A fresh game on an empty map of plains with the default rules: no regimes,
 // units or officers, no portraits loaded, selection, orders and range overlay
 // cleared. The game has begun (turn 1, not editing) with no current regime.

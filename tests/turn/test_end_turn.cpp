@@ -6,6 +6,7 @@
 #include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
 #include "turn/turn_windows.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -20,12 +21,10 @@ class EndTurnTest : public NewGameTest {
   }
 
   static int unit(int u, int regime, int x, int y, int slot, int troops) {
-    game.UnitRegime[u] = regime;
     game.UnitInfType[u] = troops > 0 ? 1 : 0;
     game.UnitInfQty[u] = troops;
     game.UnitName[u] = "Unit " + std::to_string(u);
-    if (x > 0) game.HexUnit[x][y][slot] = u;
-    if (game.UnitCount < u) game.UnitCount = u;
+    placeTestUnit(u, regime, x, y, slot);
     return u;
   }
 

@@ -12,6 +12,7 @@
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 #include "turn/scenario_events.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ class EventsTest : public NewGameTest {
     return e;
   }
   static bool fired(int e) { return game.EventFiredTurn[e] == game.Turn; }
-  static void placeUnit(int u, int regime, int x, int y, int slot) {
-    game.UnitRegime[u] = regime;
-    game.HexUnit[x][y][slot] = u;
-    if (game.UnitCount < u) game.UnitCount = u;
-  }
+  static void placeUnit(int u, int regime, int x, int y, int slot) { placeTestUnit(u, regime, x, y, slot); }
 
   ScriptedFrontend ui;
 };
