@@ -111,3 +111,10 @@ struct InfoPanelView {
 // formation, or of the one in a stack slot, reach the attack's target.
 InfoPanelView infoPanelView(int32_t x, int32_t y, const std::function<bool()>& artyok,
                             const std::function<bool(int32_t slot)>& artyok2);
+
+// The stack slot 1..3 whose counter the stack panel shows at (X, Y), or 0.
+int32_t stackPanelSlot(int32_t X, int32_t Y);
+
+// The unit panel's tool tip at a pointer position: on a figure or its
+// heading, the figure's name; elsewhere "Formation Info Screen".
+std::string unitPanelToolTip(double X, double Y);
