@@ -28,14 +28,6 @@ std::optional<std::string> picmapMouseMoveOverHex(int32_t x, int32_t y) {
   return moveCostCaption(game.HexRangeCost[x][y]);
 }
 
-int32_t stackPanelSlot(int32_t X, int32_t Y) {
-  if (!(Y > 30 && Y < 71)) return 0;
-  if (X > 5 && X < 43) return 1;
-  if (X > 55 && X < 93) return 2;
-  if (X > 105 && X < 143) return 3;
-  return 0;
-}
-
 void Picture9_MouseUp(double X, double Y) {
   if (computerRegimePlaying()) return;
   const int32_t slot = stackPanelSlot(roundHalfEven(X), roundHalfEven(Y));
@@ -60,38 +52,6 @@ void clickTroopPicture(int32_t troopSlot) {
     default: return;
   }
   if (type > 0) frontend().showUnitTypeInfo(type);
-}
-
-std::string unitPanelToolTip(double X, double Y) {
-  struct Box {
-    double x0, x1, y0, y1;
-    bool contains(double X, double Y) const { return X > x0 && X < x1 && Y > y0 && Y < y1; }
-  };
-  // Each tip has its heading in the panel's background and its figure beside
-  // the heading, where the panel's labels stand (width and height as laid out).
-  struct Row {
-    Box heading;
-    Box figure;
-    const char* tip;
-  };
-  static constexpr Row rows[] = {
-      {{14, 50, 40, 66}, {39, 99, 52, 70}, "Readiness"},
-      {{70, 115, 40, 66}, {114, 174, 52, 70}, "Experience"},
-      {{145, 190, 40, 66}, {187, 247, 53, 71}, "Movement Points (you need at least 2pts to attack)"},
-      {{70, 115, 69, 99}, {124, 158, 83, 97}, "Weight or Carry cap of unit"},
-      {{0, 40, 110, 135}, {27, 57, 115, 133}, "Fame Points"},
-      {{0, 40, 140, 165}, {28, 58, 141, 159}, "Retreat % (Retreats if this percentage is left of orginal force)"},
-      {{108, 130, 140, 165}, {130, 170, 141, 159}, "Land Combat Skill"},
-      {{145, 175, 140, 165}, {177, 217, 141, 159}, "Naval Combat Skill"},
-      {{193, 220, 140, 165}, {224, 254, 141, 159}, "Aerial Combat Skill"},
-  };
-  // The headings first, so that a figure reaching under the next heading
-  // leaves that heading its own tip.
-  for (const Row& r : rows)
-    if (r.heading.contains(X, Y)) return r.tip;
-  for (const Row& r : rows)
-    if (r.figure.contains(X, Y)) return r.tip;
-  return "Formation Info Screen";
 }
 
 void labelc_Click(int32_t index) {

@@ -9,23 +9,14 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "combat/carry_capacity.h"
-#include "combat/command_chain.h"
 #include "map_view/hex_terrain.h"
 #include "map_view/info_panel_rules.h"
 #include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
 #include "map_view/unit_counter.h"
-#include "platform/numbers.h"
 #include "platform/text_encoding.h"
 #include "state/game_state.h"
-#include "state/hex_geometry.h"
-#include "state/make_units.h"
-#include "state/movement_allowance.h"
-#include "state/engine_vars.h"
 
 namespace {
 
@@ -39,18 +30,19 @@ const QColor kRed(255, 0, 0);
 const QColor kCyan(0, 255, 255);
 const QColor kGreen(0, 255, 0);
 
-bool validUnit(int32_t u) { return u >= 1 && u <= kMaxUnits; }
-bool validOfficer(int32_t o) { return o >= 1 && o <= kMaxOfficers; }
-// Owners and regimes outside 1..20 (the editor's 99 among them) are neutral.
-int32_t regimeIndex(int32_t r) { return r >= 1 && r <= kMaxRegimeIndex ? r : 0; }
-int32_t typeIndex(int32_t t) { return t >= 0 && t <= kMaxTypes ? t : 0; }
-int32_t typeData(int32_t type, int attribute) { return game.TypeData[typeIndex(type)][attribute]; }
+QColor colour(PanelColour c) {
+  switch (c) {
+    case PanelColour::Black: return Qt::black;
+    case PanelColour::White: return Qt::white;
+    case PanelColour::Green: return kGreen;
+    case PanelColour::Yellow: return kYellow;
+    case PanelColour::Red: return kRed;
+    case PanelColour::Cyan: return kCyan;
+  }
+  return Qt::black;
+}
 
 QString text(const std::string& bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
-std::string dec(int64_t n) { return std::to_string(n); }
-// The header's figures keep a blank where a minus sign would stand.
-std::string numberText(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-std::string blurred(int32_t n) { return "+- " + std::to_string(n); }
 
 void setCaption(QLabel* l, const std::string& caption) {
   if (l) l->setText(text(caption));
@@ -64,23 +56,6 @@ void blank(QLabel* l) {
 void blit(PanelPicture* picture, int left, int top, int sprite, int width, int height,
           std::uint32_t key = kBlackKey) {
   transBlt(picture->buffer(), left, top, width, height, SpritePic[sprite], 0, 0, width, height, key);
-}
-
-int32_t frontPoints(int32_t type, int32_t quantity) {
-  const int64_t p = static_cast<int64_t>(typeData(type, 16)) * quantity;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// The share of a class's front points that stands in the front line.
-int32_t frontPercent(double share, int32_t points) {
-  return share >= points ? 100 : floorToInt(share / points * 100 + 0.99);
-}
-
-std::string hexDescription(int32_t x, int32_t y) {
-  if (game.HexLandscape[x][y] == 4) return "Sea hex";
-  const int32_t owner = regimeIndex(game.HexOwner[x][y]);
-  return owner > 0 ? game.RegimeName[owner] + " hex" : "Neutral hex";
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -319,366 +294,142 @@ void InfoPanel::resetLowerInfoLabels() {
   for (PanelPicture* p : {Picture5, Picture6, Picture7, Picture8}) p->hide();
 }
 
-bool isInAttackList(int32_t x, int32_t y, int32_t slot) {
-  if (game.OrderAttack == 0 || game.AttackerCount <= 0) return false;
-  bool found = false;
-  const int32_t count = std::min(game.AttackerCount, kMaxAttackers);
-  for (int32_t i = 1; i <= count; ++i)
-    if (game.AttackerX[i] == x && game.AttackerY[i] == y && game.AttackerSlot[i] == slot) found = true;
-  return found;
-}
-
 void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
-  const int32_t viewer = regimeIndex(game.CurrentRegime);
-  setCaption(Label5, game.RegimeName[viewer]);
-  setCaption(Label6, numberText(game.Turn));
-  setCaption(Label7, numberText(game.RegimePP[viewer]));
+  const InfoPanelHeader header = infoPanelHeader();
+  setCaption(Label5, header.regime);
+  setCaption(Label6, header.turn);
+  setCaption(Label7, header.points);
 
-  if (x < 1 || y < 1 || x > game.MapWidth || y > game.MapHeight || x > kMaxMap || y > kMaxMap) return;
+  if (!infoPanelShowsHex(x, y)) return;
   if (mapShown && !mapShown()) return;
 
   if (Helper) Helper();
   clearUnitPanel();
   clearInfoLabels();
-  const int32_t selX = std::clamp(game.SelX, 0, kMaxMap);
-  const int32_t selY = std::clamp(game.SelY, 0, kMaxMap);
-  if (game.SelSlot == 0 && game.HexUnit[selX][selY][1] > 0) game.SelSlot = 1;
+  const InfoPanelView view = infoPanelView(x, y, artyok, artyok2);
   List1->hide();
   for (PanelPicture* p : {Picture3, Picture10, Picture5, Picture6, Picture7, Picture8, Picture9}) p->clearPicture();
+  drawHexSection(view, x, y);
+  drawUnitSection(view, x, y);
+}
 
-  const int32_t explorer = game.CurrentRegime >= 0 && game.CurrentRegime <= kMaxRegimes ? game.CurrentRegime : 0;
-  const bool explored = game.HexExplored[x][y][explorer] > 0 || game.EditMode == 1;
-  int32_t cost = 999, seaLeg = 0, portX = 0;
-  if (explored) {
-    int sprite;
-    const int32_t landscape = game.HexLandscape[x][y];
-    if (landscape == 3) {
-      const int32_t people = game.HexPeople[x][y];
-      const int32_t own = people >= 0 && people <= kMaxPeople ? game.PeopleUrbanSprite[people] : 0;
-      if (own != 0) sprite = own;
-      else if (isInland(x, y) == 1) sprite = game.HexPopulation[x][y] > engineVar(Ev::TownSpritePop1) ? 813 : 817;
-      else sprite = 818;
-    } else {
-      sprite = 810 + landscape;
-    }
-    blit(Picture9, 0, 0, sprite, 200, 150);
-    for (int k = 1; k <= kMaxSHQSlots; ++k) {
-      if (game.HexSHQSupplyCost[x][y][k] < cost) {
-        cost = game.HexSHQSupplyCost[x][y][k];
-        seaLeg = game.HexSHQSeaLeg[x][y][k];
-        portX = game.HexSHQPortX[x][y][k];
-      }
-    }
+void InfoPanel::drawHexSection(const InfoPanelView& view, int32_t x, int32_t y) {
+  if (view.terrainSprite > 0) {
+    blit(Picture9, 0, 0, view.terrainSprite, 200, 150);
     Picture9->show();
     Picture9->setEnabled(true);
   }
 
-  if (game.HexVisible[x][y] > 0 || game.EditMode == 1) {
+  if (view.stackShown) {
     Picture9->setFontName("Small Fonts");
     Picture9->setFontSize(7);
     Picture9->setFontBold(true);
     const std::array<int, 4> slotLeft{0, 5, 55, 105};
     for (int s = 1; s <= kStackSlots; ++s) {
-      const int32_t u = game.HexUnit[x][y][s];
-      if (!validUnit(u) || game.UnitSprite[u] <= 0) continue;
+      const StackCounterView& c = view.stack[s];
+      if (c.unit == 0) continue;
       const int X = slotLeft[s];
-      blit(Picture9, X, 30, game.UnitSprite[u], 43, 41);
-      counterOn(9, Picture9, X, 30, u, x, y);
-      if (game.SelSlot == s) blit(Picture9, X, 30, 801, 43, 41);
-      if (isInAttackList(x, y, s)) {
-        blit(Picture9, X, 30, 892, 43, 41);
-      } else if (game.OrderAttack > 0) {
-        const int32_t v = game.HexUnit[selX][selY][s];
-        int cannot = 0;
-        if (calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY) != 1) cannot = 1;
-        if (artyok2 && artyok2(s)) cannot = 0;
-        if (game.UnitMP[v] < 2) cannot = 1;
-        if (game.UnitRegime[v] != game.CurrentRegime) cannot = 1;
-        blit(Picture9, X, 30, cannot == 1 ? 808 : 891, 43, 41);
-      }
-      if (game.UnitTHQSlot[u] > 0) blit(Picture9, X, 30, 850 + game.UnitTHQSlot[u], 43, 41);
+      blit(Picture9, X, 30, c.sprite, 43, 41);
+      counterOn(9, Picture9, X, 30, c.unit, x, y);
+      if (c.selected) blit(Picture9, X, 30, 801, 43, 41);
+      if (c.mark == AttackMark::Joined) blit(Picture9, X, 30, 892, 43, 41);
+      else if (c.mark != AttackMark::None) blit(Picture9, X, 30, c.mark == AttackMark::CanJoin ? 891 : 808, 43, 41);
+      if (c.hqSprite > 0) blit(Picture9, X, 30, c.hqSprite, 43, 41);
     }
 
     Picture9->setFontName("Arial");
-    int supplySprite = 842;
-    if (cost == 999) supplySprite = 843;
-    else if (seaLeg > 0 && portX == -1) supplySprite = 841;
-    else if (seaLeg > 0) supplySprite = 844;
-    blit(Picture9, 170, 0, supplySprite, 30, 30);
-    if (cost != 999) {
-      const double R = engineVar(Ev::ShqRange);
-      struct Row {
-        double factor;
-        const char* full;
-        const char* halved;
-        QColor colour;
-      };
-      static const std::array<Row, 6> rows{{{0.5, "100%", "50%", kGreen},
-                                            {0.6, "80%", "40%", kGreen},
-                                            {0.7, "65%", "32%", kYellow},
-                                            {0.8, "50%", "25%", kYellow},
-                                            {0.9, "35%", "17%", kRed},
-                                            {std::numeric_limits<double>::infinity(), "20%", "10%", kRed}}};
-      const Row* row = &rows.back();
-      for (const Row& r : rows) {
-        if (cost <= r.factor * R) {
-          row = &r;
-          break;
-        }
-      }
-      Picture9->setForeColour(row->colour);
+    blit(Picture9, 170, 0, view.supplySprite, 30, 30);
+    if (view.supplyFigures) {
+      Picture9->setForeColour(colour(view.band.colour));
       Picture9->setFontSize(8);
       Picture9->setFontBold(true);
-      Picture9->print(80, 5, portX == -1 ? row->halved : row->full);
+      Picture9->print(80, 5, view.band.text);
       Picture9->setForeColour(Qt::black);
       Picture9->setFontBold(false);
-      Picture9->print(120, 5, "(" + dec(cost) + "/" + dec(engineVar(Ev::ShqRange)) + ")");
+      Picture9->print(120, 5, view.supplyCost);
     }
   }
 
-  const std::string coordinates = "(" + dec(x) + "," + dec(y) + ")";
-  if (explored) {
-    const int32_t owner = regimeIndex(game.HexOwner[x][y]);
-    setCaption(Label13, owner > 0 ? game.RegimeName[owner] : "Neutral Territory");
-    if (game.HexPopulation[x][y] == 0) {
-      static const std::array<const char*, 7> names{"", "Plains", "Forest", "", "Sea", "Swamp", "Mountains"};
-      const int32_t l = game.HexLandscape[x][y];
-      if (l >= 1 && l <= 6 && l != 3) setCaption(Label8, names[l] + coordinates);
-    }
-  }
-  if (game.HexPopulation[x][y] > 0 && explored) {
-    const int32_t P = game.HexPopulation[x][y];
-    const bool open = game.FogOfWar == 0 || (game.FogOfWar == 1 && game.HexOwner[x][y] == game.CurrentRegime);
-    setCaption(Label8, game.HexName[x][y] + coordinates);
-    const int32_t people = game.HexPeople[x][y];
-    setCaption(Label9, dec(P) + " " + (people >= 0 && people <= kMaxPeople ? game.PeopleName[people] : ""));
-    if (open) {
-      const int32_t setting = game.HexProdSetting[x][y];
-      if (setting > 0) {
-        const int32_t t = typeIndex(setting);
-        setCaption(Label10, dec(calcTypeCount(t, game.HexPopulation[selX][selY])) + "x " + game.TypeName[t]);
-      } else if (setting == -1) {
-        // A scenario may set the divisors to 0: the town then yields nothing.
-        const double e201 = engineVar(Ev::PopulationDivider);
-        const int32_t n = e201 > 0 ? floorToInt(P / e201 * engineVar(Ev::SupplyProductionMultiplier) - P / e201) : 0;
-        setCaption(Label10, dec(n) + " Extra Supply Points");
-      } else {
-        const double e231 = engineVar(Ev::PopPerPoliticalPoint);
-        setCaption(Label10, dec(e231 > 0 ? floorToInt(P / e231) : 0) + " Political Point(s)");
-      }
-      const int32_t shq = game.HexSupplySHQ[x][y];
-      if (shq > 0 && validUnit(shq)) setCaption(Label11, "SHQ: " + game.UnitName[shq]);
-    }
-    if (game.HexDamage[x][y] > 0) setCaption(Label12, "(" + dec(game.HexDamage[x][y]) + "% DAM)");
-  }
-
-  drawUnitSection(x, y);
+  setCaption(Label13, view.owner);
+  setCaption(Label8, view.hexName);
+  setCaption(Label9, view.people);
+  setCaption(Label10, view.production);
+  setCaption(Label11, view.shq);
+  setCaption(Label12, view.damage);
 }
 
-void InfoPanel::drawUnitSection(int32_t x, int32_t y) {
-  game.SelHexUnits = 0;
-  if (game.HexVisible[x][y] < 1 && game.FogOfWar > 0) {
+void InfoPanel::drawUnitSection(const InfoPanelView& view, int32_t x, int32_t y) {
+  if (!view.unitShown) {
     PicUnit->hide();
     drawHexTerrain(x, y, 0, 0, 0, 2);
     Picture2->update();
-    setCaption(labelc[6], hexDescription(x, y));
-    finalStep();
-    return;
-  }
-  const auto& stack = game.HexUnit[x][y];
-  if (stack[1] > 0 && game.SelSlot == 0) game.SelSlot = 1;
-  if (stack[1] <= 0 && game.SelSlot > 0) game.SelSlot = 0;
-  for (int k = 1; k <= kStackSlots; ++k)
-    if (stack[k] > 0) game.SelHexUnits = k;
-  if (game.SelSlot > game.SelHexUnits) game.SelSlot = game.SelHexUnits;
-
-  const int32_t u = game.SelSlot >= 1 && game.SelSlot <= kStackSlots ? stack[game.SelSlot] : 0;
-  if (game.SelSlot == 0 || !validUnit(u)) {
-    PicUnit->hide();
-    drawHexTerrain(x, y, 0, 0, 0, 2);
-    Picture2->update();
-    setCaption(labelc[6], hexDescription(x, y));
+    setCaption(labelc[6], view.title);
     finalStep();
     return;
   }
 
-  const bool fog = game.UnitRegime[u] != game.CurrentRegime && game.EditMode != 1 && game.FogOfWar != 0;
   PicUnit->show();
   drawHexTerrain(x, y, 0, 0, 0, 2);
-  if (game.UnitSprite[u] > 0) blit(Picture2, 0, 0, game.UnitSprite[u], 43, 41);
-  counterOn(2, Picture2, 0, 0, u, x, y);
-  if (game.UnitTHQSlot[u] > 0) blit(Picture2, 0, 0, 850 + game.UnitTHQSlot[u], 43, 41);
+  if (view.counterSprite > 0) blit(Picture2, 0, 0, view.counterSprite, 43, 41);
+  counterOn(2, Picture2, 0, 0, view.counterUnit, x, y);
+  if (view.counterHqSprite > 0) blit(Picture2, 0, 0, view.counterHqSprite, 43, 41);
   blit(Picture2, 0, 0, 893, 43, 41);
-  if (isInAttackList(x, y, game.SelSlot)) {
+  if (view.counterMark == AttackMark::Joined) {
     blit(Picture2, 0, 0, 801, 43, 41);
     blit(Picture2, 0, 0, 892, 43, 41);
-  } else if (game.OrderAttack > 0) {
-    const int32_t s = game.HexUnit[std::clamp(game.SelX, 0, kMaxMap)][std::clamp(game.SelY, 0, kMaxMap)]
-                                  [game.SelSlot];
-    const bool reaches = calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY) == 1 ||
-                         (artyok && artyok());
-    const bool canJoin = reaches && game.UnitMP[s] >= 2 && game.UnitRegime[s] == game.CurrentRegime;
-    blit(Picture2, 0, 0, canJoin ? 891 : 808, 43, 41);
+  } else if (view.counterMark != AttackMark::None) {
+    blit(Picture2, 0, 0, view.counterMark == AttackMark::CanJoin ? 891 : 808, 43, 41);
   }
   Picture2->update();
 
   Picture3->clearPicture();
-  const int32_t o = game.UnitOfficer[u];
-  if (o > 0 && validOfficer(o)) {
-    const int32_t portrait = game.OfficerPortrait[o];
-    if (portrait >= 1 && portrait <= kMaxPortraits) blit(Picture3, 0, 0, 1800 + portrait, 40, 50);
-    setCaption(label[25], game.OfficerName[o]);
-    if (!fog) {
-      setCaption(label[26], dec(game.OfficerLandSkill[o]));
-      setCaption(label[0], dec(game.OfficerSeaSkill[o]));
-      setCaption(label[1], dec(game.OfficerAirSkill[o]));
-      const double m = calcDisruptionMod(u);
-      if (m <= 0.99) {
-        const std::string line = "-" + dec(floorToInt((1.0 - m) * 100.0)) + "%";
-        Picture3->setForeColour(Qt::black);
-        Picture3->print(25, 30, line);
-        Picture3->print(5, 10, line);
-        Picture3->setForeColour(Qt::white);
-        Picture3->print(15, 20, line);
-      }
+  if (view.officerShown) {
+    if (view.portraitSprite > 0) blit(Picture3, 0, 0, view.portraitSprite, 40, 50);
+    if (!view.disruption.empty()) {
+      Picture3->setForeColour(Qt::black);
+      Picture3->print(25, 30, view.disruption);
+      Picture3->print(5, 10, view.disruption);
+      Picture3->setForeColour(Qt::white);
+      Picture3->print(15, 20, view.disruption);
     }
-    setCaption(label[27], dec(game.OfficerFame[o]));
-    if (!fog) setCaption(label[28], dec(game.OfficerRetreat[o]));
     Picture3->update();
   }
+  setCaption(label[25], view.officerName);
+  setCaption(label[26], view.landSkill);
+  setCaption(label[0], view.seaSkill);
+  setCaption(label[1], view.airSkill);
+  setCaption(label[27], view.fame);
+  setCaption(label[28], view.retreat);
 
-  if (fog) {
-    for (QLabel* l : {label[26], label[0], label[1], label[28]}) setCaption(l, "N/A");
-    const double r = blurDraw(u);
-    blit(Picture4, 0, 0, 835, 24, 25);
-    setCaption(labelc[21], "N/A");
-    const double X = game.UnitXP[u];
-    const double xp = std::clamp((X + X * 0.2) - (X * r) * 0.4, 10.0, 99.0);
-    setCaption(labelc[8], blurred(floorToInt(xp)));
-    const double R = game.UnitReadiness[u];
-    const double ready = std::clamp((R + R * 0.2) - (R * r) * 0.4, 10.0, 100.0);
-    setCaption(labelc[9], blurred(floorToInt(ready)));
-    for (QLabel* l : {labelc[10], labelc[19], labelc[24]}) setCaption(l, "N/A");
-    const std::array<std::pair<int32_t, int>, 4> quantities{{{game.UnitInfQty[u], 12},
-                                                             {game.UnitMobQty[u], 14},
-                                                             {game.UnitArtQty[u], 16},
-                                                             {game.UnitArmQty[u], 18}}};
-    for (const auto& [Q, element] : quantities) {
-      if (Q <= 0) continue;
-      const double q = std::max((Q + Q * 0.3) - (Q * r) * 0.6, 1.0);
-      setCaption(labelc[element], blurred(floorToInt(q)));
-    }
+  setCaption(labelc[6], view.title);
+  setCaption(label[7], view.hqCaption);
+  setCaption(labelc[7], view.hq);
+  setCaption(labelc[8], view.experience);
+  setCaption(labelc[9], view.readiness);
+  setCaption(labelc[10], view.movement);
+  setCaption(labelc[19], view.transport);
+  setCaption(labelc[21], view.supply);
+  setCaption(labelc[24], view.weight);
+  if (view.speedSprite > 0) {
+    blit(Picture10, 0, 0, view.speedSprite, 16, 15);
+    Picture10->update();
   }
-
-  setCaption(labelc[6], game.UnitName[u]);
-  if (fog) {
-    drawTroopSlots(u, fog);
-    return;
-  }
-
-  const auto hqName = [](int32_t hq) {
-    return hq > 0 && validUnit(hq) ? game.UnitName[hq] : std::string("None assigned");
-  };
-  if (game.UnitSHQSlot[u] == 0 && game.UnitIsTHQ[u] == 0) {
-    setCaption(label[7], "THQ");
-    setCaption(labelc[7], hqName(game.UnitHQ[u]));
-  }
-  if (game.UnitIsTHQ[u] > 0) {
-    setCaption(label[7], "SHQ");
-    setCaption(labelc[7], hqName(game.UnitHQ[u]));
-  }
-  const int32_t regime = regimeIndex(game.UnitRegime[u]);
-  if (game.UnitSHQSlot[u] > 0) {
-    setCaption(label[7], "PLA");
-    if (game.RegimeAI[regime] == 0) setCaption(labelc[7], "HUMAN");
-    else if (game.RegimeAI[regime] > 0) setCaption(labelc[7], "AI");
-  }
-  setCaption(labelc[8], dec(game.UnitXP[u]));
-  setCaption(labelc[9], dec(game.UnitReadiness[u]));
-  setCaption(labelc[10], dec(game.UnitMP[u]));
-
-  std::string transport;
-  if (game.UnitTheater[u] == 0) transport = dec(calcSlotMP(x, y, game.SelSlot, true)) + "%";
-  if (game.UnitSHQSlot[u] > 0) {
-    blit(Picture10, 0, 0, 834, 16, 15);
-    const int32_t slot = game.UnitSHQSlot[u] <= kMaxSHQSlots ? game.UnitSHQSlot[u] : 0;
-    transport = dec(floorToInt(game.SHQPoolMobCap[regime][slot] / 1000.0)) + "Kcap";
-  } else if (game.UnitTheater[u] == 0) {
-    const int32_t c = calcSlotMPNoStore(x, y, game.SelSlot);
-    static const std::array<int, 5> speedSprite{0, 832, 834, 831, 833};
-    if (c >= 1 && c <= 4) {
-      blit(Picture10, 0, 0, speedSprite[c], 16, 15);
-      Picture10->update();
-    }
-  }
-  setCaption(labelc[19], transport);
-
-  if (game.UnitRegime[u] != game.CurrentRegime && game.EditMode != 1) {
-    setCaption(labelc[21], "N/A");
-    blit(Picture4, 0, 0, 835, 24, 25, kCyanKey);
-  } else if (game.UnitSHQSlot[u] == 0) {
-    const int32_t supply = game.UnitSupply[u];
-    setCaption(labelc[21], dec(supply) + "%");
-    int sprite = 840;
-    if (supply == 100) sprite = 835;
-    else if (supply > 80) sprite = 836;
-    else if (supply > 60) sprite = 837;
-    else if (supply > 40) sprite = 838;
-    else if (supply > 0) sprite = 839;
-    blit(Picture4, 0, 0, sprite, 24, 25, kCyanKey);
-  } else {
-    setCaption(labelc[21], dec(game.UnitSupply[u]));
-    blit(Picture4, 0, 0, 835, 24, 25, kCyanKey);
-  }
+  blit(Picture4, 0, 0, view.supplyPictureSprite, 24, 25, view.supplyPictureCyanKey ? kCyanKey : kBlackKey);
   Picture4->update();
-
-  if (game.UnitSHQSlot[u] == 0) {
-    if (game.UnitTheater[u] == 0 || game.UnitTheater[u] == 2) setCaption(labelc[24], dec(calcWeight(u)));
-    else if (game.UnitTheater[u] == 1) setCaption(labelc[24], dec(calcCarryCapTheater(u, 0)));
-  }
-  drawTroopSlots(u, fog);
+  drawTroopSlots(view);
 }
 
-void InfoPanel::drawTroopSlots(int32_t u, bool fog) {
-  if (game.UnitSHQSlot[u] > 0 && !fog) {
-    if (game.EditMode == 1) game.CurrentRegime = game.HexOwner[std::clamp(game.SelX, 0, kMaxMap)]
-                                                              [std::clamp(game.SelY, 0, kMaxMap)];
+void InfoPanel::drawTroopSlots(const InfoPanelView& view) {
+  if (view.poolShown) {
     List1->show();
     List1->clear();
     for (PanelPicture* p : {Picture5, Picture6, Picture7, Picture8}) p->hide();
-    // The pool belongs to the headquarters' own regime, wherever it stands.
-    const int32_t r = regimeIndex(game.UnitRegime[u]);
-    const int32_t s = game.UnitSHQSlot[u] <= kMaxSHQSlots ? game.UnitSHQSlot[u] : 0;
-    const int32_t count = std::min(engineVar(Ev::PoolSlots), kMaxPoolSlots);
-    for (int32_t k = 1; k <= count; ++k) {
-      const int32_t type = game.SHQPoolType[r][s][k];
-      const int32_t quantity = game.SHQPoolQty[r][s][k];
-      if (type > 0 && quantity > 0)
-        List1->addItem(text(dec(quantity) + "x " + game.TypeName[typeIndex(type)]));
-    }
-    if (game.EditMode == 1) game.CurrentRegime = 0;
+    for (const std::string& line : view.pool) List1->addItem(text(line));
     finalStep();
     return;
   }
 
-  const int32_t infT = game.UnitInfType[u], infQ = game.UnitInfQty[u];
-  const int32_t artT = game.UnitArtType[u], artQ = game.UnitArtQty[u];
-  const int32_t armT = game.UnitArmType[u], armQ = game.UnitArmQty[u];
-  const int32_t P1 = frontPoints(infT, infQ);
-  const int32_t P3 = frontPoints(artT, artQ);
-  const int32_t P4 = frontPoints(armT, armQ);
-  const bool frontArtillery = typeData(artT, 9) < 2;
-  const FrontShares shares = frontShares(P1, P3, P4, infQ > 0, artQ > 0, armQ > 0, frontArtillery, engineVar(Ev::FrontsizeLimit));
-  const double I = shares.infantry, A = shares.artillery, M = shares.armour;
-
-  const int32_t theater = game.UnitTheater[u];
-  static const std::array<std::array<const char*, 3>, 4> captions{{{"Soldier type", "Warship type", "Fighter type"},
-                                                                   {"Mobile type", "Cargo type", "Transport type"},
-                                                                   {"Artillery type", "Carrier type", "Bomber type"},
-                                                                   {"Armour type", "Submarine type", "n/a"}}};
-  const std::array<std::pair<int32_t, int32_t>, 4> troops{
-      {{infT, infQ}, {game.UnitMobType[u], game.UnitMobQty[u]}, {artT, artQ}, {armT, armQ}}};
-  const std::array<PanelPicture*, 4> pictures{Picture5, Picture6, Picture7, Picture8};
+  const std::array<PanelPicture*, 5> pictures{nullptr, Picture5, Picture6, Picture7, Picture8};
   const auto slotText = [](PanelPicture* p, QColor colour, int left, int top, const std::string& line) {
     p->setFontName("arial");
     p->setFontSize(8);
@@ -686,54 +437,26 @@ void InfoPanel::drawTroopSlots(int32_t u, bool fog) {
     p->setForeColour(colour);
     p->print(left, top, line);
   };
-  const auto drawCargo = [&](int mode, PanelPicture* p, int32_t wantedTheater) {
-    const int32_t v = game.UnitCargo[u];
-    if (theater != 1 || !validUnit(v) || game.UnitTheater[v] != wantedTheater) return;
-    blit(p, 0, 0, game.UnitSprite[v], 43, 41);
-    counterOn(mode, p, 0, 0, v, game.SelX, game.SelY);
-    if (game.UnitTHQSlot[v] > 0) blit(p, 0, 0, 850 + game.UnitTHQSlot[v], 43, 41);
-  };
-
   for (int k = 1; k <= 4; ++k) {
-    const auto [type, quantity] = troops[k - 1];
-    if (quantity <= 0) continue;
-    PanelPicture* picture = pictures[k - 1];
+    const TroopSlotView& slot = view.troops[k];
+    if (!slot.shown) continue;
+    PanelPicture* picture = pictures[k];
     const int n = 9 + 2 * k;
     picture->show();
-    const int32_t sprite = game.TypeSprite[typeIndex(type)];
     // A type without a picture of its own shows none, in every slot.
-    if (sprite > 0) blit(picture, 0, 0, sprite, 140, 100);
-    setCaption(label[n], theater >= 0 && theater <= 2 ? captions[k - 1][theater] : "");
-    setCaption(labelc[n], game.TypeName[typeIndex(type)]);
+    if (slot.sprite > 0) blit(picture, 0, 0, slot.sprite, 140, 100);
+    setCaption(label[n], slot.caption);
+    setCaption(labelc[n], slot.typeName);
     setCaption(label[n + 1], "");
-    if (!fog) setCaption(labelc[n + 1], "x" + dec(quantity));
-
-    if (k == 1 && theater == 0 && !fog) {
-      if (armQ > 0) {
-        const int64_t carried = static_cast<int64_t>(typeData(armT, 2)) * armQ;
-        const int32_t weight = typeData(infT, 1);
-        // Infantry that weighs nothing counts as no infantry type at all.
-        const double C = infT > 0 && weight != 0 ? floorToInt(static_cast<double>(carried) / weight)
-                                                 : static_cast<double>(carried);
-        const int32_t p = I >= P1 ? 100 : floorToInt(I / P1 * 100);
-        const int32_t q = M >= P4 ? 100 : floorToInt(M / P4 * 100);
-        const double D = C * q / 100;
-        const double E = static_cast<double>(infQ) * p / 100;
-        slotText(picture, kYellow, 4, 1,
-                 D < floorToInt(E) ? "COV: " + dec(floorToInt(D / E * 100 + 0.5)) + "%" : std::string("COV: ALL"));
-      }
-      slotText(picture, kRed, 91, 1, dec(frontPercent(I, P1)) + "%");
+    setCaption(labelc[n + 1], slot.quantity);
+    if (!slot.cover.empty()) slotText(picture, kYellow, 4, 1, slot.cover);
+    if (slot.cargoUnit > 0) {
+      blit(picture, 0, 0, slot.cargoSprite, 43, 41);
+      counterOn(k == 2 ? 6 : 7, picture, 0, 0, slot.cargoUnit, game.SelX, game.SelY);
+      if (slot.cargoHqSprite > 0) blit(picture, 0, 0, slot.cargoHqSprite, 43, 41);
     }
-    if (k == 2) drawCargo(6, picture, 0);
-    if (k == 3) {
-      drawCargo(7, picture, 2);
-      if (theater == 0) {
-        const int32_t range = typeData(artT, 9);
-        slotText(picture, kCyan, 4, 70, range > 1 ? "RANGE: " + dec(range) : std::string("FRONT ART"));
-        if (!fog && range < 2) slotText(picture, kRed, 91, 1, dec(frontPercent(A, P3)) + "%");
-      }
-    }
-    if (k == 4 && theater == 0 && !fog) slotText(picture, kRed, 91, 1, dec(frontPercent(M, P4)) + "%");
+    if (!slot.range.empty()) slotText(picture, kCyan, 4, 70, slot.range);
+    if (!slot.frontPercent.empty()) slotText(picture, kRed, 91, 1, slot.frontPercent);
     picture->update();
   }
   finalStep();

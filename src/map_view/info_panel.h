@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "map_view/info_panel_rules.h"
+
 class QLabel;
 class QListWidget;
 
@@ -134,8 +136,9 @@ protected:
 
 private:
   void buildControls();
-  void drawUnitSection(int32_t x, int32_t y);
-  void drawTroopSlots(int32_t u, bool fog);
+  void drawHexSection(const InfoPanelView& view, int32_t x, int32_t y);
+  void drawUnitSection(const InfoPanelView& view, int32_t x, int32_t y);
+  void drawTroopSlots(const InfoPanelView& view);
   void finalStep();
   void counterOn(int32_t mode, PanelPicture* picture, int32_t left, int32_t top, int32_t unit, int32_t x,
                  int32_t y);
@@ -146,6 +149,3 @@ private:
 void drawHexInfo(int32_t x, int32_t y);
 void clearUnitPanel();
 void clearInfoLabels();
-
-// Whether hex (x, y), stack slot `slot`, has joined the attack being assembled.
-bool isInAttackList(int32_t x, int32_t y, int32_t slot);

@@ -12,6 +12,7 @@
 #include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
+#include "turn/town_yield.h"
 #include "state/engine_vars.h"
 
 namespace {
@@ -170,8 +171,7 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     if (game.HexRangeCost[hx][hy] > range || game.HexRangePortX[hx][hy] == -1) return;
     if (game.HexOwner[hx][hy] != game.CurrentRegime || game.HexPopulation[hx][hy] <= 0) return;
     if (game.HexSupplySHQ[hx][hy] != u) return;
-    if (engineVar(Ev::PopulationDivider) == 0) return;  // no divider set: the town delivers nothing
-    int64_t p = floorToInt(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy]) / double(engineVar(Ev::PopulationDivider)));
+    int64_t p = floorToInt(townSupplyYield(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy])));
     if (bonus) p *= 2;
     if (game.HexProdSetting[hx][hy] == -1) p = saturatingMul(p, engineVar(Ev::SupplyProductionMultiplier));
     a = saturatingAdd(a, p);

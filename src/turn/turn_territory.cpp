@@ -12,6 +12,7 @@
 #include "state/make_units.h"
 #include "state/type_attributes.h"
 #include "state/engine_vars.h"
+#include "turn/town_yield.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void produceTownAtTurnStart(int32_t x, int32_t y) {
   const int32_t setting = game.HexProdSetting[x][y];
   const double intact = (100 - game.HexDamage[x][y]) / 100.0;
   if (setting == 0) {
-    double q = engineVar(Ev::PopPerPoliticalPoint) == 0 ? 0.0 : intact * (double(game.HexPopulation[x][y]) / double(engineVar(Ev::PopPerPoliticalPoint)));
+    double q = intact * townPoliticalYield(game.HexPopulation[x][y]);
     if (productionBonus()) q *= 2;
     const int32_t i = floorToInt(q);
     if (q >= 1) game.RegimePP[cr] = saturate(int64_t(game.RegimePP[cr]) + i);

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "map_view/info_panel_rules.h"
+#include "map_view/unit_counter_rules.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -120,6 +129,215 @@ TEST(FrontShares, AHugeFrontEndsOnceNoPassHandsOutAPoint) {
     EXPECT_EQ(s.infantry, literal.infantry);
     EXPECT_EQ(s.artillery, literal.artillery);
     EXPECT_EQ(s.armour, literal.armour);
+  }
+}
+
+}  // namespace
+
+// ---- what the panel shows ------------------------------------------------------
+
+namespace {
+
+class InfoPanelView_ : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(10, 10);
+    addTestRegime(1, {.colour = 1});
+    addTestRegime(2, {.colour = 2});
+    game.RegimeName[1] = "Alpha";
+    game.CurrentRegime = 1;
+    game.FogOfWar = 1;
+    setEngineVar(Ev::FrontsizeLimit, 50);
+    setEngineVar(Ev::PoolSlots, 20);
+    setEngineVar(Ev::ShqRange, 30);
+    rifles = addTestType({.theater = 0, .typeClass = 1, .weight = 1});
+    game.TypeName[rifles] = "Rifles";
+  }
+
+  void ownHex(int x, int y, int landscape = 1) {
+    game.HexLandscape[x][y] = landscape;
+    game.HexOwner[x][y] = 1;
+    game.HexVisible[x][y] = 1;
+    game.HexExplored[x][y][1] = 1;
+  }
+
+  InfoPanelView view(int x, int y, int slot = 0) {
+    game.SelX = x;
+    game.SelY = y;
+    game.SelSlot = slot;
+    return infoPanelView(x, y, {}, {});
+  }
+
+  int32_t rifles = 0;
+};
+
+TEST_F(InfoPanelView_, AnOwnUnitWithItsTrueFiguresAndTheSelectionKeptInItsStack) {
+  ownHex(2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  game.UnitXP[u] = 40;
+  game.UnitReadiness[u] = 90;
+  game.UnitMP[u] = 5;
+  game.UnitSupply[u] = 70;
+  game.UnitName[u] = "First";
+  game.UnitSprite[u] = 5;
+
+  const InfoPanelView v = view(2, 2, 3);
+  EXPECT_EQ(game.SelSlot, 1);  // slot 3 is empty: back to the last slot in use
+  EXPECT_EQ(game.SelHexUnits, 1);
+  EXPECT_TRUE(v.unitShown);
+  EXPECT_FALSE(v.fog);
+  EXPECT_EQ(v.counterUnit, u);
+  EXPECT_EQ(v.title, "First");
+  EXPECT_EQ(v.hqCaption, "THQ");
+  EXPECT_EQ(v.hq, "None assigned");
+  EXPECT_EQ(v.experience, "40");
+  EXPECT_EQ(v.readiness, "90");
+  EXPECT_EQ(v.movement, "5");
+  EXPECT_EQ(v.supply, "70%");
+  EXPECT_EQ(v.supplyPictureSprite, 837);
+  EXPECT_TRUE(v.supplyPictureCyanKey);
+  EXPECT_TRUE(v.troops[1].shown);
+  EXPECT_EQ(v.troops[1].typeName, "Rifles");
+  EXPECT_EQ(v.troops[1].caption, "Soldier type");
+  EXPECT_EQ(v.troops[1].quantity, "x30");
+  EXPECT_FALSE(v.troops[2].shown);
+  EXPECT_TRUE(v.stackShown);
+  EXPECT_EQ(v.stack[1].unit, u);
+  EXPECT_FALSE(v.stack[1].selected);  // the stack was drawn before the selection moved back
+  EXPECT_EQ(v.hexName, "Plains(2,2)");
+  EXPECT_EQ(v.owner, "Alpha");
+}
+
+TEST_F(InfoPanelView_, ATownByItsProductionSetting) {
+  setTestPeople(1, {"A"}, {"B"});
+  game.PeopleName[1] = "Norse";
+  setEngineVar(Ev::PopulationDivider, 10);
+  setEngineVar(Ev::SupplyProductionMultiplier, 3);
+  setEngineVar(Ev::PopPerPoliticalPoint, 400);
+  ownHex(5, 6, 3);
+  game.HexPopulation[5][6] = 1000;
+  game.HexPeople[5][6] = 1;
+  game.HexName[5][6] = "Oslo";
+  game.HexDamage[5][6] = 10;
+  struct Case {
+    int32_t setting;
+    std::string production;
+  };
+  const Case cases[] = {{-1, "200 Extra Supply Points"}, {0, "2 Political Point(s)"}, {-2, "2 Political Point(s)"}};
+  for (const Case& c : cases) {
+    game.HexProdSetting[5][6] = c.setting;
+    const InfoPanelView v = view(5, 6);
+    EXPECT_EQ(v.production, c.production) << c.setting;
+    EXPECT_EQ(v.hexName, "Oslo(5,6)");
+    EXPECT_EQ(v.people, "1000 Norse");
+    EXPECT_EQ(v.damage, "(10% DAM)");
+    EXPECT_FALSE(v.unitShown);
+    EXPECT_EQ(v.title, "Alpha hex");
+  }
+  // Another regime's town under fog keeps its production to itself.
+  game.HexOwner[5][6] = 2;
+  EXPECT_EQ(view(5, 6).production, "");
+}
+
+TEST_F(InfoPanelView_, AFoggedUnitShowsItsBlurAndLeavesTheGameDrawsAlone) {
+  ownHex(2, 2);
+  game.HexOwner[2][2] = 2;
+  const int32_t u = addTestUnit(2, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  game.UnitXP[u] = 50;
+  game.UnitReadiness[u] = 80;
+
+  resetRandom();
+  randomize(7);
+  const double next = rnd();
+  resetRandom();
+  randomize(7);
+  const InfoPanelView v = view(2, 2);
+  EXPECT_EQ(rnd(), next);
+
+  const double r = blurDraw(u);
+  EXPECT_TRUE(v.fog);
+  EXPECT_EQ(v.experience, "+- " + std::to_string(floorToInt(std::clamp(60 - 50 * r * 0.4, 10.0, 99.0))));
+  EXPECT_EQ(v.readiness, "+- " + std::to_string(floorToInt(std::clamp(96 - 80 * r * 0.4, 10.0, 100.0))));
+  EXPECT_EQ(v.troops[1].quantity, "+- " + std::to_string(floorToInt(std::max(39 - 30 * r * 0.6, 1.0))));
+  for (const std::string* s : {&v.movement, &v.transport, &v.weight, &v.supply}) EXPECT_EQ(*s, "N/A");
+  EXPECT_FALSE(v.supplyPictureCyanKey);
+  EXPECT_EQ(v.hqCaption, "");
+  EXPECT_EQ(view(2, 2).experience, v.experience);  // the blur stays put through the turn
+}
+
+TEST_F(InfoPanelView_, EditingAHeadquartersPoolKeepsNoRegime) {
+  ownHex(3, 3);
+  const int32_t shq = addTestUnit(1, 0, 3, 3);
+  game.UnitSHQSlot[shq] = 1;
+  game.SHQPoolType[1][1][2] = rifles;
+  game.SHQPoolQty[1][1][2] = 12;
+  game.EditMode = 1;
+  game.CurrentRegime = 1;
+  const InfoPanelView v = view(3, 3);
+  EXPECT_EQ(game.CurrentRegime, 0);
+  EXPECT_TRUE(v.poolShown);
+  EXPECT_EQ(v.pool, std::vector<std::string>{"12x Rifles"});
+  EXPECT_EQ(v.hqCaption, "PLA");
+}
+
+TEST(SupplyBand, RowsOfTheReach) {
+  resetUnitTestGame(10, 10);
+  setEngineVar(Ev::ShqRange, 30);
+  struct Case {
+    int32_t cost;
+    const char* full;
+    const char* halved;
+    PanelColour colour;
+  };
+  const Case cases[] = {{0, "100%", "50%", PanelColour::Green},   {15, "100%", "50%", PanelColour::Green},
+                        {16, "80%", "40%", PanelColour::Green},   {18, "80%", "40%", PanelColour::Green},
+                        {19, "65%", "32%", PanelColour::Yellow},  {22, "50%", "25%", PanelColour::Yellow},
+                        {25, "35%", "17%", PanelColour::Red},     {27, "35%", "17%", PanelColour::Red},
+                        {28, "20%", "10%", PanelColour::Red},     {998, "20%", "10%", PanelColour::Red}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(supplyBand(c.cost, false).text, c.full) << c.cost;
+    EXPECT_EQ(supplyBand(c.cost, true).text, c.halved) << c.cost;
+    EXPECT_EQ(supplyBand(c.cost, false).colour, c.colour) << c.cost;
+  }
+}
+
+TEST(AttackMark, WhoCanJoinAPendingAttack) {
+  resetUnitTestGame(10, 10);
+  addTestRegime(1);
+  addTestRegime(2);
+  game.CurrentRegime = 1;
+  const int32_t u = addTestUnit(1, 0, 4, 4);
+  game.SelX = 4;
+  game.SelY = 4;
+  game.OrderHexX = 5;  // a neighbour of 4,4
+  game.OrderHexY = 4;
+  struct Case {
+    const char* what;
+    int32_t orderAttack, mp, regime, targetX;
+    bool guns, listed;
+    AttackMark mark;
+  };
+  const Case cases[] = {
+      {"no attack pending", 0, 5, 1, 5, false, false, AttackMark::None},
+      {"next to the target", 1, 2, 1, 5, false, false, AttackMark::CanJoin},
+      {"too few movement points", 1, 1, 1, 5, false, false, AttackMark::CannotJoin},
+      {"another regime", 1, 5, 2, 5, false, false, AttackMark::CannotJoin},
+      {"too far", 1, 5, 1, 8, false, false, AttackMark::CannotJoin},
+      {"too far but the guns reach", 1, 5, 1, 8, true, false, AttackMark::CanJoin},
+      {"listed, whatever its points", 1, 0, 1, 8, false, true, AttackMark::Joined},
+  };
+  for (const Case& c : cases) {
+    game.OrderAttack = c.orderAttack;
+    game.UnitMP[u] = c.mp;
+    game.UnitRegime[u] = c.regime;
+    game.OrderHexX = c.targetX;
+    game.AttackerCount = c.listed ? 1 : 0;
+    game.AttackerX[1] = 4;
+    game.AttackerY[1] = 4;
+    game.AttackerSlot[1] = 1;
+    EXPECT_EQ(attackMark(4, 4, 1, c.guns), c.mark) << c.what;
   }
 }
 

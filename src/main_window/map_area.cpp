@@ -1,0 +1,163 @@
+// The main window's map: its setup and scrolling, the redraws of one hex,
+// of the hexes round the selection and of the whole map, and the map click.
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "main_window/main_window.h"
+#include "map_view/info_panel.h"
+#include "map_view/map_drawing.h"
+#include "map_view/map_picture.h"
+#include "map_view/map_view_rules.h"
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+#include "state/sounds.h"
+#include "state/unit_slots.h"
+
+namespace {
+
+// A scroll position is a 16-bit value.
+int scrollPosition(int maximum, double fraction) {
+  const double position = std::floor(static_cast<double>(maximum) * fraction);
+  return static_cast<int16_t>(std::clamp(position, -32768.0, 32767.0));
+}
+
+}  // namespace
+
+void Form1::setup() {
+  picmap->clearPicture();
+  clearUnitPanel();
+  clearInfoLabels();
+  game.MapPixelWidth = game.MapWidth * 42 + 70;
+  game.MapPixelHeight = game.MapHeight * 30 + 70;
+  // Fitting the ranges may pull a position back inside; that is no scroll
+  // change to redraw for, the callers redraw.
+  const QSignalBlocker blockH(HScroll1);
+  const QSignalBlocker blockV(VScroll1);
+  HScroll1->setMaximum(std::max(0, game.MapPixelWidth - MapPicture::kWidth));
+  VScroll1->setMaximum(std::max(0, game.MapPixelHeight - MapPicture::kHeight));
+  HScroll1->hide();
+  if (const int m = HScroll1->maximum(); m > 0) {
+    HScroll1->setPageStep(m / 10 + 300);
+    HScroll1->setSingleStep(100);
+  }
+  VScroll1->hide();
+  if (const int m = VScroll1->maximum(); m > 0) {
+    VScroll1->setPageStep(m / 10 + 300);
+    VScroll1->setSingleStep(100);
+  }
+  if (game.HideEditing) PicEdit->hide();
+}
+
+HexXY Form1::getHexAtPixel(int X, int Y) const { return hexAtMapPixel(X + HScroll1->value(), Y + VScroll1->value()); }
+
+void Form1::DrawHex(int x, int y) {
+  const int scrollX = HScroll1->value();
+  const int scrollY = VScroll1->value();
+  // The hex is drawn from the caller's coordinates only when they index the map tables.
+  if (!mapHexInView(x, y, scrollX, scrollY) || !isMapHex(x, y)) return;
+  // Orders redraw single hexes (a reach, a landing, a cleared overlay) and rely
+  // on the picture showing them once the order's handler returns.
+  refreshMap();
+  for (int k = 1; k <= kStackSlots; ++k) {
+    const int32_t u = game.HexUnit[x][y][k];
+    if (isUnit(u) && game.UnitSprite[u] > 0) updateUnitStats(u);
+  }
+  drawMapHex(picmap->buffer(), x, y, scrollX, scrollY);
+}
+
+void Form1::DoDrawhex() {
+  picmap->clearPicture();
+  clearRangeForRedraw();
+  const int width = std::min(game.MapWidth, kMaxMap);
+  const int height = std::min(game.MapHeight, kMaxMap);
+  for (int x = 1; x <= width; ++x) {
+    for (int y = 1; y <= height; ++y) DrawHex(x, y);
+  }
+  // Drawing lets no window event run; the picture shows at the next paint.
+  refreshMap();
+}
+
+void Form1::DoDrawhex6() {
+  const int x1 = std::max(1, game.SelX - 15);
+  const int x2 = std::min({game.SelX + 15, game.MapWidth, kMaxMap});
+  const int y1 = std::max(1, game.SelY - 15);
+  const int y2 = std::min({game.SelY + 15, game.MapHeight, kMaxMap});
+  for (int x = x1; x <= x2; ++x) {
+    for (int y = y1; y <= y2; ++y) DrawHex(x, y);
+  }
+  refreshMap();
+}
+
+void Form1::ClickMap(int x, int y, int button) {
+  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Click)));
+  if (x == 0 || y == 0) return;
+  game.SelX = x;
+  game.SelY = y;
+  bool cycled = false;
+  if (game.PrevSelX == x && game.PrevSelY == y && game.OrderMove == 0 && game.SelHexUnits > 1) {
+    ++game.SelSlot;
+    if (game.SelSlot > game.SelHexUnits) game.SelSlot = 1;
+    cycled = true;
+  }
+  if (!cycled && game.PrevSelX > 0 && game.PrevSelY > 0) DrawHex(game.PrevSelX, game.PrevSelY);
+  game.PrevSelX = x;
+  game.PrevSelY = y;
+  if (!cycled) clearUnitPanel();
+  clearInfoLabels();
+  DrawHex(x, y);
+  refreshMap();
+  drawHexInfo(x, y);
+  if (button != 1) return;
+  if (game.OrderMove > 0) Command2_Click();
+  if (game.OrderEntrench > 0) Command23_Click();
+  if (game.PaintRegimeOn > 0) Command9_Click();
+  if (game.PaintLandscapeOn > 0) Command10_Click();
+}
+
+void Form1::HScroll1_Change() {
+  if (leftButtonHeld()) {
+    game.ScrollRedrawPending = true;
+    return;
+  }
+  if (picmap->isVisible()) picmap->setFocus();
+  DoDrawhex();
+  game.ScrollRedrawPending = false;
+}
+
+void Form1::VScroll1_Change() { HScroll1_Change(); }
+
+void Form1::picmap_MouseUp(int button, double X, double Y) {
+  // While a turn, a computer turn, a load or an order runs, a click must not start another.
+  if (busy_) return;
+  const HexXY hex = getHexAtPixel(roundHalfEven(X), roundHalfEven(Y));
+  ClickMap(hex.x, hex.y, button);
+}
+
+void Form1::refreshMap() { picmap->update(); }
+
+void Form1::centerMap(int x, int y) {
+  int a = y - 6;
+  int b = x - 10;
+  if (game.MapHeight <= 12 && game.MapWidth <= 21) return;
+  const int e = std::max(1, game.MapHeight - 6);
+  const int w = std::max(1, game.MapWidth - 10);
+  a = std::max(0, a);
+  b = std::max(0, b);
+  {
+    // One redraw below serves both bars.
+    const QSignalBlocker blockH(HScroll1);
+    const QSignalBlocker blockV(VScroll1);
+    if (game.MapHeight > 12) {
+      VScroll1->setValue(scrollPosition(VScroll1->maximum(), static_cast<double>(a) / e));
+    }
+    HScroll1->setValue(scrollPosition(HScroll1->maximum(), static_cast<double>(b) / w));
+  }
+  DoDrawhex();
+}
