@@ -8,11 +8,11 @@
 #include "combat/battle_state.h"
 #include "combat/loss_bookkeeping.h"
 #include "platform/numbers.h"
+#include "state/engine_vars.h"
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
 #include "state/unit_slots.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "combat/loss_bookkeeping.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
 #include "state/unit_slots.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "combat/battle_state.h"
 #include "combat/command_chain.h"
 #include "platform/numbers.h"
-#include "state/hex_geometry.h"
 #include "state/engine_vars.h"
+#include "state/hex_geometry.h"
 
 namespace {
 

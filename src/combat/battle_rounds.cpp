@@ -1,9 +1,9 @@
 #include "combat/battle_state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/hex_geometry.h"
 #include "state/reports.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "combat/battle_state.h"
+#include "state/engine_vars.h"
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "combat/battle_report.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
-#include "state/engine_vars.h"
 
 struct Battle {
   BattleReport* report = nullptr;

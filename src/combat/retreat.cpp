@@ -6,10 +6,10 @@
 #include "combat/retreat_pct.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
-#include "state/engine_vars.h"
 
 namespace {
 

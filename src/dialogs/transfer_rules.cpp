@@ -9,12 +9,12 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
 #include "state/type_attributes.h"
 #include "state/unit_slots.h"
 #include "turn/range_overlay.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "main_window/splash_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
-#include "setup/start_game_dialog.h"
 #include "platform/random.h"
+#include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
 
 namespace {

@@ -11,12 +11,13 @@
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/reports.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
-#include "state/engine_vars.h"
+#include "turn/town_yield.h"
 
 namespace {
 
@@ -61,9 +62,6 @@ struct RangeOverlay {
 
 // What one SHQ's towns in reach would produce (the range overlay holds its reach).
 int32_t townSupplyOf(int32_t shq) {
-  const int32_t divider = engineVar(Ev::PopulationDivider);
-  // A scenario with no divider produces nothing rather than dividing by 0.
-  if (divider == 0) return 0;
   const int32_t range = engineVar(Ev::ShqRange);
   const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
   const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
@@ -72,7 +70,7 @@ int32_t townSupplyOf(int32_t shq) {
     for (int y = 1; y <= height; ++y) {
       if (game.HexRangeCost[x][y] >= range || game.HexPopulation[x][y] <= 0) continue;
       if (game.HexOwner[x][y] != game.CurrentRegime || game.HexSupplySHQ[x][y] != shq) continue;
-      total += floorToInt(game.HexPopulation[x][y] / 100.0 * (100 - game.HexDamage[x][y]) / divider);
+      total += floorToInt(townSupplyYield(game.HexPopulation[x][y] / 100.0 * (100 - game.HexDamage[x][y])));
     }
   return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }

@@ -8,9 +8,9 @@
 #include "platform/frontend.h"
 #include "scenario_file/scenario_reader.h"
 #include "scenario_file/scenario_text.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/frontend.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
-#include "state/game_state.h"
 #include "state/engine_vars.h"
+#include "state/game_state.h"
 
 namespace {
 const char* const kFileTitle = "File I/O";

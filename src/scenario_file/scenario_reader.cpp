@@ -6,9 +6,9 @@
 #include "platform/frontend.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
-#include "state/engine_vars.h"
 
 namespace {
 inline constexpr int32_t kMaxSprite = 2100;

@@ -5,10 +5,10 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
 #include "state/unit_slots.h"
-#include "state/engine_vars.h"
 
 namespace {
 inline constexpr std::size_t kMaxTHQNameLength = 16;

@@ -7,8 +7,8 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "state/bounds.h"
-#include "state/game_state.h"
 #include "state/engine_vars.h"
+#include "state/game_state.h"
 
 namespace {
 inline constexpr int32_t kMaxRetreat = 95;

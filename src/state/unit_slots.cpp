@@ -4,10 +4,10 @@
 
 #include "platform/frontend.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
 #include "state/type_attributes.h"
-#include "state/engine_vars.h"
 
 namespace {
 

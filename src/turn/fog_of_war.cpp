@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "state/bounds.h"
 #include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
 #include "turn/range_overlay.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "platform/frontend.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
-#include "state/movement_allowance.h"
 #include "state/move_unit.h"
-#include "state/engine_vars.h"
+#include "state/movement_allowance.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 #include "turn/scenario_events.h"
 #include "turn/turn_start_rules.h"
-#include "turn/fog_of_war.h"
-#include "state/engine_vars.h"
 
 namespace {
 

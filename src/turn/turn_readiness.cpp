@@ -5,10 +5,10 @@
 
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/movement_allowance.h"
 #include "turn/turn_territory.h"
-#include "state/engine_vars.h"
 
 namespace {
 

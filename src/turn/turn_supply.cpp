@@ -7,13 +7,13 @@
 
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 #include "turn/town_yield.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "state/bounds.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
 #include "state/type_attributes.h"
-#include "state/engine_vars.h"
 #include "turn/town_yield.h"
 
 namespace {

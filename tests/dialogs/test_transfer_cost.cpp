@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialogs/transfer_rules.h"
-#include "transfer_fixture.h"
 #include "state/engine_vars.h"
+#include "transfer_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "dialogs/transfer_rules.h"
-#include "transfer_fixture.h"
 #include "state/engine_vars.h"
+#include "transfer_fixture.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
 #include "main_window/window_hooks.h"
-#include "turn/turn_windows.h"
 #include "map_view/map_picture.h"
 #include "platform/files.h"
 #include "scenario_file/save_game.h"
@@ -27,6 +26,7 @@
 #include "support/fixtures.h"
 #include "support/once_shown.h"
 #include "support/unit_fixtures.h"
+#include "turn/turn_windows.h"
 
 namespace fs = std::filesystem;
 

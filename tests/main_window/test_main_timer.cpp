@@ -8,7 +8,6 @@
 
 #include "main_window/main_window.h"
 #include "main_window/window_hooks.h"
-#include "turn/turn_windows.h"
 #include "map_view/map_picture.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
@@ -16,6 +15,7 @@
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 #include "support/unit_fixtures.h"
+#include "turn/turn_windows.h"
 
 namespace fs = std::filesystem;
 

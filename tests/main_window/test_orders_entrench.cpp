@@ -5,9 +5,9 @@
 #include "main_window/entrench_rules.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
-#include "state/hex_geometry.h"
 #include "orders_fixture.h"
 #include "state/engine_vars.h"
+#include "state/hex_geometry.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "map_view/hex_terrain.h"
 #include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "support/new_game_fixture.h"
-#include "state/engine_vars.h"
 
 namespace {
 

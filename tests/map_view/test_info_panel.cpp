@@ -9,9 +9,9 @@
 #include "map_view/info_panel.h"
 #include "map_view/unit_counter.h"
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/unit_fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenario_file/older_format_writer.h"
 
-#include "state/game_state.h"
 #include "state/engine_vars.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "scenario_file/import_rules.h"
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
-#include "support/fixtures.h"
 #include "state/engine_vars.h"
+#include "support/fixtures.h"
 
 namespace {
 

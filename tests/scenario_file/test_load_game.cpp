@@ -9,9 +9,9 @@
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
 #include "scenario_file/scenario_text.h"
+#include "state/engine_vars.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/scenario_file_fixture.h"
+#include "state/engine_vars.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "setup/start_game_rules.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/scripted_frontend.h"
-#include "state/engine_vars.h"
 
 namespace {
 

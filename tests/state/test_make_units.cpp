@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

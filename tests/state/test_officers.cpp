@@ -5,11 +5,11 @@
 #include <tuple>
 
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/remove_hq.h"
 #include "state/unit_slots.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
-#include "state/engine_vars.h"
 
 namespace {
 

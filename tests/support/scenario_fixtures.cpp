@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/unit_slots.h"
-#include "state/engine_vars.h"
 
 namespace {
 

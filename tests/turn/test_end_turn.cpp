@@ -4,9 +4,9 @@
 
 #include "state/game_state.h"
 #include "support/new_game_fixture.h"
+#include "support/unit_fixtures.h"
 #include "turn/end_turn.h"
 #include "turn/turn_windows.h"
-#include "support/unit_fixtures.h"
 
 namespace {
 

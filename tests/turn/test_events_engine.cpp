@@ -11,8 +11,8 @@
 #include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
-#include "turn/scenario_events.h"
 #include "support/unit_fixtures.h"
+#include "turn/scenario_events.h"
 
 namespace {
 

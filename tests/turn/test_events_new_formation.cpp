@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 #include "turn/scenario_events.h"
-#include "state/engine_vars.h"
 
 namespace {
 

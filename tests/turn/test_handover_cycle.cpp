@@ -5,15 +5,15 @@
 
 #include "platform/random.h"
 #include "scenario_file/load_game.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
 #include "turn/scenario_events.h"
-#include "turn/turn_windows.h"
 #include "turn/turn_handover.h"
-#include "state/engine_vars.h"
+#include "turn/turn_windows.h"
 
 namespace {
 

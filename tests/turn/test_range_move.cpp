@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/range_overlay.h"
-#include "state/engine_vars.h"
 
 namespace {
 

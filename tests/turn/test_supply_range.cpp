@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
-#include "state/engine_vars.h"
 
 namespace {
 

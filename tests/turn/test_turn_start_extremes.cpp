@@ -8,14 +8,14 @@
 
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
 #include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
-#include "turn/turn_windows.h"
 #include "turn/turn_handover.h"
-#include "state/engine_vars.h"
+#include "turn/turn_windows.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/turn_supply.h"
-#include "state/engine_vars.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "platform/random.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "turn/turn_territory.h"
-#include "state/engine_vars.h"
 
 namespace {
 
