@@ -104,7 +104,7 @@ OrderPanel orderPanel() {
   if (slotSelected) show(p, {2});
   if (population) show(p, {4});
   if (slotSelected) show(p, {5});
-  if (slot3Empty && onMap && game.HexOwner[x][y] > 0) show(p, {6});
+  if (slot3Empty && onTables && game.HexOwner[x][y] > 0) show(p, {6});
   if (slotSelected) show(p, {1, 16, 17, 21});
   show(p, {9, 10, 11});
   p.List2 = p.lp = p.tp = ButtonChange::Show;
