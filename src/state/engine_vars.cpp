@@ -27,8 +27,8 @@ constexpr std::array<EngineVarDefault, 166> kEngineVars{{
     {Ev::MobileForestExtraMove,  1,     2, "Extra MP for mobile unit in forest"},
     {Ev::RiverCrossingExtraMove,  1,     2, "Extra MP for land unit to cross river"},
     {Ev::EnemyLandExtraMove,  1,     1, "Extra MP for entering enemy land"},
-    {Ev::SeaMoveSea,  1,     1, "Sea Movement Cost for Sea Unit"},
-    {Ev::SeaMoveUrban,  1,     1, "Urban Movement Cost for Sea Unit"},
+    {Ev::SeaUnitMoveUrban,  1,     1, "Sea Movement Cost for Sea Unit"},
+    {Ev::SeaUnitMoveSea,  1,     1, "Urban Movement Cost for Sea Unit"},
     {Ev::AirMovePerHex,  1,     1, "Air Movement Cost per Hex"},
     {Ev::SupplyMoveGrass,  2,     1, "Supply MP cost for Grass"},
     {Ev::SupplyMoveForest,  2,     1, "Supply MP cost for Forest"},
@@ -212,10 +212,6 @@ void initEngineVars() {
   }
 }
 
-int32_t engineVar(Ev v) { return game.EngineVar[static_cast<int>(v)]; }
-int32_t engineVar(const GameState& g, Ev v) { return g.EngineVar[static_cast<int>(v)]; }
-void setEngineVar(Ev v, int32_t value) { game.EngineVar[static_cast<int>(v)] = value; }
-void setEngineVar(GameState& g, Ev v, int32_t value) { g.EngineVar[static_cast<int>(v)] = value; }
 
 int32_t engineVarByNumber(const GameState& g, int number) {
   return number >= 1 && number <= kMaxEngineVars ? g.EngineVar[number] : 0;

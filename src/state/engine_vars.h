@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct GameState;
+#include "state/game_state.h"
 
 enum class Ev : int16_t {
   LandMoveGrass = 1,
@@ -17,8 +17,10 @@ enum class Ev : int16_t {
   MobileForestExtraMove = 7,
   RiverCrossingExtraMove = 8,
   EnemyLandExtraMove = 9,
-  SeaMoveSea = 10,
-  SeaMoveUrban = 11,
+  // A sea unit's cost of a port is 10 and of open sea 11, whatever the
+  // editor's texts of the two say.
+  SeaUnitMoveUrban = 10,
+  SeaUnitMoveSea = 11,
   AirMovePerHex = 12,
   SupplyMoveGrass = 21,
   SupplyMoveForest = 22,
@@ -181,10 +183,11 @@ enum class Ev : int16_t {
 void initEngineVars();
 
 // The value of one parameter, in the game or in a staged copy of it.
-int32_t engineVar(Ev v);
-int32_t engineVar(const GameState& g, Ev v);
-void setEngineVar(Ev v, int32_t value);
-void setEngineVar(GameState& g, Ev v, int32_t value);
+// Inline: the range fills and the turn start read them in their inner loops.
+inline int32_t engineVar(const GameState& g, Ev v) { return g.EngineVar[static_cast<int>(v)]; }
+inline int32_t engineVar(Ev v) { return engineVar(game, v); }
+inline void setEngineVar(GameState& g, Ev v, int32_t value) { g.EngineVar[static_cast<int>(v)] = value; }
+inline void setEngineVar(Ev v, int32_t value) { setEngineVar(game, v, value); }
 
 // By number, for the scenario file and the editor, which hold every number
 // 1..1000 whether it has a name or not; 0 (and nothing written) outside.

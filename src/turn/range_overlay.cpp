@@ -113,8 +113,8 @@ int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
 int64_t seaStepCost(HexXY n) {
   int64_t c;
   switch (game.HexLandscape[n.x][n.y]) {
-    case kUrban: c = engineVar(Ev::SeaMoveSea); break;
-    case kSea: c = engineVar(Ev::SeaMoveUrban); break;
+    case kUrban: c = engineVar(Ev::SeaUnitMoveUrban); break;
+    case kSea: c = engineVar(Ev::SeaUnitMoveSea); break;
     default: c = kRangeUnreachable; break;
   }
   if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;

@@ -222,8 +222,8 @@ TEST_F(MoveRangeTest, FleetPortsOpenSeaAndShoreMarks) {
                       ".........."});
   ownWholeMap(1);
   game.HexOwner[8][5] = 2;  // a foreign port
-  setEngineVar(Ev::SeaMoveSea, 3);   // towns
-  setEngineVar(Ev::SeaMoveUrban, 1);   // sea
+  setEngineVar(Ev::SeaUnitMoveUrban, 3);   // towns
+  setEngineVar(Ev::SeaUnitMoveSea, 1);   // sea
   addTestUnit(2, 1, 3, 5);  // an enemy ship
   const int32_t fleet = addTestUnit(1, 1, kOx, kOy);
   game.UnitMP[fleet] = 5;
