@@ -391,7 +391,7 @@ TEST_F(OrderWiringTest, AHexMovedIntoIsDrawnInItsNewOwnersColourWhileItStaysSele
   SpritePic.set(1000 + 20 + game.RegimeBaseHexSprite[1], solid(north));
   SpritePic.set(1001, solid(neutral));
   game.HexOwner[4][4] = 0;
-  game.EngineVar[101] = 0;  // any formation may take land
+  setEngineVar(Ev::MinSoftAttackToOccupy, 0);  // any formation may take land
   const auto centre = [this](int x, int y) { return window.picmap->buffer().pixel(hexCentre(x, y).toPoint()); };
   clickHex(4, 5);
   window.Command[2]->click();
