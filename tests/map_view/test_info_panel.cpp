@@ -41,14 +41,6 @@ protected:
     panel.hideOrderButtons = [this] { ++orderButtonsHidden; };
   }
 
-  // Hex (x, y) owned by regime 1, seen and explored by it.
-  void ownHex(int x, int y, int landscape = 1) {
-    game.HexLandscape[x][y] = landscape;
-    game.HexOwner[x][y] = 1;
-    game.HexVisible[x][y] = 1;
-    game.HexExplored[x][y][1] = 1;
-  }
-
   void select(int x, int y, int slot = 0) {
     game.SelX = x;
     game.SelY = y;
@@ -62,7 +54,7 @@ protected:
 };
 
 TEST_F(InfoPanelTest, HeaderAndLandscapeOfAnExploredHex) {
-  ownHex(3, 4, 2);
+  ownTestHex(3, 4, 2);
   select(3, 4);
   EXPECT_EQ(caption(panel.Label5), "Alpha");
   EXPECT_EQ(caption(panel.Label6), " 5");
@@ -100,7 +92,7 @@ TEST_F(InfoPanelTest, TownLinesOpenOnlyForOwnTownsUnderFog) {
   setEngineVar(Ev::PopulationDivider, 10);
   setEngineVar(Ev::SupplyProductionMultiplier, 3);
   setEngineVar(Ev::PopPerPoliticalPoint, 2000);
-  ownHex(5, 6, 3);
+  ownTestHex(5, 6, 3);
   game.HexPopulation[5][6] = 1000;
   game.HexPeople[5][6] = 1;
   game.HexName[5][6] = "Oslo";
@@ -134,7 +126,7 @@ TEST_F(InfoPanelTest, TownLinesOpenOnlyForOwnTownsUnderFog) {
 }
 
 TEST_F(InfoPanelTest, OwnFormationShowsItsTrueFigures) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   const int32_t u = addTestUnit(1, 0, 2, 2);
   setTestTroops(u, 1, rifles, 30);
   game.UnitXP[u] = 40;
@@ -163,7 +155,7 @@ TEST_F(InfoPanelTest, OwnFormationShowsItsTrueFigures) {
 }
 
 TEST_F(InfoPanelTest, FoggedEnemyShowsBlurredFiguresWithoutTouchingTheGameDraws) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   game.HexOwner[2][2] = 2;
   const int32_t u = addTestUnit(2, 0, 2, 2);
   setTestTroops(u, 1, rifles, 30);
@@ -221,7 +213,7 @@ TEST_F(InfoPanelTest, FoggedEnemyShowsBlurredFiguresWithoutTouchingTheGameDraws)
 }
 
 TEST_F(InfoPanelTest, HiddenHexShowsOnlyItsDescription) {
-  ownHex(4, 4, 4);
+  ownTestHex(4, 4, 4);
   game.HexVisible[4][4] = 0;
   addTestUnit(2, 1, 4, 4);
   game.EditMode = 1;  // the test does not look at editing
@@ -234,7 +226,7 @@ TEST_F(InfoPanelTest, HiddenHexShowsOnlyItsDescription) {
 }
 
 TEST_F(InfoPanelTest, StrategicHeadquartersShowsItsPool) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   game.HexOwner[2][2] = 0;  // its pool is its regime's, whoever owns the hex
   const int32_t u = addTestUnit(1, 0, 2, 2);
   setTestTroops(u, 1, rifles, 5);
@@ -268,7 +260,7 @@ TEST_F(InfoPanelTest, StrategicHeadquartersShowsItsPool) {
 }
 
 TEST_F(InfoPanelTest, StackSlotIsKeptInsideTheStack) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   addTestUnit(1, 0, 2, 2);
   addTestUnit(1, 0, 2, 2);
   select(2, 2, 3);
@@ -283,7 +275,7 @@ TEST_F(InfoPanelTest, StackSlotIsKeptInsideTheStack) {
 }
 
 TEST_F(InfoPanelTest, OrderButtonsWaitWhileAMoveIsPending) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   game.OrderMove = 1;
   select(2, 2);
   EXPECT_EQ(orderButtonsSet, 0);
@@ -302,7 +294,7 @@ TEST_F(InfoPanelTest, AttackListCountsOnlyWhileAnAttackIsAssembled) {
 }
 
 TEST_F(InfoPanelTest, ClearingEmptiesTheFields) {
-  ownHex(2, 2, 2);
+  ownTestHex(2, 2, 2);
   const int32_t u = addTestUnit(1, 0, 2, 2);
   setTestTroops(u, 1, rifles, 30);
   select(2, 2);

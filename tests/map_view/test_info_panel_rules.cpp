@@ -154,13 +154,6 @@ protected:
     game.TypeName[rifles] = "Rifles";
   }
 
-  void ownHex(int x, int y, int landscape = 1) {
-    game.HexLandscape[x][y] = landscape;
-    game.HexOwner[x][y] = 1;
-    game.HexVisible[x][y] = 1;
-    game.HexExplored[x][y][1] = 1;
-  }
-
   InfoPanelView view(int x, int y, int slot = 0) {
     game.SelX = x;
     game.SelY = y;
@@ -172,7 +165,7 @@ protected:
 };
 
 TEST_F(InfoPanelView_, AnOwnUnitWithItsTrueFiguresAndTheSelectionKeptInItsStack) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   const int32_t u = addTestUnit(1, 0, 2, 2);
   setTestTroops(u, 1, rifles, 30);
   game.UnitXP[u] = 40;
@@ -215,7 +208,7 @@ TEST_F(InfoPanelView_, ATownByItsProductionSetting) {
   setEngineVar(Ev::PopulationDivider, 10);
   setEngineVar(Ev::SupplyProductionMultiplier, 3);
   setEngineVar(Ev::PopPerPoliticalPoint, 400);
-  ownHex(5, 6, 3);
+  ownTestHex(5, 6, 3);
   game.HexPopulation[5][6] = 1000;
   game.HexPeople[5][6] = 1;
   game.HexName[5][6] = "Oslo";
@@ -241,7 +234,7 @@ TEST_F(InfoPanelView_, ATownByItsProductionSetting) {
 }
 
 TEST_F(InfoPanelView_, AFoggedUnitShowsItsBlurAndLeavesTheGameDrawsAlone) {
-  ownHex(2, 2);
+  ownTestHex(2, 2);
   game.HexOwner[2][2] = 2;
   const int32_t u = addTestUnit(2, 0, 2, 2);
   setTestTroops(u, 1, rifles, 30);
@@ -268,7 +261,7 @@ TEST_F(InfoPanelView_, AFoggedUnitShowsItsBlurAndLeavesTheGameDrawsAlone) {
 }
 
 TEST_F(InfoPanelView_, EditingAHeadquartersPoolKeepsNoRegime) {
-  ownHex(3, 3);
+  ownTestHex(3, 3);
   const int32_t shq = addTestUnit(1, 0, 3, 3);
   game.UnitSHQSlot[shq] = 1;
   game.SHQPoolType[1][1][2] = rifles;

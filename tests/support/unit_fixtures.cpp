@@ -131,3 +131,10 @@ void setTestTroops(int32_t unit, int32_t slot, int32_t type, int32_t quantity) {
     default: throw std::logic_error("troop slot 1..4");
   }
 }
+
+void ownTestHex(int x, int y, int landscape, int32_t regime) {
+  game.HexLandscape[x][y] = landscape;
+  game.HexOwner[x][y] = regime;
+  game.HexVisible[x][y] = 1;
+  game.HexExplored[x][y][regime] = 1;
+}

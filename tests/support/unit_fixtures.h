@@ -61,5 +61,8 @@ StockTypes addStockTypes();
 // slot of (x, y) (x = 0 leaves it off the map, as cargo). Returns its number.
 int32_t addTestUnit(int32_t regime, int32_t theater, int32_t x, int32_t y);
 
+// Hex (x, y) of a landscape, owned by a regime that sees and has explored it.
+void ownTestHex(int x, int y, int landscape = 1, int32_t regime = 1);
+
 // Puts troops in troop slot 1..4 (infantry, mobile, artillery, armour).
 void setTestTroops(int32_t unit, int32_t slot, int32_t type, int32_t quantity);
