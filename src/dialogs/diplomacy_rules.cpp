@@ -1,0 +1,103 @@
+#include "dialogs/diplomacy_rules.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+
+namespace {
+
+// A typed number the tables can hold, made whole; nothing when it is beyond
+// 32 bits, since the tables would only hold a clipped value.
+std::optional<int32_t> typedWholeNumber(const std::optional<std::string>& answer) {
+  const double value = leadingNumber(answer.value_or(std::string{}));
+  const double whole = std::nearbyint(value);
+  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return roundHalfEven(value);
+}
+
+int32_t ownerOfSelection() {
+  if (!onMap(game.SelX, game.SelY)) return 0;
+  const int32_t owner = game.HexOwner[game.SelX][game.SelY];
+  return isRegime(owner) ? owner : 0;
+}
+
+}  // namespace
+
+int32_t doubledRelationCost(int32_t cost) { return saturateToInt32(saturatingMul(cost, 2)); }
+
+void DiplomacyRules::doDipUpdate() {
+  for (DiplomacyRow& row : rows) row = DiplomacyRow{};
+  if (game.EditMode == 1 && game.CurrentRegime == 0) game.CurrentRegime = ownerOfSelection();
+  const int32_t a = regimeRow(game.CurrentRegime);
+  Label1 = game.RegimeName[a] + " relations:";
+  politicalPoints = plainNumberText(game.RegimePP[a]);
+  const int32_t count = std::min<int32_t>(game.RegimeCount, kDiplomacyRows);
+  for (int32_t i = 1; i <= count; ++i) {
+    if (i == a) continue;
+    DiplomacyRow& row = rows[i - 1];
+    row.pictureShown = true;
+    row.sprite = game.RegimeBaseHexSprite[i] + 20;
+    const bool atWar = game.RegimeRelation[a][i] == 0;
+    row.label = (atWar ? "At war with " : "At peace with ") + game.RegimeName[i];
+    row.labelShown = true;
+    const int32_t cost = game.RegimeRelationCost[a][i];
+    if (game.EditMode == 1) {
+      row.caption = "Change Rel and Costs (" + numberText(game.RegimeRelation[a][i]) + "," + numberText(cost) + ")";
+      row.buttonShown = true;
+      row.buttonEnabled = true;
+    } else {
+      row.caption = (atWar ? "Make Peace for " : "Declare War for ") + numberText(cost) + " PP";
+      row.buttonShown = game.RegimeRelationTurn[a][i] != game.Turn && cost < kRelationLocked;
+      row.buttonEnabled = cost <= game.RegimePP[a];
+    }
+  }
+}
+
+void DiplomacyRules::Command2_Click(int index) {
+  const int32_t a = regimeRow(game.CurrentRegime);
+  const int32_t o = index + 1;
+  if (index < 0 || index >= kDiplomacyRows || o > game.RegimeCount || o == a) return;
+  if (game.EditMode == 0) {
+    if (game.RegimeRelation[a][o] == 0) {
+      frontend().message("PEACE IS MADE!!! You are now at peace with " + game.RegimeName[o]);
+      game.RegimeRelation[a][o] = 1;
+      game.RegimeRelation[o][a] = 1;
+    } else {
+      frontend().message("WAR IS DECLARED !!! You are now at WAR with " + game.RegimeName[o]);
+      game.RegimeRelation[a][o] = 0;
+      game.RegimeRelation[o][a] = 0;
+    }
+    game.RegimePP[a] = saturateToInt32(saturatingAdd(game.RegimePP[a], -int64_t{game.RegimeRelationCost[a][o]}));
+    game.RegimeRelationCost[a][o] = doubledRelationCost(game.RegimeRelationCost[a][o]);
+    game.RegimeRelationCost[o][a] = doubledRelationCost(game.RegimeRelationCost[o][a]);
+    game.RegimeRelationTurn[a][o] = game.Turn;
+    game.RegimeRelationTurn[o][a] = game.Turn;
+  } else {
+    const std::optional<int32_t> relation = typedWholeNumber(frontend().inputBox("Current relation 0=war, 1=peace ?"));
+    const std::optional<int32_t> cost = typedWholeNumber(frontend().inputBox("Change Cost in PP?"));
+    // A number the tables cannot hold changes nothing rather than a clipped value.
+    if (relation && cost) {
+      game.RegimeRelation[a][o] = *relation;
+      game.RegimeRelation[o][a] = *relation;
+      game.RegimeRelationCost[a][o] = *cost;
+      game.RegimeRelationCost[o][a] = *cost;
+    }
+  }
+  doDipUpdate();
+}
+
+void DiplomacyRules::Command1_Click() {
+  frontend().processEvents();
+  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  if (game.EditMode == 1) game.CurrentRegime = 0;
+}
+
+DiplomacyRules& diplomacyDialog() {
+  static DiplomacyRules dialog;
+  return dialog;
+}
