@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,8 +14,10 @@
 #include <QTimer>
 
 #include "combat/battle_window.h"
+#include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
@@ -22,6 +25,7 @@
 #include "main_window/splash_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
+#include "platform/qt/game_text.h"
 #include "platform/random.h"
 #include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
@@ -81,6 +85,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form5::transferEnded = dotransfer2;
   Form13::mainWindow = form1_;
   Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+  Form20::mainWindow = form1_;
+  Form20::spritePicture = Form19::spritePicture;
+  Form20::showPoliticalPoints = [this](const std::string& points) {
+    if (form1_->HeaderLabel[7]) form1_->HeaderLabel[7]->setText(fromGameText(points));
+  };
+  Form17::mainWindow = form1_;
   qApp->installEventFilter(this);
 }
 

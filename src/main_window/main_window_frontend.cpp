@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
@@ -92,6 +94,10 @@ void MainWindowFrontend::showNewTurnForm() { showNewTurnWindow(); }
 
 void MainWindowFrontend::showEvent(int event) { showEventWindow(event); }
 
+void MainWindowFrontend::showDiplomacy() { showDiplomacyWindow(); }
+
+void MainWindowFrontend::showStatusReport() { showStatusWindow(); }
+
 void MainWindowFrontend::showTransferDialog() {
   if (form1) {
     form1->Command8->hide();
@@ -105,10 +111,8 @@ void MainWindowFrontend::showUrbanProduction() {}
 void MainWindowFrontend::showNewUnitDialog() {}
 void MainWindowFrontend::showOfficerPool() {}
 void MainWindowFrontend::showResearch() {}
-void MainWindowFrontend::showDiplomacy() {}
 void MainWindowFrontend::showUnitTypeInfo(int) {}
 bool MainWindowFrontend::startRandomGame() { return false; }
-void MainWindowFrontend::showStatusReport() {}
 
 
 void MainWindowFrontend::setBusy(bool busy) {
