@@ -146,6 +146,17 @@ TEST_F(DiplomacyTest, OnlyOtherRegimesInPlayGetARow) {
   }
 }
 
+TEST_F(DiplomacyTest, APriceEqualToThePointsSpendsThemAll) {
+  price(1, 3, 30);
+  game.RegimePP[1] = 30;
+  dialog().doDipUpdate();
+  ASSERT_TRUE(dialog().rows[2].buttonEnabled);
+  dialog().Command2_Click(2);
+  EXPECT_EQ(game.RegimePP[1], 0);
+  EXPECT_EQ(dialog().politicalPoints, "0");
+  EXPECT_EQ(game.RegimeRelationCost[1][3], 60);
+}
+
 TEST_F(DiplomacyTest, AFreeChangeStaysFreeAndUsesNoPoints) {
   game.RegimePP[1] = 0;
   dialog().doDipUpdate();
