@@ -87,11 +87,7 @@ void Form20::doDip() {
 }
 
 void Form20::Command1_Click() {
-  hide();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->show();
-  }
+  leaveToMainWindow(*this, mainWindow);
   diplomacyDialog().Command1_Click();
 }
 

@@ -76,11 +76,7 @@ void Form19::DoShowEvent(int32_t e) {
   while (!rules.form19key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
   rules.finish();
-  hide();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->show();
-  }
+  leaveToMainWindow(*this, mainWindow);
   QApplication::processEvents();
 }
 

@@ -116,11 +116,7 @@ void Form6::doNewTurnForm() {
   while (!rules.form6key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
   rules.form6key = false;
-  hide();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->show();
-  }
+  leaveToMainWindow(*this, mainWindow);
   QApplication::processEvents();
   rules.afterClose();
 }

@@ -56,11 +56,7 @@ void Form17::DoStatus() {
 }
 
 void Form17::Command4_Click() {
-  hide();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->show();
-  }
+  leaveToMainWindow(*this, mainWindow);
   statusDialog().Command4_Click();
 }
 

@@ -144,11 +144,7 @@ void Form5::Command3_Click() {
 }
 
 void Form5::endTransfer() {
-  hide();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->show();
-  }
+  leaveToMainWindow(*this, mainWindow);
   QApplication::processEvents();
   if (transferEnded) transferEnded();
 }

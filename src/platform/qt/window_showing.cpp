@@ -9,3 +9,11 @@ void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
   window.raise();
   window.activateWindow();
 }
+
+void leaveToMainWindow(QWidget& window, QWidget* mainWindow) {
+  window.hide();
+  if (mainWindow) {
+    mainWindow->setEnabled(true);
+    mainWindow->show();
+  }
+}

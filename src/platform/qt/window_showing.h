@@ -7,3 +7,7 @@ class QWidget;
 // front, enabled and active. The window may be the main window's child, so it
 // is enabled in its own right.
 void showOverMainWindow(QWidget& window, QWidget* mainWindow);
+
+// Hides the window and gives the main window (when there is one) back,
+// enabled and shown.
+void leaveToMainWindow(QWidget& window, QWidget* mainWindow);
