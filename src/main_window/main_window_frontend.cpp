@@ -152,3 +152,7 @@ void MainWindowFrontend::mendpublic() {
 void MainWindowFrontend::clearAILog() {
   if (form1) form1->List3->clear();
 }
+
+void MainWindowFrontend::addAILog(const std::string& line) {
+  if (form1) form1->List3->addItem(fromGameText(line));
+}

@@ -57,6 +57,7 @@ public:
   void makingHeadquarters(bool making) override;
   void mendpublic() override;
   void clearAILog() override;
+  void addAILog(const std::string& line) override;
 
 private:
   QtDialogs dialogs_;

@@ -146,6 +146,9 @@ public:
   virtual void mendpublic() = 0;
   // Empties the computer player's log list.
   virtual void clearAILog() = 0;
+  // Appends a line at the end of the computer player's log list, whether or
+  // not the list is on show.
+  virtual void addAILog(const std::string& line) = 0;
 };
 
 class Frontend : public FrontendDialogs,
@@ -205,6 +208,7 @@ public:
   void makingHeadquarters(bool) override {}
   void mendpublic() override {}
   void clearAILog() override {}
+  void addAILog(const std::string&) override {}
 };
 
 // The frontend in use; a NullFrontend until one is set.

@@ -106,10 +106,9 @@ struct GameState {
   HexTable<int16_t> HexWorkValue{};
   HexTable3<int16_t, kMaxMarkers> HexEnemyAction{};   // [x][y][marker 0..10]
 
-  // the computer player's hex tables
+  // the computer player's area of each hex: a move carries it onto a captured
+  // hex, so it lives here; its other tables are in ai/ai_state.h
   HexTable<int16_t> HexArea{};
-  HexTable<int32_t> HexAreaInfluence{};
-  HexTable<int16_t> HexLandmass{};
 
   // ---- units 0..2000 ------------------------------------------------------
   Table<std::string, kMaxUnits> UnitName{};
@@ -139,11 +138,10 @@ struct GameState {
   Table<int32_t, kMaxUnits> UnitSprite{};
   Table<int32_t, kMaxUnits> UnitAttackX{};
   Table<int32_t, kMaxUnits> UnitAttackY{};
-  // the computer player's per-unit tables, 0..2500
+  // the computer player's front of each unit, 0..2500 (the file saves them)
   Table<int32_t, kMaxAiUnits> UnitFront{};
   Table<int32_t, kMaxAiUnits> UnitFrontOwnArea{};
   Table<int32_t, kMaxAiUnits> UnitFrontEnemyArea{};
-  Table<int32_t, kMaxAiUnits> UnitAiIdleAir{};
 
   // ---- unit types 0..500 --------------------------------------------------
   Table<std::string, kMaxTypes> TypeName{};

@@ -148,6 +148,14 @@ std::vector<std::string> ScriptedFrontend::texts() const {
   return result;
 }
 
+std::vector<std::string> ScriptedFrontend::aiLog() const {
+  std::vector<std::string> result;
+  for (const auto& c : calls) {
+    if (c.kind == Kind::AILog) result.push_back(c.text);
+  }
+  return result;
+}
+
 std::vector<std::string> ScriptedFrontend::messages() const {
   std::vector<std::string> result;
   for (const auto& c : calls) {
@@ -278,3 +286,5 @@ void ScriptedFrontend::scenarioLoaded() { record(Kind::ScenarioLoaded); }
 void ScriptedFrontend::makingHeadquarters(bool making) { record({.kind = Kind::MakingHeadquarters, .on = making}); }
 void ScriptedFrontend::mendpublic() { record(Kind::LeaveGame); }
 void ScriptedFrontend::clearAILog() { record(Kind::ClearAILog); }
+
+void ScriptedFrontend::addAILog(const std::string& line) { record(Call{Kind::AILog, line}); }

@@ -31,7 +31,7 @@ public:
     UnitTypeInfo, RandomGame, StatusReport,
     // the main window's state
     Busy, TurnLabels, StatusLine, TurnStageChange, OrderControls, ScenarioLoaded, MakingHeadquarters, LeaveGame,
-    ClearAILog,
+    ClearAILog, AILog,
   };
   struct Call {
     Kind kind;
@@ -99,6 +99,8 @@ public:
   // Texts of every message and question, in order.
   std::vector<std::string> texts() const;
   std::vector<std::string> messages() const;
+  // The lines added to the computer player's log, in order.
+  std::vector<std::string> aiLog() const;
 
   // Forget what was recorded: everything, or only boxes, sounds or redraws.
   void clearCalls() { calls.clear(); }
@@ -153,6 +155,7 @@ public:
   void makingHeadquarters(bool making) override;
   void mendpublic() override;
   void clearAILog() override;
+  void addAILog(const std::string& line) override;
 
 private:
   void record(Call call);

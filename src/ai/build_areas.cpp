@@ -1,0 +1,310 @@
+// The computer player's map: landmasses, town areas, pockets, contacts,
+// values and distances between areas.
+//
+// Each growing step works in passes over the map, in scan order, with a limit
+// of M passes (M the larger side of the map), and a hex claimed in a pass can
+// pass its claim on to hexes scanned after it in the same pass. The passes are
+// played exactly, but a pass is skipped once the one before it changed
+// nothing, and each walks only the hexes that can still change.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "ai/ai_scan.h"
+#include "ai/ai_state.h"
+#include "ai/ai_steps.h"
+#include "platform/numbers.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+
+namespace {
+
+struct Hex {
+  int16_t x, y;
+};
+
+bool scanOrder(const Hex& a, const Hex& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+
+// The neighbour in a direction, when both of its coordinates are on the map.
+bool neighbour(int x, int y, int d, HexXY& n) {
+  n = getHexNeighbour(x, y, d);
+  return n.x >= 1 && n.y >= 1;
+}
+
+int passLimit() { return std::max(aiMapWidth(), aiMapHeight()); }
+
+// Land hexes still without a landmass take the landmass of their first
+// labelled neighbour, pass after pass.
+void spreadLandmasses(std::vector<Hex>& open) {
+  for (int pass = 1; pass <= passLimit() && !open.empty(); ++pass) {
+    bool changed = false;
+    for (const Hex& h : open) {
+      for (int d = 1; d <= kHexSides; ++d) {
+        HexXY n;
+        if (!neighbour(h.x, h.y, d, n) || !isOpenLand(n.x, n.y)) continue;
+        if (ai.HexLandmass[n.x][n.y] > 0) {
+          ai.HexLandmass[h.x][h.y] = ai.HexLandmass[n.x][n.y];
+          changed = true;
+          break;
+        }
+      }
+    }
+    std::erase_if(open, [](const Hex& h) { return ai.HexLandmass[h.x][h.y] > 0; });
+    if (!changed) break;
+  }
+}
+
+void findLandmasses() {
+  const int w = aiMapWidth(), h = aiMapHeight();
+  std::vector<Hex> open;
+  for (int x = 1; x <= w; ++x)
+    for (int y = 1; y <= h; ++y)
+      if (isOpenLand(x, y)) open.push_back({int16_t(x), int16_t(y)});
+
+  for (int x = 1; x <= w; ++x) {
+    for (int y = 1; y <= h; ++y) {
+      if (!isOpenLand(x, y) || ai.HexLandmass[x][y] != 0) continue;
+      ++ai.LandmassCount;
+      ai.HexLandmass[x][y] = int16_t(std::min<int32_t>(ai.LandmassCount, INT16_MAX));
+      std::erase_if(open, [x, y](const Hex& hex) { return hex.x == x && hex.y == y; });
+      spreadLandmasses(open);
+    }
+  }
+}
+
+int32_t newArea(int x, int y) {
+  const int32_t a = ++ai.AreaCount;
+  ai.AreaX.at(a) = x;
+  ai.AreaY.at(a) = y;
+  // The rows of every area table exist for each area made.
+  ai.AreaValue.at(a) = 0;
+  ai.AreaLandmass.at(a) = 0;
+  ai.AreaSide.at(a) = 0;
+  ai.AreaOwnStrength.at(a) = 0;
+  ai.AreaTargetValue.at(a) = 0;
+  ai.AreaImportance.at(a) = 0;
+  ai.AreaSHQ.at(a);
+  return a;
+}
+
+bool blocksSpread(int sx, int sy, int nx, int ny) {
+  const bool sSea = isSeaHex(sx, sy);
+  const bool nSea = isSeaHex(nx, ny);
+  if (!nSea && game.HexOwner[nx][ny] != game.HexOwner[sx][sy]) return true;
+  if (isMountainHex(nx, ny)) return true;
+  if (!sSea && game.HexLandscape[sx][sy] != kUrban && nSea) return true;
+  if (sSea && !nSea) return true;
+  return false;
+}
+
+double influenceFactor(int nx, int ny) {
+  switch (game.HexLandscape[nx][ny]) {
+    case kSwamp: return 0.5;
+    case kForest: return 0.75;
+    default: return 0.9;
+  }
+}
+
+// Every town starts an area; pass p lets the hexes claimed in pass p - 1 (the
+// towns in pass 1) claim their free neighbours. A pass only ever spreads from
+// the ring the pass before it claimed, so the rings are kept as lists, each
+// walked in scan order.
+void growTownAreas() {
+  const int w = aiMapWidth(), h = aiMapHeight();
+  std::vector<Hex> ring;
+  for (int x = 1; x <= w; ++x) {
+    for (int y = 1; y <= h; ++y) {
+      if (game.HexLandscape[x][y] != kUrban || game.HexPopulation[x][y] <= 0) continue;
+      game.HexRangeCost[x][y] = 1;
+      const int32_t a = newArea(x, y);
+      ai.AreaLandmass.at(a) = ai.HexLandmass[x][y];
+      ai.AreaValue.at(a) = game.HexPopulation[x][y];
+      game.HexArea[x][y] = int16_t(std::min<int32_t>(a, INT16_MAX));
+      ai.HexAreaInfluence[x][y] = 100;
+      ring.push_back({int16_t(x), int16_t(y)});
+    }
+  }
+
+  std::vector<Hex> next;
+  for (int p = 1; p <= passLimit() && !ring.empty(); ++p) {
+    next.clear();
+    for (const Hex& s : ring) {
+      for (int d = 1; d <= kHexSides; ++d) {
+        HexXY n;
+        if (!neighbour(s.x, s.y, d, n) || game.HexArea[n.x][n.y] != 0) continue;
+        if (blocksSpread(s.x, s.y, n.x, n.y)) continue;
+        const int32_t v = floorToInt(ai.HexAreaInfluence[s.x][s.y] * influenceFactor(n.x, n.y));
+        if (v <= ai.HexAreaInfluence[n.x][n.y]) continue;
+        game.HexRangeCost[n.x][n.y] = int16_t(p + 1);
+        ai.HexAreaInfluence[n.x][n.y] = v;
+        game.HexArea[n.x][n.y] = game.HexArea[s.x][s.y];
+        next.push_back({int16_t(n.x), int16_t(n.y)});
+      }
+    }
+    std::sort(next.begin(), next.end(), scanOrder);
+    ring.swap(next);
+  }
+}
+
+// The land hexes of the owner that a pocket started at (x, y) can take in:
+// the ones joined to it through such hexes. No other hex can ever join.
+std::vector<Hex> pocketReach(int x, int y) {
+  const int32_t owner = game.HexOwner[x][y];
+  const auto joins = [owner](int hx, int hy) {
+    return isOpenLand(hx, hy) && game.HexOwner[hx][hy] == owner && game.HexArea[hx][hy] == 0;
+  };
+  std::vector<Hex> reach;
+  static HexTable<uint8_t> seen;
+  for (auto& column : seen) column.fill(0);
+  std::deque<Hex> queue{{int16_t(x), int16_t(y)}};
+  seen[x][y] = 1;
+  while (!queue.empty()) {
+    const Hex s = queue.front();
+    queue.pop_front();
+    for (int d = 1; d <= kHexSides; ++d) {
+      HexXY n;
+      if (!neighbour(s.x, s.y, d, n) || seen[n.x][n.y] || !joins(n.x, n.y)) continue;
+      seen[n.x][n.y] = 1;
+      reach.push_back({int16_t(n.x), int16_t(n.y)});
+      queue.push_back({int16_t(n.x), int16_t(n.y)});
+    }
+  }
+  std::sort(reach.begin(), reach.end(), scanOrder);
+  return reach;
+}
+
+void growPocket(int x, int y, int16_t a) {
+  std::vector<Hex> open = pocketReach(x, y);
+  for (int pass = 1; pass <= passLimit() && !open.empty(); ++pass) {
+    bool changed = false;
+    for (const Hex& h : open) {
+      for (int d = 1; d <= kHexSides; ++d) {
+        HexXY n;
+        if (!neighbour(h.x, h.y, d, n) || game.HexArea[n.x][n.y] != a) continue;
+        game.HexArea[h.x][h.y] = a;
+        ai.HexAreaInfluence[h.x][h.y] = 100;
+        changed = true;
+        break;
+      }
+    }
+    std::erase_if(open, [a](const Hex& h) { return game.HexArea[h.x][h.y] == a; });
+    if (!changed) break;
+  }
+}
+
+void makePockets() {
+  const int w = aiMapWidth(), h = aiMapHeight();
+  const int32_t value = roundHalfEven(game.GameEndPop / 50.0);
+  for (int x = 1; x <= w; ++x) {
+    for (int y = 1; y <= h; ++y) {
+      if (!isOpenLand(x, y) || game.HexArea[x][y] != 0 || game.HexUnit[x][y][1] <= 0) continue;
+      const int32_t a = newArea(x, y);
+      ai.AreaSide.at(a) = game.HexOwner[x][y] == game.CurrentRegime ? 1 : 2;
+      game.HexName[x][y] = "Pocket " + numberText(a);
+      ai.AreaValue.at(a) = value;
+      const int16_t tag = int16_t(std::min<int32_t>(a, INT16_MAX));
+      game.HexArea[x][y] = tag;
+      ai.HexAreaInfluence[x][y] = 100;
+      growPocket(x, y, tag);
+    }
+  }
+}
+
+// Hex sides between areas, seen from both of their hexes.
+void countContacts() {
+  const int w = aiMapWidth(), h = aiMapHeight();
+  for (int x = 1; x <= w; ++x) {
+    for (int y = 1; y <= h; ++y) {
+      const int a = game.HexArea[x][y];
+      const bool sSea = isSeaHex(x, y);
+      for (int d = 1; d <= kHexSides; ++d) {
+        HexXY n;
+        if (!neighbour(x, y, d, n)) continue;
+        const int b = game.HexArea[n.x][n.y];
+        if (b == 0 || b == a) continue;
+        const bool nSea = isSeaHex(n.x, n.y);
+        if (!sSea && !nSea) {
+          ai.AreaAdjLand.bump(a, b);
+          ai.AreaAdjLand.bump(b, a);
+        } else if (sSea && nSea) {
+          ai.AreaAdjSea.bump(a, b);
+        } else if (sSea) {
+          ai.AreaAdjCoast.bump(a, b);
+        }
+      }
+    }
+  }
+}
+
+// Each area's value becomes the mean of its own and its land neighbours',
+// area by area, so later areas see the means of earlier ones.
+void averageValues() {
+  for (int a = 1; a <= ai.AreaCount; ++a) {
+    double sum = ai.AreaValue[a];
+    int count = 1;
+    for (int b = 1; b <= ai.AreaCount; ++b) {
+      if (ai.AreaAdjLand(a, b) > 0) {
+        sum += ai.AreaValue[b];
+        ++count;
+      }
+    }
+    ai.AreaValue.at(a) = floorToInt(sum / count);
+  }
+}
+
+// Least borders crossed on a way of at least one step from each area to each
+// other, by breadth-first search. A way that would reach 999 borders counts as
+// none, as the sentinel says.
+void measureDistances(const AreaMatrix& adjacent, AreaMatrix& distance) {
+  const int n = ai.AreaCount;
+  std::vector<std::vector<int>> next(size_t(n) + 1);
+  for (int a = 1; a <= n; ++a)
+    for (int b = 1; b <= n; ++b)
+      if (adjacent(a, b) > 0) next[size_t(a)].push_back(b);
+
+  std::vector<int> dist(size_t(n) + 1);
+  std::vector<int> queue;
+  queue.reserve(size_t(n) + 1);
+  for (int a = 1; a <= n; ++a) {
+    std::fill(dist.begin(), dist.end(), int(kNoWay));
+    queue.clear();
+    for (const int b : next[size_t(a)]) {
+      if (dist[size_t(b)] == kNoWay) {
+        dist[size_t(b)] = 1;
+        queue.push_back(b);
+      }
+    }
+    for (size_t head = 0; head < queue.size(); ++head) {
+      const int b = queue[head];
+      const int step = dist[size_t(b)] + 1;
+      if (step >= kNoWay) continue;
+      for (const int c : next[size_t(b)]) {
+        if (dist[size_t(c)] > step) {
+          dist[size_t(c)] = step;
+          queue.push_back(c);
+        }
+      }
+    }
+    for (int b = 1; b <= n; ++b) distance.set(a, b, int16_t(dist[size_t(b)]));
+  }
+}
+
+}  // namespace
+
+void buildAreas() {
+  findLandmasses();
+  growTownAreas();
+  makePockets();
+  if (ai.AreaCount > ai.AreaAdjLand.size()) {
+    for (AreaMatrix* m : {&ai.AreaAdjLand, &ai.AreaAdjSea, &ai.AreaAdjCoast, &ai.AreaDistLand, &ai.AreaDistSea})
+      m->reset(ai.AreaCount);
+  }
+  countContacts();
+  averageValues();
+  measureDistances(ai.AreaAdjLand, ai.AreaDistLand);
+  measureDistances(ai.AreaAdjSea, ai.AreaDistSea);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Small maps for the computer player's tests, drawn as lines of text: one line
+// per row (the first line is y = 1), one character per hex (the first
+// character is x = 1):
+//
+//   ~  sea            ^  mountain
+//   .  neutral plains *  neutral town
+//   1..9  plains of regime 1..9
+//   A..I  town of regime 1..9 (A is regime 1's)
+//   f, s  neutral forest, swamp
+//
+// Towns have population 1000 and are named after their hex ("X3Y4") unless a
+// test says otherwise. Every regime the map names is in play, all at war with
+// each other; regime 1 is a computer regime and the one whose turn it is. The
+// victory population is 1000.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+void buildAiMap(const std::vector<std::string>& rows);
+
+// The town's name as the builder gives it.
+std::string aiTownName(int x, int y);
+
+// A land formation of a regime whose strength (mode 3) is `strength`, 0..99,
+// in the first free stack slot of (x, y). Readiness and experience 100, no
+// officer, no headquarters. Returns its number.
+int32_t placeAiFormation(int32_t regime, int x, int y, int32_t strength = 10);
+
+// A tactical headquarters of a regime, strength 0.
+int32_t placeAiTHQ(int32_t regime, int x, int y);
+
+// A fleet of warships of a regime.
+int32_t placeAiFleet(int32_t regime, int x, int y);
+
+// An air wing of fighters of a regime.
+int32_t placeAiWing(int32_t regime, int x, int y);
+
+// The types the placed units are made of: rifles with soft attack and soft
+// defence 250 a troop, so that q troops are worth q with the default unit
+// divider; warships; fighters.
+int32_t aiRifles();
+int32_t aiWarships();
+int32_t aiFighters();
