@@ -69,7 +69,11 @@ void Form1::turnStageChanged(TurnStage stage) {
       refreshMap();
       break;
     case TurnStage::Starting: hideOrderButtons(); break;
-    case TurnStage::ComputerPlays: picmap->setVisible(game.ShowAIMoves); break;
+    case TurnStage::ComputerPlays:
+      picmap->setVisible(game.ShowAIMoves);
+      // The status line says which regime is thinking.
+      LabHelp->show();
+      break;
     case TurnStage::PlayerPlays: showGamePanels(true); break;
   }
 }
