@@ -175,8 +175,8 @@ double secondsPerTurnStart() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
 }
 
-// One computer turn of regime 1, and as counters its time beside the time of
-// the turn start (supply, readiness, towns, fog) of the same regime.
+// One computer turn, of each regime in turn, and as counters its time beside
+// the time of a turn start (supply, readiness, towns, fog) on the same map.
 void BM_ComputerTurn(benchmark::State& state) {
   buildComputerGame();
   randomize(1);
@@ -184,6 +184,7 @@ void BM_ComputerTurn(benchmark::State& state) {
   int64_t turns = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    game.CurrentRegime = int32_t(1 + turns % kRegimes);
     doAI();
     ++turns;
   }
