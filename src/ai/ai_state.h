@@ -6,8 +6,8 @@
 //
 // What the rest of the game also touches stays in `game`: HexArea (a unit's
 // move carries it onto a captured hex), the shared work maps HexRangeCost,
-// HexWorkMark and HexWorkValue, and the units' front fields, which the file
-// saves.
+// HexWorkMark and HexWorkValue, and the computer player's fields of the unit
+// record (its front, which the file saves, and the idle air wing mark).
 //
 // The area and front tables grow with what the map holds. Entries up to the
 // sizes the game always had (100 areas, 1000 fronts) exist at all times, so a
@@ -109,9 +109,6 @@ struct AiState {
   GrowTable<int32_t> FrontUnitShortfall{kBaseFronts};
   GrowTable<int32_t> FrontTargetCount{kBaseFronts};
   GrowTable<int32_t> FrontUnitCount{kBaseFronts};
-
-  // ---- per unit -----------------------------------------------------------
-  Table<int32_t, kMaxAiUnits> UnitAiIdleAir{};  // an air wing that found nothing to strike
 
   // ---- planning values ----------------------------------------------------
   double AiSupplyRatio = 0;

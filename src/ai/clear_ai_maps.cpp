@@ -34,5 +34,5 @@ void clearAIMaps() {
                       &ai.FrontStrengthShare, &ai.FrontStrengthSum})
     table->clearFrom(1);
 
-  for (int u = 1; u <= kMaxAiUnits; ++u) ai.UnitAiIdleAir[u] = 0;
+  for (int u = 1; u <= kMaxAiUnits; ++u) game.UnitAiIdleAir[u] = 0;
 }

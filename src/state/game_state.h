@@ -138,10 +138,12 @@ struct GameState {
   Table<int32_t, kMaxUnits> UnitSprite{};
   Table<int32_t, kMaxUnits> UnitAttackX{};
   Table<int32_t, kMaxUnits> UnitAttackY{};
-  // the computer player's front of each unit, 0..2500 (the file saves them)
+  // the computer player's per-unit fields, 0..2500; the file saves the
+  // three front fields
   Table<int32_t, kMaxAiUnits> UnitFront{};
   Table<int32_t, kMaxAiUnits> UnitFrontOwnArea{};
   Table<int32_t, kMaxAiUnits> UnitFrontEnemyArea{};
+  Table<int32_t, kMaxAiUnits> UnitAiIdleAir{};  // an air wing that found nothing to strike
 
   // ---- unit types 0..500 --------------------------------------------------
   Table<std::string, kMaxTypes> TypeName{};

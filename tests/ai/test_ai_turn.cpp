@@ -174,4 +174,34 @@ TEST(ComputerTurn, TheSameGameAndSeedGiveTheSameTurn) {
   EXPECT_GT(first.log.size(), 20u);
 }
 
+// Nine hundred towns in blocks of two by two hexes, the blocks of regimes 1
+// and 2 in a checkerboard: more areas and fronts than the game's old fixed
+// tables held.
+TEST(ComputerTurn, AMapOfManyTownsOutgrowsTheOldTableSizes) {
+  std::vector<std::string> rows(60, std::string(60, '1'));
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool own = (x / 2 + y / 2) % 2 == 0;
+      const bool town = x % 2 == 0 && y % 2 == 0;
+      rows[size_t(y)][size_t(x)] = town ? (own ? 'A' : 'B') : (own ? '1' : '2');
+    }
+  ScriptedFrontend ui;
+  buildAiMap(rows);
+  const int32_t last = placeAiFormation(1, 59, 59, 10);
+  doAI();
+  ASSERT_EQ(ai.AreaCount, 900);
+  ASSERT_GT(ai.FrontCount, 1000);
+  for (int32_t f = 1; f <= ai.FrontCount; ++f) {
+    ASSERT_EQ(ai.AreaSide[ai.FrontOwnArea[f]], 1) << f;
+    ASSERT_EQ(ai.AreaSide[ai.FrontEnemyArea[f]], 2) << f;
+    ASSERT_GT(ai.AreaAdjLand(ai.FrontOwnArea[f], ai.FrontEnemyArea[f]), 0) << f;
+  }
+  EXPECT_EQ(game.HexArea[59][59], 900);
+  EXPECT_EQ(ai.FrontOwnArea[game.UnitFront[last]], 900);
+  EXPECT_GT(game.UnitFront[last], 1000);
+  EXPECT_EQ(game.UnitFrontOwnArea[last], 900);
+  EXPECT_EQ(ai.AreaDistLand(1, 900), ai.AreaDistLand(900, 1));
+  EXPECT_EQ(ai.AreaDistLand(1, 900), 58) << "one border for each block along the diagonal";
+}
+
 }  // namespace
