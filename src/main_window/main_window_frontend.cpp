@@ -8,8 +8,11 @@
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/new_unit_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "dialogs/unit_type_info_dialog.h"
+#include "dialogs/urban_production_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
@@ -107,11 +110,11 @@ void MainWindowFrontend::showTransferDialog() {
 }
 
 // These windows are not built yet: their buttons and keys do nothing.
-void MainWindowFrontend::showUrbanProduction() {}
-void MainWindowFrontend::showNewUnitDialog() {}
+void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
+void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showOfficerPool() {}
 void MainWindowFrontend::showResearch() {}
-void MainWindowFrontend::showUnitTypeInfo(int) {}
+void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() { return false; }
 
 
@@ -142,8 +145,7 @@ void MainWindowFrontend::scenarioLoaded() {
   if (form1) form1->picmap->setEnabled(true);
 }
 
-// The New Unit window is not built yet: nothing to lock.
-void MainWindowFrontend::makingHeadquarters(bool) {}
+void MainWindowFrontend::makingHeadquarters(bool making) { newUnitWindowMakingHeadquarters(making); }
 
 void MainWindowFrontend::mendpublic() {
   if (form1) form1->mendpublic();
