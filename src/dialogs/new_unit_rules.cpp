@@ -162,6 +162,9 @@ bool NewUnitRules::Command3_Click() {
   const int32_t u = getFreeUnit();
   const int32_t k = getFreeSHQSlot();
   if (u == 0 || k == 0) return false;
+  // The main window let the dialog open for a stack with room; it is counted
+  // again so that a full hex never loses its top unit.
+  if (!roomInSelectedHex()) return true;
 
   std::optional<std::string> answer;
   {
@@ -170,9 +173,6 @@ bool NewUnitRules::Command3_Click() {
   }
   const std::string name = answer.value_or(std::string{}).substr(0, kMaxSHQNameLength);
   if (name.size() < kMinSHQNameLength) return true;
-  // The main window let the dialog open for a stack with room; it is counted
-  // again so that a full hex never loses its top unit.
-  if (!roomInSelectedHex()) return true;
 
   const int32_t slot = game.SelHexUnits + 1;
   placeNewSHQ(u, k, game.SelX, game.SelY, slot, name);

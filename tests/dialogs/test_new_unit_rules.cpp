@@ -200,6 +200,21 @@ TEST_F(NewUnitTest, WithoutAFreeSHQSlotNothingIsAskedAndTheWindowStaysOpen) {
   EXPECT_EQ(game.HexUnit[5][5][1], 0);
 }
 
+TEST_F(NewUnitTest, AFullHexGetsNoSHQAndNoUnitOfItsStackIsLost) {
+  game.RegimePP[1] = 10;
+  ASSERT_TRUE(dialog().NewCommand());
+  const int32_t top = [] {
+    addTestUnit(1, kLand, 5, 5);
+    addTestUnit(1, kLand, 5, 5);
+    return addTestUnit(1, kLand, 5, 5);
+  }();
+  EXPECT_TRUE(dialog().Command3_Click());
+  EXPECT_FALSE(fe.called(ScriptedFrontend::Kind::ItemText));
+  EXPECT_EQ(game.HexUnit[5][5][3], top);
+  EXPECT_EQ(game.RegimeSHQ[1][1], 0);
+  EXPECT_EQ(game.RegimePP[1], 10);
+}
+
 TEST_F(NewUnitTest, TheEditorMakesUnitsFreeForTheHexOwnerAndRunsAsRegimeZeroAgain) {
   game.EditMode = 1;
   game.CurrentRegime = 0;
