@@ -124,6 +124,7 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   layout->addLayout(map);
   layout->addLayout(regimes);
   layout->addLayout(buttons);
+  layout->addStretch();
   resize(600, 620);
 
   auto handle = [this](QCheckBox* box, void (StartGameRules::*handler)(bool)) {

@@ -101,6 +101,46 @@ TEST_F(RandomScenarioTest, EveryRegimeGetsItsHeadquartersAndAComputerAFormation)
   EXPECT_EQ(game.CurrentRegime, 0);
 }
 
+TEST_F(RandomScenarioTest, CrowdedMapsPutEveryUnitOnTheMapInAStackOfItsOwnRegime) {
+  for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+    SCOPED_TRACE(seed);
+    generate({.size = "20", .land = "100", .seed = seed, .regimes = 10, .computers = {2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    std::vector<int> seen(static_cast<std::size_t>(game.UnitCount + 1), 0);
+    for (int x = 1; x <= game.MapWidth; ++x) {
+      for (int y = 1; y <= game.MapHeight; ++y) {
+        for (int k = 1; k <= kStackSlots; ++k) {
+          const int u = game.HexUnit[x][y][k];
+          if (u == 0) continue;
+          ++seen[static_cast<std::size_t>(u)];
+          EXPECT_EQ(game.UnitRegime[u], game.UnitRegime[game.HexUnit[x][y][1]]) << x << "," << y;
+          EXPECT_EQ(game.HexOwner[x][y], game.UnitRegime[u]) << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(game.UnitCount, 10 + 10 + 9);
+    for (int u = 1; u <= game.UnitCount; ++u) EXPECT_EQ(seen[static_cast<std::size_t>(u)], 1) << "unit " << u;
+  }
+}
+
+TEST_F(RandomScenarioTest, AGenerationThatCannotFinishLeavesTheGameAsBeforeThePress) {
+  // Every unit record taken: the first headquarters finds none.
+  for (int u = 1; u <= kMaxUnits; ++u) game.UnitRegime[u] = 11;
+  game.UnitCount = kMaxUnits;
+  game.EditMode = 1;  // as the base scenario's import leaves it
+  RandomScenarioRules rules;
+  EXPECT_EQ(pressStart(rules, {}), RandomOutcome::Stopped);
+  EXPECT_FALSE(rules.form18key) << "the window stays open";
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(game.MapWidth, 10);
+  for (int x = 1; x <= 10; ++x)
+    for (int y = 1; y <= 10; ++y) {
+      EXPECT_EQ(game.HexLandscape[x][y], kGrass);
+      EXPECT_EQ(game.HexPopulation[x][y], 0);
+    }
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.CurrentRegime, 0);
+}
+
 // A hand-made map: the forces phase alone at a start town.
 class StartingForcesTest : public RandomScenarioTest {
 protected:
