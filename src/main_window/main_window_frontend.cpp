@@ -18,6 +18,7 @@
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
 #include "platform/qt/game_text.h"
+#include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
 
 
@@ -109,13 +110,25 @@ void MainWindowFrontend::showTransferDialog() {
   showTransferWindow();
 }
 
-// These windows are not built yet: their buttons and keys do nothing.
+// Officer pool and Research are not built yet: their buttons do nothing.
 void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showOfficerPool() {}
 void MainWindowFrontend::showResearch() {}
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
-bool MainWindowFrontend::startRandomGame() { return false; }
+bool MainWindowFrontend::startRandomGame() {
+  Form18::mainWindow = form1;
+  if (!form18().dostartgame()) {
+    // The game was cleared: back to the empty editing screen.
+    mendpublic();
+    return false;
+  }
+  if (form1) {
+    form1->setEditPanel();
+    form1->setup();
+  }
+  return true;
+}
 
 
 void MainWindowFrontend::setBusy(bool busy) {
