@@ -8,12 +8,15 @@
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/officer_pool_dialog.h"
+#include "dialogs/research_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
 #include "state/game_state.h"
 
@@ -98,6 +101,27 @@ void MainWindowFrontend::showDiplomacy() { showDiplomacyWindow(); }
 
 void MainWindowFrontend::showStatusReport() { showStatusWindow(); }
 
+namespace {
+
+void showPoliticalPoints(const std::string& points) {
+  if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
+}
+
+}  // namespace
+
+void MainWindowFrontend::showOfficerPool() {
+  Form15::mainWindow = form1;
+  Form15::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+  Form15::showPoliticalPoints = showPoliticalPoints;
+  showOfficerPoolWindow();
+}
+
+void MainWindowFrontend::showResearch() {
+  Form16::mainWindow = form1;
+  Form16::showPoliticalPoints = showPoliticalPoints;
+  showResearchWindow();
+}
+
 void MainWindowFrontend::showTransferDialog() {
   if (form1) {
     form1->Command8->hide();
@@ -109,8 +133,6 @@ void MainWindowFrontend::showTransferDialog() {
 // These windows are not built yet: their buttons and keys do nothing.
 void MainWindowFrontend::showUrbanProduction() {}
 void MainWindowFrontend::showNewUnitDialog() {}
-void MainWindowFrontend::showOfficerPool() {}
-void MainWindowFrontend::showResearch() {}
 void MainWindowFrontend::showUnitTypeInfo(int) {}
 bool MainWindowFrontend::startRandomGame() { return false; }
 
