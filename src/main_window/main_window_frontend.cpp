@@ -9,6 +9,8 @@
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/new_unit_dialog.h"
+#include "dialogs/officer_pool_dialog.h"
+#include "dialogs/research_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "dialogs/unit_type_info_dialog.h"
@@ -17,6 +19,7 @@
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
 #include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
@@ -102,6 +105,27 @@ void MainWindowFrontend::showDiplomacy() { showDiplomacyWindow(); }
 
 void MainWindowFrontend::showStatusReport() { showStatusWindow(); }
 
+namespace {
+
+void showPoliticalPoints(const std::string& points) {
+  if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
+}
+
+}  // namespace
+
+void MainWindowFrontend::showOfficerPool() {
+  Form15::mainWindow = form1;
+  Form15::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+  Form15::showPoliticalPoints = showPoliticalPoints;
+  showOfficerPoolWindow();
+}
+
+void MainWindowFrontend::showResearch() {
+  Form16::mainWindow = form1;
+  Form16::showPoliticalPoints = showPoliticalPoints;
+  showResearchWindow();
+}
+
 void MainWindowFrontend::showTransferDialog() {
   if (form1) {
     form1->Command8->hide();
@@ -110,11 +134,8 @@ void MainWindowFrontend::showTransferDialog() {
   showTransferWindow();
 }
 
-// Officer pool and Research are not built yet: their buttons do nothing.
 void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
-void MainWindowFrontend::showOfficerPool() {}
-void MainWindowFrontend::showResearch() {}
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() {
   Form18::mainWindow = form1;
