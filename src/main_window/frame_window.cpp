@@ -17,8 +17,11 @@
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/new_unit_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "dialogs/unit_type_info_dialog.h"
+#include "dialogs/urban_production_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
@@ -91,6 +94,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     if (form1_->HeaderLabel[7]) form1_->HeaderLabel[7]->setText(fromGameText(points));
   };
   Form17::mainWindow = form1_;
+  Form3::mainWindow = form1_;
+  Form4::mainWindow = form1_;
+  Form14::mainWindow = form1_;
   qApp->installEventFilter(this);
 }
 
@@ -124,12 +130,15 @@ void MDIForm1::MDIForm_Load() {
   // The windows the game opens over the map stand where the design put them,
   // below the menu and beside the order buttons; placed once, in its order.
   placeDialog(this, &battleWindow());
+  centerFrame(this, &form3());
+  placeDialog(this, &form4());
   placeDialog(this, &form5());
   placeDialog(this, &form6());
   centerFrame(this, &form7Window());
   form10_ = new Form10(this);
   centerFrame(this, form10_);
   placeDialog(this, &form13());
+  centerFrame(this, &form14());
   centerFrame(this, &form19());
   form10_->doform10();
   show();

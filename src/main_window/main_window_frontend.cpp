@@ -8,13 +8,20 @@
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
+#include "dialogs/new_unit_dialog.h"
+#include "dialogs/officer_pool_dialog.h"
+#include "dialogs/research_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "dialogs/unit_type_info_dialog.h"
+#include "dialogs/urban_production_dialog.h"
 #include "main_window/main_window.h"
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
+#include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
 
 
@@ -98,6 +105,27 @@ void MainWindowFrontend::showDiplomacy() { showDiplomacyWindow(); }
 
 void MainWindowFrontend::showStatusReport() { showStatusWindow(); }
 
+namespace {
+
+void showPoliticalPoints(const std::string& points) {
+  if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
+}
+
+}  // namespace
+
+void MainWindowFrontend::showOfficerPool() {
+  Form15::mainWindow = form1;
+  Form15::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
+  Form15::showPoliticalPoints = showPoliticalPoints;
+  showOfficerPoolWindow();
+}
+
+void MainWindowFrontend::showResearch() {
+  Form16::mainWindow = form1;
+  Form16::showPoliticalPoints = showPoliticalPoints;
+  showResearchWindow();
+}
+
 void MainWindowFrontend::showTransferDialog() {
   if (form1) {
     form1->Command8->hide();
@@ -106,13 +134,22 @@ void MainWindowFrontend::showTransferDialog() {
   showTransferWindow();
 }
 
-// These windows are not built yet: their buttons and keys do nothing.
-void MainWindowFrontend::showUrbanProduction() {}
-void MainWindowFrontend::showNewUnitDialog() {}
-void MainWindowFrontend::showOfficerPool() {}
-void MainWindowFrontend::showResearch() {}
-void MainWindowFrontend::showUnitTypeInfo(int) {}
-bool MainWindowFrontend::startRandomGame() { return false; }
+void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
+void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
+void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
+bool MainWindowFrontend::startRandomGame() {
+  Form18::mainWindow = form1;
+  if (!form18().dostartgame()) {
+    // The game was cleared: back to the empty editing screen.
+    mendpublic();
+    return false;
+  }
+  if (form1) {
+    form1->setEditPanel();
+    form1->setup();
+  }
+  return true;
+}
 
 
 void MainWindowFrontend::setBusy(bool busy) {
@@ -142,8 +179,7 @@ void MainWindowFrontend::scenarioLoaded() {
   if (form1) form1->picmap->setEnabled(true);
 }
 
-// The New Unit window is not built yet: nothing to lock.
-void MainWindowFrontend::makingHeadquarters(bool) {}
+void MainWindowFrontend::makingHeadquarters(bool making) { newUnitWindowMakingHeadquarters(making); }
 
 void MainWindowFrontend::mendpublic() {
   if (form1) form1->mendpublic();

@@ -45,9 +45,9 @@ int32_t countNames(const Table<std::string, kMaxNames>& list) {
 
 }  // namespace
 
-void makeOfficer(int32_t unit) {
+int32_t makeOfficer(int32_t unit) {
   const int32_t regime = game.CurrentRegime;
-  if (!isRegimeIndex(regime)) return;
+  if (!isRegimeIndex(regime)) return 0;
 
   std::array<bool, kMaxPortraits + 1> inUse{};
   for (int32_t o = 1; o <= kMaxOfficers; ++o) {
@@ -65,7 +65,7 @@ void makeOfficer(int32_t unit) {
     for (int32_t p = 1; p <= kMaxPortraits; ++p) count += game.PortraitSet[p] == set ? 1 : 0;
     if (count == 0) {
       frontend().message("There is no single portrait for this people.. bad scenarioset design! quiting make officer.");
-      return;
+      return 0;
     }
     // Every face of the set is taken: share one.
     int32_t pick = draw(count) + 1;
@@ -80,7 +80,7 @@ void makeOfficer(int32_t unit) {
   }
   if (officer == 0) {
     frontend().message("Error.. no empty slots");
-    return;
+    return 0;
   }
 
   const int32_t people = game.RegimePeople[regime];
@@ -89,7 +89,7 @@ void makeOfficer(int32_t unit) {
   const int32_t lastCount = knownPeople ? countNames(game.PeopleLastName[people]) : 0;
   if (firstCount == 0 || lastCount == 0) {
     frontend().message("Not enough names.. Thats a bug mister scenario editor");
-    return;
+    return 0;
   }
   const int32_t first = draw(firstCount) + 1;
   const int32_t last = draw(lastCount) + 1;
@@ -110,6 +110,7 @@ void makeOfficer(int32_t unit) {
   game.OfficerRetreat[officer] = retreat;
   game.OfficerValue10[officer] = 0;
   if (isUnit(unit)) game.UnitOfficer[unit] = officer;
+  return officer;
 }
 
 void officerBackToPool(int32_t unit) {

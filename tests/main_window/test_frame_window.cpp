@@ -10,6 +10,9 @@
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "dialogs/new_unit_dialog.h"
+#include "dialogs/unit_type_info_dialog.h"
+#include "dialogs/urban_production_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
@@ -92,12 +95,36 @@ TEST(FrameWindow, StartUpPlacesTheGamesWindows) {
   EXPECT_EQ(form5().pos(), panel);
   EXPECT_EQ(form6().pos(), panel);
   EXPECT_EQ(form13().pos(), panel);
+  EXPECT_EQ(form4().pos(), panel);
   // Placed before the frame shows, when the windows know only their own sizes.
   const QSize f = frame.size();
-  for (QWidget* centred : {static_cast<QWidget*>(&form19()), static_cast<QWidget*>(&form7Window())}) {
+  for (QWidget* centred : {static_cast<QWidget*>(&form19()), static_cast<QWidget*>(&form7Window()),
+                           static_cast<QWidget*>(&form3()), static_cast<QWidget*>(&form14())}) {
     const QSize d = centred->size();
     EXPECT_EQ(centred->pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15));
   }
+}
+
+// The order buttons and the troop pictures reach these windows through the
+// frame's frontend; each holds the main window until it is left.
+TEST(FrameWindow, ProductionAndTypeInfoOpenOverTheMainWindow) {
+  MDIForm1 frame;
+  startUp(frame);
+  game.TypeName[1] = "Rifles";
+  game.TypeCost[1] = 3;
+  frontend().showUnitTypeInfo(1);
+  ASSERT_TRUE(unitTypeInfoWindowShown());
+  EXPECT_EQ(form14().windowTitle(), "Rifles (3)");
+  EXPECT_FALSE(form1->isEnabled());
+  form14().Command1->click();
+  EXPECT_TRUE(form1->isEnabled());
+
+  frontend().showUrbanProduction();
+  ASSERT_TRUE(urbanProductionWindowShown());
+  EXPECT_FALSE(form1->isEnabled());
+  form4().Command3->click();
+  EXPECT_FALSE(urbanProductionWindowShown());
+  EXPECT_TRUE(form1->isEnabled());
 }
 
 TEST(FrameWindow, AMaximisedFrameMovesNoDialog) {

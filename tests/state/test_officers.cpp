@@ -49,13 +49,13 @@ TEST_F(Officers, PortraitsInUseByOtherRegimesAreSkipped) {
   game.OfficerRegime[5] = 2;
   game.OfficerPortrait[5] = 21;
   game.OfficerCount = 5;
-  makeOfficer(0);
+  EXPECT_EQ(makeOfficer(0), 1);
   EXPECT_EQ(game.OfficerPortrait[1], 22);
 }
 
 TEST_F(Officers, NoPortraitInTheSet) {
   game.RegimePortraitSet[1] = 5;
-  makeOfficer(0);
+  EXPECT_EQ(makeOfficer(0), 0);
   EXPECT_EQ(ui.messages(), std::vector<std::string>{
                                "There is no single portrait for this people.. bad scenarioset design! quiting make officer."});
   EXPECT_EQ(game.OfficerCount, 0);

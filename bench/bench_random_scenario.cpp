@@ -1,0 +1,83 @@
+// "Start Random Game" with the largest settings the checks allow: a map of
+// 100 x 100, the most land, ten regimes. The generator runs inside a click
+// and must finish well within a second. Beside it, a save of the same
+// scenario for scale, and the roads alone (the phase with the most work).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/program_folder.h"
+#include "scenario_file/save_game.h"
+#include "setup/random_phases.h"
+#include "setup/random_scenario_rules.h"
+#include "state/game_state.h"
+
+namespace {
+
+// The game as the Random Scenario window opens on it, kept to start every
+// press from.
+const GameState& openedGame() {
+  static const std::unique_ptr<GameState> opened = [] {
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    openRandomScenario();
+    // The graphics set marks the officers' portraits when the window side loads it.
+    for (int set = 1; set <= 5; ++set)
+      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
+    for (int r = 2; r <= 10; r += 2) game.RegimeAI[r] = 1;
+    return std::make_unique<GameState>(game);
+  }();
+  return *opened;
+}
+
+RandomScenarioRules largestSettings() {
+  RandomScenarioRules rules;
+  rules.Text1 = "100";
+  rules.Text2 = "100";
+  rules.Text3 = "123";
+  rules.option = 10;
+  return rules;
+}
+
+void BM_RandomScenarioLargest(benchmark::State& state) {
+  const GameState& opened = openedGame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game = opened;
+    RandomScenarioRules rules = largestSettings();
+    state.ResumeTiming();
+    const RandomOutcome outcome = rules.Command1_Click();
+    benchmark::DoNotOptimize(outcome);
+    if (outcome != RandomOutcome::Generated) state.SkipWithError("the largest settings did not generate");
+  }
+  state.counters["units"] = game.UnitCount;
+  state.counters["victory_pop"] = game.GameEndPop;
+}
+BENCHMARK(BM_RandomScenarioLargest)->Unit(benchmark::kMillisecond);
+
+void BM_RandomRoadsLargest(benchmark::State& state) {
+  game = openedGame();
+  RandomScenarioRules rules = largestSettings();
+  rules.Command1_Click();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int x = 1; x <= game.MapWidth; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y) game.HexRoad[x][y] = 0;
+    state.ResumeTiming();
+    makeRandomRoads();
+  }
+}
+BENCHMARK(BM_RandomRoadsLargest)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargestRandomScenario(benchmark::State& state) {
+  game = openedGame();
+  RandomScenarioRules rules = largestSettings();
+  rules.Command1_Click();
+  const auto file = std::filesystem::temp_directory_path() / ("varnholt-random-" + std::to_string(::getpid()) + ".vh1");
+  for (auto _ : state) saveGameTo(file);
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveLargestRandomScenario)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "dialogs/new_unit_rules.h"
+
+#include <optional>
+
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "state/make_units.h"
+#include "state/officers.h"
+#include "state/unit_slots.h"
+
+namespace {
+
+inline constexpr std::size_t kMaxSHQNameLength = 16;
+inline constexpr std::size_t kMinSHQNameLength = 2;
+inline constexpr int32_t kSHQCounter = 240;
+
+constexpr std::array<const char*, kNewUnitKinds> kLabels = {"Land Formation = ", "Navy Fleet = ", "Air Wing = ",
+                                                            "THQ = ", "SHQ = "};
+
+int index(NewUnitKind kind) { return static_cast<int>(kind); }
+
+int32_t ownerOfSelection() {
+  if (!onMap(game.SelX, game.SelY)) return 0;
+  return regimeRow(game.HexOwner[game.SelX][game.SelY]);
+}
+
+// While the editor makes a unit the hex's owner is the current regime; the
+// editor itself runs as regime 0 again however the making ends.
+class EditingOwner {
+public:
+  EditingOwner() {
+    if (game.EditMode == 1) game.CurrentRegime = ownerOfSelection();
+  }
+  ~EditingOwner() {
+    if (game.EditMode == 1) game.CurrentRegime = 0;
+  }
+  EditingOwner(const EditingOwner&) = delete;
+  EditingOwner& operator=(const EditingOwner&) = delete;
+};
+
+class HeadquartersBeingMade {
+public:
+  HeadquartersBeingMade() { frontend().makingHeadquarters(true); }
+  ~HeadquartersBeingMade() { frontend().makingHeadquarters(false); }
+  HeadquartersBeingMade(const HeadquartersBeingMade&) = delete;
+  HeadquartersBeingMade& operator=(const HeadquartersBeingMade&) = delete;
+};
+
+// Counts the selected hex's stack into SelHexUnits; false when it is full.
+bool roomInSelectedHex() {
+  const auto& stack = game.HexUnit[game.SelX][game.SelY];
+  game.SelHexUnits = 0;
+  if (stack[1] > 0) game.SelHexUnits = 1;
+  if (stack[2] > 0) game.SelHexUnits = 2;
+  return stack[3] <= 0;
+}
+
+}  // namespace
+
+int32_t newUnitPrice(NewUnitKind kind) {
+  switch (kind) {
+    case NewUnitKind::LandFormation: return engineVar(Ev::CostLandUnit);
+    case NewUnitKind::Fleet: return engineVar(Ev::CostSeaUnit);
+    case NewUnitKind::AirWing: return engineVar(Ev::CostAirUnit);
+    case NewUnitKind::THQ: return engineVar(Ev::CostThq);
+    case NewUnitKind::SHQ: return engineVar(Ev::CostShq);
+  }
+  return 0;
+}
+
+bool newUnitPlaceAllowed(NewUnitKind kind, int32_t x, int32_t y) {
+  if (!onMap(x, y)) return false;
+  const int32_t landscape = game.HexLandscape[x][y];
+  if (kind == NewUnitKind::Fleet) return landscape == kUrban && isInland(x, y) == 0;
+  if (kind == NewUnitKind::AirWing) return landscape == kGrass || landscape == kUrban;
+  return true;
+}
+
+void placeNewSHQ(int32_t u, int32_t k, int32_t x, int32_t y, int32_t slot, const std::string& name) {
+  const int32_t r = game.CurrentRegime;
+  game.HexUnit[x][y][slot] = u;
+  game.UnitName[u] = name;
+  game.UnitRegime[u] = r;
+  game.UnitSprite[u] = game.RegimeBaseHexSprite[r] + kSHQCounter;
+  game.UnitSHQSlot[u] = k;
+  game.UnitIsTHQ[u] = 0;
+  game.UnitMP[u] = 0;
+  game.UnitReadiness[u] = 0;
+  game.UnitXP[u] = 0;
+  game.UnitInfType[u] = 0;
+  game.UnitInfQty[u] = 0;
+  game.UnitMobType[u] = 0;
+  game.UnitMobQty[u] = 0;
+  game.UnitArtType[u] = 0;
+  game.UnitArtQty[u] = 0;
+  game.UnitArmType[u] = 0;
+  game.UnitArmQty[u] = 0;
+  game.UnitTheater[u] = kLand;
+  // A reused record must not keep the supply, links or fronts of the unit
+  // that held it before.
+  game.UnitSupply[u] = 0;
+  game.UnitSupplyPoints[u] = 0;
+  game.UnitSupplyNeedTotal[u] = 0;
+  game.UnitDisruption[u] = 0;
+  game.UnitHQ[u] = 0;
+  game.UnitTHQSlot[u] = 0;
+  game.UnitCargo[u] = 0;
+  game.UnitAttackX[u] = 0;
+  game.UnitAttackY[u] = 0;
+  game.UnitFront[u] = 0;
+  game.UnitFrontOwnArea[u] = 0;
+  game.UnitFrontEnemyArea[u] = 0;
+  game.UnitAiIdleAir[u] = 0;
+  game.UnitOfficer[u] = 0;
+  makeOfficer(u);
+  game.RegimeSHQ[r][k] = u;
+}
+
+bool NewUnitRules::NewCommand() {
+  if (game.EditMode == 1) {
+    game.CurrentRegime = ownerOfSelection();
+    if (game.CurrentRegime == 0) return false;
+  }
+  const int32_t points = game.RegimePP[regimeRow(game.CurrentRegime)];
+  for (int k = 0; k < kNewUnitKinds; ++k) {
+    const auto kind = static_cast<NewUnitKind>(k);
+    const int32_t price = newUnitPrice(kind);
+    buttons[k].caption = std::string(kLabels[k]) + plainNumberText(price) + "pp";
+    buttons[k].enabled = (points >= price || game.EditMode == 1) &&
+                         newUnitPlaceAllowed(kind, game.SelX, game.SelY);
+  }
+  if (game.EditMode == 1) game.CurrentRegime = 0;
+  return true;
+}
+
+bool NewUnitRules::pressable(NewUnitKind kind) const { return buttons[index(kind)].enabled; }
+
+void NewUnitRules::Command1_Click() {
+  if (pressable(NewUnitKind::LandFormation)) makeFormation(kLand);
+}
+
+void NewUnitRules::Command5_Click() {
+  if (pressable(NewUnitKind::Fleet)) makeFormation(kNaval);
+}
+
+void NewUnitRules::Command6_Click() {
+  if (pressable(NewUnitKind::AirWing)) makeFormation(kAir);
+}
+
+void NewUnitRules::Command2_Click() {
+  if (pressable(NewUnitKind::THQ)) makeTHQ();
+}
+
+bool NewUnitRules::Command3_Click() {
+  if (!pressable(NewUnitKind::SHQ) || !onMap(game.SelX, game.SelY)) return false;
+  EditingOwner owner;
+  if (!isRegime(game.CurrentRegime)) return false;
+  const int32_t u = getFreeUnit();
+  const int32_t k = getFreeSHQSlot();
+  if (u == 0 || k == 0) return false;
+  // The main window let the dialog open for a stack with room; it is counted
+  // again so that a full hex never loses its top unit.
+  if (!roomInSelectedHex()) return true;
+
+  std::optional<std::string> answer;
+  {
+    HeadquartersBeingMade making;
+    answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
+  }
+  const std::string name = answer.value_or(std::string{}).substr(0, kMaxSHQNameLength);
+  if (name.size() < kMinSHQNameLength) return true;
+
+  const int32_t slot = game.SelHexUnits + 1;
+  placeNewSHQ(u, k, game.SelX, game.SelY, slot, name);
+  game.SelSlot = slot;
+  if (game.EditMode == 0) {
+    game.UnitDisruption[u] = engineVar(Ev::NewUnitDisruption);
+    int32_t& points = game.RegimePP[game.CurrentRegime];
+    points = saturateToInt32(saturatingAdd(points, -static_cast<int64_t>(engineVar(Ev::CostShq))));
+  }
+  return true;
+}
+
+void NewUnitRules::Command4_Click() {
+  frontend().redrawHex(game.SelX, game.SelY);
+  frontend().redrawInfoPanel(game.SelX, game.SelY);
+}
+
+NewUnitRules& newUnitDialog() {
+  static NewUnitRules rules;
+  return rules;
+}

@@ -1,0 +1,92 @@
+#include "dialogs/unit_type_info_dialog.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "dialogs/unit_type_info_rules.h"
+#include "platform/frontend.h"
+#include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
+
+QPointer<QWidget> Form14::mainWindow;
+QPointer<QWidget> Form14::productionWindow;
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+}  // namespace
+
+Form14::Form14(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  setWindowTitle("Info");
+  Text1 = new QLineEdit("Text1", this);
+  Text1->setGeometry(twips(75, 75, 4155, 285));
+  List1 = new QListWidget(this);
+  List1->setGeometry(twips(90, 450, 4125, 3765));
+  Command1 = new QPushButton("OK", this);
+  Command1->setGeometry(twips(742, 4305, 2820, 555));
+  connect(Command1, &QPushButton::clicked, this, &Form14::Command1_Click);
+  setFixedSize(4305 / kTwipsPerPixel, 4980 / kTwipsPerPixel);
+}
+
+void Form14::showRules() {
+  const UnitTypeInfoRules& rules = unitTypeInfoDialog();
+  setWindowTitle(fromGameText(rules.Caption));
+  Text1->setText(fromGameText(rules.Text1));
+  List1->clear();
+  for (const std::string& row : rules.List1) List1->addItem(fromGameText(row));
+}
+
+void Form14::doinfo(int32_t type) {
+  if (!unitTypeInfoDialog().doinfo(type)) return;
+  showRules();
+  showOverMainWindow(*this, mainWindow);
+}
+
+void Form14::doinfo2(int32_t type) {
+  if (!unitTypeInfoDialog().doinfo2(type)) return;
+  showRules();
+  showOverMainWindow(*this, productionWindow);
+}
+
+void Form14::Command1_Click() {
+  setEnabled(false);
+  if (unitTypeInfoDialog().fromwhere == kInfoFromMap) {
+    leaveToMainWindow(*this, mainWindow);
+  } else {
+    // Urban Production comes back as it was left, selection and all.
+    leaveToMainWindow(*this, productionWindow);
+  }
+  frontend().processEvents();
+  unitTypeInfoDialog().Command1_Click();
+}
+
+void Form14::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Command1_Click();
+}
+
+namespace {
+
+QPointer<Form14>& infoWindow() {
+  static QPointer<Form14> window;
+  return window;
+}
+
+}  // namespace
+
+Form14& form14() {
+  QPointer<Form14>& window = infoWindow();
+  if (!window) window = new Form14;
+  return *window;
+}
+
+void showUnitTypeInfoWindow(int32_t type) { form14().doinfo(type); }
+
+bool unitTypeInfoWindowShown() { return infoWindow() && infoWindow()->isVisible(); }

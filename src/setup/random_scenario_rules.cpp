@@ -1,0 +1,239 @@
+#include "setup/random_scenario_rules.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "platform/errors.h"
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+#include "scenario_file/import_rules.h"
+#include "setup/random_phases.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
+#include "state/unit_slots.h"
+
+namespace {
+
+inline constexpr int kTemplatePeoples = 5;
+inline constexpr std::size_t kShortestAddress = 3;
+
+struct TemplateRegime {
+  const char* name;
+  int32_t colour;
+  int32_t people;
+  const char* textColour;
+};
+
+const TemplateRegime kTemplates[kMaxRegimes] = {
+    {"Groschken Empire", 2, 1, "0"},        {"Atlantic Empire", 4, 2, "16777215"},
+    {"Merchant Federation", 6, 3, "16777215"}, {"Holy Empire", 7, 4, "16777215"},
+    {"Domaine de Louis", 8, 5, "0"},        {"Pacifist Empire", 9, 3, "16777215"},
+    {"Dark Empire", 10, 1, "0"},            {"Universal Nation", 11, 2, "0"},
+    {"Il Cooperativo", 12, 4, "0"},         {"Dritte Reich", 13, 1, "16777215"},
+};
+
+int countNames(const Table<std::string, kMaxNames>& list) {
+  int n = 0;
+  for (int i = 1; i <= kMaxNames; ++i) n += list[i].size() >= 2 ? 1 : 0;
+  return n;
+}
+
+// The override made whole; nothing when it lies outside 32 bits.
+std::optional<int32_t> readOverride(const std::string& text) {
+  const double rounded = std::nearbyint(leadingNumber(text));  // halves to the even neighbour
+  if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(rounded);
+}
+
+void resetAndSeed(int32_t seed) {
+  resetRandom();
+  randomize(seed);
+}
+
+void setRelations(bool alliedAI) {
+  for (int i = 1; i <= game.RegimeCount; ++i) {
+    for (int j = 1; j <= game.RegimeCount; ++j) {
+      game.RegimeRelation[i][j] = 0;
+      if (alliedAI && i != j && game.RegimeAI[i] == 1 && game.RegimeAI[j] == 1) game.RegimeRelation[i][j] = 1;
+      // Locked: diplomacy cannot change a relation of a random game.
+      game.RegimeRelationCost[i][j] = 999;
+    }
+  }
+}
+
+// The checks of the players and game options; the text of the last one that
+// fails, or an empty text.
+std::string lastFailingCheck() {
+  int humans = 0;
+  int missingAddresses = 0;
+  for (int r = 1; r <= game.RegimeCount; ++r) {
+    if (game.RegimeAI[r] != 0) continue;
+    ++humans;
+    if (game.RegimeEmail[r].size() < kShortestAddress) ++missingAddresses;
+  }
+  std::string failure;
+  if (humans == 0) failure = "You must at least select 1 human player.";
+  if (game.PlayByEmail == 1 && humans == 1) failure = "No PBEM possible with only 1 human player.";
+  if (game.PlayByEmail == 1 && missingAddresses > 0)
+    failure = "One of human email adresses not known. Not possible in PBEM.";
+  if (game.FogOfWar == 1 && game.ShowAIMoves) failure = "You cannot show AI moves if Fog Of War is on";
+  if (game.FogOfWar == 1 && game.AnalysisMode) failure = "You cannot do Analysis if Fog of War is on";
+  return failure;
+}
+
+// The victory population and a game not yet begun.
+void closeRandomScenario() {
+  int64_t population = 0;
+  for (int x = 1; x <= game.MapWidth; ++x)
+    for (int y = 1; y <= game.MapHeight; ++y)
+      if (game.HexPopulation[x][y] > 0) population += game.HexPopulation[x][y];
+  game.GameEndPop = floorToInt(static_cast<double>(population) * 0.8);
+  game.CurrentRegime = 0;
+  game.Turn = 0;
+  game.SelX = 0;
+  game.SelY = 0;
+  // The counters and THQ numbers that the first map drawing, or a load of the
+  // saved game, would give the new units: a saved random game then loads
+  // back to the very same file.
+  for (int32_t u = 1; u <= game.UnitCount; ++u)
+    if (game.UnitRegime[u] > 0) updateUnitStats(u);
+}
+
+struct Settings {
+  double mapSize;
+  double landShare;
+  int32_t seed;
+  bool alliedAI;
+  bool realRandomStartTowns;
+};
+
+// The phases, once every check has passed. False when one could not finish.
+bool buildScenario(const Settings& s) {
+  TownNames names;
+  makeRandomLand(s.mapSize, s.landShare, names);
+
+  StartTownSearch search;
+  search.fromClock = s.realRandomStartTowns && s.seed > 0;
+  search.seed = s.seed;
+  for (int32_t r = 1; r <= game.RegimeCount; ++r) {
+    const HexXY town = placeStartTown(r, search, names);
+    if (town.x == 0) return false;
+    if (!giveStartingForces(r, town.x, town.y)) return false;
+  }
+
+  makeRandomRoads();
+  closeRandomScenario();
+  return true;
+}
+
+}  // namespace
+
+void dotempregs() {
+  for (int r = 1; r <= kMaxRegimes; ++r) {
+    const TemplateRegime& t = kTemplates[r - 1];
+    game.RegimeName[r] = t.name;
+    game.RegimeBaseHexSprite[r] = t.colour;
+    game.RegimePeople[r] = t.people;
+    game.RegimePortraitSet[r] = t.people;
+    game.RegimeTextColour[r] = t.textColour;
+    game.RegimePP[r] = 20;
+    game.RegimeFormationName[r] = "Bataljon";
+  }
+  game.RegimeCount = kMaxRegimes;
+}
+
+bool rulesFitRandomGames() {
+  if (game.TypeCount < 2) return false;
+  for (int t = 1; t <= 2; ++t)
+    if (game.TypeTheater[t] != kLand || game.TypeCost[t] < 1) return false;
+  if (game.PeopleCount < kTemplatePeoples) return false;
+  for (int p = 1; p <= kTemplatePeoples; ++p) {
+    if (game.PeopleName[p].size() < 2) return false;
+    if (countNames(game.PeopleFirstName[p]) == 0 || countNames(game.PeopleLastName[p]) == 0) return false;
+  }
+  return true;
+}
+
+bool openRandomScenario() {
+  onlyclear();
+  bool imported = false;
+  bool reported = false;
+  try {
+    imported = importRules(programFolder() / "scenarios" / kBaseScenario);
+    // The import has said what was wrong with the file.
+    reported = !imported;
+  } catch (const PlatformError&) {
+    imported = false;
+  }
+  if (imported && rulesFitRandomGames()) {
+    dotempregs();
+    return true;
+  }
+  // Without its rules a random game would have units of types that do not
+  // exist and towns that build nothing: generate nothing.
+  onlyclear();
+  if (!reported)
+    frontend().message(std::string("Random games take their rules from scenarios/") + kBaseScenario +
+                       ", which cannot be used. No random game can be made.");
+  return false;
+}
+
+void cancelRandomScenario() {
+  onlyclear();
+  game.EditMode = 1;
+}
+
+RandomOutcome RandomScenarioRules::Command1_Click() {
+  const std::optional<int32_t> seed = readOverride(Text3);
+  if (!seed) {
+    frontend().message("Random Override must be a whole number between -2147483648 and 2147483647");
+    return RandomOutcome::Refused;
+  }
+  if (*seed > 0) resetAndSeed(*seed);
+
+  const double mapSize = leadingNumber(Text1);
+  if (mapSize < 10 || mapSize > 100) {
+    frontend().message("Map size between 10-100");
+    return RandomOutcome::Refused;
+  }
+  const double landShare = leadingNumber(Text2);
+  if (landShare < 10 || landShare > 100) {
+    frontend().message("Land% between 10-100");
+    return RandomOutcome::Refused;
+  }
+  if (option >= 1 && option <= kMaxRegimes) game.RegimeCount = option;
+  if (game.RegimeCount + 2 > (mapSize + landShare) / 10) {
+    frontend().message("To many regimes for the land%, map size setting. Max regimes allowed is " +
+                       numberText(floorToInt((mapSize + landShare) / 10) - 2));
+    return RandomOutcome::Refused;
+  }
+  setRelations(Check5);
+  const std::string failure = lastFailingCheck();
+  game.ScenarioFlag3 = false;
+  if (!failure.empty()) {
+    frontend().message(failure);
+    return RandomOutcome::Refused;
+  }
+
+  // A generation that cannot finish must not leave half a scenario behind for
+  // the next press to build on.
+  const auto before = std::make_unique<GameState>(game);
+  if (!buildScenario({mapSize, landShare, *seed, Check5, Check7})) {
+    game = *before;
+    return RandomOutcome::Stopped;
+  }
+  form18key = true;
+  return RandomOutcome::Generated;
+}
+
+void RandomScenarioRules::Command2_Click() {
+  form18key = true;
+  form18cancel = true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The Random Scenario window's rules: the game it opens on (a cleared game
+// with the rules of the base scenario and ten ready-made regimes), its own
+// boxes, and its Start button, which checks the boxes and builds the whole
+// scenario. The window shows these fields and passes the player's input on.
+
+#include <string>
+
+#include "setup/start_game_rules.h"
+
+// The scenario whose rules of play every random game takes.
+inline constexpr const char* kBaseScenario = "2PL_Two_Rivers.vh1";
+
+// How a press of "Start Random Game" ended.
+enum class RandomOutcome {
+  Generated,  // the scenario is built and the window's wait is over
+  Refused,    // a message was shown; nothing was generated
+  Stopped,    // the generation could not finish: a message, and the game as before the press
+};
+
+struct RandomScenarioRules {
+  // The shared boxes behave exactly as in the Start Game window: the game
+  // options and the rows of regimes.
+  StartGameRules options = [] {
+    StartGameRules o;
+    o.Check1 = false;  // every box starts unchecked in this window
+    return o;
+  }();
+
+  std::string Text1 = "30";  // "MAPSIZE:"
+  std::string Text2 = "60";  // "Approx LAND %:"
+  std::string Text3;         // "Random Override:"
+  bool Check5 = false;       // "All AI's are allied"
+  bool Check7 = false;       // "But real random for start towns"
+  int option = 2;            // the selected one of Option1..Option10: the number of regimes
+
+  bool form18key = false;     // the wait is over
+  bool form18cancel = false;  // ... because the player cancelled
+
+  // "Start Random Game": the checks and, when they pass, the generator.
+  RandomOutcome Command1_Click();
+  // "Cancel"
+  void Command2_Click();
+};
+
+// The ten ready-made regimes of a random game; RegimeCount becomes 10.
+void dotempregs();
+
+// The game the window opens on: a cleared game, the rules of the base
+// scenario under the program folder, and the template regimes. False, after
+// one message, when the base scenario is missing or unfit for a random game;
+// the game is then cleared and nothing can be generated.
+bool openRandomScenario();
+
+// True when the rules in the game can carry a random game: unit types 1 and
+// 2 are land types with a price, peoples 1 to 5 have names and name lists.
+bool rulesFitRandomGames();
+
+// After a cancel: the cleared game of the editing state.
+void cancelRandomScenario();

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/program_folder.h"
+#include "random_fixture.h"
+#include "scenario_file/file_scrambler.h"
+#include "scenario_file/load_game.h"
+#include "scenario_file/save_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Random games as the program makes them: with the rules of the shipped base
+// scenario, next to the executable.
+class RandomScenarioFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    before_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    scratch_ = fs::temp_directory_path() / ("varnholt_random_" + std::to_string(::getpid()));
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override {
+    setProgramFolder(before_);
+    fs::remove_all(scratch_);
+  }
+
+  // Opens the window's game as the program does; the graphics set, which
+  // marks the officers' portraits, is the window side's.
+  void open() {
+    ASSERT_TRUE(openRandomScenario());
+    for (int set = 1; set <= 5; ++set)
+      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
+  }
+
+  // Opens, presses Start and saves; returns the file's bytes.
+  std::string generateAndSave(const Press& p, const std::string& name) {
+    open();
+    RandomScenarioRules rules;
+    EXPECT_EQ(pressStart(rules, p), RandomOutcome::Generated);
+    const fs::path file = scratch_ / name;
+    EXPECT_TRUE(saveGameTo(file));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Saved"});
+    ui.clearShown();
+    return readFileBytes(file);
+  }
+
+  ScriptedFrontend ui;
+  fs::path scratch_;
+
+private:
+  fs::path before_;
+};
+
+// "identical", or the first line where the plain texts of two saved files part.
+std::string whereTheyPart(std::string a, std::string b) {
+  if (a == b) return "identical";
+  scrambleBytes(a);
+  scrambleBytes(b);
+  const auto parted = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  const auto at = static_cast<std::size_t>(parted.first - a.begin());
+  const auto line = std::count(a.begin(), parted.first, '\n') + 1;
+  auto lineAt = [at](const std::string& s) {
+    const std::size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    return s.substr(start, s.find('\n', start) - start);
+  };
+  return "the files part at line " + std::to_string(line) + ": \"" + lineAt(a) + "\" against \"" + lineAt(b) + "\"";
+}
+
+TEST_F(RandomScenarioFileTest, OpeningTakesTheBaseRulesAndTheTemplateRegimes) {
+  open();
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_TRUE(rulesFitRandomGames());
+  EXPECT_EQ(game.RegimeCount, 10);
+  EXPECT_EQ(game.RegimeName[1], "Groschken Empire");
+  EXPECT_EQ(game.UnitCount, 0);
+  EXPECT_EQ(game.MapWidth, 10) << "the base scenario's map is not taken";
+}
+
+TEST_F(RandomScenarioFileTest, TwoPressesWithTheSameOverrideSaveTheSameBytes) {
+  const Press press{.size = "45", .land = "70", .seed = "7", .regimes = 4, .computers = {2, 4}, .allied = true};
+  const std::string first = generateAndSave(press, "first.vh1");
+  const std::string again = generateAndSave(press, "again.vh1");
+  EXPECT_EQ(whereTheyPart(first, again), "identical");
+
+  Press other = press;
+  other.seed = "8";
+  const std::string different = generateAndSave(other, "other.vh1");
+  EXPECT_NE(whereTheyPart(first, different), "identical");
+  onlyclear();
+  ASSERT_TRUE(loadGame(scratch_ / "first.vh1"));
+  const auto map7 = game.HexLandscape;
+  onlyclear();
+  ASSERT_TRUE(loadGame(scratch_ / "other.vh1"));
+  EXPECT_NE(game.HexLandscape, map7) << "another override grows another map";
+}
+
+TEST_F(RandomScenarioFileTest, TheLargestScenarioSavesLoadsAndSavesTheSameBytes) {
+  const Press largest{.size = "100", .land = "100", .seed = "123", .regimes = 10, .computers = {2, 4, 6, 8, 10}};
+  const std::string saved = generateAndSave(largest, "largest.vh1");
+  EXPECT_EQ(game.MapWidth, 100);
+  EXPECT_EQ(game.RegimeCount, 10);
+  onlyclear();
+  ASSERT_TRUE(loadGame(scratch_ / "largest.vh1"));
+  ui.clearShown();
+  ASSERT_TRUE(saveGameTo(scratch_ / "largest_again.vh1"));
+  EXPECT_EQ(whereTheyPart(saved, readFileBytes(scratch_ / "largest_again.vh1")), "identical");
+  EXPECT_EQ(game.MapWidth, 100);
+  EXPECT_EQ(game.UnitCount, 25) << "ten SHQs and THQs, five formations";
+}
+
+TEST_F(RandomScenarioFileTest, WithoutItsBaseScenarioNothingCanBeGenerated) {
+  setProgramFolder(scratch_);
+  EXPECT_FALSE(openRandomScenario());
+  EXPECT_EQ(ui.messages().size(), 1u) << "one message";
+  EXPECT_EQ(game.RegimeCount, 0);
+  EXPECT_EQ(game.TypeCount, 0);
+  ui.clearShown();
+
+  // A base scenario without unit types is refused the same way.
+  fs::create_directories(scratch_ / "scenarios");
+  onlyclear();
+  game.RegimeCount = 0;
+  ASSERT_TRUE(saveGameTo(scratch_ / "scenarios" / kBaseScenario));
+  ui.clearShown();
+  EXPECT_FALSE(openRandomScenario());
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_NE(ui.messages()[0].find(kBaseScenario), std::string::npos);
+  EXPECT_EQ(game.TypeCount, 0);
+  EXPECT_EQ(game.RegimeCount, 0);
+}
+
+}  // namespace
