@@ -49,6 +49,8 @@ void doAI() {
   ui.setStatusLine("AI FOR " + name);
   eventsPoint();
 
+  // The steps in their order. Those still to be written stand as comments
+  // in their place.
   clearAIMaps();
   buildAreas();
   calcAreaStrength();
@@ -56,26 +58,33 @@ void doAI() {
   assignFronts();
   eventsPoint();
   assignTHQsToFronts();
-  // doFrontOperations: front by front, artillery fire, land attacks, air
-  // interdiction and moves (to come).
+  // doFrontOperations();   fire, attacks, interdiction and moves, front by front
   eventsPoint();
-  // reorganizeUnits: splits and merges by transfers (to come).
-  // doSeaTransfers: transfers between fleets (to come).
+  // reorganizeUnits();     splits and merges by transfers
+  // doSeaTransfers();      transfers between fleets
   eventsPoint();
-  // assignSHQZones, doAIResearch, calcTownSupply, setAIProduction,
-  // assignSHQZones again, placeSHQ, placeTHQ: zones, research, town supply
-  // and production, headquarters (to come).
+  // assignSHQZones();      the strategic headquarters' zones
+  // doAIResearch();
+  // calcTownSupply();      which headquarters each own town supplies
+  // setAIProduction();
+  // assignSHQZones();      the zones again, afresh
+  // placeSHQ();
+  // placeTHQ();
   eventsPoint();
-  // reinforceInfSlot, reinforceArtSlot, reinforceMobSlot, reinforceArmSlot,
-  // makeCargoFleets, makeBomberWings, makeFighterWings: troop slots filled
-  // from the pools, fleets and air wings made (to come).
+  // reinforceInfSlot();    troop slots filled from the pools
+  // reinforceArtSlot();
+  // reinforceMobSlot();
+  // reinforceArmSlot();
+  // makeCargoFleets();
+  // makeBomberWings();
+  // makeFighterWings();
 
   // Exactly one draw a turn decides whether troops are moved about at random.
   if (static_cast<float>(rnd()) < 0.3f) {
-    // doAITransfers: random transfers between formations (to come).
+    // doAITransfers();
   }
-  // makeUnitsFromPool, attachUnitsToTHQ: new formations from pooled troops,
-  // formations to headquarters (to come).
+  // makeUnitsFromPool();
+  // attachUnitsToTHQ();
 
   keepFronts();
   if (nobodyPlays() && game.SoundOff == 0) ui.playSound(std::filesystem::path(soundFile(Sound::Intro)));
