@@ -259,4 +259,34 @@ TEST(AssignFronts, WithoutFrontsTheLogHoldsItsHeaderOnly) {
   EXPECT_EQ(ui.aiLog(), (std::vector<std::string>{"", "OPERATIONS:", "Unused land strength:  1000", "---------------"}));
 }
 
+// Both fronts of area 1 made into fronts across the water (their areas no
+// longer touch by land); a fleet standing in area 1 or 2.
+int32_t fleetFrontWith(int32_t firstStrength, int32_t secondStrength, int fleetX, int16_t seaSteps) {
+  buildAiMap(kTwoNeighbours);
+  placeAiFormation(1, 1, 1, firstStrength);   // dealt to front 1
+  placeAiFormation(1, 1, 2, secondStrength);  // dealt to front 2
+  const int32_t fleet = placeAiFleet(1, fleetX, 5);
+  analyse();
+  for (const int enemy : {2, 3}) {
+    ai.AreaAdjLand.set(1, enemy, 0);
+    ai.AreaAdjLand.set(enemy, 1, 0);
+  }
+  ai.AreaDistSea.set(2, 1, seaSteps);
+  assignFronts();
+  return game.UnitFront[fleet];
+}
+
+TEST(AssignFronts, OfTwoFrontsAtOneSeaDistanceAFleetTakesTheStrongerThenTheFirst) {
+  // A fleet in the fronts' own area, which has no sea at all: the distance
+  // 999 weighs alike on both.
+  EXPECT_EQ(fleetFrontWith(5, 9, 3, 1), 2);
+  EXPECT_EQ(fleetFrontWith(9, 5, 3, 1), 1);
+  EXPECT_EQ(fleetFrontWith(7, 7, 3, 1), 1);
+}
+
+TEST(AssignFronts, AFleetLooksNoFurtherThanFiveSeaBorders) {
+  EXPECT_EQ(fleetFrontWith(5, 9, 9, 5), 2);
+  EXPECT_EQ(fleetFrontWith(5, 9, 9, 6), 0);
+}
+
 }  // namespace
