@@ -19,6 +19,8 @@
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "editor/regimes_window.h"
+#include "editor/types_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
@@ -91,6 +93,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     if (form1_->HeaderLabel[7]) form1_->HeaderLabel[7]->setText(fromGameText(points));
   };
   Form17::mainWindow = form1_;
+  Form11::mainWindow = form1_;
+  Form11::spritePicture = Form19::spritePicture;
+  Form12::mainWindow = form1_;
+  Form12::spritePicture = Form19::spritePicture;
   qApp->installEventFilter(this);
 }
 
