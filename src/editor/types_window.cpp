@@ -55,16 +55,16 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   // The types.
   Label1 = editorLabel("0 of 0", this, {10, 12, 120, 22});
-  List6 = editorList(this, {10, 36, 250, 270});
+  List6 = editorList(this, {10, 36, 230, 230});
   connect(List6, &QListWidget::itemClicked, this, [this, &rules](QListWidgetItem* item) {
     const int row = List6->row(item);
     act([row, &rules] { rules.List6_Click(row); });
   });
-  Command1 = editorButton("<<", this, {10, 312, 60, 26});
-  Command2 = editorButton(">>", this, {75, 312, 60, 26});
-  Command3 = editorButton("ADD", this, {10, 342, 78, 26});
-  Command4 = editorButton("DEL", this, {93, 342, 78, 26});
-  Command13 = editorButton("COPY", this, {176, 342, 78, 26});
+  Command1 = editorButton("<<", this, {10, 272, 60, 26});
+  Command2 = editorButton(">>", this, {75, 272, 60, 26});
+  Command3 = editorButton("ADD", this, {10, 302, 72, 26});
+  Command4 = editorButton("DEL", this, {89, 302, 72, 26});
+  Command13 = editorButton("COPY", this, {168, 302, 72, 26});
   click(Command1, &TypeEditorRules::Command1_Click);
   click(Command2, &TypeEditorRules::Command2_Click);
   click(Command3, &TypeEditorRules::Command3_Click);
@@ -72,13 +72,13 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   click(Command13, &TypeEditorRules::Command13_Click);
 
   // The fields.
-  const int bx = 275;
+  const int bx = 250;
   int top = 10;
   for (const FieldRow& row : kFields) {
-    l1[row.label] = editorLabel(row.caption, this, {bx, top + 2, 130, 22});
-    l2[row.label] = editorValue(this, {bx + 135, top, 150, 24});
-    t1[row.box] = editorBox(this, {bx + 290, top, 110, 24});
-    u1[row.button] = editorButton(row.buttonCaption, this, {bx + 405, top - 1, 135, 26});
+    l1[row.label] = editorLabel(row.caption, this, {bx, top + 2, 125, 22});
+    l2[row.label] = editorValue(this, {bx + 128, top, 140, 24});
+    t1[row.box] = editorBox(this, {bx + 272, top, 105, 24});
+    u1[row.button] = editorButton(row.buttonCaption, this, {bx + 381, top - 1, 129, 26});
     typed(t1[row.box], rules.t1[row.box]);
     const int index = row.button;
     connect(u1[index], &QPushButton::clicked, this, [this, index, &rules] { act([index, &rules] { rules.u1_Click(index); }); });
@@ -110,27 +110,27 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Picture2 = editorLabel(QString(), this, {bx + 395, 145, 43, 41});
 
   Frame3 = new QGroupBox("Research Field Needed", this);
-  Frame3->setGeometry(bx, 292, 540, 190);
-  List5 = editorList(Frame3, {10, 24, 300, 155});
+  Frame3->setGeometry(bx, 290, 510, 160);
+  List5 = editorList(Frame3, {10, 24, 285, 126});
   connect(List5, &QListWidget::currentRowChanged, this, [&rules](int row) { rules.List5Row = row; });
-  u1[6] = editorButton("Select this Research Field", Frame3, {320, 24, 210, 26});
-  l2[6] = editorValue(Frame3, {320, 58, 210, 24});
+  u1[6] = editorButton("Select this Research Field", Frame3, {305, 24, 195, 26});
+  l2[6] = editorValue(Frame3, {305, 58, 195, 24});
   connect(u1[6], &QPushButton::clicked, this, [this, &rules] { act([&rules] { rules.u1_Click(6); }); });
 
   // The people flags.
   auto peopleSide = [&](int x, int y, const char* caption, QListWidget*& list, QLineEdit*& box, std::string& field,
                         QPushButton*& add, QPushButton*& del, QPushButton*& all) {
     editorLabel(caption, this, {x, y, 250, 22});
-    list = editorList(this, {x, y + 24, 250, 150});
-    editorLabel("#:", this, {x, y + 184, 20, 22});
-    box = editorBox(this, {x + 22, y + 182, 50, 24});
+    list = editorList(this, {x, y + 24, 230, 120});
+    editorLabel("#:", this, {x, y + 152, 20, 22});
+    box = editorBox(this, {x + 20, y + 150, 44, 24});
     typed(box, field);
-    add = editorButton("ADD", this, {x + 78, y + 181, 55, 26});
-    del = editorButton("DEL", this, {x + 137, y + 181, 55, 26});
-    all = editorButton("ALL", this, {x + 196, y + 181, 54, 26});
+    add = editorButton("ADD", this, {x + 68, y + 149, 52, 26});
+    del = editorButton("DEL", this, {x + 124, y + 149, 52, 26});
+    all = editorButton("ALL", this, {x + 180, y + 149, 50, 26});
   };
-  peopleSide(10, 385, "Prod possible IF TypePeopleLiving", List2, Text3, rules.Text3, Command7, Command8, Command11);
-  peopleSide(bx, 490, "Prod possible IF TypePeopleOwning", List3, Text4, rules.Text4, Command9, Command10, Command12);
+  peopleSide(10, 345, "Prod possible IF TypePeopleLiving", List2, Text3, rules.Text3, Command7, Command8, Command11);
+  peopleSide(bx, 456, "Prod possible IF TypePeopleOwning", List3, Text4, rules.Text4, Command9, Command10, Command12);
   click(Command7, &TypeEditorRules::Command7_Click);
   click(Command8, &TypeEditorRules::Command8_Click);
   click(Command11, &TypeEditorRules::Command11_Click);
@@ -139,24 +139,24 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   click(Command12, &TypeEditorRules::Command12_Click);
 
   // The attributes.
-  const int cx = 830;
-  editorLabel("Attributes of selected type", this, {cx, 12, 280, 22});
-  List1 = editorList(this, {cx, 36, 280, 200});
-  editorLabel("Typedata list", this, {cx, 244, 280, 22});
-  List4 = editorList(this, {cx, 268, 280, 330});
+  const int cx = 770;
+  editorLabel("Attributes of selected type", this, {cx, 12, 220, 22});
+  List1 = editorList(this, {cx, 36, 220, 180});
+  editorLabel("Typedata list", this, {cx, 222, 220, 22});
+  List4 = editorList(this, {cx, 246, 220, 340});
   connect(List4, &QListWidget::itemClicked, this, [this, &rules](QListWidgetItem* item) {
     const int row = List4->row(item);
     act([row, &rules] { rules.List4_Click(row); });
   });
-  editorLabel("Value", this, {cx, 608, 60, 22});
-  Text2 = editorBox(this, {cx + 60, 606, 120, 24});
+  editorLabel("Value", this, {bx + 270, 602, 45, 22});
+  Text2 = editorBox(this, {bx + 315, 600, 80, 24});
   typed(Text2, rules.Text2);
-  Command5 = editorButton(">>> Set this attribute + value for selected type", this, {cx, 636, 280, 30});
+  Command5 = editorButton(">>> Set this attribute + value for selected type", this, {bx + 400, 597, 340, 30});
   click(Command5, &TypeEditorRules::Command5_Click);
 
-  Command6 = editorButton("OK", this, {bx + 290, 655, 250, 32});
+  Command6 = editorButton("OK", this, {10, 597, 230, 32});
   connect(Command6, &QPushButton::clicked, this, &Form12::Command6_Click);
-  setFixedSize(cx + 290, 700);
+  setFixedSize(cx + 230, 640);
 }
 
 void Form12::act(const std::function<void()>& rule) {

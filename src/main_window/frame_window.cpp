@@ -136,6 +136,8 @@ void MDIForm1::MDIForm_Load() {
   form10_ = new Form10(this);
   centerFrame(this, form10_);
   placeDialog(this, &form13());
+  placeDialog(this, &form11());
+  placeDialog(this, &form12());
   centerFrame(this, &form19());
   form10_->doform10();
   show();
