@@ -56,7 +56,8 @@ Form11::Form11(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     if (row.button) {
       t1[i] = editorBox(this, {320, top, 110, 24});
       u1[i] = editorButton(row.button, this, {435, top - 1, 105, 26});
-      connect(t1[i], &QLineEdit::textEdited, this, [i, &rules](const QString& text) { rules.t1[i] = toGameText(text); });
+      connect(t1[i], &QLineEdit::textEdited, this,
+              [i, &rules](const QString& text) { rules.t1[i] = toGameText(text); });
       connect(u1[i], &QPushButton::clicked, this, [this, i, &rules] { act([i, &rules] { rules.u1_Click(i); }); });
     } else {
       tx1 = editorButton("Pick New Color", this, {320, top - 1, 220, 26});

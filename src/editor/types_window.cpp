@@ -47,7 +47,8 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     return picture && !picture->isNull();
   };
   auto click = [this, &rules](QPushButton* button, void (TypeEditorRules::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, &rules, handler] { act([&rules, handler] { (rules.*handler)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, &rules, handler] { act([&rules, handler] { (rules.*handler)(); }); });
   };
   auto typed = [this](QLineEdit* box, std::string& field) {
     connect(box, &QLineEdit::textEdited, this, [&field](const QString& text) { field = toGameText(text); });
@@ -81,7 +82,8 @@ Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     u1[row.button] = editorButton(row.buttonCaption, this, {bx + 381, top - 1, 129, 26});
     typed(t1[row.box], rules.t1[row.box]);
     const int index = row.button;
-    connect(u1[index], &QPushButton::clicked, this, [this, index, &rules] { act([index, &rules] { rules.u1_Click(index); }); });
+    connect(u1[index], &QPushButton::clicked, this,
+            [this, index, &rules] { act([index, &rules] { rules.u1_Click(index); }); });
     top += 32;
   }
   makeItemTextField(*t1[0]);

@@ -76,7 +76,8 @@ TEST(AttributeRules, EachRuleHasItsOwnMessage) {
   EXPECT_EQ(attributeRuleMessage(2),
             "You can't assign any attributes untill you give a valid type 1-4 1=inf,war,fig 2=mob,car,trn "
             "3=art,car,bom 4=arm,sub,*");
-  EXPECT_EQ(attributeRuleMessage(5), "Only naval ships allowed cargospace is the cargoship and the carrier (type=2 + 3)");
+  EXPECT_EQ(attributeRuleMessage(5),
+            "Only naval ships allowed cargospace is the cargoship and the carrier (type=2 + 3)");
   EXPECT_EQ(attributeRuleMessage(8), "Fighters&Bombers cannot have softdef or harddef");
   EXPECT_EQ(attributeRuleMessage(12), "Subs may not have range in artillery, cargo ships no artillery at all.");
   EXPECT_EQ(attributeRuleMessage(18), "Only land theater types can have paradrop attribute.");
