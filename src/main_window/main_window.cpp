@@ -219,6 +219,8 @@ void Form1::buildMenus() {
   connect(mclear2, &QAction::triggered, this, [this] { mclear2_Click(); });
   connect(mshowedit, &QAction::triggered, this, [this] { mshowedit_Click(); });
   connect(mrefresh, &QAction::triggered, this, [this] { mrefresh_Click(); });
+  connect(mregimes, &QAction::triggered, this, [this] { mregimes_Click(); });
+  connect(mtypes, &QAction::triggered, this, [this] { mtypes_Click(); });
 }
 
 void Form1::installMenus(QMenuBar* bar) {
