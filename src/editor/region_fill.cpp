@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/map_painting.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 
-namespace {
-
-inline constexpr int kSweeps = 60;
-inline constexpr int32_t kNeutralPaint = 99;
-
-}  // namespace
-
 void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
+  // A neutral region would otherwise be painted by a box left empty by mistake.
+  if (game.PaintRegime < 1) {
+    frontend().message(kNoPaintRegime);
+    return;
+  }
   const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
   const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
   // A mark table of our own: the range overlay may belong to something else.
@@ -24,20 +23,26 @@ void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
 
   if (onMap(game.SelX, game.SelY)) {
     mark(game.SelX, game.SelY) = 1;
-    for (int sweep = 0; sweep < kSweeps; ++sweep)
+    // Sweeps in walk order until one marks nothing new, so that a region
+    // winding back against the walk is reached all the same.
+    for (bool spread = true; spread;) {
+      spread = false;
       for (int32_t x = 1; x <= width; ++x)
         for (int32_t y = 1; y <= height; ++y) {
           if (!mark(x, y)) continue;
-          for (int32_t d = 1; d <= 6; ++d) {
+          for (int32_t d = 1; d <= kHexSides; ++d) {
             const HexXY n = getHexNeighbour(x, y, d);
-            if (!onMap(n.x, n.y)) continue;
-            if (game.HexOwner[n.x][n.y] == game.HexOwner[x][y] && game.HexLandscape[n.x][n.y] != kSea)
+            if (!onMap(n.x, n.y) || mark(n.x, n.y)) continue;
+            if (game.HexOwner[n.x][n.y] == game.HexOwner[x][y] && game.HexLandscape[n.x][n.y] != kSea) {
               mark(n.x, n.y) = 1;
+              spread = true;
+            }
           }
         }
+    }
   }
 
-  const int32_t owner = game.PaintRegime == kNeutralPaint ? 0 : std::max(game.PaintRegime, 0);
+  const int32_t owner = game.PaintRegime == kNeutralPaint ? 0 : game.PaintRegime;
   for (int32_t x = 1; x <= width; ++x)
     for (int32_t y = 1; y <= height; ++y)
       if (mark(x, y)) game.HexOwner[x][y] = owner;

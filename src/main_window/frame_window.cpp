@@ -19,6 +19,8 @@
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
+#include "editor/general_page_window.h"
+#include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
@@ -91,6 +93,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     if (form1_->HeaderLabel[7]) form1_->HeaderLabel[7]->setText(fromGameText(points));
   };
   Form17::mainWindow = form1_;
+  Form8::mainWindow = form1_;
+  Form8::spritePicture = Form19::spritePicture;
+  Form8::reloadGraphics = [] { LoadSprites(); };
+  Form9::mainWindow = form1_;
   qApp->installEventFilter(this);
 }
 

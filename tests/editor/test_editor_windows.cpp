@@ -1,0 +1,117 @@
+// The editor's windows show their rules' fields and hand their clicks to them.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "editor/general_page_window.h"
+#include "editor/unit_editor_window.h"
+#include "map_view/graphics_set_tables.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "support/scripted_frontend.h"
+#include "support/unit_fixtures.h"
+
+namespace {
+
+class EditorWindowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(10, 10);
+    initEngineVars();
+    fillGraphicsSetTables();
+    addTestRegime(1);
+    types = addStockTypes();
+    game.EditMode = 1;
+    Form8::mainWindow = &main;
+    Form9::mainWindow = &main;
+    Form8::reloadGraphics = [this] { ++reloads; };
+    main.show();
+  }
+  void TearDown() override {
+    if (generalPageShown()) form8().hide();
+    if (unitEditorShown()) form9().hide();
+    Form8::mainWindow = nullptr;
+    Form9::mainWindow = nullptr;
+    Form8::reloadGraphics = nullptr;
+  }
+  ScriptedFrontend ui;
+  QWidget main;
+  StockTypes types{};
+  int reloads = 0;
+};
+
+TEST_F(EditorWindowsTest, TheGeneralPageEditsTheScenarioAndGivesTheMainWindowBack) {
+  game.GameEndPop = 9000;
+  Form8& w = form8();
+  w.doGeneral();
+  EXPECT_TRUE(generalPageShown());
+  EXPECT_FALSE(main.isEnabled());
+  EXPECT_EQ(w.windowTitle(), "General");
+  ASSERT_EQ(w.SSTab1->count(), 4);
+  EXPECT_EQ(w.SSTab1->tabText(1), "Egine Variables");
+  EXPECT_EQ(w.l2[kVictoryRow]->text(), "9000");
+  EXPECT_GT(w.List1->count(), 15);
+
+  w.Text1->setPlainText("A\nB");
+  EXPECT_EQ(game.ScenarioStory, "A\r\nB");
+
+  w.Text[2]->setText("0");
+  w.Command3->click();
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Please fill in a valid number."});
+  w.Text[2]->setText("4");
+  w.Text[15]->setText("5");
+  w.Text16->setPlainText("Next map");
+  w.Command4->click();
+  EXPECT_EQ(game.EventType[4], 5);
+  EXPECT_EQ(game.EventStory[4], "Next map");
+  w.Command3->click();
+  EXPECT_EQ(w.List3->item(0)->text(), " 1) FILE TO LOAD = ");
+  w.Text[24]->setText("a,b\"c");
+  EXPECT_EQ(w.Text[24]->text(), "abc") << "an event text is an item text";
+
+  w.t1[kMapDirRow]->setText("winter");
+  w.u1[kMapDirRow]->click();
+  EXPECT_EQ(w.l2[kMapDirRow]->text(), "\\winter\\map");
+  w.Command1->click();
+  EXPECT_FALSE(generalPageShown());
+  EXPECT_TRUE(main.isEnabled());
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(EditorWindowsTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {
+  game.SelX = 4;
+  game.SelY = 4;
+  game.SelSlot = 1;
+  form9().docurrent();
+  EXPECT_FALSE(unitEditorShown());
+
+  const int32_t u = addTestUnit(1, kLand, 4, 4);
+  Form9& w = form9();
+  w.docurrent();
+  EXPECT_TRUE(unitEditorShown());
+  EXPECT_FALSE(main.isEnabled());
+  EXPECT_EQ(w.windowTitle(), "Current Unit");
+  EXPECT_EQ(w.Label5->text(), QString("Unit # =  %1").arg(u));
+  w.List2->setCurrentRow(types.infantry - 1);
+  w.Text2->setText("33");
+  w.Command2->click();
+  EXPECT_EQ(game.UnitInfQty[u], 33);
+  EXPECT_EQ(w.l2[5]->text(), "33");
+  w.t1[kXPRow]->setText("99");
+  w.u1[kXPRow]->click();
+  EXPECT_EQ(game.UnitXP[u], 99);
+  EXPECT_EQ(w.t1[kXPRow]->text(), "");
+  w.Command3->click();
+  EXPECT_EQ(game.HexUnit[4][4][1], 0);
+  EXPECT_FALSE(unitEditorShown());
+  EXPECT_TRUE(main.isEnabled());
+}
+
+}  // namespace
