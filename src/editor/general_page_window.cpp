@@ -203,6 +203,8 @@ void Form8::buildEventsTab() {
   lists->addWidget(List3, 1);
   grid->addLayout(lists, 2, 4, row - 2, 2);
   grid->setColumnStretch(4, 1);
+  // The rows keep to the top; the space below goes to nothing.
+  grid->setRowStretch(row, 1);
 
   auto run = [this](void (EventEditor::*handler)()) {
     takeEventBoxes();

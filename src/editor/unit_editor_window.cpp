@@ -45,6 +45,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     l1[row] = plainLabel(QString(), this);
     l2[row] = plainLabel(QString(), this);
     t1[row] = new QLineEdit(this);
+    t1[row]->setMinimumWidth(60);
     u1[row] = new QPushButton(QString::fromLatin1(caption), this);
     grid->addWidget(l1[row], line, 0);
     grid->addWidget(l2[row], line, 1);
