@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include "editor/general_page_window.h"
+#include "editor/map_painting.h"
 #include "editor/unit_editor_window.h"
+#include "main_window/main_window.h"
 #include "map_view/graphics_set_tables.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -112,6 +115,50 @@ TEST_F(EditorWindowsTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {
   EXPECT_EQ(game.HexUnit[4][4][1], 0);
   EXPECT_FALSE(unitEditorShown());
   EXPECT_TRUE(main.isEnabled());
+}
+
+// The map editor's panel on the main window hands its box, list and buttons
+// to the painting rules, and the execute button ends a painting mode.
+TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
+  ScriptedFrontend ui;
+  resetUnitTestGame(10, 10);
+  addTestRegime(1);
+  addTestRegime(2, {.colour = 2, .portraitSet = 2});
+  game.EditMode = 1;
+  game.HideEditing = false;
+  game.SoundOff = 1;
+  Form1 window;
+  window.Timer1->stop();
+  window.setup();
+  window.show();
+  window.setEditPanel();
+  window.PicEdit->show();
+
+  window.tp->setText("2");
+  EXPECT_EQ(game.PaintRegime, 2);
+  emit window.List2->itemClicked(window.List2->item(kRoadRow));
+  EXPECT_EQ(game.PaintLandscape, kRoadRow);
+
+  window.Command[9]->click();
+  EXPECT_EQ(game.PaintRegimeOn, 2);
+  window.refreshOrderControls();
+  EXPECT_TRUE(window.Command8->isVisible());
+  EXPECT_EQ(window.Command8->text(), "END REGIME PAINTING");
+  EXPECT_FALSE(window.Command[9]->isVisible());
+  EXPECT_FALSE(window.tp->isVisible());
+
+  window.Command8->click();
+  EXPECT_EQ(game.PaintRegimeOn, 0);
+  window.refreshOrderControls();
+  EXPECT_FALSE(window.Command8->isVisible());
+  EXPECT_TRUE(window.Command[9]->isVisible());
+
+  game.SelX = 4;
+  game.SelY = 4;
+  ui.inputAnswers = {"Avon", "1000", "1"};
+  window.Command[11]->click();
+  EXPECT_EQ(game.HexLandscape[4][4], kUrban);
+  EXPECT_EQ(game.HexName[4][4], "Avon");
 }
 
 }  // namespace
