@@ -89,6 +89,14 @@ void EventEditor::Command4_Click() {
     refuse();
     return;
   }
+  // A hex or picture past its table would make the saved scenario unreadable.
+  const int32_t x = leadingWholeNumber(Text[5]);
+  const int32_t y = leadingWholeNumber(Text[6]);
+  const int32_t sprite = leadingWholeNumber(Text[17]);
+  if (x > kMaxMap || y > kMaxMap || sprite > kLastPicture) {
+    refuse();
+    return;
+  }
   for (const FieldBox& f : kFieldBoxes) (game.*f.field)[n] = leadingWholeNumber(Text[f.box]);
   game.EventStory[n] = Text[kStoryBox];
   if (n > game.EventCount) game.EventCount = n;

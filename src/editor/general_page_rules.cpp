@@ -103,8 +103,11 @@ void GeneralPage::Command2_Click(int row) {
   if (v < 1) return;
   const std::optional<std::string> answer =
       frontend().inputBox(game.EngineVarName[v], "Give New Value", plainNumberText(engineVarByNumber(game, v)));
-  // A cancelled box keeps the rule as it was.
-  if (answer) setEngineVarByNumber(game, v, leadingWholeNumber(*answer));
+  // A cancelled box keeps the rule as it was; pool slots beyond the pool
+  // table would make the saved scenario unreadable.
+  const int32_t value = answer ? leadingWholeNumber(*answer) : 0;
+  const bool fits = v != static_cast<int32_t>(Ev::PoolSlots) || (value >= 0 && value <= kMaxPoolSlots);
+  if (answer && fits) setEngineVarByNumber(game, v, value);
   doshowABS();
   List1Selected = row;
 }

@@ -25,7 +25,6 @@ inline constexpr int kGeneralRowOrder[] = {kVictoryRow,    kOfficerDirRow,   kTy
                                            kMapDirRow,     kColorCodeDirRow, kSoundDirRow};
 
 inline constexpr int kEngineVarGroups = 15;
-inline constexpr int32_t kLastPicture = 2100;
 
 class GeneralPage {
 public:

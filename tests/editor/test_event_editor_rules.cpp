@@ -103,6 +103,15 @@ TEST_F(EventEditorTest, UpdateWritesTheBoxesAndRaisesTheEventCount) {
   EXPECT_EQ(game.EventCount, 12) << "a lower number leaves the count";
   EXPECT_EQ(game.EventFromTurn[3], 2);
 
+  // A hex or picture past its table is refused: the file could not be read back.
+  for (const auto& [box, value] : {std::pair{5, "101"}, std::pair{6, "101"}, std::pair{17, "2101"}}) {
+    show("3");
+    editor.Text[box] = value;
+    editor.Text[3] = "9";
+    editor.Command4_Click();
+    EXPECT_EQ(game.EventFromTurn[3], 2) << box;
+  }
+  ui.clearShown();
   for (const char* n : {"0", "501"}) {
     editor.Text[2] = n;
     editor.Command4_Click();

@@ -78,10 +78,22 @@ TEST_F(GeneralPageTest, ChangingAValueAsksWithTheNameAndKeepsItOnCancel) {
   page.Command2_Click(row);
   EXPECT_EQ(engineVarByNumber(game, 901), 0) << "an empty answer is 0";
 
+  name(616, "HQ TYPE COUNT", 3, 20);
+  page.doshowABS();
+  const int pool = rowOf("20   HQ TYPE COUNT");
+  for (const char* typed : {"501", "-1"}) {
+    ui.inputAnswers = {typed};
+    page.Command2_Click(pool);
+    EXPECT_EQ(engineVar(Ev::PoolSlots), 20) << "the pool table holds 500 slots: " << typed;
+  }
+  ui.inputAnswers = {"500"};
+  page.Command2_Click(pool);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), 500);
+
   page.Command2_Click(2);   // a header row
   page.Command2_Click(-1);  // no row
   page.Command2_Click(5000);
-  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::Input), 3);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::Input), 6);
 }
 
 TEST_F(GeneralPageTest, VictoryPopulationAndFoldersAreSetFromTheirBoxes) {
