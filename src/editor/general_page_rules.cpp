@@ -98,6 +98,7 @@ void GeneralPage::u1_Click(int i) {
 void GeneralPage::Text1_Change(std::string_view text) { game.ScenarioStory = storyText(text); }
 
 void GeneralPage::Command2_Click(int row) {
+  List1Selected = row;
   const std::size_t entry = static_cast<std::size_t>(row + 1);
   const int32_t v = row >= -1 && entry < rowMap.size() ? rowMap[entry] : 0;
   if (v < 1) return;
@@ -109,7 +110,6 @@ void GeneralPage::Command2_Click(int row) {
   const bool fits = v != static_cast<int32_t>(Ev::PoolSlots) || (value >= 0 && value <= kMaxPoolSlots);
   if (answer && fits) setEngineVarByNumber(game, v, value);
   doshowABS();
-  List1Selected = row;
 }
 
 void GeneralPage::Command8_Click() {

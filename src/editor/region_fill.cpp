@@ -22,23 +22,20 @@ void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
   auto mark = [&](int32_t x, int32_t y) -> char& { return marked[static_cast<std::size_t>(x * (kMaxMap + 1) + y)]; };
 
   if (onMap(game.SelX, game.SelY)) {
+    // Every marked hex has the selected hex's owner, so the fill is that
+    // owner's land joined to the selected hex, however it winds.
+    std::vector<HexXY> queue{{game.SelX, game.SelY}};
     mark(game.SelX, game.SelY) = 1;
-    // Sweeps in walk order until one marks nothing new, so that a region
-    // winding back against the walk is reached all the same.
-    for (bool spread = true; spread;) {
-      spread = false;
-      for (int32_t x = 1; x <= width; ++x)
-        for (int32_t y = 1; y <= height; ++y) {
-          if (!mark(x, y)) continue;
-          for (int32_t d = 1; d <= kHexSides; ++d) {
-            const HexXY n = getHexNeighbour(x, y, d);
-            if (!onMap(n.x, n.y) || mark(n.x, n.y)) continue;
-            if (game.HexOwner[n.x][n.y] == game.HexOwner[x][y] && game.HexLandscape[n.x][n.y] != kSea) {
-              mark(n.x, n.y) = 1;
-              spread = true;
-            }
-          }
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      const HexXY h = queue[next];
+      for (int32_t d = 1; d <= kHexSides; ++d) {
+        const HexXY n = getHexNeighbour(h.x, h.y, d);
+        if (!onMap(n.x, n.y) || mark(n.x, n.y)) continue;
+        if (game.HexOwner[n.x][n.y] == game.HexOwner[h.x][h.y] && game.HexLandscape[n.x][n.y] != kSea) {
+          mark(n.x, n.y) = 1;
+          queue.push_back(n);
         }
+      }
     }
   }
 
