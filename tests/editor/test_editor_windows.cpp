@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -115,6 +116,30 @@ TEST_F(EditorWindowsTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {
   EXPECT_EQ(game.HexUnit[4][4][1], 0);
   EXPECT_FALSE(unitEditorShown());
   EXPECT_TRUE(main.isEnabled());
+}
+
+// The Editing menu's two entries open the two windows over the main window.
+TEST_F(EditorWindowsTest, TheEditingMenuOpensBothWindows) {
+  Form1 window;
+  window.Timer1->stop();
+  Form8::mainWindow = &window;
+  Form9::mainWindow = &window;
+  window.show();
+  window.mgeneral->trigger();
+  EXPECT_TRUE(generalPageShown());
+  EXPECT_FALSE(window.isEnabled());
+  form8().Command1->click();
+  EXPECT_TRUE(window.isEnabled());
+
+  addTestUnit(1, kLand, 3, 3);
+  game.SelX = 3;
+  game.SelY = 3;
+  game.SelSlot = 1;
+  window.mcurrent->trigger();
+  EXPECT_TRUE(unitEditorShown());
+  form9().Command1->click();
+  EXPECT_FALSE(unitEditorShown());
+  EXPECT_TRUE(window.isEnabled());
 }
 
 // The map editor's panel on the main window hands its box, list and buttons
