@@ -120,6 +120,8 @@ void Form1::startEmptyMap(bool clearEverything) {
   clearInfoLabels();
   setup();
   setEditPanel();
+  // The reset ended any painting mode: its execute button goes too.
+  refreshOrderControls();
   showNewMapPanels();
   DoDrawhex();
 }

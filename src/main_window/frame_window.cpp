@@ -24,6 +24,8 @@
 #include "dialogs/urban_production_dialog.h"
 #include "editor/regimes_window.h"
 #include "editor/types_window.h"
+#include "editor/general_page_window.h"
+#include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
@@ -103,6 +105,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form11::spritePicture = Form19::spritePicture;
   Form12::mainWindow = form1_;
   Form12::spritePicture = Form19::spritePicture;
+  Form8::mainWindow = form1_;
+  Form8::spritePicture = Form19::spritePicture;
+  Form8::reloadGraphics = [] { LoadSprites(); };
+  Form9::mainWindow = form1_;
   qApp->installEventFilter(this);
 }
 

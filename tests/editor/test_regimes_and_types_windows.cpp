@@ -39,7 +39,7 @@ void typeInto(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-class EditorWindowTest : public ::testing::Test {
+class RegimesAndTypesWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     resetUnitTestGame(10, 10);
@@ -73,7 +73,7 @@ protected:
   QImage sprite;
 };
 
-TEST_F(EditorWindowTest, RegimesWindowMakesAndEditsARegime) {
+TEST_F(RegimesAndTypesWindowTest, RegimesWindowMakesAndEditsARegime) {
   game.PeopleName[1] = "Saxons";
   game.PeopleCount = 1;
   Form11& w = form11();
@@ -137,7 +137,7 @@ TEST_F(EditorWindowTest, RegimesWindowMakesAndEditsARegime) {
   EXPECT_EQ(fe.redraws().back().kind, ScriptedFrontend::RedrawKind::Map);
 }
 
-TEST_F(EditorWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
+TEST_F(RegimesAndTypesWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
   Form12& w = form12();
   w.dotypes();
   EXPECT_TRUE(w.isVisible());
@@ -199,7 +199,7 @@ TEST_F(EditorWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
   EXPECT_EQ(fe.redraws().back().kind, ScriptedFrontend::RedrawKind::Map);
 }
 
-TEST_F(EditorWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
+TEST_F(RegimesAndTypesWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
   form11().doregimes();
   form11().close();
   EXPECT_FALSE(form11().isVisible());
