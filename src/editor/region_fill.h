@@ -6,8 +6,6 @@
 
 // From the selected hex (SelX, SelY), whatever x and y say: every hex joined
 // to it through land hexes of the same owner takes the regime of the
-// "Regime#:" box (99, or no valid number, makes them neutral); the map is
-// redrawn. The spread runs sixty sweeps over the map in walk order, so a
-// region that winds back against that order further than that is filled only
-// in part.
+// "Regime#:" box (99 makes them neutral); the map is redrawn. Without a valid
+// number in the box it says so and paints nothing.
 void fillOwnerRegion(int32_t x, int32_t y);

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include "editor/edit_panel_rules.h"
+#include "editor/regimes_window.h"
+#include "editor/types_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "map_view/info_panel.h"
@@ -118,6 +120,8 @@ void Form1::startEmptyMap(bool clearEverything) {
   clearInfoLabels();
   setup();
   setEditPanel();
+  // The reset ended any painting mode: its execute button goes too.
+  refreshOrderControls();
   showNewMapPanels();
   DoDrawhex();
 }
@@ -156,4 +160,14 @@ void Form1::mrefresh_Click() {
     PicEdit->hide();
   }
   List3->hide();
+}
+
+// While another window or a command holds the main window, the editor's
+// windows stay shut: only one of them at a time gives the main window back.
+void Form1::mregimes_Click() {
+  if (idle()) form11().doregimes();
+}
+
+void Form1::mtypes_Click() {
+  if (idle()) form12().dotypes();
 }

@@ -22,6 +22,10 @@
 #include "dialogs/transfer_dialog.h"
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/urban_production_dialog.h"
+#include "editor/regimes_window.h"
+#include "editor/types_window.h"
+#include "editor/general_page_window.h"
+#include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
@@ -97,6 +101,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form3::mainWindow = form1_;
   Form4::mainWindow = form1_;
   Form14::mainWindow = form1_;
+  Form11::mainWindow = form1_;
+  Form11::spritePicture = Form19::spritePicture;
+  Form12::mainWindow = form1_;
+  Form12::spritePicture = Form19::spritePicture;
+  Form8::mainWindow = form1_;
+  Form8::spritePicture = Form19::spritePicture;
+  Form8::reloadGraphics = [] { LoadSprites(); };
+  Form9::mainWindow = form1_;
   qApp->installEventFilter(this);
 }
 
@@ -137,6 +149,8 @@ void MDIForm1::MDIForm_Load() {
   centerFrame(this, &form7Window());
   form10_ = new Form10(this);
   centerFrame(this, form10_);
+  placeDialog(this, &form11());
+  placeDialog(this, &form12());
   placeDialog(this, &form13());
   centerFrame(this, &form14());
   centerFrame(this, &form19());

@@ -15,8 +15,12 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "editor/general_page_window.h"
+#include "editor/map_painting.h"
+#include "editor/unit_editor_window.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "platform/qt/game_text.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
 
@@ -157,6 +161,12 @@ void Form1::buildControls() {
   List3->setGeometry(315, 5, 430, 120);
   List3->setFont(font);
   List3->hide();
+  connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
+  connect(Command[10], &QPushButton::clicked, this, [this] { Command10_Click(); });
+  connect(Command[11], &QPushButton::clicked, this, [] { clickPlaceUrban(); });
+  connect(tp, &QLineEdit::textChanged, this, [](const QString& text) { regimeBoxChanged(toGameText(text)); });
+  connect(List2, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { landscapeRowClicked(List2->row(item)); });
   auto* hide = new QPushButton(QStringLiteral("Hide Map Edit Options"), PicEdit);
   hide->setObjectName(QStringLiteral("Command22"));
   hide->setGeometry(315, 132, 200, 26);
@@ -219,6 +229,10 @@ void Form1::buildMenus() {
   connect(mclear2, &QAction::triggered, this, [this] { mclear2_Click(); });
   connect(mshowedit, &QAction::triggered, this, [this] { mshowedit_Click(); });
   connect(mrefresh, &QAction::triggered, this, [this] { mrefresh_Click(); });
+  connect(mregimes, &QAction::triggered, this, [this] { mregimes_Click(); });
+  connect(mtypes, &QAction::triggered, this, [this] { mtypes_Click(); });
+  connect(mgeneral, &QAction::triggered, this, [] { form8().doGeneral(); });
+  connect(mcurrent, &QAction::triggered, this, [] { form9().docurrent(); });
 }
 
 void Form1::installMenus(QMenuBar* bar) {

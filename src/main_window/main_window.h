@@ -70,6 +70,8 @@ public:
   void startEmptyMap(bool clearEverything);
   void mshowedit_Click();
   void mrefresh_Click();
+  void mregimes_Click();
+  void mtypes_Click();
   void Command22_Click();
   // What a new map shows: the map, its scroll bars and the panels round it.
   void showNewMapPanels();

@@ -10,6 +10,7 @@
 
 #include "combat/battle_window.h"
 #include "dialogs/transfer_dialog.h"
+#include "editor/map_painting.h"
 #include "main_window/attack_joining.h"
 #include "main_window/entrench_rules.h"
 #include "main_window/frame_window.h"
@@ -160,5 +161,5 @@ void Form1::ButHelp_Click() {
   runOrder(*this, [] { DoCancel(battleWindow()); });
 }
 // The map editor's painting.
-void Form1::Command9_Click() {}
-void Form1::Command10_Click() {}
+void Form1::Command9_Click() { clickRegimePainting(); }
+void Form1::Command10_Click() { clickLandscapePainting(); }

@@ -38,6 +38,8 @@ std::string executeCaption() {
   if (game.OrderAttack > 0) return "DO ATTACK";
   if (game.OrderEntrench > 0) return "DON'T ENTRENCH";
   if (game.OrderMove > 0) return "DON'T MOVE";
+  if (game.PaintRegimeOn != 0) return "END REGIME PAINTING";
+  if (game.PaintLandscapeOn != 0) return "END TYPE PAINTING";
   return {};
 }
 
@@ -122,7 +124,8 @@ OrderPanel hiddenOrderPanel() {
 
 OrderControls orderControls() {
   OrderControls c;
-  const bool pending = anyOrderPending();
+  // A painting mode hides the order buttons as an armed order does.
+  const bool pending = anyOrderPending() || game.PaintRegimeOn != 0 || game.PaintLandscapeOn != 0;
   c.buttons = pending ? hiddenOrderPanel() : orderPanel();
   c.executeCaption = executeCaption();
   switch (helperText().cancel) {

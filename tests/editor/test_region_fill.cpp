@@ -70,7 +70,7 @@ TEST_F(RegionFillTest, TheFillGoesRoundTheSeaButNeverIntoIt) {
 
 TEST_F(RegionFillTest, ASelectedSeaHexIsPaintedButNotCrossed) {
   game.HexOwner[5][2] = 1;
-  fillFrom(5, 2, 0);  // no valid number in the box: neutral
+  fillFrom(5, 2, 99);
   EXPECT_EQ(game.HexOwner[5][1], 0);
   // From the sea hex the fill reaches the land of its owner, and all of it joins.
   EXPECT_EQ(owners(), (std::vector<std::string>{
@@ -81,6 +81,21 @@ TEST_F(RegionFillTest, ASelectedSeaHexIsPaintedButNotCrossed) {
                       }));
 }
 
+TEST_F(RegionFillTest, UnitsDoNotStopTheFill) {
+  game.HexUnit[3][1][1] = 7;
+  fillFrom(1, 1, 3);
+  EXPECT_EQ(game.HexOwner[3][1], 3);
+}
+
+TEST_F(RegionFillTest, WithoutAValidRegimeInTheBoxItSaysSoAndPaintsNothing) {
+  const auto before = owners();
+  fillFrom(2, 1, 0);
+  EXPECT_EQ(owners(), before);
+  EXPECT_EQ(ui.messages(),
+            (std::vector<std::string>{"Type a valid regime # in the box above or use 99 to paint neutral ownership."}));
+  EXPECT_TRUE(ui.redraws().empty());
+}
+
 TEST_F(RegionFillTest, NoSelectedHexChangesNoOwner) {
   const auto before = owners();
   fillFrom(0, 0, 3);
@@ -88,10 +103,11 @@ TEST_F(RegionFillTest, NoSelectedHexChangesNoOwner) {
   EXPECT_FALSE(ui.redraws().empty()) << "the map is redrawn all the same";
 }
 
-TEST(RegionFillSweeps, ARegionWindingBackFurtherThanSixtySweepsIsFilledInPart) {
+TEST(RegionFillSweeps, ARegionWindingBackAgainstTheWalkIsFilledWhole) {
   ScriptedFrontend ui;
   // A corridor that zigzags right to left down the map: each row must be
-  // entered against the walk order (x outer, y inner) from the row below.
+  // entered against the walk order (x outer, y inner) from the row below,
+  // far more often than sixty sweeps would follow.
   resetTurnTestGame(6, 100);
   for (int y = 1; y <= 100; ++y)
     for (int x = 1; x <= 6; ++x) game.HexOwner[x][y] = 1;
@@ -103,7 +119,8 @@ TEST(RegionFillSweeps, ARegionWindingBackFurtherThanSixtySweepsIsFilledInPart) {
   game.PaintRegime = 3;
   fillOwnerRegion(1, 100);
   EXPECT_EQ(game.HexOwner[1][100], 3);
-  EXPECT_NE(game.HexOwner[1][1], 3) << "the far end keeps its owner";
+  EXPECT_EQ(game.HexOwner[1][1], 3) << "the far end is reached too";
+  EXPECT_EQ(game.HexOwner[3][2], 2) << "the walls keep their owner";
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "editor/general_page_rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/quoted_text.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+
+namespace {
+
+struct FolderRow {
+  int row;
+  const char* caption;
+  const char* kind;
+  std::string GameState::*folder;
+};
+
+constexpr FolderRow kFolderRows[] = {
+    {kOfficerDirRow, "DIR OFFICER", "officer", &GameState::OfficerDir},
+    {kTypeDirRow, "DIR TYPE", "type", &GameState::TypeDir},
+    {kMapDirRow, "DIR MAP(*)", "map", &GameState::MapDir},
+    {kColorCodeDirRow, "DIR COLORCODE", "colorcode", &GameState::ColorCodeDir},
+    {kSoundDirRow, "DIR SOUND", "sound", &GameState::SoundDir},
+};
+
+const std::string kHeaderDashes(19, '-');
+
+// A number as the browser's label shows it: whole numbers without a point.
+std::string browserNumber(double n) {
+  if (n == std::floor(n)) return numberText(static_cast<int64_t>(n));
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  std::string text(digits, end);
+  return n < 0 ? text : " " + text;
+}
+
+}  // namespace
+
+void GeneralPage::doGeneral() {
+  form8check = false;
+  temp8var = 0;
+  Label36 = "0";
+  doshowgeneral();
+  doshowABS();
+}
+
+void GeneralPage::doshowgeneral() {
+  l1[kVictoryRow] = "GAMEENDPOP";
+  l2[kVictoryRow] = plainNumberText(game.GameEndPop);
+  for (const FolderRow& f : kFolderRows) {
+    l1[f.row] = f.caption;
+    l2[f.row] = game.*f.folder;
+  }
+  Text1 = game.ScenarioStory;
+}
+
+void GeneralPage::doshowABS() {
+  List1.clear();
+  rowMap.assign(1, 0);
+  for (int g = 1; g <= kEngineVarGroups; ++g) {
+    List1.push_back(kHeaderDashes + numberText(g) + kHeaderDashes);
+    rowMap.push_back(0);
+    for (int i = 1; i <= kMaxEngineVars; ++i) {
+      if (game.EngineVarName[i].size() < 2 || game.EngineVarGroup[i] != g) continue;
+      const std::string value = plainNumberText(engineVarByNumber(game, i));
+      const std::size_t blanks = value.size() < 4 ? 5 - value.size() : 1;
+      List1.push_back(value + std::string(blanks, ' ') + game.EngineVarName[i]);
+      rowMap.push_back(i);
+    }
+  }
+}
+
+void GeneralPage::u1_Click(int i) {
+  if (i == kVictoryRow) {
+    game.GameEndPop = std::max(leadingWholeNumber(t1[i]), 0);
+  }
+  for (const FolderRow& f : kFolderRows) {
+    if (f.row != i) continue;
+    const std::string folder = "\\" + t1[i] + "\\" + f.kind;
+    // The folder is read from under the program folder and nowhere else.
+    if (!confinedFolder(folder)) {
+      frontend().message("Graphics folder refused: " + quotedText(folder) + ". Only enter a folder name.");
+      return;
+    }
+    game.*f.folder = folder;
+    game.CustomDirs = 1;
+    form8check = true;
+  }
+  doshowgeneral();
+}
+
+void GeneralPage::Text1_Change(std::string_view text) { game.ScenarioStory = storyText(text); }
+
+void GeneralPage::Command2_Click(int row) {
+  List1Selected = row;
+  const std::size_t entry = static_cast<std::size_t>(row + 1);
+  const int32_t v = row >= -1 && entry < rowMap.size() ? rowMap[entry] : 0;
+  if (v < 1) return;
+  const std::optional<std::string> answer =
+      frontend().inputBox(game.EngineVarName[v], "Give New Value", plainNumberText(engineVarByNumber(game, v)));
+  // A cancelled box keeps the rule as it was; pool slots beyond the pool
+  // table would make the saved scenario unreadable.
+  const int32_t value = answer ? leadingWholeNumber(*answer) : 0;
+  const bool fits = v != static_cast<int32_t>(Ev::PoolSlots) || (value >= 0 && value <= kMaxPoolSlots);
+  if (answer && fits) setEngineVarByNumber(game, v, value);
+  doshowABS();
+}
+
+void GeneralPage::Command8_Click() {
+  const double n = std::clamp(leadingNumber(Text29), 1.0, static_cast<double>(kLastPicture));
+  const int32_t s = roundHalfEven(n);
+  shownPicture = s;
+  Label36 = browserNumber(n);
+  temp8var = s;
+}
+
+void GeneralPage::Command9_Click() {
+  temp8var = std::max(temp8var - 1, 1);
+  Text29 = numberText(temp8var);
+  Command8_Click();
+}
+
+void GeneralPage::Command10_Click() {
+  temp8var = std::min(temp8var + 1, kLastPicture);
+  Text29 = numberText(temp8var);
+  Command8_Click();
+}
+
+bool GeneralPage::Command1_Click() { return form8check; }
+
+GeneralPage& generalPage() {
+  static GeneralPage page;
+  return page;
+}
+
+std::string storyText(std::string_view typed) {
+  std::string story;
+  story.reserve(typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    if (c == '\r' || c == '\n') {
+      story += "\r\n";
+      if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') ++i;
+    } else {
+      story += c;
+    }
+  }
+  return story;
+}

@@ -1,0 +1,315 @@
+#include "editor/regimes_editor_rules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/errors.h"
+#include "platform/frontend.h"
+#include "platform/numbers.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int32_t kMaxPoliticalPoints = 9998;
+constexpr std::size_t kMaxFormationName = 13;
+constexpr int32_t kHexColours = 15;
+constexpr int32_t kRegimePeoples = 10;
+constexpr int32_t kPortraitSets = 6;
+constexpr int32_t kOwnedHexPicture = 20;
+constexpr int32_t kPortraitPicture = 1800;
+constexpr int32_t kFirstTownPicture = 817;
+constexpr int32_t kLastTownPicture = 830;
+
+bool named(const std::string& name) { return name.size() >= 2; }
+
+int32_t peopleInUse() { return std::clamp(game.PeopleCount, 0, kMaxPeople); }
+
+// The colour a text of the form "&H" and hexadecimal digits stands for; white
+// for any other text.
+std::uint32_t colourOfText(const std::string& text) {
+  if (text.size() > 2 && text.compare(0, 2, "&H") == 0) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str() + 2, &end, 16);
+    if (end && *end == '\0' && value <= 0xFFFFFF) return static_cast<std::uint32_t>(value);
+  }
+  return 0xFFFFFF;
+}
+
+std::string colourText(std::uint32_t colour) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%X", colour & 0xFFFFFFu);
+  return std::string("&H") + digits;
+}
+
+}  // namespace
+
+void RegimesEditorRules::doregimes() {
+  if (game.RegimeCount == 0) {
+    f11 = 0;
+    Command3_Click();
+  } else {
+    f11 = 1;
+  }
+  doshowregime();
+}
+
+void RegimesEditorRules::doshowregime() {
+  if (f11 >= 1 && f11 <= kMaxRegimes) {
+    const int32_t r = f11;
+    Label1 = plainNumberText(r) + " of " + plainNumberText(game.RegimeCount);
+    l2[0] = game.RegimeName[r];
+    l2[2] = plainNumberText(game.RegimePP[r]);
+    l2[3] = game.RegimeTextColour[r];
+    l2[5] = game.RegimeFormationName[r];
+    l2[6] = plainNumberText(game.RegimeBaseHexSprite[r]);
+    l2[7] = plainNumberText(game.RegimePeople[r]);
+    l2[8] = plainNumberText(game.RegimePortraitSet[r]);
+    Text5 = game.RegimeIntroText[r];
+    const int32_t colour = game.RegimeBaseHexSprite[r];
+    picture1 = colour > 0 ? kOwnedHexPicture + colour : 0;
+    picture2 = 0;
+    const int32_t set = game.RegimePortraitSet[r];
+    if (set > 0) {
+      for (int32_t i = 1; i <= kMaxPortraits && picture2 == 0; ++i) {
+        if (game.PortraitSet[i] == set) picture2 = kPortraitPicture + i;
+      }
+    }
+  }
+  List1.clear();
+  for (int32_t p = 1; p <= peopleInUse(); ++p) List1.push_back(plainNumberText(p) + ") " + game.PeopleName[p]);
+}
+
+void RegimesEditorRules::Command1_Click() {
+  if (f11 > 1) {
+    --f11;
+    doshowregime();
+  }
+}
+
+void RegimesEditorRules::Command2_Click() {
+  if (f11 < game.RegimeCount) {
+    ++f11;
+    doshowregime();
+  }
+}
+
+void RegimesEditorRules::Command3_Click() {
+  if (game.RegimeCount >= kMaxRegimes) {
+    frontend().message("To many regimes allready");
+    return;
+  }
+  const int32_t n = ++game.RegimeCount;
+  f11 = n;
+  game.RegimeName[n] = "Regime " + plainNumberText(n);
+  game.RegimeAI[n] = 0;
+  game.RegimePP[n] = 0;
+  game.RegimeFormationName[n] = "Bataljon";
+  game.RegimeTextColour[n] = "&Hffffff";
+  game.RegimeBaseHexSprite[n] = 1;
+  game.RegimeFormationCounter[n] = 1;
+  game.RegimePortraitSet[n] = 1;
+  doshowregime();
+}
+
+void RegimesEditorRules::Command4_Click() {
+  if (game.RegimeCount < 1) {
+    frontend().message("No regimes to delete");
+    return;
+  }
+  if (f11 != game.RegimeCount) {
+    frontend().message("You can only delete the last player for now.    I know !!!!");
+    return;
+  }
+  const int32_t r = f11;
+  --game.RegimeCount;
+  game.RegimeName[r].clear();
+  game.RegimeFormationName[r].clear();
+  game.RegimeTextColour[r].clear();
+  game.RegimeFormationCounter[r] = 0;
+  game.RegimeAI[r] = 0;
+  game.RegimePP[r] = 0;
+  game.RegimePortraitSet[r] = 0;
+  --f11;
+  doshowregime();
+}
+
+void RegimesEditorRules::u1_Click(int index) {
+  if (f11 < 1 || f11 > kMaxRegimes) return;
+  const int32_t r = f11;
+  if (index < 0 || index >= static_cast<int>(t1.size())) return;
+  std::string& e = t1[index];
+  const int32_t n = leadingWholeNumber(e);
+  switch (index) {
+    case 0:
+      game.RegimeName[r] = e;
+      break;
+    case 2:
+      if (n >= 0 && n <= kMaxPoliticalPoints) {
+        game.RegimePP[r] = n;
+        e.clear();
+      }
+      break;
+    case 5:
+      if (e.size() <= kMaxFormationName) {
+        game.RegimeFormationName[r] = e;
+        e.clear();
+      } else {
+        frontend().message("Max 13 characters");
+      }
+      break;
+    case 6:
+      if (n >= 1 && n <= kHexColours) {
+        game.RegimeBaseHexSprite[r] = n;
+        e.clear();
+      } else {
+        frontend().message("There are only 15 hexcolors");
+      }
+      break;
+    case 7:
+      if (n >= 1 && n <= kRegimePeoples) {
+        if (named(game.PeopleName[n])) {
+          game.RegimePeople[r] = n;
+          e.clear();
+        } else {
+          frontend().message("make ppl first.");
+        }
+      } else {
+        frontend().message("Pick a people between 1-10");
+      }
+      break;
+    case 8:
+      if (n >= 1 && n <= kPortraitSets) {
+        game.RegimePortraitSet[r] = n;
+        e.clear();
+      } else {
+        frontend().message("U can only use max 6 different sets. for filename convention=> 1=a 2=b 3=c 4=d 5=e 6=f");
+      }
+      break;
+    default:
+      return;
+  }
+  doshowregime();
+}
+
+void RegimesEditorRules::tx1_Click() {
+  // Regime slot 0 is no regime: with none shown there is nothing to colour.
+  if (f11 < 1 || f11 > kMaxRegimes) return;
+  std::uint32_t colour = 0;
+  try {
+    colour = frontend().pickColour(colourOfText(game.RegimeTextColour[f11]));
+  } catch (const PlatformError&) {
+    frontend().message("Color pick cancelled");
+    return;
+  }
+  game.RegimeTextColour[f11] = colourText(colour);
+  doshowregime();
+}
+
+void RegimesEditorRules::Text5_Change(const std::string& text) {
+  Text5 = text;
+  if (f11 >= 1 && f11 <= kMaxRegimes) game.RegimeIntroText[f11] = text;
+}
+
+void RegimesEditorRules::List1_Click(int row) {
+  const int k = row + 1;
+  int seen = 0;
+  for (int32_t p = 1; p <= peopleInUse(); ++p) {
+    if (!named(game.PeopleName[p])) continue;
+    if (++seen == k) {
+      Text1 = numberText(p);
+      Text2 = game.PeopleName[p];
+      Text4 = numberText(game.PeopleUrbanSprite[p]);
+      return;
+    }
+  }
+}
+
+void RegimesEditorRules::Command6_Click() {
+  int32_t p = std::max(leadingWholeNumber(Text1), 0);
+  if (p > peopleInUse()) p = 0;
+  if (p == 0) {
+    for (int32_t q = 1; q <= peopleInUse(); ++q) {
+      if (game.PeopleName[q].empty()) p = q;
+    }
+  }
+  if (p == 0) {
+    if (game.PeopleCount >= kMaxPeople) {
+      frontend().message("Max 20 peoples");
+      return;
+    }
+    p = ++game.PeopleCount;
+  }
+  game.PeopleName[p] = Text2;
+  doshowregime();
+}
+
+void RegimesEditorRules::Command10_Click() {
+  const int32_t p = leadingWholeNumber(Text1);
+  if (!isPeople(p) || game.PeopleName[p].empty()) {
+    frontend().message("No people selected");
+    return;
+  }
+  double v = leadingNumber(Text4);
+  if (v > 6 && v < 21) v += 810;
+  const int32_t picture = roundHalfEven(v);
+  // The test on the typed value is the rule; the rounded value must still be a
+  // town picture, or a typed 830.6 would name the slot after the last one.
+  const bool townPicture = v > 816 && v < 831 && picture >= kFirstTownPicture && picture <= kLastTownPicture;
+  if (townPicture || v == 0) {
+    game.PeopleUrbanSprite[p] = picture;
+  } else {
+    frontend().message("Give value between 811-830 for people urban overrule sprites.");
+  }
+}
+
+void RegimesEditorRules::addToPool(bool lastNames) {
+  const int32_t p = leadingWholeNumber(Text1);
+  if (isPeople(p) && named(game.PeopleName[p]) && named(Text3)) {
+    auto& pool = lastNames ? game.PeopleLastName[p] : game.PeopleFirstName[p];
+    for (int i = 1; i <= kMaxNames; ++i) {
+      if (pool[i] == Text3) {
+        pool[i].clear();
+        break;
+      }
+      if (pool[i].empty()) {
+        pool[i] = Text3;
+        break;
+      }
+    }
+  }
+  Command9_Click();
+}
+
+void RegimesEditorRules::Command7_Click() { addToPool(false); }
+void RegimesEditorRules::Command8_Click() { addToPool(true); }
+
+void RegimesEditorRules::Command9_Click() {
+  const int32_t p = leadingWholeNumber(Text1);
+  if (!isPeople(p) || !named(game.PeopleName[p])) return;
+  List2.clear();
+  List3.clear();
+  for (int i = 1; i <= kMaxNames; ++i) {
+    if (named(game.PeopleFirstName[p][i])) List2.push_back(game.PeopleFirstName[p][i]);
+    if (named(game.PeopleLastName[p][i])) List3.push_back(game.PeopleLastName[p][i]);
+  }
+}
+
+void RegimesEditorRules::Command11_Click() {
+  const double v = leadingNumber(Text1);
+  if (v == 0 || v > game.PeopleCount) return;
+  const int32_t p = roundHalfEven(v);
+  if (!isPeople(p)) return;
+  for (int i = 1; i <= kMaxNames; ++i) {
+    game.PeopleFirstName[p][i].clear();
+    game.PeopleLastName[p][i].clear();
+  }
+}
+
+void RegimesEditorRules::Command5_Click() { frontend().redrawMap(); }
+
+RegimesEditorRules& regimesEditor() {
+  static RegimesEditorRules rules;
+  return rules;
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/event_editor_rules.h"
+#include "map_view/graphics_set_tables.h"
+#include "state/game_state.h"
+#include "support/scripted_frontend.h"
+#include "support/unit_fixtures.h"
+
+namespace {
+
+class EventEditorTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(10, 10);
+    fillGraphicsSetTables();
+    game.EditMode = 1;
+    for (int e = 0; e <= kMaxEvents; ++e) {
+      game.EventType[e] = 0;
+      game.EventStory[e].clear();
+      for (int k = 0; k <= kMaxEventData; ++k) game.EventData[e][k] = 0;
+      for (int k = 0; k <= kMaxEventStrings; ++k) game.EventString[e][k].clear();
+    }
+    game.EventCount = 5;
+  }
+  void show(const std::string& n) {
+    editor.Text[2] = n;
+    editor.Command3_Click();
+  }
+  ScriptedFrontend ui;
+  EventEditor editor;
+};
+
+TEST_F(EventEditorTest, OnlyEvents1To199AreShown) {
+  game.EventFromTurn[199] = 4;
+  game.EventToTurn[199] = -2;
+  game.EventStory[199] = "The end";
+  show("199");
+  EXPECT_EQ(editor.Text[3], " 4");
+  EXPECT_EQ(editor.Text[4], "-2");
+  EXPECT_EQ(editor.Text[28], " 0");
+  EXPECT_EQ(editor.Text[16], "The end");
+  EXPECT_EQ(editor.List2.size(), 30u);
+  EXPECT_EQ(editor.List3.size(), 5u);
+  EXPECT_TRUE(ui.messages().empty());
+  for (const char* n : {"200", "0", "-1", "abc"}) {
+    editor.List2.clear();
+    show(n);
+    EXPECT_TRUE(editor.List2.empty()) << n;
+  }
+  EXPECT_EQ(ui.messages(), std::vector<std::string>(4, kInvalidEventNumber));
+}
+
+TEST_F(EventEditorTest, ListLinesAreNamedForTheActionType) {
+  game.EventData[7][1] = 12;
+  game.EventData[7][2] = -3;
+  game.EventString[7][1] = "Rangers";
+  show("7");
+  EXPECT_EQ(editor.List2[0], " 1) =  12");
+  EXPECT_EQ(editor.List2[1], " 2) = -3");
+  EXPECT_EQ(editor.List3[0], " 1) = Rangers");
+
+  // The type is set with UPDATE, then the event shown again.
+  editor.Text[15] = "1";
+  editor.Command4_Click();
+  show("7");
+  EXPECT_EQ(editor.List2[0], " 1) X =  12");
+  EXPECT_EQ(editor.List2[2], " 3)  =  0") << "an empty label leaves two blanks";
+  EXPECT_EQ(editor.List2[19], " 20) INFTYP =  0");
+  EXPECT_EQ(editor.List2[29], " 30)  =  0");
+  EXPECT_EQ(editor.List3[0], " 1) NAME OF FORM = Rangers");
+  EXPECT_EQ(editor.List3[2], " 3)  = ");
+
+  game.EventType[7] = 4;
+  show("7");
+  EXPECT_EQ(editor.List3[0], " 1) CHOICE1 = Rangers");
+  EXPECT_EQ(editor.List3[4], " 5) CHOICE5 = ");
+  EXPECT_EQ(editor.List2[5], " 6) CHOICE 1 MUT +/- =  0");
+
+  game.EventType[7] = 31;
+  show("7");
+  EXPECT_EQ(editor.List2[0], " 1)  =  12") << "a type past the label tables has no labels";
+}
+
+TEST_F(EventEditorTest, UpdateWritesTheBoxesAndRaisesTheEventCount) {
+  show("3");
+  editor.Text[3] = "2";
+  editor.Text[11] = "1";
+  editor.Text[16] = "Reinforcements\r\narrive";
+  editor.Text[25] = "2.5";
+  editor.Text[2] = "12";
+  editor.Command4_Click();
+  EXPECT_EQ(game.EventCount, 12);
+  EXPECT_EQ(game.EventFromTurn[12], 2);
+  EXPECT_EQ(game.EventOnlyOnce[12], 1);
+  EXPECT_EQ(game.EventIfAIRegime[12], 2);
+  EXPECT_EQ(game.EventStory[12], "Reinforcements\r\narrive");
+
+  editor.Text[2] = "3";
+  editor.Command4_Click();
+  EXPECT_EQ(game.EventCount, 12) << "a lower number leaves the count";
+  EXPECT_EQ(game.EventFromTurn[3], 2);
+
+  // A hex or picture past its table is refused: the file could not be read back.
+  for (const auto& [box, value] : {std::pair{5, "101"}, std::pair{6, "101"}, std::pair{17, "2101"}}) {
+    show("3");
+    editor.Text[box] = value;
+    editor.Text[3] = "9";
+    editor.Command4_Click();
+    EXPECT_EQ(game.EventFromTurn[3], 2) << box;
+  }
+  ui.clearShown();
+  for (const char* n : {"0", "501"}) {
+    editor.Text[2] = n;
+    editor.Command4_Click();
+  }
+  EXPECT_EQ(game.EventCount, 12);
+  EXPECT_EQ(game.EventFromTurn[0], 0);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>(2, kInvalidEventNumber));
+}
+
+TEST_F(EventEditorTest, OneNumberOrTextIsWrittenAtOnceWithinItsTable) {
+  editor.Text[2] = "250";  // written, though not shown
+  editor.Text[21] = "30";
+  editor.Text[22] = "-7";
+  editor.Command5_Click();
+  EXPECT_EQ(game.EventData[250][30], -7);
+  EXPECT_EQ(editor.List2[29], " 30) = -7");
+  editor.Text[21] = "0";
+  editor.Text[22] = "9";
+  editor.Command5_Click();
+  EXPECT_EQ(game.EventData[250][0], 9);
+  EXPECT_EQ(game.EventCount, 5) << "the data buttons leave the count";
+
+  editor.Text[23] = "5";
+  editor.Text[24] = "next.vh1";
+  editor.Command6_Click();
+  EXPECT_EQ(game.EventString[250][5], "next.vh1");
+  EXPECT_EQ(editor.List3[4], " 5) = next.vh1");
+
+  editor.Text[21] = "31";
+  editor.Command5_Click();
+  editor.Text[23] = "6";
+  editor.Command6_Click();
+  editor.Text[2] = "501";
+  editor.Text[21] = "1";
+  editor.Command5_Click();
+  EXPECT_EQ(ui.messages(), std::vector<std::string>(3, kInvalidEventNumber));
+}
+
+TEST_F(EventEditorTest, CopyTakesEverythingButTheFiredTurnAndIndexZero) {
+  game.EventType[2] = 3;
+  game.EventFromTurn[2] = 6;
+  game.EventDipLastTurn[2] = 1;
+  game.EventStory[2] = "Story two";
+  game.EventData[2][0] = 44;
+  game.EventData[2][30] = 8;
+  game.EventString[2][0] = "zero";
+  game.EventString[2][5] = "five";
+  game.EventFiredTurn[2] = 9;
+  editor.Text[2] = "9";
+  ui.inputAnswers = {"2"};
+  editor.Command7_Click();
+  EXPECT_EQ(ui.last(ScriptedFrontend::Kind::Input)->text, "Copy data from which entry?");
+  EXPECT_EQ(game.EventType[9], 3);
+  EXPECT_EQ(game.EventFromTurn[9], 6);
+  EXPECT_EQ(game.EventDipLastTurn[9], 1);
+  EXPECT_EQ(game.EventStory[9], "Story two");
+  EXPECT_EQ(game.EventData[9][30], 8);
+  EXPECT_EQ(game.EventString[9][5], "five");
+  EXPECT_EQ(game.EventData[9][0], 0);
+  EXPECT_EQ(game.EventString[9][0], "");
+  EXPECT_EQ(game.EventFiredTurn[9], 0);
+  EXPECT_EQ(game.EventCount, 9);
+
+  // A cancelled or empty answer copies nothing; a typed 0 copies the empty event 0.
+  for (const std::optional<std::string>& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    ui.inputAnswers = {answer};
+    editor.Command7_Click();
+    EXPECT_EQ(game.EventStory[9], "Story two");
+  }
+  ui.inputAnswers = {"0"};
+  editor.Command7_Click();
+  EXPECT_EQ(game.EventStory[9], "");
+  EXPECT_EQ(game.EventType[9], 0);
+
+  ui.inputAnswers = {"501"};
+  editor.Command7_Click();
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{kInvalidEventNumber});
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The editor's windows show their rules' fields and hand their clicks to them.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include "editor/general_page_window.h"
+#include "editor/map_painting.h"
+#include "editor/unit_editor_window.h"
+#include "main_window/main_window.h"
+#include "map_view/graphics_set_tables.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "support/scripted_frontend.h"
+#include "support/unit_fixtures.h"
+
+namespace {
+
+class GeneralAndUnitWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetUnitTestGame(10, 10);
+    initEngineVars();
+    fillGraphicsSetTables();
+    addTestRegime(1);
+    types = addStockTypes();
+    game.EditMode = 1;
+    Form8::mainWindow = &main;
+    Form9::mainWindow = &main;
+    Form8::reloadGraphics = [this] { ++reloads; };
+    main.show();
+  }
+  void TearDown() override {
+    if (generalPageShown()) form8().hide();
+    if (unitEditorShown()) form9().hide();
+    Form8::mainWindow = nullptr;
+    Form9::mainWindow = nullptr;
+    Form8::reloadGraphics = nullptr;
+  }
+  ScriptedFrontend ui;
+  QWidget main;
+  StockTypes types{};
+  int reloads = 0;
+};
+
+TEST_F(GeneralAndUnitWindowTest, TheGeneralPageEditsTheScenarioAndGivesTheMainWindowBack) {
+  game.GameEndPop = 9000;
+  Form8& w = form8();
+  w.doGeneral();
+  EXPECT_TRUE(generalPageShown());
+  EXPECT_FALSE(main.isEnabled());
+  EXPECT_EQ(w.windowTitle(), "General");
+  ASSERT_EQ(w.SSTab1->count(), 4);
+  EXPECT_EQ(w.SSTab1->tabText(1), "Egine Variables");
+  EXPECT_EQ(w.l2[kVictoryRow]->text(), "9000");
+  EXPECT_GT(w.List1->count(), 15);
+
+  w.Text1->setPlainText("A\nB");
+  EXPECT_EQ(game.ScenarioStory, "A\r\nB");
+
+  w.Text[2]->setText("0");
+  w.Command3->click();
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Please fill in a valid number."});
+  w.Text[2]->setText("4");
+  w.Text[15]->setText("5");
+  w.Text16->setPlainText("Next map");
+  w.Command4->click();
+  EXPECT_EQ(game.EventType[4], 5);
+  EXPECT_EQ(game.EventStory[4], "Next map");
+  w.Command3->click();
+  EXPECT_EQ(w.List3->item(0)->text(), " 1) FILE TO LOAD = ");
+  w.Text[24]->setText("a,b\"c");
+  EXPECT_EQ(w.Text[24]->text(), "abc") << "an event text is an item text";
+
+  w.t1[kMapDirRow]->setText("winter");
+  w.u1[kMapDirRow]->click();
+  EXPECT_EQ(w.l2[kMapDirRow]->text(), "\\winter\\map");
+  w.Command1->click();
+  EXPECT_FALSE(generalPageShown());
+  EXPECT_TRUE(main.isEnabled());
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(GeneralAndUnitWindowTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {
+  game.SelX = 4;
+  game.SelY = 4;
+  game.SelSlot = 1;
+  form9().docurrent();
+  EXPECT_FALSE(unitEditorShown());
+
+  const int32_t u = addTestUnit(1, kLand, 4, 4);
+  Form9& w = form9();
+  w.docurrent();
+  EXPECT_TRUE(unitEditorShown());
+  EXPECT_FALSE(main.isEnabled());
+  EXPECT_EQ(w.windowTitle(), "Current Unit");
+  EXPECT_EQ(w.Label5->text(), QString("Unit # =  %1").arg(u));
+  w.List2->setCurrentRow(types.infantry - 1);
+  w.Text2->setText("33");
+  w.Command2->click();
+  EXPECT_EQ(game.UnitInfQty[u], 33);
+  EXPECT_EQ(w.l2[5]->text(), "33");
+  w.t1[kXPRow]->setText("99");
+  w.u1[kXPRow]->click();
+  EXPECT_EQ(game.UnitXP[u], 99);
+  EXPECT_EQ(w.t1[kXPRow]->text(), "");
+  w.Command3->click();
+  EXPECT_EQ(game.HexUnit[4][4][1], 0);
+  EXPECT_FALSE(unitEditorShown());
+  EXPECT_TRUE(main.isEnabled());
+}
+
+// The Editing menu's two entries open the two windows over the main window.
+TEST_F(GeneralAndUnitWindowTest, TheEditingMenuOpensBothWindows) {
+  Form1 window;
+  window.Timer1->stop();
+  Form8::mainWindow = &window;
+  Form9::mainWindow = &window;
+  window.show();
+  window.mgeneral->trigger();
+  EXPECT_TRUE(generalPageShown());
+  EXPECT_FALSE(window.isEnabled());
+  form8().Command1->click();
+  EXPECT_TRUE(window.isEnabled());
+
+  addTestUnit(1, kLand, 3, 3);
+  game.SelX = 3;
+  game.SelY = 3;
+  game.SelSlot = 1;
+  window.mcurrent->trigger();
+  EXPECT_TRUE(unitEditorShown());
+  form9().Command1->click();
+  EXPECT_FALSE(unitEditorShown());
+  EXPECT_TRUE(window.isEnabled());
+}
+
+// The map editor's panel on the main window hands its box, list and buttons
+// to the painting rules, and the execute button ends a painting mode.
+TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
+  ScriptedFrontend ui;
+  resetUnitTestGame(10, 10);
+  addTestRegime(1);
+  addTestRegime(2, {.colour = 2, .portraitSet = 2});
+  game.EditMode = 1;
+  game.HideEditing = false;
+  game.SoundOff = 1;
+  Form1 window;
+  window.Timer1->stop();
+  window.setup();
+  window.show();
+  window.setEditPanel();
+  window.PicEdit->show();
+
+  window.tp->setText("2");
+  EXPECT_EQ(game.PaintRegime, 2);
+  emit window.List2->itemClicked(window.List2->item(kRoadRow));
+  EXPECT_EQ(game.PaintLandscape, kRoadRow);
+
+  window.Command[9]->click();
+  EXPECT_EQ(game.PaintRegimeOn, 2);
+  window.refreshOrderControls();
+  EXPECT_TRUE(window.Command8->isVisible());
+  EXPECT_EQ(window.Command8->text(), "END REGIME PAINTING");
+  EXPECT_FALSE(window.Command[9]->isVisible());
+  EXPECT_FALSE(window.tp->isVisible());
+
+  window.Command8->click();
+  EXPECT_EQ(game.PaintRegimeOn, 0);
+  window.refreshOrderControls();
+  EXPECT_FALSE(window.Command8->isVisible());
+  EXPECT_TRUE(window.Command[9]->isVisible());
+
+  game.SelX = 4;
+  game.SelY = 4;
+  ui.inputAnswers = {"Avon", "1000", "1"};
+  window.Command[11]->click();
+  EXPECT_EQ(game.HexLandscape[4][4], kUrban);
+  EXPECT_EQ(game.HexName[4][4], "Avon");
+}
+
+}  // namespace
