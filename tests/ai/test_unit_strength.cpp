@@ -127,7 +127,7 @@ TEST_F(UnitStrength, AnAirWingAttacksWithItsFightersAndDefendsWithItsBombing) {
 TEST_F(UnitStrength, AUnitDividerOfNothingLeavesTheValuesUndivided) {
   const int32_t u = placeAiFormation(1, 2, 2, 0);
   setTestTroops(u, 1, typeWith(kLand, 1, {{Attr::SoftAttack, 7}}), 3);
-  game.EngineVar[static_cast<int>(Ev::UnitDivider)] = 0;
+  setEngineVar(Ev::UnitDivider, 0);
   EXPECT_EQ(strength(u, StrengthMode::Attack), 21);
   EXPECT_EQ(strength(u, StrengthMode::MeanTroops), 10);
 }
