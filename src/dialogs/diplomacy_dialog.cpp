@@ -8,6 +8,7 @@
 
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form20::mainWindow;
@@ -20,12 +21,6 @@ constexpr int kTwipsPerPixel = 15;
 
 QRect twips(int left, int top, int width, int height) {
   return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
 }
 
 // Rows run from the first button at 255 twips to the tenth at 5865.

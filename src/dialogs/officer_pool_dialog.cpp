@@ -10,6 +10,7 @@
 #include "dialogs/officer_pool_rules.h"
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form15::mainWindow;
@@ -21,12 +22,6 @@ namespace {
 constexpr int kPortraitWidth = 40;
 constexpr int kPortraitHeight = 50;
 constexpr int kPortraitSprites = 1800;
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 void fill(QListWidget* list, const std::vector<std::string>& rows) {
   list->clear();

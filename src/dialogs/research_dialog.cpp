@@ -8,18 +8,13 @@
 
 #include "dialogs/research_rules.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form16::mainWindow;
 std::function<void(const std::string&)> Form16::showPoliticalPoints;
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 void fill(QListWidget* list, const std::vector<std::string>& rows, int current) {
   list->clear();

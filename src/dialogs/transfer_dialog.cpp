@@ -12,20 +12,11 @@
 
 #include "dialogs/transfer_rules.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form5::mainWindow;
 std::function<void()> Form5::transferEnded;
-
-namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-}  // namespace
 
 Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("TRANSFER");

@@ -16,6 +16,7 @@
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/item_text_field.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form8::mainWindow;
@@ -23,12 +24,6 @@ std::function<const QImage*(int32_t)> Form8::spritePicture;
 std::function<void()> Form8::reloadGraphics;
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 // The game keeps line breaks as CR LF; the boxes show them as line feeds.
 QString storyForBox(const std::string& story) {

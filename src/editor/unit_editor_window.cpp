@@ -8,17 +8,12 @@
 #include <QPushButton>
 
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form9::mainWindow;
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 void fillList(QListWidget* list, const std::vector<std::string>& rows) {
   list->clear();

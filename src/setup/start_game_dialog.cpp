@@ -13,33 +13,10 @@
 
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form13::mainWindow;
-
-namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-  QLabel* label = plainLabel(text, parent);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  return label;
-}
-
-// Sets a box without it counting as the player's click.
-void setBox(QCheckBox* box, bool checked) {
-  const QSignalBlocker quiet(box);
-  box->setChecked(checked);
-}
-
-}  // namespace
 
 Form13::Form13(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Start Game");
