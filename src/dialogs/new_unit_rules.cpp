@@ -5,6 +5,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/editing_owner.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
@@ -22,42 +23,6 @@ constexpr std::array<const char*, kNewUnitKinds> kLabels = {"Land Formation = ",
                                                             "THQ = ", "SHQ = "};
 
 int index(NewUnitKind kind) { return static_cast<int>(kind); }
-
-int32_t ownerOfSelection() {
-  if (!onMap(game.SelX, game.SelY)) return 0;
-  return regimeRow(game.HexOwner[game.SelX][game.SelY]);
-}
-
-// While the editor makes a unit the hex's owner is the current regime; the
-// editor itself runs as regime 0 again however the making ends.
-class EditingOwner {
-public:
-  EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = ownerOfSelection();
-  }
-  ~EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = 0;
-  }
-  EditingOwner(const EditingOwner&) = delete;
-  EditingOwner& operator=(const EditingOwner&) = delete;
-};
-
-class HeadquartersBeingMade {
-public:
-  HeadquartersBeingMade() { frontend().makingHeadquarters(true); }
-  ~HeadquartersBeingMade() { frontend().makingHeadquarters(false); }
-  HeadquartersBeingMade(const HeadquartersBeingMade&) = delete;
-  HeadquartersBeingMade& operator=(const HeadquartersBeingMade&) = delete;
-};
-
-// Counts the selected hex's stack into SelHexUnits; false when it is full.
-bool roomInSelectedHex() {
-  const auto& stack = game.HexUnit[game.SelX][game.SelY];
-  game.SelHexUnits = 0;
-  if (stack[1] > 0) game.SelHexUnits = 1;
-  if (stack[2] > 0) game.SelHexUnits = 2;
-  return stack[3] <= 0;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/editing_owner.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
@@ -14,22 +15,6 @@ namespace {
 inline constexpr std::size_t kRowNameWidth = 20;
 
 bool selectionOnMap() { return onMap(game.SelX, game.SelY); }
-
-int32_t ownerOfSelection() { return selectionOnMap() ? regimeRow(game.HexOwner[game.SelX][game.SelY]) : 0; }
-
-// In editing mode the town's owner is the current regime while the dialog
-// works on its records; the editor runs as regime 0 again afterwards.
-class EditingOwner {
-public:
-  EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = ownerOfSelection();
-  }
-  ~EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = 0;
-  }
-  EditingOwner(const EditingOwner&) = delete;
-  EditingOwner& operator=(const EditingOwner&) = delete;
-};
 
 int32_t entryOfRow(const std::vector<int32_t>& table, int row) {
   const auto i = static_cast<std::size_t>(row + 1);

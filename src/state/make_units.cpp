@@ -5,6 +5,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/editing_owner.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
@@ -12,37 +13,6 @@
 
 namespace {
 inline constexpr std::size_t kMaxTHQNameLength = 16;
-
-// In the editor the new unit belongs to the owner of its hex only while it is
-// made; the editor itself always runs as regime 0, whichever way we leave.
-class EditingOwner {
-public:
-  EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = game.HexOwner[game.SelX][game.SelY];
-  }
-  ~EditingOwner() {
-    if (game.EditMode == 1) game.CurrentRegime = 0;
-  }
-  EditingOwner(const EditingOwner&) = delete;
-  EditingOwner& operator=(const EditingOwner&) = delete;
-};
-
-class NewUnitDialogLock {
-public:
-  NewUnitDialogLock() { frontend().makingHeadquarters(true); }
-  ~NewUnitDialogLock() { frontend().makingHeadquarters(false); }
-  NewUnitDialogLock(const NewUnitDialogLock&) = delete;
-  NewUnitDialogLock& operator=(const NewUnitDialogLock&) = delete;
-};
-
-// Counts the selected hex's stack into SelHexUnits; false when it is full.
-bool roomInSelectedHex() {
-  const auto& stack = game.HexUnit[game.SelX][game.SelY];
-  game.SelHexUnits = 0;
-  if (stack[1] > 0) game.SelHexUnits = 1;
-  if (stack[2] > 0) game.SelHexUnits = 2;
-  return stack[3] <= 0;
-}
 
 void placeInSelectedHex(int32_t u) {
   game.HexUnit[game.SelX][game.SelY][game.SelHexUnits + 1] = u;
@@ -83,6 +53,17 @@ void setNewUnitFields(int32_t u, int32_t isTHQ) {
 
 }  // namespace
 
+bool roomInSelectedHex() {
+  const auto& stack = game.HexUnit[game.SelX][game.SelY];
+  game.SelHexUnits = 0;
+  if (stack[1] > 0) game.SelHexUnits = 1;
+  if (stack[2] > 0) game.SelHexUnits = 2;
+  return stack[3] <= 0;
+}
+
+HeadquartersBeingMade::HeadquartersBeingMade() { frontend().makingHeadquarters(true); }
+HeadquartersBeingMade::~HeadquartersBeingMade() { frontend().makingHeadquarters(false); }
+
 std::string formationOrdinal(int32_t n) {
   if (n == 1) return "1st";
   if (n == 2) return "2nd";
@@ -120,7 +101,7 @@ int32_t makeTHQ() {
   if (!isMapHex(game.SelX, game.SelY)) return 0;
   const int32_t u = getFreeUnit();
   if (u == 0) return 0;
-  NewUnitDialogLock lock;
+  HeadquartersBeingMade making;
   game.SelHexUnits = 0;
   EditingOwner owner;
   if (!isRegime(game.CurrentRegime)) return 0;
