@@ -16,6 +16,7 @@
 #include "platform/qt/game_text.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
+#include "setup/game_option_boxes.h"
 
 QPointer<QWidget> Form18::mainWindow;
 
@@ -27,13 +28,14 @@ const char* const kFirstRowLabels[kMaxRegimes] = {"Alpha", "Beta", "Charlie", "D
 
 Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Random Scenario");
-  Label1 = heading("GAME OPTIONS", this);
-  Label4 = heading("FOG OF WAR OPTIONS", this);
-  Check1 = new QCheckBox("Fog of War", this);
-  Check6 = new QCheckBox("Fog of Exploration", this);
-  Check2 = new QCheckBox("Play By Email", this);
-  Check3 = new QCheckBox("Use Passwords", this);
-  Check4 = new QCheckBox("AI gets production bonus", this);
+  const GameOptionBoxes boxes = makeGameOptionBoxes(this, rules.options, [this] { showRules(); });
+  Label1 = boxes.Label1;
+  Label4 = boxes.Label4;
+  Check1 = boxes.Check1;
+  Check6 = boxes.Check6;
+  Check2 = boxes.Check2;
+  Check3 = boxes.Check3;
+  Check4 = boxes.Check4;
   Label3 = plainLabel("MAPSIZE:", this);
   Text1 = new QLineEdit(QString::fromStdString(rules.Text1), this);
   Label5 = plainLabel("Approx LAND %:", this);
@@ -48,15 +50,6 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Command2 = new QPushButton("Cancel", this);
   Options = new QButtonGroup(this);
 
-  auto* options = new QGridLayout;
-  options->addWidget(Label1, 0, 0);
-  options->addWidget(Label4, 0, 1);
-  options->addWidget(Check2, 1, 0);
-  options->addWidget(Check1, 1, 1);
-  options->addWidget(Check3, 2, 0);
-  options->addWidget(Check6, 2, 1);
-  options->addWidget(Check4, 3, 0);
-
   auto* map = new QGridLayout;
   map->addWidget(Label3, 0, 0);
   map->addWidget(Text1, 0, 1);
@@ -70,29 +63,18 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   auto* regimes = new QGridLayout;
   regimes->addWidget(Label2, 0, 0, 1, 4);
-  // A file keeps an address between commas and quotes on one line.
-  const QRegularExpression allowed(QStringLiteral("[^,\"\\r\\n]*"));
   for (int i = 0; i < kMaxRegimes; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    l1[k] = plainLabel(kFirstRowLabels[i], this);
-    c1[k] = new QCheckBox("Human", this);
-    t1[k] = new QLineEdit(this);
-    t1[k]->setMaxLength(StartGameRules::kEmailMaxLength);
-    t1[k]->setValidator(new QRegularExpressionValidator(allowed, t1[k]));
+    const RegimeRowBoxes row =
+        makeRegimeRow(this, regimes, i, kFirstRowLabels[i], rules.options, [this] { showRules(); });
+    l1[k] = row.l1;
+    c1[k] = row.c1;
+    t1[k] = row.t1;
     // Too small to show its caption, as the column heading names them all.
     Option[k] = new QRadioButton(this);
     Option[k]->setAccessibleName(QStringLiteral("Option%1").arg(i + 1));
     Options->addButton(Option[k], i + 1);
-    regimes->addWidget(l1[k], i + 1, 0);
-    regimes->addWidget(c1[k], i + 1, 1);
-    regimes->addWidget(t1[k], i + 1, 2);
     regimes->addWidget(Option[k], i + 1, 3);
-    connect(c1[k], &QCheckBox::clicked, this, [this, i](bool checked) {
-      rules.options.c1_Click(i, checked);
-      showRules();
-    });
-    connect(t1[k], &QLineEdit::textEdited, this,
-            [this, i](const QString& text) { rules.options.t1_Change(i, toGameText(text)); });
   }
   Option[static_cast<std::size_t>(rules.option - 1)]->setChecked(true);
 
@@ -101,24 +83,13 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   buttons->addWidget(Command2);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(options);
+  layout->addLayout(boxes.grid);
   layout->addLayout(map);
   layout->addLayout(regimes);
   layout->addLayout(buttons);
   layout->addStretch();
   resize(600, 620);
 
-  auto handle = [this](QCheckBox* box, void (StartGameRules::*handler)(bool)) {
-    connect(box, &QCheckBox::clicked, this, [this, handler](bool checked) {
-      (rules.options.*handler)(checked);
-      showRules();
-    });
-  };
-  handle(Check1, &StartGameRules::Check1_Click);
-  handle(Check6, &StartGameRules::Check6_Click);
-  handle(Check2, &StartGameRules::Check2_Click);
-  handle(Check3, &StartGameRules::Check3_Click);
-  handle(Check4, &StartGameRules::Check4_Click);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { rules.Command2_Click(); });
 }
@@ -126,18 +97,8 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 void Form18::dotempregs() { ::dotempregs(); }
 
 void Form18::showRules() {
-  setBox(Check1, rules.options.Check1);
-  setBox(Check6, rules.options.Check6);
-  setBox(Check2, rules.options.Check2);
-  setBox(Check3, rules.options.Check3);
-  setBox(Check4, rules.options.Check4);
-  for (std::size_t k = 0; k < l1.size(); ++k) {
-    const StartGameRow& row = rules.options.rows[k];
-    setBox(c1[k], row.c1);
-    l1[k]->setVisible(row.visible);
-    c1[k]->setVisible(row.visible);
-    t1[k]->setVisible(row.visible);
-  }
+  showGameOptions({Label1, Label4, Check1, Check6, Check2, Check3, Check4, nullptr}, rules.options);
+  for (std::size_t k = 0; k < l1.size(); ++k) showRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
 }
 
 void Form18::Command1_Click() {
