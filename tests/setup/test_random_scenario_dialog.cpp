@@ -73,6 +73,15 @@ TEST_F(RandomScenarioWindowTest, OpensOnTheTemplatesAndStartGeneratesWhatTheBoxe
 }
 
 TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelEmptiesTheGame) {
+  onceShown<Form18>([&](Form18* w) {
+    w->Text1->setText("20");
+    w->Text3->setText("5");
+    w->Option[2]->click();
+    w->c1[1]->click();
+    w->Command2->click();
+  });
+  ASSERT_FALSE(form18().dostartgame());
+
   bool acted = false;
   onceShown<Form18>([&](Form18* w) {
     // What the last opening left in the window's own boxes stays.
