@@ -34,8 +34,9 @@ int32_t hexScore(int32_t x, int32_t y, int32_t a, bool anyReach) {
   if (!anyReach) score -= 2500;
   const int32_t area = game.HexArea[x][y];
   if (area == a) score += 500;
-  // The front's own area takes this penalty too: an area never borders itself.
-  if (ai.AreaAdjLand(area, a) == 0) score -= 7500;
+  // Only hexes of other areas pay for not bordering the front's area: a
+  // headquarters inside it is where the front's reinforcements can fill it.
+  if (area != a && ai.AreaAdjLand(area, a) == 0) score -= 7500;
   const int32_t s = ai.AreaSHQ[area];
   if (game.SHQPoolMobCap[r][shqSlotOf(s)] == 0) {
     if (s > 0 && (game.HexUnit[x][y][1] == s || game.HexUnit[x][y][2] == s))

@@ -313,9 +313,10 @@ TEST_F(Organisation, ATHQIsFoundedOnlyWhenTheSHQHoldsSixteenInfantry) {
     reachAll(1, 5);
     game.SHQPoolMobCap[1][1] = 100;
     pool(1, 1, aiRifles(), infantry);
+    ai.HexAreaInfluence[3][3] = 100;
     ai.HexAreaInfluence[6][3] = 100;
     placeTHQ();
-    const int32_t t = game.HexUnit[6][3][1];
+    const int32_t t = game.HexUnit[3][3][1];
     if (infantry == 15) {
       EXPECT_EQ(t, 0);
       EXPECT_TRUE(ui.aiLog().empty());
@@ -325,7 +326,7 @@ TEST_F(Organisation, ATHQIsFoundedOnlyWhenTheSHQHoldsSixteenInfantry) {
     EXPECT_GT(game.UnitIsTHQ[t], 0);
     EXPECT_EQ(game.UnitHQ[t], s);
     EXPECT_EQ(game.UnitFront[t], f);
-    EXPECT_EQ(ui.aiLog(), std::vector<std::string>{"New THQ placed  6, 3"});
+    EXPECT_EQ(ui.aiLog(), std::vector<std::string>{"New THQ placed  3, 3"}) << "1600 in the front's area against 1100 beside it";
   }
 }
 
