@@ -347,6 +347,19 @@ TEST_F(Organisation, NoTHQForAGarrisonOrAnAreaAlreadyServed) {
   EXPECT_TRUE(ui.aiLog().empty());
 }
 
+TEST_F(Organisation, AnSHQWithoutTransportHasItsTHQFoundedOnItsOwnHex) {
+  makeTown(3, 3, 1000);
+  addFront(1, 2);
+  const int32_t s = shq(8, 2, 1);
+  ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
+  reachAll(1, 5);
+  ai.HexAreaInfluence[3][3] = 100;
+  pool(1, 1, aiRifles(), 50);
+  placeTHQ();
+  EXPECT_GT(game.HexUnit[8][2][2], 0) << "3500 there, every other hex of the zone -2500";
+  EXPECT_EQ(ui.aiLog(), std::vector<std::string>{"New THQ placed  8, 2"});
+}
+
 // ---- attachment -------------------------------------------------------------
 
 TEST_F(Organisation, AFormationKeepsAHeadquartersFourAwayAndTakesTheBestBeyond) {
@@ -461,6 +474,34 @@ TEST_F(Organisation, ArtilleryTakesTheWholePoolSlotOnceAndNeverTheSHQItself) {
   EXPECT_EQ(game.UnitArtQty[a] + game.UnitArtQty[b], 12);
   EXPECT_EQ(game.UnitArtQty[s], 0);
   EXPECT_EQ(game.UnitArtType[s], 0);
+}
+
+TEST_F(Organisation, TrucksMoveOnlyWithinTheReserveKeptForTheTownsInfantry) {
+  struct Case {
+    bool foot;  // production plans infantry: the SHQ keeps a reserve of 10
+    int32_t pool;
+    int32_t gets;
+  };
+  // The formation's 50 rifles weigh 50: it asks for 1 + 50 / 10 = 6 trucks.
+  for (const Case c : {Case{true, 11, 6}, Case{true, 10, 0}, Case{false, 11, 0}}) {
+    SetUp();
+    addFront(1, 2);
+    const int32_t s = shq(3, 3, 1);
+    reachAll(1, 1);
+    setEngineVar(Ev::TransferLandDivider, 10);
+    makeTown(4, 4, 1000);  // Int(1000 / 10 x 10 / 10) = 100 rifles a turn, carried by 10 trucks
+    game.HexSupplySHQ[4][4] = s;
+    game.TypeCost[aiRifles()] = 10;
+    ai.AiBestType[kLand][1] = c.foot ? aiRifles() : 0;
+    ai.AiBestType[kLand][2] = types.trucks;
+    const int32_t u = placeAiFormation(1, 3, 3, 50);
+    game.UnitSupply[u] = 10;
+    pool(1, 1, types.trucks, c.pool);
+    reinforceMobSlot();
+    EXPECT_EQ(game.UnitMobQty[u], c.gets) << c.foot << " " << c.pool;
+    EXPECT_EQ(game.UnitMobType[u], c.gets > 0 ? types.trucks : 0);
+    EXPECT_EQ(ai.AiMobileReserve, c.foot ? 10 : 0);
+  }
 }
 
 // ---- cargo fleets -------------------------------------------------------------
