@@ -99,20 +99,30 @@ void placeTHQ() {
     if (isServed(a) || ai.FrontPosture[f] <= 0) continue;
     if (!onMap(ai.AreaX[a], ai.AreaY[a]) || game.HexPopulation[ai.AreaX[a]][ai.AreaY[a]] <= 0) continue;
 
-    clearSortList();
+    // Only the best hex is ever tried, the first of equal scores in scan
+    // order, so a running best stands in for ranking every hex.
     const int32_t kf = shqSlotOf(ai.AreaSHQ[a]);
+    bool any = false;
+    HexXY best{};
+    int32_t bestScore = 0;
     for (int32_t x = 1; x <= w; ++x)
       for (int32_t y = 1; y <= h; ++y) {
         if (kf > 0 && game.HexSHQSupplyCost[x][y][kf] >= kOutOfReach) continue;
         if (isSeaHex(x, y)) continue;
         const int32_t score = hexScore(x, y, a, anyReach[size_t(x) * size_t(h + 1) + size_t(y)] != 0);
         if (game.HexUnit[x][y][3] != 0) continue;
-        addToSortList(x, y, score);
+        if (!any || score > bestScore) {
+          any = true;
+          best = {x, y};
+          bestScore = score;
+        }
       }
-    if (game.SortCount <= 0 || game.SortItemA[1] <= 0 || game.SortScore[1] <= 0) continue;
+    clearSortList();
+    if (any) addToSortList(best.x, best.y, bestScore);
+    if (!any || bestScore <= 0) continue;
 
-    game.SelX = game.SortItemA[1];
-    game.SelY = game.SortItemB[1];
+    game.SelX = best.x;
+    game.SelY = best.y;
     const int32_t zone = ai.AreaSHQ[game.HexArea[game.SelX][game.SelY]];
     const int32_t ks = shqSlotOf(zone);
     const bool reach = game.HexSHQSupplyCost[game.SelX][game.SelY][ks] != kOutOfReach &&
