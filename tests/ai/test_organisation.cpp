@@ -6,6 +6,7 @@
 
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "ai/ai_turn.h"
 #include "ai/decision_tests.h"
 #include "ai/organisation_steps.h"
 #include "combat/carry_capacity.h"
@@ -523,6 +524,23 @@ TEST_F(Organisation, CargoShipsGoToAFleetOfTheFrontAcrossTheWater) {
   EXPECT_EQ(game.UnitMobQty[fleet], 6) << "a fleet is preferred to a town";
   EXPECT_EQ(game.SHQPoolQty[1][1][1], 0);
   EXPECT_EQ(game.HexUnit[7][2][1], 0);
+}
+
+// ---- a whole computer turn ---------------------------------------------------
+
+TEST(OrganisationTurn, AComputerTurnFoundsAnSHQAndPutsItsFormationsUnderHeadquarters) {
+  ScriptedFrontend ui;
+  buildAiMap({"11111112222", "1A111112B22", "11111112222", "11111112222"});
+  const int32_t u = placeAiFormation(1, 5, 3, 20);
+  const int32_t t = placeAiTHQ(1, 4, 4);
+  placeAiFormation(2, 9, 3, 20);
+  doAI();
+  const int32_t s = game.HexUnit[2][2][1];
+  ASSERT_GT(s, 0);
+  EXPECT_GT(game.UnitSHQSlot[s], 0);
+  EXPECT_EQ(game.UnitRegime[s], 1);
+  EXPECT_EQ(game.UnitHQ[u], t);
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 }  // namespace
