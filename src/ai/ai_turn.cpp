@@ -6,6 +6,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "ai/organisation_steps.h"
 #include "platform/frontend.h"
 #include "platform/random.h"
 #include "state/bounds.h"
@@ -60,22 +61,22 @@ void doAI() {
   assignTHQsToFronts();
   // doFrontOperations();   fire, attacks, interdiction and moves, front by front
   eventsPoint();
-  // reorganizeUnits();     splits and merges by transfers
+  reorganizeUnits();     // splits and merges by transfers
   // doSeaTransfers();      transfers between fleets
   eventsPoint();
-  // assignSHQZones();      the strategic headquarters' zones
+  assignSHQZones();      // the strategic headquarters' zones
   // doAIResearch();
-  // calcTownSupply();      which headquarters each own town supplies
+  calcTownSupply();      // which headquarters each own town supplies
   // setAIProduction();
-  // assignSHQZones();      the zones again, afresh
-  // placeSHQ();
-  // placeTHQ();
+  assignSHQZones();      // the zones again, afresh
+  placeSHQ();
+  placeTHQ();
   eventsPoint();
-  // reinforceInfSlot();    troop slots filled from the pools
-  // reinforceArtSlot();
-  // reinforceMobSlot();
-  // reinforceArmSlot();
-  // makeCargoFleets();
+  reinforceInfSlot();    // troop slots filled from the pools
+  reinforceArtSlot();
+  reinforceMobSlot();
+  reinforceArmSlot();
+  makeCargoFleets();
   // makeBomberWings();
   // makeFighterWings();
 
@@ -84,7 +85,7 @@ void doAI() {
     // doAITransfers();
   }
   // makeUnitsFromPool();
-  // attachUnitsToTHQ();
+  attachUnitsToTHQ();
 
   keepFronts();
   if (nobodyPlays() && game.SoundOff == 0) ui.playSound(std::filesystem::path(soundFile(Sound::Intro)));

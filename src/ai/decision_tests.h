@@ -6,3 +6,7 @@
 // 1 when the enemy area of the front is weak: its target value times 5 is
 // below the own area's strength, or its centre hex has no owner; else 0.
 int32_t isEnemyAreaWeak(int32_t front);
+
+// The cargo ships (sea troops of class 2) in the pool of the SHQ whose zone
+// holds the area; 0 when no SHQ's zone holds it.
+int32_t checkHQRoom(int32_t area);

@@ -119,6 +119,9 @@ TEST(ComputerTurn, TheIntroSoundPlaysOnlyWhenNobodyPlaysAndSoundIsOn) {
 TEST(ComputerTurn, ATurnTakesExactlyOneDraw) {
   populate();
   placeArmies();
+  // The officers of new units draw too: with the unit table full, none is made.
+  for (int32_t u = 1; u <= kMaxUnits; ++u)
+    if (game.UnitRegime[u] == 0) game.UnitRegime[u] = 9;
   randomize(41);
   rnd();
   const double second = rnd();

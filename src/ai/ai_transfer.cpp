@@ -1,0 +1,65 @@
+#include "ai/ai_transfer.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ai/ai_scan.h"
+#include "dialogs/transfer_rules.h"
+#include "platform/frontend.h"
+#include "state/bounds.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+#include "state/sounds.h"
+
+void clearAiTransferRequest() {
+  for (int k = 1; k <= 4; ++k) {
+    aiRequestType(k) = 0;
+    aiRequestQty(k) = 0;
+  }
+}
+
+int32_t& aiRequestType(int k) {
+  switch (k) {
+    case 1: return game.AiTransferInfType;
+    case 2: return game.AiTransferMobType;
+    case 3: return game.AiTransferArtType;
+    default: return game.AiTransferArmType;
+  }
+}
+
+int32_t& aiRequestQty(int k) {
+  switch (k) {
+    case 1: return game.AiTransferInfQty;
+    case 2: return game.AiTransferMobQty;
+    case 3: return game.AiTransferArtQty;
+    default: return game.AiTransferArmQty;
+  }
+}
+
+void runAiTransfer() { transferDialog().dotransfer(true); }
+
+bool aiRoomForUnit() {
+  for (int32_t u = 1; u <= kMaxUnits; ++u)
+    if (game.UnitRegime[u] == 0) return true;
+  aiLog("No free unit record: no new unit made.");
+  return false;
+}
+
+bool aiRoomForSHQ() {
+  const int32_t r = game.CurrentRegime;
+  if (!isRegime(r)) return false;
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
+    const int32_t shq = game.RegimeSHQ[r][k];
+    if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
+  }
+  aiLog("No free SHQ slot: no new SHQ made.");
+  return false;
+}
+
+void showAiTransfer() {
+  if (!game.ShowAIMoves) return;
+  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+  frontend().redrawMap();
+}
+
+int32_t aiPoolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
