@@ -119,6 +119,8 @@ TEST(ComputerTurn, TheIntroSoundPlaysOnlyWhenNobodyPlaysAndSoundIsOn) {
 TEST(ComputerTurn, ATurnTakesExactlyOneDraw) {
   populate();
   placeArmies();
+  game.HexOwner[16][12] = 0;  // a neutral town: no research this turn
+  game.HexPopulation[16][12] = 500;
   randomize(41);
   rnd();
   const double second = rnd();
