@@ -192,6 +192,12 @@ void addAirThreat(const std::vector<PlacedUnit>& units, int32_t shq) {
   if (need(2, 1) > 200) need(2, 1) = 200;
 }
 
+// The landmass of an area's centre hex; -1 for a centre outside the tables.
+int32_t centreLandmass(int32_t area) {
+  const int32_t x = ai.AreaX[area], y = ai.AreaY[area];
+  return x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap ? ai.HexLandmass[x][y] : -1;
+}
+
 int32_t& share(int t, int c) { return ai.AiClassShare[t][c]; }
 
 int64_t sumOfShares() {
@@ -335,7 +341,7 @@ void setAIProduction() {
     for (int32_t f = 1; f <= ai.FrontCount; ++f) {
       const int32_t o = ai.FrontOwnArea[f], e = ai.FrontEnemyArea[f];
       if (ai.AreaSHQ[o] != u || ai.FrontPosture[f] <= 2) continue;
-      if (ai.HexLandmass[ai.AreaX[o]][ai.AreaY[o]] != ai.HexLandmass[ai.AreaX[e]][ai.AreaY[e]]) continue;
+      if (centreLandmass(o) != centreLandmass(e)) continue;
       for (int32_t k = 0; k < slowUnits[size_t(f)]; ++k) need(0, 2) += ai.FrontNeed[f] / 4.0;
     }
 

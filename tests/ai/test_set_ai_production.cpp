@@ -146,6 +146,25 @@ TEST_F(TownProduction, EachPostureSplitsItsNeedOverTheClasses) {
   }
 }
 
+TEST_F(TownProduction, SlowUnitsOfAnOffensiveOnOneLandmassAskForTrucks) {
+  addFront(3, 120);
+  const int32_t slow = placeAiFormation(1, 5, 3, 10);  // rifles and no lorries to carry them
+  game.UnitFront[slow] = 1;
+  const int32_t foreign = placeAiFormation(2, 8, 3, 10);
+  game.UnitFront[foreign] = 1;
+  ai.HexLandmass[4][4] = ai.HexLandmass[8][4] = 1;
+  setAIProduction();  // one N / 4 = 30 beside 40, 24, 40 and 24
+  auto lines = shareLines();
+  EXPECT_EQ(lines[0], "Typ=Rifles, C= 253%%");
+  EXPECT_EQ(lines[1], "Typ=, C= 189%%");
+
+  ui.clearCalls();
+  ai.HexLandmass[8][4] = 2;
+  setAIProduction();
+  lines = shareLines();
+  EXPECT_EQ(lines[1], "Typ=, C= 0%%") << "the enemy lies on another landmass";
+}
+
 TEST_F(TownProduction, TheBestTypeScoresHighestAndTheLowerNumberWinsTies) {
   const int32_t equal = buildable("Equal", kLand, 1, 30);
   const int32_t unpriced = buildable("Free", kLand, 1, 90);
