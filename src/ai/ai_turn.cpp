@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
@@ -62,12 +63,12 @@ void doAI() {
   // doFrontOperations();   fire, attacks, interdiction and moves, front by front
   eventsPoint();
   reorganizeUnits();     // splits and merges by transfers
-  // doSeaTransfers();      transfers between fleets
+  doSeaTransfers();      // transfers between fleets
   eventsPoint();
   assignSHQZones();      // the strategic headquarters' zones
-  // doAIResearch();
+  doAIResearch();
   calcTownSupply();      // which headquarters each own town supplies
-  // setAIProduction();
+  setAIProduction();
   assignSHQZones();      // the zones again, afresh
   placeSHQ();
   placeTHQ();
@@ -77,14 +78,14 @@ void doAI() {
   reinforceMobSlot();
   reinforceArmSlot();
   makeCargoFleets();
-  // makeBomberWings();
-  // makeFighterWings();
+  makeBomberWings();
+  makeFighterWings();
 
   // Exactly one draw a turn decides whether troops are moved about at random.
   if (static_cast<float>(rnd()) < 0.3f) {
-    // doAITransfers();
+    doAITransfers();
   }
-  // makeUnitsFromPool();
+  makeUnitsFromPool();
   attachUnitsToTHQ();
 
   keepFronts();

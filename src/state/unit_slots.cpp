@@ -35,10 +35,14 @@ int32_t getFreeUnit() {
     if (u > game.UnitCount) game.UnitCount = u;
     return u;
   }
-  frontend().message("You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
-                     " units. An error has just occured. It is not possible to create another unit either for "
-                     "you or for the AI.");
+  frontend().message(unitTableFullText());
   return 0;
+}
+
+std::string unitTableFullText() {
+  return "You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
+         " units. An error has just occured. It is not possible to create another unit either for "
+         "you or for the AI.";
 }
 
 int32_t getFreeSHQSlot() {

@@ -4,6 +4,7 @@
 // numbered tactical headquarters (1..30).
 
 #include <cstdint>
+#include <string>
 
 inline constexpr int32_t kTHQNumbers = 30;  // THQ numbers handed out
 
@@ -22,6 +23,9 @@ inline constexpr int32_t kColourOutOfCommand = 20;
 // The lowest free unit record, with its headquarters links cleared; 0 (after
 // a message) when all 2000 are taken. It stays free until its UnitRegime is set.
 int32_t getFreeUnit();
+
+// What getFreeUnit says when every unit record is taken.
+std::string unitTableFullText();
 
 // A free slot of the current regime's SHQ list with its pool emptied, or 0
 // (after a message). Slots whose SHQ is gone are reclaimed first.

@@ -122,6 +122,8 @@ TEST(ComputerTurn, ATurnTakesExactlyOneDraw) {
   // The officers of new units draw too: with the unit table full, none is made.
   for (int32_t u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] == 0) game.UnitRegime[u] = 9;
+  game.HexOwner[16][12] = 0;  // a neutral town: no research this turn
+  game.HexPopulation[16][12] = 500;
   randomize(41);
   rnd();
   const double second = rnd();

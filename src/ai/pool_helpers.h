@@ -1,0 +1,45 @@
+#pragma once
+// What the computer player's pool steps share: the pool slots in use, the
+// type tables read safely, the transfer request and the free unit record.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "state/bounds.h"
+#include "state/engine_vars.h"
+#include "state/game_state.h"
+
+inline int32_t aiPoolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
+
+inline int32_t typeTheaterOf(int32_t type) { return isType(type) ? game.TypeTheater[type] : -1; }
+inline int32_t typeClassOf(int32_t type) { return isType(type) ? game.TypeClass[type] : 0; }
+
+// The regime whose turn it is, as a row of its tables (0 when none plays).
+inline int32_t aiRegime() { return regimeRow(game.CurrentRegime); }
+
+// The SHQ slot of a unit, 0 when it is no strategic headquarters.
+inline int32_t shqSlotOf(int32_t unit) {
+  const int32_t k = isUnit(unit) ? game.UnitSHQSlot[unit] : 0;
+  return k >= 1 && k <= kMaxSHQSlots ? k : 0;
+}
+
+// The four troop pairs of the transfer request; the supply pair is never
+// the computer's to write.
+inline void setTransferRequest(int32_t infType, int32_t infQty, int32_t mobType, int32_t mobQty, int32_t artType,
+                               int32_t artQty, int32_t armType, int32_t armQty) {
+  game.AiTransferInfType = infType;
+  game.AiTransferInfQty = infQty;
+  game.AiTransferMobType = mobType;
+  game.AiTransferMobQty = mobQty;
+  game.AiTransferArtType = artType;
+  game.AiTransferArtQty = artQty;
+  game.AiTransferArmType = armType;
+  game.AiTransferArmQty = armQty;
+}
+
+// A computer turn opens no window: before it makes a unit it looks for a free
+// record itself, and writes to its log when there is none.
+bool aiHasFreeUnit();
+
+// The transfer sound, unless sound is off.
+void playTransferSound();
