@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ai/ai_state.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
 #include "support/unit_fixtures.h"
@@ -51,6 +52,8 @@ void buildAiMap(const std::vector<std::string>& rows) {
   for (const auto& row : rows) width = std::max(width, int(row.size()));
   if (width < 1 || height < 1) throw std::logic_error("an empty map");
   resetUnitTestGame(std::max(width, 10), std::max(height, 10));
+  // Nothing of an earlier test's computer turn is left, the zones included.
+  ai = AiState{};
   game.MapWidth = width;
   game.MapHeight = height;
   game.GameEndPop = 1000;
