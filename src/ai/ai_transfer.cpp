@@ -10,6 +10,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
+#include "state/unit_slots.h"
 
 void clearAiTransferRequest() {
   for (int k = 1; k <= 4; ++k) {
@@ -41,7 +42,7 @@ void runAiTransfer() { transferDialog().dotransfer(true); }
 bool aiRoomForUnit() {
   for (int32_t u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] == 0) return true;
-  aiLog("No free unit record: no new unit made.");
+  aiLog(unitTableFullText());
   return false;
 }
 
@@ -52,14 +53,16 @@ bool aiRoomForSHQ() {
     const int32_t shq = game.RegimeSHQ[r][k];
     if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
   }
-  aiLog("No free SHQ slot: no new SHQ made.");
+  aiLog("This is a bug. To many SHQs for this player. Game will go beserk now");
   return false;
 }
 
 void showAiTransfer() {
   if (!game.ShowAIMoves) return;
-  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+  playTransferSound();
   frontend().redrawMap();
 }
 
-int32_t aiPoolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
+void playTransferSound() {
+  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+}

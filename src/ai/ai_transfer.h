@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ai/pool_helpers.h"
+
 // Empties the four troop pairs of the request; the supply pair stays as is.
 void clearAiTransferRequest();
 
@@ -26,5 +28,5 @@ bool aiRoomForSHQ();
 // off) and the whole map drawn again.
 void showAiTransfer();
 
-// The pool slots of an SHQ that rules look at.
-int32_t aiPoolSlots();
+// The transfer sound, unless sound is off.
+void playTransferSound();

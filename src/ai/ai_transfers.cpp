@@ -5,6 +5,7 @@
 #include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
 #include "dialogs/transfer_rules.h"
 #include "platform/frontend.h"

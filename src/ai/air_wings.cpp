@@ -3,6 +3,7 @@
 #include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
 #include "combat/carry_capacity.h"
 #include "dialogs/transfer_rules.h"
@@ -97,7 +98,7 @@ void makeWings(int32_t airClass) {
         game.SelX = r.x;
         game.SelY = r.y;
         if (r.slot == 0) {
-          if (!aiHasFreeUnit() || makeFormation(kAir) == 0) return;
+          if (!aiRoomForUnit() || makeFormation(kAir) == 0) return;
           r.slot = game.SelSlot;
         }
         game.SelSlot = r.slot;

@@ -23,11 +23,6 @@ namespace {
 inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int32_t kInfantryToFill = 16;
 
-int32_t shqSlotOf(int32_t unit) {
-  if (!isUnit(unit)) return 0;
-  return std::clamp(game.UnitSHQSlot[unit], 0, kMaxSHQSlots);
-}
-
 int32_t hexScore(int32_t x, int32_t y, int32_t a, bool anyReach) {
   const int32_t r = game.CurrentRegime;
   int32_t score = ai.HexAreaInfluence[x][y] + 1000;

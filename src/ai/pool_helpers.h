@@ -1,6 +1,6 @@
 #pragma once
 // What the computer player's pool steps share: the pool slots in use, the
-// type tables read safely, the transfer request and the free unit record.
+// type tables read safely and the transfer request.
 
 #include <algorithm>
 #include <cstdint>
@@ -37,9 +37,3 @@ inline void setTransferRequest(int32_t infType, int32_t infQty, int32_t mobType,
   game.AiTransferArmQty = armQty;
 }
 
-// A computer turn opens no window: before it makes a unit it looks for a free
-// record itself, and writes to its log when there is none.
-bool aiHasFreeUnit();
-
-// The transfer sound, unless sound is off.
-void playTransferSound();

@@ -2,6 +2,7 @@
 
 #include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
+#include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
 #include "dialogs/transfer_rules.h"
 #include "platform/frontend.h"
@@ -50,7 +51,7 @@ void makeUnitsFromPool() {
         game.SelSlot = s;
         // Without a new formation there is nobody to fill, nor will there be
         // for the headquarters further on.
-        if (!aiHasFreeUnit() || makeFormation(kLand) == 0) return;
+        if (!aiRoomForUnit() || makeFormation(kLand) == 0) return;
         game.OrderHexX = x;
         game.OrderHexY = y;
         game.OrderHexSlot = s;
