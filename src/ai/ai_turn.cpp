@@ -7,6 +7,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "ai/computer_turn_frontend.h"
 #include "ai/organisation_steps.h"
 #include "platform/frontend.h"
 #include "platform/random.h"
@@ -43,6 +44,7 @@ bool nobodyPlays() {
 }  // namespace
 
 void doAI() {
+  const ComputerTurnFrontend noWindows;
   Frontend& ui = frontend();
   const std::string& name = game.RegimeName[regimeRow(game.CurrentRegime)];
   aiLog("**************");
