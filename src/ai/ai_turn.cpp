@@ -6,6 +6,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "ai/front_operations.h"
 #include "platform/frontend.h"
 #include "platform/random.h"
 #include "state/bounds.h"
@@ -58,7 +59,7 @@ void doAI() {
   assignFronts();
   eventsPoint();
   assignTHQsToFronts();
-  // doFrontOperations();   fire, attacks, interdiction and moves, front by front
+  doFrontOperations();
   eventsPoint();
   // reorganizeUnits();     splits and merges by transfers
   // doSeaTransfers();      transfers between fleets

@@ -11,3 +11,5 @@ int32_t isEnemyAreaWeak(int32_t front) {
   if (game.HexOwner[ai.AreaX[enemy]][ai.AreaY[enemy]] == 0) ++count;
   return count > 0 ? 1 : 0;
 }
+
+int16_t negateBool(int16_t b) { return b == kFlagFalse ? kFlagTrue : kFlagFalse; }
