@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "ai/ai_turn.h"
 #include "ai/front_operations.h"
+#include "platform/random.h"
 #include "state/game_state.h"
 #include "support/ai_map_builder.h"
 #include "support/scripted_frontend.h"
@@ -210,6 +213,38 @@ TEST_F(FrontOperations, EachFrontEndsWithItsShortfallInTheLog) {
   EXPECT_EQ(ai.FrontUnitCount[f], 1);
   EXPECT_EQ(ai.FrontUnitShortfall[f], 2);
   EXPECT_EQ(ui.aiLog(), std::vector<std::string>{"AREAFRONT( 1) :  3- 1= 2)"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComputerTurnFronts, ATurnWorksEveryFrontAndLogsItsShortfall) {
+  ScriptedFrontend ui;
+  buildAiMap({"A11122B", "1111222", "1111222"});
+  seeWholeMap();
+  doAI();
+  const auto log = ui.aiLog();
+  EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("AREAFRONT(", 0) == 0; }),
+            log.end());
+}
+
+TEST(ComputerTurnFronts, AWonHexJoinsTheAreaOfTheFirstAttacker) {
+  ScriptedFrontend ui;
+  buildAiMap({"12"});
+  clearAIMaps();
+  areasByColumn("12");
+  recordFights();
+  resetRandom();
+  const int32_t f = addTestFront(1, 2, 2);
+  const int32_t a = placeAiFormation(1, 1, 1, 99);
+  game.UnitMP[a] = 10;
+  placeAiFormation(2, 2, 1, 1);
+  doAILandAttack(f, 1.0, 1);
+  ASSERT_EQ(fightLog().opened, 1);
+  ASSERT_EQ(game.HexOwner[2][1], 1) << "99 against 1 takes the hex";
+  EXPECT_EQ(game.HexArea[2][1], 1);
+  setAIBattleReport(nullptr);
 }
 
 }  // namespace
