@@ -76,6 +76,20 @@ TEST_F(FrontFights, ALandAttackIsMadeOnlyWhenTheEstimateBeatsTheDefenceTimesOdds
   }
 }
 
+TEST_F(FrontFights, TheBattleIsShownOnlyWhileTheComputersMovesAreShown) {
+  for (bool shown : {false, true}) {
+    start({"12"}, "12");
+    game.ShowAIMoves = shown;
+    const int32_t f = addTestFront(1, 2, 2);
+    attacker(1, 1, 30);
+    placeAiFormation(2, 2, 1, 5);
+    doAILandAttack(f, 1.0, 1);
+    ASSERT_EQ(battles(), 1);
+    EXPECT_EQ(fightLog().lastShown, shown);
+    EXPECT_TRUE(ui.messages().empty());
+  }
+}
+
 TEST_F(FrontFights, TheTargetIsTheHexWithTheLargestMargin) {
   start({"212"}, "212");
   const int32_t f = addTestFront(1, 2, 2);

@@ -175,6 +175,20 @@ TEST_F(Landing, AnEmptyCoastIsTakenWithTheLowerDirectionFirst) {
   EXPECT_EQ(game.UnitMP[p], 0);
   EXPECT_EQ(game.UnitReadiness[p], 70);
   EXPECT_EQ(fightLog().opened, 0);
+  // The transport's maps were the last: the front shows no targets.
+  EXPECT_EQ(ui.aiLog().back(), "AREAFRONT( 1) :  0- 0= 0)");
+}
+
+TEST_F(Landing, AnEmptyFleetHeadsHomeTakesAFormationAboardAndSailsForTheEnemy) {
+  const int32_t fleet = transport(2, 3);
+  game.UnitMP[fleet] = 40;
+  const int32_t p = placeAiFormation(1, 1, 1, 30);
+  doFrontOperations();
+  EXPECT_NE(game.HexUnit[1][1][1], p) << "gone aboard";
+  const bool aboard = game.UnitCargo[fleet] == p;
+  const bool ashore = game.HexUnit[3][1][1] == p || game.HexUnit[3][2][1] == p;
+  EXPECT_TRUE(aboard || ashore);
+  EXPECT_FALSE(game.HexUnit[2][3][1] == fleet) << "the fleet left its hex";
 }
 
 TEST_F(Landing, TheCoastWithTheWeakerDefenceIsChosen) {
