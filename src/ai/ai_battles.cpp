@@ -1,5 +1,3 @@
-#include "ai/ai_state.h"
-#include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "combat/battle_report.h"
 
@@ -19,5 +17,3 @@ BattleReport& aiBattleReport() {
   unread.sounds.clear();
   return unread;
 }
-
-bool isFrontNumber(int32_t front) { return front >= 1 && front <= std::max(kBaseFronts, ai.FrontCount); }

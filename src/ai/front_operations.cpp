@@ -253,6 +253,8 @@ void workTransports(int32_t f, int32_t W, int32_t H) {
 
 }  // namespace
 
+bool isFrontNumber(int32_t front) { return front >= 1 && front <= std::max(kBaseFronts, ai.FrontCount); }
+
 void clearAttackMaps(int32_t f) {
   const int32_t W = aiMapWidth();
   const int32_t H = aiMapHeight();
