@@ -8,6 +8,7 @@
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
 #include "ai/computer_turn_frontend.h"
+#include "ai/front_operations.h"
 #include "ai/organisation_steps.h"
 #include "platform/frontend.h"
 #include "platform/random.h"
@@ -62,7 +63,7 @@ void doAI() {
   assignFronts();
   eventsPoint();
   assignTHQsToFronts();
-  // doFrontOperations();   fire, attacks, interdiction and moves, front by front
+  doFrontOperations();
   eventsPoint();
   reorganizeUnits();     // splits and merges by transfers
   doSeaTransfers();      // transfers between fleets

@@ -32,3 +32,5 @@ int32_t checkHQRoom(int32_t area) {
   }
   return static_cast<int32_t>(std::min<int64_t>(ships, INT32_MAX));
 }
+
+int16_t negateBool(int16_t b) { return b == kFlagFalse ? kFlagTrue : kFlagFalse; }

@@ -10,3 +10,10 @@ int32_t isEnemyAreaWeak(int32_t front);
 // The cargo ships (sea troops of class 2) in the pool of the SHQ whose zone
 // holds the area; 0 when no SHQ's zone holds it.
 int32_t checkHQRoom(int32_t area);
+
+// The game's 16-bit flags hold -1 for true and 0 for false.
+inline constexpr int16_t kFlagTrue = -1;
+inline constexpr int16_t kFlagFalse = 0;
+
+// kFlagTrue for kFlagFalse; kFlagFalse for kFlagTrue and for any other value.
+int16_t negateBool(int16_t b);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ai/front_operations.h"
 #include "combat/battle_window.h"
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
@@ -78,6 +79,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
   frontend_.setParentWidget(this);
   setFrontend(&frontend_);
+  // The computer's battles and air strikes show in the same battle window.
+  setAIBattleReport([]() -> BattleReport& { return battleWindow(); });
 
   // The main window is the frame's one child, borderless at its top-left
   // corner; its menus are the frame's menu bar.
@@ -115,6 +118,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 MDIForm1::~MDIForm1() {
   if (qApp) qApp->removeEventFilter(this);
   if (&frontend() == &frontend_) setFrontend(nullptr);
+  setAIBattleReport(nullptr);
 }
 
 QAction* MDIForm1::quitAction() const { return form1_->mquit; }

@@ -1,0 +1,83 @@
+#include <cstdint>
+
+#include "ai/ai_scan.h"
+#include "ai/ai_state.h"
+#include "ai/front_common.h"
+#include "ai/front_operations.h"
+#include "combat/air_operations.h"
+#include "platform/frontend.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+#include "turn/range_overlay.h"
+
+namespace {
+
+constexpr int32_t kReadyToFly = 60;  // readiness a wing needs above it
+
+// The first enemy formation in reach in map order; an enemy the fog hides is
+// only noted.
+bool findStrike(int32_t W, int32_t H, HexXY& target, bool& unseenEnemy) {
+  for (int32_t x = 1; x <= W; ++x) {
+    for (int32_t y = 1; y <= H; ++y) {
+      if (game.HexRangeCost[x][y] >= kRangeUnreachable) continue;
+      const int32_t v = game.HexUnit[x][y][1];
+      if (!isUnit(v) || game.UnitSHQSlot[v] >= 1) continue;
+      const int32_t r = game.UnitRegime[v];
+      if (r == game.CurrentRegime || r == 0 || atPeaceWith(r)) continue;
+      if (game.HexVisible[x][y] >= 1) {
+        target = {x, y};
+        return true;
+      }
+      unseenEnemy = true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void doAIInterdict(int32_t f, double /*odds*/, int32_t /*mode*/) {
+  if (!isFrontNumber(f)) return;
+  const int32_t W = aiMapWidth();
+  const int32_t H = aiMapHeight();
+  Frontend& ui = frontend();
+  for (int32_t x = 1; x <= W; ++x) {
+    for (int32_t y = 1; y <= H; ++y) {
+      if (game.HexOwner[x][y] != game.CurrentRegime) continue;
+      for (int32_t s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = game.HexUnit[x][y][s];
+        if (!isUnit(u) || game.UnitRegime[u] != game.CurrentRegime || game.UnitTheater[u] != kAir ||
+            game.UnitReadiness[u] <= kReadyToFly)
+          continue;
+        game.OrderHexX = x;
+        game.OrderHexY = y;
+        game.OrderHexSlot = s;
+        game.SelX = x;
+        game.SelY = y;
+        game.SelSlot = s;
+        game.OrderInterdict = 1;
+        calcMoveRange(rangeNoRedraw());
+        HexXY target;
+        bool unseenEnemy = false;
+        const bool found = findStrike(W, H, target, unseenEnemy);
+        clearRange(rangeNoRedraw());
+        game.OrderInterdict = 0;
+        if (found) {
+          game.SelX = target.x;
+          game.SelY = target.y;
+          game.SelSlot = 1;
+          game.OrderInterdict = 1;
+          doInterdict(aiBattleReport());
+          game.OrderInterdict = 0;
+          if (game.ShowAIMoves) {
+            ui.redrawHex(target.x, target.y);
+            ui.redrawHex(x, y);
+            ui.refreshMap();
+          }
+        } else if (game.UnitMP[u] > 2 && game.UnitReadiness[u] > kReadyToFly && !unseenEnemy && u <= kMaxAiUnits) {
+          game.UnitAiIdleAir[u] = 1;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,111 @@
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "ai/ai_scan.h"
+#include "ai/ai_state.h"
+#include "ai/front_common.h"
+#include "ai/front_operations.h"
+#include "ai/unit_strength.h"
+#include "platform/frontend.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+#include "state/hex_geometry.h"
+#include "state/move_unit.h"
+#include "state/sounds.h"
+#include "state/type_attributes.h"
+#include "turn/range_overlay.h"
+
+namespace {
+
+bool longRangeGuns(int32_t u) {
+  return game.UnitArtType[u] > 0 && typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) > 1;
+}
+
+// Whether the formation is of the kind the pass moves.
+bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
+  bool moves = false;
+  if (mode == 1) moves = game.UnitIsTHQ[u] == 0 && game.UnitSHQSlot[u] == 0;
+  if (mode == 2) moves = game.UnitIsTHQ[u] > 0 && game.UnitSHQSlot[u] <= 0;
+  if (mode == 3) moves = game.UnitSHQSlot[u] > 0;
+  if (mode == 4) moves = game.UnitTheater[u] == kAir;
+  if (longRangeGuns(u)) {
+    if (mode == 1) moves = false;
+    if (mode == 2) moves = true;
+  }
+  if (game.UnitTheater[u] == kAir) {
+    if (mode != 4) moves = false;
+    else moves = (game.HexLandscape[x][y] == kUrban && isInland(x, y) == 1) ||
+                 (u <= kMaxAiUnits && game.UnitAiIdleAir[u] == 1);
+  }
+  return moves;
+}
+
+void playMoveSound() {
+  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+}
+
+}  // namespace
+
+void moveFrontUnits(int32_t f, int32_t mode) {
+  if (!isFrontNumber(f)) return;
+  const int32_t W = aiMapWidth();
+  const int32_t H = aiMapHeight();
+  const bool facesByLand = ai.AreaAdjLand(ai.FrontOwnArea[f], ai.FrontEnemyArea[f]) != 0;
+  std::vector<bool> moved(size_t(kMaxUnits) + 1, false);
+  Frontend& ui = frontend();
+
+  for (int32_t x = 1; x <= W; ++x) {
+    for (int32_t y = 1; y <= H; ++y) {
+      if (isSeaHex(x, y)) continue;
+      for (int32_t s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = game.HexUnit[x][y][s];
+        if (!isUnit(u) || !movesInMode(u, mode, x, y)) continue;
+        const bool shq = game.UnitSHQSlot[u] > 0;
+        if (!shq && (game.UnitFront[u] != f || moved[size_t(u)])) continue;
+        if (game.UnitRegime[u] != game.CurrentRegime) continue;
+
+        game.OrderHexX = x;
+        game.OrderHexY = y;
+        game.OrderHexSlot = s;
+        ui.centerMap(x, y);
+        calcMoveRange(rangeNoRedraw());
+
+        BestCandidate best;
+        for (int32_t hx = 1; hx <= W; ++hx) {
+          for (int32_t hy = 1; hy <= H; ++hy) {
+            if (game.HexWorkValue[hx][hy] <= 0 || game.HexRangeCost[hx][hy] >= kRangeUnreachable) continue;
+            if (hx == x && hy == y) continue;
+            int64_t score = int64_t(game.HexWorkValue[hx][hy]) - 3 * int64_t(game.HexRangeCost[hx][hy]);
+            // A front that holds a town keeps its formations from crowding
+            // into it.
+            if (!facesByLand && game.HexLandscape[hx][hy] == kUrban && game.HexUnit[hx][hy][2] > 0 &&
+                game.HexOwner[hx][hy] == game.CurrentRegime)
+              score = 0;
+            best.offer(hx, hy, score);
+          }
+        }
+        if (best.found && best.score > 0) {
+          const int64_t gain = 2 * int64_t(calcUnitStrength(x, y, u, StrengthMode::Mean)) +
+                               game.HexWorkValue[best.x][best.y] - game.HexWorkValue[x][y];
+          if (gain > 4) {
+            game.SelX = best.x;
+            game.SelY = best.y;
+            game.OrderMove = u;
+            playMoveSound();
+            doMoveUnit(game.ShowAIMoves);
+            const int64_t k = 2 * int64_t(calcUnitStrength(game.SelX, game.SelY, u, StrengthMode::Mean));
+            setWorkValue(game.SelX, game.SelY, game.HexWorkValue[game.SelX][game.SelY] - k);
+            setWorkValue(x, y, game.HexWorkValue[x][y] + k);
+            moved[size_t(u)] = true;
+            if (game.ShowAIMoves) {
+              ui.redrawHex(game.SelX, game.SelY);
+              ui.refreshMap();
+            }
+          }
+        }
+        clearRange(rangeNoRedraw());
+      }
+    }
+  }
+}
