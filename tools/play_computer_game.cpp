@@ -20,6 +20,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/frontend.h"
@@ -217,6 +218,17 @@ int main(int argc, char** argv) {
               liveUnits(), game.Turn);
 
   int checksRun = 0;
+  // Records that were live at one check and free at the next: units lost in
+  // battle, dissolved or merged, so that a run shows it saw units go.
+  int gone = 0;
+  std::vector<bool> wasLive(kMaxUnits + 1, false);
+  auto countGone = [&] {
+    for (int32_t u = 1; u <= kMaxUnits; ++u) {
+      const bool live = game.UnitRegime[u] != 0;
+      if (wasLive[u] && !live) ++gone;
+      wasLive[u] = live;
+    }
+  };
   // The fronts are checked for the regime that has just played; 0 checks
   // the state before the first turn or after the load, which make none.
   auto check = [&](int32_t regime, const std::string& when) {
@@ -230,6 +242,7 @@ int main(int argc, char** argv) {
     return "after the turn of regime " + std::to_string(r) + " (" + (isRegime(r) ? game.RegimeName[r] : "") + ")";
   };
   if (!check(0, "at the start")) return 1;
+  countGone();
 
   // A game at its start opens round one; a running game ends the turn of
   // the regime whose turn it is, as the main timer does for a computer.
@@ -240,6 +253,7 @@ int main(int argc, char** argv) {
     else
       pubendturn();
     if (!check(game.CurrentRegime, afterTurnOf(game.CurrentRegime))) return 1;
+    countGone();
     if (game.CurrentRegime == game.RegimeCount)
       std::printf("round %d: turn %d, %d units, %.1f s\n", t / game.RegimeCount + 1, game.Turn, liveUnits(),
                   secondsSince(started));
@@ -270,8 +284,8 @@ int main(int argc, char** argv) {
     }
   }
   fs::remove_all(scratch);
-  std::printf("%s: %d rounds, turn %d, %d units, %d checks, %d messages, %.1f s\n",
-              rc == 0 ? "all checks held" : "FAILED", o.rounds, game.Turn, liveUnits(), checksRun, ui.messages,
-              secondsSince(started));
+  std::printf("%s: %d rounds, turn %d, %d units (%d gone on the way), %d checks, %d messages, %.1f s\n",
+              rc == 0 ? "all checks held" : "FAILED", o.rounds, game.Turn, liveUnits(), gone, checksRun,
+              ui.messages, secondsSince(started));
   return rc;
 }

@@ -10,7 +10,14 @@
 
 namespace {
 
-std::string hexText(int32_t x, int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string hexText(int32_t x, int32_t y) {
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ',';
+  text += std::to_string(y);
+  text += ')';
+  return text;
+}
 
 std::string unitText(int32_t u) { return "unit " + std::to_string(u); }
 
