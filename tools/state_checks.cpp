@@ -118,6 +118,10 @@ std::string checkLinks() {
         return "officer " + std::to_string(o) + " leads two units " + std::to_string(officerOf[o]) + " and " +
                std::to_string(u);
       officerOf[o] = u;
+      // A record of no regime is free, and the next new officer takes it.
+      if (game.OfficerRegime[o] != r)
+        return unitText(u) + " is led by officer " + std::to_string(o) + " of regime " +
+               std::to_string(game.OfficerRegime[o]);
       if (game.OfficerInPool[o] != 0)
         return unitText(u) + " is led by officer " + std::to_string(o) + ", who waits in the pool";
     }

@@ -74,6 +74,7 @@ TEST_F(StateChecksTest, EachBreakIsNamedByItsCheck) {
        "unit 2 names unit 3 as headquarters, which is none"},
       {"links", [](auto& t) { game.UnitRegime[t.cargo] = 0; }, "unit 3 carries 4, no live unit"},
       {"links", [](auto& t) { game.UnitOfficer[t.fleet] = 1; }, "officer 1 leads two units 2 and 3"},
+      {"links", [](auto&) { game.OfficerRegime[1] = 0; }, "unit 2 is led by officer 1 of regime 0"},
       {"links", [](auto&) { game.OfficerInPool[1] = 1; }, "unit 2 is led by officer 1, who waits in the pool"},
       {"links", [](auto&) { game.RegimeSHQ[1][1] = 0; },
        "unit 1 holds SHQ slot 1 of regime 1, which names unit 0"},
