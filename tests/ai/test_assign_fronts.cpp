@@ -12,20 +12,6 @@
 
 namespace {
 
-void analyse() {
-  clearAIMaps();
-  buildAreas();
-  calcAreaStrength();
-  buildFronts();
-}
-
-// Regime 1's town (area 1) faces regime 2's (area 2) to the north-east and
-// regime 3's (area 3) to the south-east: fronts 1 and 2, needs 500 each.
-const std::vector<std::string> kTwoNeighbours = {
-    "111111222222", "1A1111222B22", "111111222222", "111111222222", "111111222222",
-    "111111333333", "111111333333", "111111333C33", "111111333333", "111111333333",
-};
-
 // Regime 3's town (area 1) in the south-west, regime 1's coastal town (area 2)
 // to its north, regime 2's town (area 3) across the water: a land front 1
 // (2 <> 1) and a sea front 2 (2 <> 3).
@@ -41,7 +27,7 @@ TEST(AssignFronts, FormationsOfAnAreaAreDealtOutOverItsFrontsInTurn) {
   const int32_t c = placeAiFormation(1, 2, 1);
   const int32_t wing = placeAiWing(1, 3, 3);
   const int32_t hq = placeAiTHQ(1, 3, 4);
-  analyse();
+  analyseToFronts();
   ASSERT_EQ(ai.FrontCount, 2);
   assignFronts();
   EXPECT_EQ(game.UnitFront[a], 1);
@@ -67,7 +53,7 @@ TEST(AssignFronts, AFormationFindsLastTurnsFrontByItsAreas) {
   game.UnitFrontEnemyArea[hq] = 2;
   game.UnitFrontOwnArea[stale] = 1;
   game.UnitFrontEnemyArea[stale] = 9;  // a front that is no more
-  analyse();
+  analyseToFronts();
   assignFronts();
   EXPECT_EQ(game.UnitFront[a], 2);
   EXPECT_EQ(game.UnitFront[hq], 1);
@@ -81,7 +67,7 @@ TEST(AssignFronts, WhereTwoFrontsShareTheAreasTheLaterOneIsFound) {
   const int32_t u = placeAiFormation(1, 1, 3, 0);  // of no strength, so no front wants it
   game.UnitFrontOwnArea[u] = 1;
   game.UnitFrontEnemyArea[u] = 2;
-  analyse();
+  analyseToFronts();
   // A second front for the same pair, as a front across the sea would be.
   ai.FrontCount = 3;
   ai.FrontOwnArea.at(3) = 1;
@@ -98,7 +84,7 @@ TEST(AssignFronts, AFormationOutsideItsAreasGoesToTheNearestFrontOnItsLandmass) 
   const int32_t inEnemyArea = placeAiFormation(1, 8, 3);
   const int32_t onMountain = placeAiFormation(1, 10, 4);
   const int32_t onIsland = placeAiFormation(1, 6, 9);
-  analyse();
+  analyseToFronts();
   ASSERT_EQ(ai.AreaCount, 3);
   ASSERT_EQ(ai.FrontCount, 1);
   assignFronts();
@@ -112,7 +98,7 @@ TEST(AssignFronts, AFleetTakesAFrontAcrossTheWaterNeverOneOverLand) {
   buildAiMap(kCoast);
   const int32_t nearby = placeAiFleet(1, 5, 2);
   const int32_t onTheLake = placeAiFleet(1, 2, 6);
-  analyse();
+  analyseToFronts();
   ASSERT_EQ(ai.AreaCount, 3);
   ASSERT_EQ(ai.FrontCount, 2);
   ASSERT_EQ(ai.FrontEnemyArea[1], 1);
@@ -134,7 +120,7 @@ TEST(AssignFronts, AShortFrontTakesTheNearestFormationAFrontCanSpare) {
   placeAiFormation(1, 1, 3, 30);
   placeAiFormation(1, 1, 4, 1);
   placeAiFormation(1, 1, 5, 30);
-  analyse();
+  analyseToFronts();
   assignFronts();
   // S = 93: shares 322 and 10. Front 2 (20 of 500) takes the first of the
   // two formations of front 1 nearest to its own centre, (2, 2); the next
@@ -171,7 +157,7 @@ TEST(AssignFronts, AFrontThatWouldFallBelowItsNeedGivesNothing) {
   placeAiFormation(1, 1, 1, 40);
   placeAiFormation(1, 1, 2, 5);
   placeAiFormation(1, 1, 3, 40);
-  analyse();
+  analyseToFronts();
   assignFronts();
   EXPECT_EQ(ai.FrontStrengthShare[1], 930);
   EXPECT_EQ(ai.FrontStrengthShare[2], 58);
@@ -190,7 +176,7 @@ int32_t postureFor(int32_t own, int32_t target) {
   for (int x = 7; x <= 12; ++x)
     for (int y = 6; y <= 10; ++y) game.HexOwner[x][y] = 1;
   game.HexPopulation[10][8] = 0;
-  analyse();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontCount, 1);
   ai.AreaTargetValue.at(2) = target;
   assignFronts();
@@ -224,7 +210,7 @@ TEST(AssignFronts, FrontsFacingOneAreaPoolTheirStrength) {
   });
   placeAiFormation(1, 1, 1, 20);
   placeAiFormation(1, 1, 9, 20);
-  analyse();
+  analyseToFronts();
   ASSERT_EQ(ai.FrontCount, 2);
   ai.AreaTargetValue.at(3) = 20;
   assignFronts();
@@ -237,7 +223,7 @@ TEST(AssignFronts, GarrisonsAndUnownedTargetsOverrideTheBalance) {
       "111111......", "1A1111...*..", "111111......", "111111......", "111111......",
       "~~~~~~~~~~~~", "~~~~~~~~~~~~", "111111111111", "1111111111A1", "111111111111",
   });
-  analyse();
+  analyseToFronts();
   ASSERT_EQ(ai.FrontCount, 2);
   ASSERT_EQ(ai.FrontEnemyArea[1], 2);
   ASSERT_EQ(ai.FrontEnemyArea[2], 0);
@@ -253,7 +239,7 @@ TEST(AssignFronts, WithoutFrontsTheLogHoldsItsHeaderOnly) {
       "222222222222", "2B2222222222", "222222222222", "222222222222", "222222222222",
       "222222222222", "222222222222", "222222222222", "222222222222", "222222222222",
   });
-  analyse();
+  analyseToFronts();
   ui.clearCalls();
   assignFronts();
   EXPECT_EQ(ui.aiLog(), (std::vector<std::string>{"", "OPERATIONS:", "Unused land strength:  1000", "---------------"}));
@@ -266,7 +252,7 @@ int32_t fleetFrontWith(int32_t firstStrength, int32_t secondStrength, int fleetX
   placeAiFormation(1, 1, 1, firstStrength);   // dealt to front 1
   placeAiFormation(1, 1, 2, secondStrength);  // dealt to front 2
   const int32_t fleet = placeAiFleet(1, fleetX, 5);
-  analyse();
+  analyseToFronts();
   for (const int enemy : {2, 3}) {
     ai.AreaAdjLand.set(1, enemy, 0);
     ai.AreaAdjLand.set(enemy, 1, 0);

@@ -13,20 +13,6 @@
 
 namespace {
 
-void makeFronts() {
-  clearAIMaps();
-  buildAreas();
-  calcAreaStrength();
-  buildFronts();
-}
-
-// Regime 1's town faces regime 2's to the north-east and regime 3's to the
-// south-east; every town has 1000 people, so every value averages to 1000.
-const std::vector<std::string> kTwoNeighbours = {
-    "111111222222", "1A1111222B22", "111111222222", "111111222222", "111111222222",
-    "111111333333", "111111333333", "111111333C33", "111111333333", "111111333333",
-};
-
 // Regime 1's town and regime 2's face each other across a strait.
 const std::vector<std::string> kStrait = {
     "111A~~~~B222", "1111~~~~2222", "1111~~~~2222", "1111~~~~2222", "1111~~~~2222",
@@ -52,7 +38,7 @@ void PrintTo(const FrontRow& r, std::ostream* os) {
 TEST(BuildFronts, LandFrontsComeInTheOrderOfTheAreasTheyFaceAndAreLogged) {
   ScriptedFrontend ui;
   buildAiMap(kTwoNeighbours);
-  makeFronts();
+  analyseToFronts();
   ASSERT_EQ(ai.AreaCount, 3);
   // base = Int(1000 x 100 / 1000) twice + Int(Sqr(1000 / 200)) = 202
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 2, 202, 0}, {1, 3, 202, 0}}));
@@ -67,11 +53,11 @@ TEST(BuildFronts, ANeighbourAtPeaceAsksATenthOrAFifth) {
   game.RegimeRelationCost[1][2] = 999;
   game.RegimeRelation[1][3] = 1;
   game.RegimeRelationCost[1][3] = 998;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 2, 20, 0}, {1, 3, 40, 0}}));
 
   game.RegimeRelation[1][3] = 0;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontNeed[2], 202) << "at war";
 }
 
@@ -82,34 +68,34 @@ TEST(BuildFronts, ANeutralTownIsNobodyToBeAtPeaceWith) {
   buildAiMap(rows);
   game.RegimeRelation[1][0] = 1;
   game.RegimeRelationCost[1][0] = 999;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 2, 202, 0}, {1, 3, 202, 0}}));
 }
 
 TEST(BuildFronts, AFrontAcrossTheSeaAsksLessTheFartherTheCentresLie) {
   ScriptedFrontend ui;
   buildAiMap(kStrait);
-  makeFronts();
+  analyseToFronts();
   ASSERT_EQ(ai.AreaCount, 2);
   // dist = |4 - 9| + 0 = 5: Int(202 x 100 / 55)
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 2, 367, 99}}));
   EXPECT_EQ(ui.aiLog().back(), "FRONT ( 367) :X4Y1 <--> X9Y1");
 
   game.RegimeRelation[1][2] = 1;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontNeed[1], 192) << "at peace: Int(20200 / 105)";
 }
 
 TEST(BuildFronts, AWeakEnemyAcrossTheSeaAsksHalf) {
   buildAiMap(kStrait);
   placeAiFormation(1, 2, 2, 11);  // own strength 11 against target value 2 x 5
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontNeed[1], 183);
   EXPECT_EQ(isEnemyAreaWeak(1), 1);
 
   buildAiMap(kStrait);
   placeAiFormation(1, 2, 2, 10);  // 10 is not above 10
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontNeed[1], 367);
   EXPECT_EQ(isEnemyAreaWeak(1), 0);
   game.HexOwner[9][1] = 0;
@@ -120,7 +106,7 @@ TEST(BuildFronts, WaterBetweenAreasOfOneLandmassMakesNoSeaFront) {
   auto rows = kStrait;
   rows.back() = "111111222222";
   buildAiMap(rows);
-  makeFronts();
+  analyseToFronts();
   ASSERT_GT(ai.AreaAdjSea(1, 2), 0);
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 2, 202, 0}}));
 }
@@ -132,7 +118,7 @@ TEST(BuildFronts, AnOwnAreaFacingNobodyGetsAGarrisonFront) {
       "111111111111", "111111111111", "111111111111", "111111111111", "111111111111",
   });
   game.HexPopulation[11][2] = 2000;
-  makeFronts();
+  analyseToFronts();
   // Values average to 1500 and (1500 + 2000) / 2: Int(value x 100 / 1000 / 3)
   EXPECT_EQ(fronts(), (std::vector<FrontRow>{{1, 0, 50, 0}, {2, 0, 58, 0}}));
   EXPECT_EQ(ui.aiLog().back(), "GARRISON ( 58) :X11Y2");
@@ -144,7 +130,7 @@ TEST(BuildFronts, WithoutAnOwnAreaThereIsNoFrontAndOnlyTheHeader) {
       "222222222222", "2B2222222222", "222222222222", "222222222222", "222222222222",
       "222222222222", "222222222222", "222222222222", "222222222222", "222222222222",
   });
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontCount, 0);
   EXPECT_EQ(ui.aiLog(), (std::vector<std::string>{"", "OPERATIONS:", "---------------"}));
 }
@@ -157,7 +143,7 @@ TEST(BuildFronts, FrontNumbersPastTheNewListPointNowhereForEveryRegime) {
   game.UnitFront[own] = 7;
   game.UnitFront[other] = 3;
   game.UnitFront[kept] = 2;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(game.UnitFront[own], 0);
   EXPECT_EQ(game.UnitFront[other], 0);
   EXPECT_EQ(game.UnitFront[kept], 2);
@@ -166,7 +152,7 @@ TEST(BuildFronts, FrontNumbersPastTheNewListPointNowhereForEveryRegime) {
 TEST(BuildFronts, AVictoryPopulationOfNothingWeighsAsOne) {
   buildAiMap(kTwoNeighbours);
   game.GameEndPop = 0;
-  makeFronts();
+  analyseToFronts();
   EXPECT_EQ(ai.FrontNeed[1], 100000 + 100000 + 2);
 }
 

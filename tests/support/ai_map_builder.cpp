@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ai/ai_state.h"
+#include "ai/ai_steps.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
 #include "support/unit_fixtures.h"
@@ -117,3 +118,15 @@ int32_t placeAiWing(int32_t regime, int x, int y) {
   setTestTroops(u, 1, fighters, 10);
   return u;
 }
+
+void analyseToFronts() {
+  clearAIMaps();
+  buildAreas();
+  calcAreaStrength();
+  buildFronts();
+}
+
+const std::vector<std::string> kTwoNeighbours = {
+    "111111222222", "1A1111222B22", "111111222222", "111111222222", "111111222222",
+    "111111333333", "111111333333", "111111333C33", "111111333333", "111111333333",
+};

@@ -43,3 +43,11 @@ int32_t placeAiWing(int32_t regime, int x, int y);
 int32_t aiRifles();
 int32_t aiWarships();
 int32_t aiFighters();
+
+// The computer player's analysis up to its fronts, as a turn begins it:
+// cleared maps, areas, area strengths, fronts.
+void analyseToFronts();
+
+// Regime 1's town faces regime 2's to the north-east and regime 3's to the
+// south-east, each town of 1000 people: fronts 1 and 2.
+extern const std::vector<std::string> kTwoNeighbours;
