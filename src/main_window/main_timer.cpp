@@ -57,8 +57,11 @@ void Form1::Timer1_Timer() {
     game.ScrollRedrawPending = false;
   }
 
-  // A box or window of the game is waiting for the player: nothing moves on.
-  const bool waiting = !isEnabled() || QApplication::activeModalWidget() != nullptr;
+  // A box or window of the game, or an open menu, is waiting for the player:
+  // nothing moves on, so that a game of computer regimes can be saved or left
+  // between two of their turns.
+  const bool waiting = !isEnabled() || QApplication::activeModalWidget() != nullptr ||
+                       QApplication::activePopupWidget() != nullptr;
   if (!waiting && computerTurnDue(busy())) pubendturn();
 
   if (!waiting && !busy()) {

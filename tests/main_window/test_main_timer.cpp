@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
@@ -100,6 +103,26 @@ TEST_F(MainTimerTest, NoComputerTurnEndsWhileBusyInTheEditorOrBeforeTheFirstTurn
     EXPECT_EQ(game.CurrentRegime, 2);
     EXPECT_EQ(game.UnitRegime[unit], 2);
   }
+}
+
+TEST_F(MainTimerTest, AnOpenMenuOrWaitingBoxHoldsTheComputerTurns) {
+  game.CurrentRegime = 2;
+  window.mfile->popup(QPoint(0, 0));
+  ASSERT_EQ(QApplication::activePopupWidget(), window.mfile);
+  window.Timer1_Timer();
+  EXPECT_EQ(game.CurrentRegime, 2) << "the player is choosing from the Files menu";
+  window.mfile->close();
+
+  QMessageBox box;
+  box.setModal(true);
+  box.show();
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  window.Timer1_Timer();
+  EXPECT_EQ(game.CurrentRegime, 2) << "a box waits for the player";
+  box.close();
+
+  window.Timer1_Timer();
+  EXPECT_EQ(game.CurrentRegime, 3);
 }
 
 TEST_F(MainTimerTest, ATickInsideAnotherTickDoesNothing) {
