@@ -9,8 +9,10 @@
 #include <QScrollBar>
 
 #include "editor/edit_panel_rules.h"
+#include "editor/general_page_window.h"
 #include "editor/regimes_window.h"
 #include "editor/types_window.h"
+#include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
 #include "map_view/info_panel.h"
@@ -170,4 +172,12 @@ void Form1::mregimes_Click() {
 
 void Form1::mtypes_Click() {
   if (idle()) form12().dotypes();
+}
+
+void Form1::mgeneral_Click() {
+  if (idle()) form8().doGeneral();
+}
+
+void Form1::mcurrent_Click() {
+  if (idle()) form9().docurrent();
 }

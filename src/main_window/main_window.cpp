@@ -15,9 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "editor/general_page_window.h"
 #include "editor/map_painting.h"
-#include "editor/unit_editor_window.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
 #include "platform/qt/game_text.h"
@@ -231,8 +229,8 @@ void Form1::buildMenus() {
   connect(mrefresh, &QAction::triggered, this, [this] { mrefresh_Click(); });
   connect(mregimes, &QAction::triggered, this, [this] { mregimes_Click(); });
   connect(mtypes, &QAction::triggered, this, [this] { mtypes_Click(); });
-  connect(mgeneral, &QAction::triggered, this, [] { form8().doGeneral(); });
-  connect(mcurrent, &QAction::triggered, this, [] { form9().docurrent(); });
+  connect(mgeneral, &QAction::triggered, this, [this] { mgeneral_Click(); });
+  connect(mcurrent, &QAction::triggered, this, [this] { mcurrent_Click(); });
 }
 
 void Form1::installMenus(QMenuBar* bar) {

@@ -72,6 +72,8 @@ public:
   void mrefresh_Click();
   void mregimes_Click();
   void mtypes_Click();
+  void mgeneral_Click();
+  void mcurrent_Click();
   void Command22_Click();
   // What a new map shows: the map, its scroll bars and the panels round it.
   void showNewMapPanels();

@@ -125,16 +125,18 @@ TEST_F(GeneralAndUnitWindowTest, TheEditingMenuOpensBothWindows) {
   Form8::mainWindow = &window;
   Form9::mainWindow = &window;
   window.show();
-  window.mgeneral->trigger();
-  EXPECT_TRUE(generalPageShown());
-  EXPECT_FALSE(window.isEnabled());
-  form8().Command1->click();
-  EXPECT_TRUE(window.isEnabled());
-
   addTestUnit(1, kLand, 3, 3);
   game.SelX = 3;
   game.SelY = 3;
   game.SelSlot = 1;
+  window.mgeneral->trigger();
+  EXPECT_TRUE(generalPageShown());
+  EXPECT_FALSE(window.isEnabled());
+  window.mcurrent->trigger();
+  EXPECT_FALSE(unitEditorShown()) << "one editor window at a time holds the main window";
+  form8().Command1->click();
+  EXPECT_TRUE(window.isEnabled());
+
   window.mcurrent->trigger();
   EXPECT_TRUE(unitEditorShown());
   form9().Command1->click();
