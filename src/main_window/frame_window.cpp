@@ -19,6 +19,8 @@
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/new_unit_dialog.h"
+#include "dialogs/officer_pool_dialog.h"
+#include "dialogs/research_dialog.h"
 #include "dialogs/status_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "dialogs/unit_type_info_dialog.h"
@@ -35,6 +37,7 @@
 #include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
 #include "platform/random.h"
+#include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
 
@@ -60,6 +63,15 @@ void centerFrame(QWidget* frame, QWidget* dialog) {
   const int top = (f.height() - d.height()) / 2 - twips(500);
   dialog->move(left, top);
 }
+
+namespace {
+
+// The political points in the main window's header, after a purchase.
+void showPoliticalPoints(const std::string& points) {
+  if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
+}
+
+}  // namespace
 
 Form2& battleWindow() {
   // A window dies with its parent; the next use makes a new one.
@@ -97,9 +109,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form19::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
   Form20::mainWindow = form1_;
   Form20::spritePicture = Form19::spritePicture;
-  Form20::showPoliticalPoints = [this](const std::string& points) {
-    if (form1_->HeaderLabel[7]) form1_->HeaderLabel[7]->setText(fromGameText(points));
-  };
+  Form20::showPoliticalPoints = showPoliticalPoints;
+  Form15::mainWindow = form1_;
+  Form15::spritePicture = Form19::spritePicture;
+  Form15::showPoliticalPoints = showPoliticalPoints;
+  Form16::mainWindow = form1_;
+  Form16::showPoliticalPoints = showPoliticalPoints;
+  Form18::mainWindow = form1_;
   Form17::mainWindow = form1_;
   Form3::mainWindow = form1_;
   Form4::mainWindow = form1_;

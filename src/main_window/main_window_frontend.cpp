@@ -19,7 +19,6 @@
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
-#include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
 #include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
@@ -105,26 +104,9 @@ void MainWindowFrontend::showDiplomacy() { showDiplomacyWindow(); }
 
 void MainWindowFrontend::showStatusReport() { showStatusWindow(); }
 
-namespace {
+void MainWindowFrontend::showOfficerPool() { showOfficerPoolWindow(); }
 
-void showPoliticalPoints(const std::string& points) {
-  if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
-}
-
-}  // namespace
-
-void MainWindowFrontend::showOfficerPool() {
-  Form15::mainWindow = form1;
-  Form15::spritePicture = [](int32_t n) -> const QImage* { return &SpritePic[n]; };
-  Form15::showPoliticalPoints = showPoliticalPoints;
-  showOfficerPoolWindow();
-}
-
-void MainWindowFrontend::showResearch() {
-  Form16::mainWindow = form1;
-  Form16::showPoliticalPoints = showPoliticalPoints;
-  showResearchWindow();
-}
+void MainWindowFrontend::showResearch() { showResearchWindow(); }
 
 void MainWindowFrontend::showTransferDialog() {
   if (form1) {
@@ -138,7 +120,6 @@ void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() {
-  Form18::mainWindow = form1;
   if (!form18().dostartgame()) {
     // The game was cleared: back to the empty editing screen.
     mendpublic();
