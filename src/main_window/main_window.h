@@ -119,6 +119,8 @@ public:
   void mend_Click();
   void msurrender_Click();
   void mendpublic();
+  // The empty editing screen: no game panel, map or scroll bar.
+  void hideGameScreen();
   void mgrid_Click();
   void menemy_Click();
   void msight_Click();
@@ -205,7 +207,6 @@ private:
   // The screen after a load, and the screen that waits for the turn cycle.
   void showLoadedGame();
   void readyForFirstTurn();
-  void hideGameScreen();
   void startGame(bool random);
   void exitThisGame();
   void toggleOverlay(int32_t& flag, QAction* item, bool computeSupply);

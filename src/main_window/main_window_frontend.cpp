@@ -122,7 +122,7 @@ void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(typ
 bool MainWindowFrontend::startRandomGame() {
   if (!form18().dostartgame()) {
     // The game was cleared: back to the empty editing screen.
-    mendpublic();
+    if (form1) form1->hideGameScreen();
     return false;
   }
   if (form1) {

@@ -15,10 +15,12 @@
 #include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
 #include "main_window/main_window.h"
+#include "main_window/main_window_frontend.h"
 #include "main_window/window_hooks.h"
 #include "map_view/map_picture.h"
 #include "platform/files.h"
 #include "scenario_file/save_game.h"
+#include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -345,6 +347,24 @@ TEST_F(GameMenusTest, RandomGameIsACancelledSetupUntilAScenarioCanBeMade) {
   EXPECT_EQ(game.EditMode, 1);
   EXPECT_EQ(game.FogOfWar, 0);
   EXPECT_TRUE(windows.newTurns.empty());
+}
+
+// The real frontend: a random game that cannot be set up (here: no base
+// scenario to take the rules from) leaves the empty editing screen, with no
+// panel of the scenario that was there before.
+TEST_F(GameMenusTest, ACancelledRandomGameLeavesTheEmptyEditingScreen) {
+  MainWindowFrontend real;
+  Form18::mainWindow = &window;
+  window.show();
+  window.PicEdit->show();
+  window.PicControl->show();
+  EXPECT_FALSE(real.startRandomGame());
+  Form18::mainWindow = nullptr;
+  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.RegimeCount, 0);
+  for (const QWidget* panel : {static_cast<QWidget*>(window.PicEdit), static_cast<QWidget*>(window.PicControl),
+                               static_cast<QWidget*>(window.picmap), static_cast<QWidget*>(window.HScroll1)})
+    EXPECT_TRUE(panel->isHidden());
 }
 
 TEST_F(GameMenusTest, MenusIgnoredWhileBusy) {
