@@ -24,8 +24,6 @@ constexpr int32_t kLastTownPicture = 830;
 
 bool named(const std::string& name) { return name.size() >= 2; }
 
-int32_t peopleInUse() { return std::clamp(game.PeopleCount, 0, kMaxPeople); }
-
 // The colour a text of the form "&H" and hexadecimal digits stands for; white
 // for any other text.
 std::uint32_t colourOfText(const std::string& text) {
