@@ -9,7 +9,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 
-inline int32_t aiPoolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
+inline int32_t aiPoolSlots() { return poolSlotCount(); }
 
 inline int32_t typeTheaterOf(int32_t type) { return isType(type) ? game.TypeTheater[type] : -1; }
 inline int32_t typeClassOf(int32_t type) { return isType(type) ? game.TypeClass[type] : 0; }

@@ -31,7 +31,7 @@ void EventWindowRules::DoShowEvent(int32_t e) {
 
   form19key = false;
   const int32_t s = event > 0 ? game.EventSprite[event] : 0;
-  sprite = (s >= 1 && s <= kMaxSpriteSlot) ? s : 0;
+  sprite = (s >= 1 && s <= kMaxSprites) ? s : 0;
   story = event > 0 ? game.EventStory[event] : std::string();
 }
 

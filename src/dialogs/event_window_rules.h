@@ -9,7 +9,6 @@
 inline constexpr int kEventChoiceButtons = 5;
 inline constexpr int kEventWindowChoiceHeight = 6795;  // twips
 inline constexpr int kEventWindowPlainHeight = 4125;
-inline constexpr int32_t kMaxSpriteSlot = 2100;
 
 class EventWindowRules {
 public:

@@ -23,7 +23,7 @@ namespace {
 // them (as an empty stack at range cost 0), never past the tables.
 bool inHexTable(int32_t x, int32_t y) { return x >= 0 && x <= kMaxMap && y >= 0 && y <= kMaxMap; }
 
-int32_t poolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
+int32_t poolSlots() { return poolSlotCount(); }
 
 int32_t saturate(int64_t v) {
   return static_cast<int32_t>(

@@ -48,13 +48,6 @@ void showText(QLineEdit* box, const std::string& text) {
   box->setText(shown);
 }
 
-std::string multiLineGameText(const QString& text) {
-  QString lines = text;
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return toGameText(lines);
-}
-
 QString multiLineText(const std::string& bytes) {
   QString text = fromGameText(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -73,9 +66,9 @@ void showRows(QListWidget* list, const std::vector<std::string>& rows, int row) 
   list->setCurrentRow(row >= 0 && row < list->count() ? row : -1);
 }
 
-void showPicture(QLabel* box, const QImage* picture) {
+void showPicture(QLabel* box, const QImage* picture, QRgb key) {
   QImage image(box->size(), QImage::Format_RGB32);
   image.fill(box->palette().color(QPalette::Window));
-  if (picture && !picture->isNull()) transBlt(image, 0, 0, *picture, qRgb(0, 255, 255));
+  if (picture && !picture->isNull()) transBlt(image, 0, 0, *picture, key);
   box->setPixmap(QPixmap::fromImage(image));
 }

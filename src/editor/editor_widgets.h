@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <string>
 #include <vector>
@@ -24,8 +25,7 @@ QListWidget* editorList(QWidget* parent, const QRect& place);
 
 // The box shows the game text; the cursor stays where it was when the text is unchanged.
 void showText(QLineEdit* box, const std::string& text);
-// A multi-line box's text as the game keeps it, its lines ended by CR LF, and back.
-std::string multiLineGameText(const QString& text);
+// A multi-line text the game keeps with CR LF line ends, as a box shows it.
 QString multiLineText(const std::string& bytes);
 
 // The list shows the rows, with `row` (from 0; -1 for none) current, or the
@@ -34,5 +34,5 @@ QString multiLineText(const std::string& bytes);
 inline constexpr int kKeepRow = -2;
 void showRows(QListWidget* list, const std::vector<std::string>& rows, int row = kKeepRow);
 // The picture of a slot drawn at the box's top-left corner at its own size,
-// leaving out its cyan pixels; an empty box for no picture.
-void showPicture(QLabel* box, const QImage* picture);
+// leaving out its pixels of the key colour; an empty box for no picture.
+void showPicture(QLabel* box, const QImage* picture, QRgb key = qRgb(0, 255, 255));

@@ -49,12 +49,6 @@ void refuse() { frontend().message(kInvalidEventNumber); }
 
 }  // namespace
 
-bool isEventFieldBox(int box) {
-  for (const FieldBox& f : kFieldBoxes)
-    if (f.box == box) return true;
-  return false;
-}
-
 void EventEditor::doeven1(int32_t n) {
   List2.clear();
   if (!isEvent(n)) return;
@@ -93,7 +87,7 @@ void EventEditor::Command4_Click() {
   const int32_t x = leadingWholeNumber(Text[5]);
   const int32_t y = leadingWholeNumber(Text[6]);
   const int32_t sprite = leadingWholeNumber(Text[17]);
-  if (x > kMaxMap || y > kMaxMap || sprite > kLastPicture) {
+  if (x > kMaxMap || y > kMaxMap || sprite > kMaxSprites) {
     refuse();
     return;
   }

@@ -11,8 +11,6 @@
 inline constexpr const char* kInvalidEventNumber = "Please fill in a valid number.";
 // The highest event "Show this event #" shows.
 inline constexpr int32_t kLastShownEvent = 199;
-// The highest picture number of the graphics set.
-inline constexpr int32_t kLastPicture = 2100;
 
 // The boxes go by their control numbers: Text2 the event number, Text3..20
 // and Text25..28 the fields (Text16 the story), Text21/22 the index and value
@@ -42,5 +40,3 @@ public:
   std::vector<std::string> List3;
 };
 
-// Whether a box holds a number field (and not the story or a list's box).
-bool isEventFieldBox(int box);

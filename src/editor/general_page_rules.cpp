@@ -113,9 +113,8 @@ void GeneralPage::Command2_Click(int row) {
 }
 
 void GeneralPage::Command8_Click() {
-  const double n = std::clamp(leadingNumber(Text29), 1.0, static_cast<double>(kLastPicture));
+  const double n = std::clamp(leadingNumber(Text29), 1.0, static_cast<double>(kMaxSprites));
   const int32_t s = roundHalfEven(n);
-  shownPicture = s;
   Label36 = browserNumber(n);
   temp8var = s;
 }
@@ -127,7 +126,7 @@ void GeneralPage::Command9_Click() {
 }
 
 void GeneralPage::Command10_Click() {
-  temp8var = std::min(temp8var + 1, kLastPicture);
+  temp8var = std::min(temp8var + 1, kMaxSprites);
   Text29 = numberText(temp8var);
   Command8_Click();
 }
@@ -137,19 +136,4 @@ bool GeneralPage::Command1_Click() { return form8check; }
 GeneralPage& generalPage() {
   static GeneralPage page;
   return page;
-}
-
-std::string storyText(std::string_view typed) {
-  std::string story;
-  story.reserve(typed.size());
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const char c = typed[i];
-    if (c == '\r' || c == '\n') {
-      story += "\r\n";
-      if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') ++i;
-    } else {
-      story += c;
-    }
-  }
-  return story;
 }

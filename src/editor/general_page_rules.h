@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/event_editor_rules.h"
+#include "editor/story_text.h"
 
 // Rows of tab 0 by the index of their labels, boxes and buttons.
 inline constexpr int kOfficerDirRow = 0;
@@ -67,7 +68,6 @@ public:
   std::string Text29;
   std::string Label36 = "0";
   int32_t temp8var = 0;
-  int32_t shownPicture = 0;
   bool form8check = false;
 
   // Tab 2.
@@ -76,6 +76,3 @@ public:
 
 // The one General page of the program.
 GeneralPage& generalPage();
-
-// A typed story as the game keeps it: every line ends in CR LF.
-std::string storyText(std::string_view typed);

@@ -6,14 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/qt/blit.h"
+#include "editor/editor_widgets.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/item_text_field.h"
 #include "platform/qt/plain_widgets.h"
@@ -24,18 +23,6 @@ std::function<const QImage*(int32_t)> Form8::spritePicture;
 std::function<void()> Form8::reloadGraphics;
 
 namespace {
-
-// The game keeps line breaks as CR LF; the boxes show them as line feeds.
-QString storyForBox(const std::string& story) {
-  QString text = fromGameText(story);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
-void fillList(QListWidget* list, const std::vector<std::string>& rows) {
-  list->clear();
-  for (const std::string& row : rows) list->addItem(fromGameText(row));
-}
 
 struct EventFieldLabel {
   int box;
@@ -123,8 +110,7 @@ void Form8::buildEngineVarTab() {
   connect(Command2, &QPushButton::clicked, this, [this] {
     GeneralPage& page = generalPage();
     page.Command2_Click(List1->currentRow());
-    fillList(List1, page.List1);
-    if (page.List1Selected >= 0) List1->setCurrentRow(page.List1Selected);
+    showRows(List1, page.List1, page.List1Selected);
   });
   SSTab1->addTab(tab, QStringLiteral("Egine Variables"));
 }
@@ -252,7 +238,7 @@ void Form8::buildSpritesTab() {
 void Form8::doGeneral() {
   showOverMainWindow(*this, mainWindow);
   generalPage().doGeneral();
-  Label36->setText(QStringLiteral("0"));
+  Label36->setText(fromGameText(generalPage().Label36));
   doshowgeneral();
   doshowABS();
 }
@@ -264,22 +250,12 @@ void Form8::doshowgeneral() {
     l2[i]->setText(fromGameText(page.l2[i]));
   }
   const QSignalBlocker block(Text1);
-  Text1->setPlainText(storyForBox(page.Text1));
+  Text1->setPlainText(multiLineText(page.Text1));
 }
 
 void Form8::doshowABS() {
   generalPage().doshowABS();
-  fillList(List1, generalPage().List1);
-}
-
-void Form8::doeven1(int32_t n) {
-  generalPage().events.doeven1(n);
-  fillList(List2, generalPage().events.List2);
-}
-
-void Form8::doeven2(int32_t n) {
-  generalPage().events.doeven2(n);
-  fillList(List3, generalPage().events.List3);
+  showRows(List1, generalPage().List1);
 }
 
 void Form8::takeEventBoxes() {
@@ -293,22 +269,17 @@ void Form8::showEventBoxes() {
   const EventEditor& events = generalPage().events;
   for (int i = 0; i < kEventBoxes; ++i)
     if (Text[i]) Text[i]->setText(fromGameText(events.Text[i]));
-  Text16->setPlainText(storyForBox(events.Text[kStoryBox]));
-  fillList(List2, events.List2);
-  fillList(List3, events.List3);
+  Text16->setPlainText(multiLineText(events.Text[kStoryBox]));
+  showRows(List2, events.List2);
+  showRows(List3, events.List3);
 }
 
 void Form8::showPicture() {
   const GeneralPage& page = generalPage();
   Text29->setText(fromGameText(page.Text29));
   Label36->setText(fromGameText(page.Label36));
-  QImage box(kPictureBox, kPictureBox, QImage::Format_RGB32);
-  box.fill(Picture1->palette().color(QPalette::Window));
-  if (spritePicture) {
-    if (const QImage* picture = spritePicture(page.shownPicture); picture && !picture->isNull())
-      transBlt(box, 0, 0, *picture, qRgb(0, 0, 0));
-  }
-  Picture1->setPixmap(QPixmap::fromImage(box));
+  // Sprite slots keep black as their transparent colour.
+  ::showPicture(Picture1, spritePicture ? spritePicture(page.temp8var) : nullptr, qRgb(0, 0, 0));
 }
 
 void Form8::Command1_Click() {

@@ -30,8 +30,6 @@ public:
   void doGeneral();
   void doshowgeneral();
   void doshowABS();
-  void doeven1(int32_t n);
-  void doeven2(int32_t n);
 
   // Set by the main window: the window disabled while this one is open.
   static QPointer<QWidget> mainWindow;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
+#include "editor/story_text.h"
+#include "map_view/unit_counter_rules.h"
 #include "platform/errors.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
@@ -24,16 +25,12 @@ constexpr int32_t kLastTownPicture = 830;
 
 bool named(const std::string& name) { return name.size() >= 2; }
 
-int32_t peopleInUse() { return std::clamp(game.PeopleCount, 0, kMaxPeople); }
-
-// The colour a text of the form "&H" and hexadecimal digits stands for; white
-// for any other text.
-std::uint32_t colourOfText(const std::string& text) {
-  if (text.size() > 2 && text.compare(0, 2, "&H") == 0) {
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text.c_str() + 2, &end, 16);
-    if (end && *end == '\0' && value <= 0xFFFFFF) return static_cast<std::uint32_t>(value);
-  }
+// Where the colour dialog starts: the regime's colour when its text is an
+// "&H" colour, as the editor writes them; white for any other text (a new
+// game's "0", a cleared regime's "").
+std::uint32_t pickerStart(int32_t regime) {
+  const std::string& text = game.RegimeTextColour[regime];
+  if (text.size() > 2 && text.starts_with("&H")) return regimeTextColourCode(regime);
   return 0xFFFFFF;
 }
 
@@ -198,7 +195,7 @@ void RegimesEditorRules::tx1_Click() {
   if (f11 < 1 || f11 > kMaxRegimes) return;
   std::uint32_t colour = 0;
   try {
-    colour = frontend().pickColour(colourOfText(game.RegimeTextColour[f11]));
+    colour = frontend().pickColour(pickerStart(f11));
   } catch (const PlatformError&) {
     frontend().message("Color pick cancelled");
     return;
@@ -208,8 +205,8 @@ void RegimesEditorRules::tx1_Click() {
 }
 
 void RegimesEditorRules::Text5_Change(const std::string& text) {
-  Text5 = text;
-  if (f11 >= 1 && f11 <= kMaxRegimes) game.RegimeIntroText[f11] = text;
+  Text5 = storyText(text);
+  if (f11 >= 1 && f11 <= kMaxRegimes) game.RegimeIntroText[f11] = Text5;
 }
 
 void RegimesEditorRules::List1_Click(int row) {

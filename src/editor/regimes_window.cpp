@@ -76,7 +76,7 @@ Form11::Form11(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Text5 = new QPlainTextEdit(this);
   Text5->setGeometry(10, top + 30, 610, 150);
   connect(Text5, &QPlainTextEdit::textChanged, this,
-          [this, &rules] { rules.Text5_Change(multiLineGameText(Text5->toPlainText())); });
+          [this, &rules] { rules.Text5_Change(toGameText(Text5->toPlainText())); });
 
   const int px = 640;
   Label2 = editorLabel("Peoples:", this, {px, 12, 200, 22});

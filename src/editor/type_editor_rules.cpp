@@ -27,8 +27,6 @@ const std::array<std::array<const char*, 4>, 3> kClassCaptions{{
     {"Fig", "Trn", "Bom", "n/a"},
 }};
 
-int32_t peopleInUse() { return std::clamp(game.PeopleCount, 0, kMaxPeople); }
-
 void clearType(int32_t t) {
   game.TypeName[t].clear();
   game.TypeText[t].clear();
@@ -307,10 +305,7 @@ void TypeEditorRules::Command10_Click() { setPeopleFlag(true, Text4, 0); }
 void TypeEditorRules::Command12_Click() { setAllPeopleFlags(true); }
 
 void TypeEditorRules::Command6_Click() {
-  const int32_t units = std::clamp(game.UnitCount, 0, kMaxUnits);
-  for (int32_t u = 1; u <= units; ++u) {
-    if (game.UnitRegime[u] > 0) updateUnitStats(u);
-  }
+  updateAllUnitStats();
   if (game.SelX > 0 && game.SelY > 0) frontend().redrawInfoPanel(game.SelX, game.SelY);
   frontend().redrawMap();
 }

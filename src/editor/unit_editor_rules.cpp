@@ -19,8 +19,6 @@ constexpr const char* kRowLabels[] = {"INFTYPE", "INFQTY", "MOBTYPE", "MOBQTY",
 
 std::string typeName(int32_t type) { return isType(type) ? game.TypeName[type] : std::string(); }
 
-int32_t poolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
-
 bool isSHQ(int32_t u) { return game.UnitSHQSlot[u] > 0; }
 
 // The pool of an SHQ is its own regime's: the hex it stands on may have been
@@ -77,7 +75,7 @@ void UnitEditor::doshowcurrent() {
 
   List1.clear();
   if (const Pool pool = isSHQ(u) ? poolOf(u) : Pool{}) {
-    for (int32_t k = 1; k <= poolSlots(); ++k) {
+    for (int32_t k = 1; k <= poolSlotCount(); ++k) {
       const int32_t type = game.SHQPoolType[pool.regime][pool.slot][k];
       if (type > 0) List1.push_back(numberText(game.SHQPoolQty[pool.regime][pool.slot][k]) + "x" + typeName(type));
     }
@@ -105,7 +103,7 @@ void UnitEditor::Command2_Click(int typeRow) {
   } else if (const Pool pool = poolOf(u)) {
     auto& types = game.SHQPoolType[pool.regime][pool.slot];
     auto& qtys = game.SHQPoolQty[pool.regime][pool.slot];
-    const int32_t slots = poolSlots();
+    const int32_t slots = poolSlotCount();
     bool held = false;
     for (int32_t k = 1; k <= slots && !held; ++k) {
       if (types[k] != t) continue;

@@ -7,20 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "editor/editor_widgets.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form9::mainWindow;
-
-namespace {
-
-void fillList(QListWidget* list, const std::vector<std::string>& rows) {
-  list->clear();
-  for (const std::string& row : rows) list->addItem(fromGameText(row));
-}
-
-}  // namespace
 
 Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle(QStringLiteral("Current Unit"));
@@ -105,10 +97,9 @@ void Form9::doshowcurrent() {
     if (t1[row]) t1[row]->setText(fromGameText(rules.t1[row]));
   }
   Label5->setText(fromGameText(rules.Label5));
-  fillList(List1, rules.List1);
-  const int selected = List2->currentRow();
-  fillList(List2, rules.List2);
-  if (selected >= 0 && selected < List2->count()) List2->setCurrentRow(selected);
+  showRows(List1, rules.List1);
+  // The slot row stays chosen when its troops change.
+  showRows(List2, rules.List2, List2->currentRow());
 }
 
 void Form9::takeBoxes() {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-inline constexpr int kMaxSprites = 2100;  // sprite numbers 0..2100
+#include "state/game_state.h"
 
 class SpriteTable {
 public:

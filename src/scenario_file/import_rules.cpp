@@ -94,9 +94,7 @@ bool importRules(const std::filesystem::path& fileName) {
   file.reset();
   refillEngineVars(game, kImportRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
-  for (int32_t u = 1; u <= kMaxUnits; ++u) {
-    if (game.UnitRegime[u] > 0) updateUnitStats(u);
-  }
+  updateAllUnitStats();
   frontend().scenarioLoaded();
   return true;
 }

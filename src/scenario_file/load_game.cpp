@@ -46,9 +46,7 @@ bool loadGame(const std::filesystem::path& fileName) {
   staged.reset();
 
   if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
-  for (int32_t u = 1; u <= kMaxUnits; ++u) {
-    if (game.UnitRegime[u] > 0) updateUnitStats(u);
-  }
+  updateAllUnitStats();
   frontend().scenarioLoaded();
   return true;
 }

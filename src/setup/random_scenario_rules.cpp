@@ -102,8 +102,7 @@ void closeRandomScenario() {
   // The counters and THQ numbers that the first map drawing, or a load of the
   // saved game, would give the new units: a saved random game then loads
   // back to the very same file.
-  for (int32_t u = 1; u <= game.UnitCount; ++u)
-    if (game.UnitRegime[u] > 0) updateUnitStats(u);
+  updateAllUnitStats();
 }
 
 struct Settings {

@@ -3,6 +3,7 @@
 // rule asks here, so that one meaning of "a unit", "a regime" or "a hex" holds
 // everywhere.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "state/game_state.h"
@@ -20,6 +21,8 @@ inline bool isRegimeIndex(int32_t r) { return r >= 0 && r <= kMaxRegimeIndex; }
 inline int32_t regimeRow(int32_t r) { return isRegime(r) ? r : 0; }
 inline bool isOfficer(int32_t o) { return o >= 1 && o <= kMaxOfficers; }
 inline bool isPeople(int32_t p) { return p >= 1 && p <= kMaxPeople; }
+// The peoples in play are 1..peopleInUse().
+inline int32_t peopleInUse() { return std::clamp(game.PeopleCount, 0, kMaxPeople); }
 // A hex of the tables, 1..100 each way, whatever the map's size.
 inline bool isMapHex(int32_t x, int32_t y) { return x >= 1 && x <= kMaxMap && y >= 1 && y <= kMaxMap; }
 // A hex of the map in play.

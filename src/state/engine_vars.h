@@ -3,6 +3,7 @@
 // them by the names below, so that one search finds every use of a parameter.
 // The numbers are the ones the scenario file and the editor use.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "state/game_state.h"
@@ -188,6 +189,9 @@ inline int32_t engineVar(const GameState& g, Ev v) { return g.EngineVar[static_c
 inline int32_t engineVar(Ev v) { return engineVar(game, v); }
 inline void setEngineVar(GameState& g, Ev v, int32_t value) { g.EngineVar[static_cast<int>(v)] = value; }
 inline void setEngineVar(Ev v, int32_t value) { setEngineVar(game, v, value); }
+
+// The troop pool slots in use: the PoolSlots parameter kept within the pool tables.
+inline int32_t poolSlotCount() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
 
 // By number, for the scenario file and the editor, which hold every number
 // 1..1000 whether it has a name or not; 0 (and nothing written) outside.

@@ -25,6 +25,7 @@ inline constexpr int kMaxPeople = 20;
 inline constexpr int kMaxNames = 300;       // first and last names per people
 inline constexpr int kMaxOfficers = 2000;
 inline constexpr int kMaxPortraits = 200;
+inline constexpr int kMaxSprites = 2100;    // picture (sprite) numbers of the graphics set: 0..2100
 inline constexpr int kMaxResearch = 200;
 inline constexpr int kMaxEvents = 500;
 inline constexpr int kMaxEventData = 30;

@@ -52,7 +52,7 @@ int32_t getFreeSHQSlot() {
     const int32_t shq = game.RegimeSHQ[r][k];
     if (!isUnit(shq) || game.UnitRegime[shq] != r) game.RegimeSHQ[r][k] = 0;
   }
-  const int32_t poolSlots = std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots);
+  const int32_t poolSlots = poolSlotCount();
   for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
     if (game.RegimeSHQ[r][k] != 0) continue;
     for (int32_t t = 1; t <= poolSlots; ++t) {
@@ -165,6 +165,11 @@ void updateUnitStats(int32_t u) {
   } else {
     game.UnitTHQSlot[u] = 0;
   }
+}
+
+void updateAllUnitStats() {
+  for (int32_t u = 1; u <= kMaxUnits; ++u)
+    if (game.UnitRegime[u] > 0) updateUnitStats(u);
 }
 
 int32_t firstEmptySlot(int32_t x, int32_t y) {

@@ -38,6 +38,8 @@ void registerTHQ(int32_t unit);
 // Recomputes the unit's counter picture and THQ number. In the editing state
 // it leaves CurrentRegime at 0.
 void updateUnitStats(int32_t unit);
+// updateUnitStats for every unit of a regime.
+void updateAllUnitStats();
 
 // The stack of a hex: slots 1..3, filled from the bottom.
 

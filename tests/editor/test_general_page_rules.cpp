@@ -145,10 +145,10 @@ TEST_F(GeneralPageTest, TheStoryKeepsItsLinesInTheGamesForm) {
 
 TEST_F(GeneralPageTest, ThePictureBrowserStaysWithin1To2100) {
   page.Command10_Click();
-  EXPECT_EQ(page.shownPicture, 1) << "> right after opening shows slot 1";
+  EXPECT_EQ(page.temp8var, 1) << "> right after opening shows slot 1";
   EXPECT_EQ(page.Text29, " 1");
   page.Command9_Click();
-  EXPECT_EQ(page.shownPicture, 1) << "< stays at 1";
+  EXPECT_EQ(page.temp8var, 1) << "< stays at 1";
   const struct {
     const char* typed;
     int32_t slot;
@@ -157,12 +157,12 @@ TEST_F(GeneralPageTest, ThePictureBrowserStaysWithin1To2100) {
   for (const auto& c : cases) {
     page.Text29 = c.typed;
     page.Command8_Click();
-    EXPECT_EQ(page.shownPicture, c.slot) << c.typed;
+    EXPECT_EQ(page.temp8var, c.slot) << c.typed;
     EXPECT_EQ(page.Label36, c.label) << c.typed;
     EXPECT_EQ(page.Text29, c.typed) << "the box is not rewritten";
   }
   page.Command10_Click();
-  EXPECT_EQ(page.shownPicture, 2) << "> follows the last shown";
+  EXPECT_EQ(page.temp8var, 2) << "> follows the last shown";
 }
 
 }  // namespace

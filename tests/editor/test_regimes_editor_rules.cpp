@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,40 @@ TEST_F(RegimesEditorTest, TheIntroTextFollowsEveryChange) {
   rules().Command1_Click();
   EXPECT_EQ(rules().Text5, "Once upon");
   EXPECT_EQ(game.RegimeIntroText[2], "Second");
+  // The box's line feeds are kept as the game's CR LF.
+  rules().Text5_Change("Once\nupon\r\na time");
+  EXPECT_EQ(game.RegimeIntroText[1], "Once\r\nupon\r\na time");
+}
+
+// Records the colour each colour dialog starts on.
+class StartColourFrontend : public ScriptedFrontend {
+public:
+  std::uint32_t pickColour(std::uint32_t initial) override {
+    starts.push_back(initial);
+    return ScriptedFrontend::pickColour(initial);
+  }
+  std::vector<std::uint32_t> starts;
+};
+
+TEST(RegimesEditorColour, TheDialogStartsOnTheRegimesColour) {
+  resetUnitTestGame(10, 10);
+  game.EditMode = 1;
+  regimesEditor() = RegimesEditorRules{};
+  StartColourFrontend ui;
+  regimesEditor().doregimes();
+  const struct {
+    const char* stored;
+    std::uint32_t start;
+  } cases[] = {{"&Hffffff", 0xFFFFFF}, {"&H123456", 0x123456}, {"&HFF", 0x0000FF},
+               {"0", 0xFFFFFF},        {"", 0xFFFFFF},         {"16777215", 0xFFFFFF}};
+  for (const auto& c : cases) {
+    game.RegimeTextColour[1] = c.stored;
+    ui.colourAnswers = {std::nullopt};
+    regimesEditor().tx1_Click();
+    ASSERT_FALSE(ui.starts.empty());
+    EXPECT_EQ(ui.starts.back(), c.start) << c.stored;
+    EXPECT_EQ(game.RegimeTextColour[1], c.stored) << "a cancel keeps the text";
+  }
 }
 
 TEST_F(RegimesEditorTest, NamingPeoples) {
