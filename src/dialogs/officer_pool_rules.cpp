@@ -1,8 +1,6 @@
 #include "dialogs/officer_pool_rules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -34,15 +32,6 @@ int32_t unitOfficer(int32_t u) {
 int32_t points() { return game.RegimePP[regimeRow(game.CurrentRegime)]; }
 
 std::string pointsLabel() { return "(" + plainNumberText(points()) + "pp available)"; }
-
-// A typed number made whole; nothing when it is beyond 32 bits, since the
-// field would only hold a clipped value.
-std::optional<int32_t> typedWholeNumber(const std::string& answer) {
-  const double value = leadingNumber(answer);
-  const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return roundHalfEven(value);
-}
 
 }  // namespace
 

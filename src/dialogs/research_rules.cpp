@@ -1,8 +1,6 @@
 #include "dialogs/research_rules.h"
 
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -58,14 +56,6 @@ std::optional<int32_t> typedField(const std::string& answer) {
   const double n = leadingNumber(answer);
   if (n < 1 || n > kMaxResearch) return std::nullopt;
   return roundHalfEven(n);
-}
-
-// A typed number made whole; nothing when it is beyond 32 bits.
-std::optional<int32_t> typedWholeNumber(const std::string& answer) {
-  const double value = leadingNumber(answer);
-  const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return roundHalfEven(value);
 }
 
 // A prerequisite is a field of the table or 0 for none.
