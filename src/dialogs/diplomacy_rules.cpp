@@ -5,6 +5,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/editing_owner.h"
 #include "state/game_state.h"
 
 namespace {
@@ -12,12 +13,6 @@ namespace {
 // A cancelled box reads as an empty text: 0.
 std::optional<int32_t> typedAnswer(const std::optional<std::string>& answer) {
   return typedWholeNumber(answer.value_or(std::string{}));
-}
-
-int32_t ownerOfSelection() {
-  if (!onMap(game.SelX, game.SelY)) return 0;
-  const int32_t owner = game.HexOwner[game.SelX][game.SelY];
-  return isRegime(owner) ? owner : 0;
 }
 
 }  // namespace

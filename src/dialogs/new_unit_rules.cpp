@@ -44,10 +44,8 @@ bool newUnitPlaceAllowed(NewUnitKind kind, int32_t x, int32_t y) {
 }
 
 bool NewUnitRules::NewCommand() {
-  if (game.EditMode == 1) {
-    game.CurrentRegime = ownerOfSelection();
-    if (game.CurrentRegime == 0) return false;
-  }
+  EditingOwner owner;
+  if (game.EditMode == 1 && game.CurrentRegime == 0) return false;
   const int32_t points = game.RegimePP[regimeRow(game.CurrentRegime)];
   for (int k = 0; k < kNewUnitKinds; ++k) {
     const auto kind = static_cast<NewUnitKind>(k);
@@ -56,7 +54,6 @@ bool NewUnitRules::NewCommand() {
     buttons[k].enabled = (points >= price || game.EditMode == 1) &&
                          newUnitPlaceAllowed(kind, game.SelX, game.SelY);
   }
-  if (game.EditMode == 1) game.CurrentRegime = 0;
   return true;
 }
 
