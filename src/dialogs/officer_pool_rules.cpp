@@ -10,19 +10,13 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
+#include "state/unit_slots.h"
 
 namespace {
 
 const std::string kPortraitPrompt = "Give correct existing number btwn min 1- max200";
 
 bool editing() { return game.EditMode == 1; }
-
-int32_t selectedUnit() {
-  const int32_t x = game.SelX, y = game.SelY, slot = game.SelSlot;
-  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
 
 int32_t unitOfficer(int32_t u) {
   const int32_t o = isUnit(u) ? game.UnitOfficer[u] : 0;

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -83,9 +84,8 @@ void ResearchRules::doRes() {
     Label7 = "(" + plainNumberText(game.RegimePP[regime()]) + "pp available)";
     editingButtonsShown = false;
   } else {
-    const int32_t x = game.SelX, y = game.SelY, slot = game.SelSlot;
-    const int32_t u = isMapHex(x, y) && slot >= 1 && slot <= kStackSlots ? game.HexUnit[x][y][slot] : 0;
-    game.CurrentRegime = isUnit(u) ? regimeRow(game.UnitRegime[u]) : 0;
+    const int32_t u = selectedUnit();
+    game.CurrentRegime = u != 0 ? regimeRow(game.UnitRegime[u]) : 0;
     editingButtonsShown = true;
   }
   List1.clear();
