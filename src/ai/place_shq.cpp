@@ -10,7 +10,7 @@
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
 #include "ai/organisation_steps.h"
-#include "dialogs/new_unit_rules.h"
+#include "state/make_units.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"

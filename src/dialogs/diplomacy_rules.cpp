@@ -1,29 +1,18 @@
 #include "dialogs/diplomacy_rules.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
+#include "state/editing_owner.h"
 #include "state/game_state.h"
 
 namespace {
 
-// A typed number the tables can hold, made whole; nothing when it is beyond
-// 32 bits, since the tables would only hold a clipped value.
-std::optional<int32_t> typedWholeNumber(const std::optional<std::string>& answer) {
-  const double value = leadingNumber(answer.value_or(std::string{}));
-  const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return roundHalfEven(value);
-}
-
-int32_t ownerOfSelection() {
-  if (!onMap(game.SelX, game.SelY)) return 0;
-  const int32_t owner = game.HexOwner[game.SelX][game.SelY];
-  return isRegime(owner) ? owner : 0;
+// A cancelled box reads as an empty text: 0.
+std::optional<int32_t> typedAnswer(const std::optional<std::string>& answer) {
+  return typedWholeNumber(answer.value_or(std::string{}));
 }
 
 }  // namespace
@@ -78,8 +67,8 @@ void DiplomacyRules::Command2_Click(int index) {
     game.RegimeRelationTurn[a][o] = game.Turn;
     game.RegimeRelationTurn[o][a] = game.Turn;
   } else {
-    const std::optional<int32_t> relation = typedWholeNumber(frontend().inputBox("Current relation 0=war, 1=peace ?"));
-    const std::optional<int32_t> cost = typedWholeNumber(frontend().inputBox("Change Cost in PP?"));
+    const std::optional<int32_t> relation = typedAnswer(frontend().inputBox("Current relation 0=war, 1=peace ?"));
+    const std::optional<int32_t> cost = typedAnswer(frontend().inputBox("Change Cost in PP?"));
     // A number the tables cannot hold changes nothing rather than a clipped value.
     if (relation && cost) {
       game.RegimeRelation[a][o] = *relation;

@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form6::mainWindow;
 
 namespace {
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
+QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+  QLabel* label = plainLabel(text, parent);
   label->setWordWrap(true);
   return label;
 }
@@ -33,22 +33,22 @@ void fillList(QListWidget* list, const std::vector<std::string>& rows) {
 
 Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("New Turn");
-  Label7 = plainLabel("Label7", this);
+  Label7 = wrappedLabel("Label7", this);
   QFont title = Label7->font();
   title.setBold(true);
   title.setPointSize(title.pointSize() + 4);
   Label7->setFont(title);
-  Label3 = plainLabel("Label3", this);
-  Label6 = plainLabel("Start briefing:", this);
+  Label3 = wrappedLabel("Label3", this);
+  Label6 = wrappedLabel("Start briefing:", this);
   Text2 = new QPlainTextEdit("Text2", this);
   Text2->setReadOnly(true);
-  Label2 = plainLabel("FORMATION LOSSES + NEWS:", this);
+  Label2 = wrappedLabel("FORMATION LOSSES + NEWS:", this);
   List1 = new QListWidget(this);
-  Label4 = plainLabel("LOSSES:", this);
+  Label4 = wrappedLabel("LOSSES:", this);
   List2 = new QListWidget(this);
-  Label5 = plainLabel("CASUALTIES INFLICTED:", this);
+  Label5 = wrappedLabel("CASUALTIES INFLICTED:", this);
   List3 = new QListWidget(this);
-  Label1 = plainLabel("Password:", this);
+  Label1 = wrappedLabel("Password:", this);
   Text1 = new QLineEdit(this);
   // Another player may be looking at the same screen.
   Text1->setEchoMode(QLineEdit::Password);

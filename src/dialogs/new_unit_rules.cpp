@@ -10,14 +10,12 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
-#include "state/officers.h"
 #include "state/unit_slots.h"
 
 namespace {
 
 inline constexpr std::size_t kMaxSHQNameLength = 16;
 inline constexpr std::size_t kMinSHQNameLength = 2;
-inline constexpr int32_t kSHQCounter = 240;
 
 constexpr std::array<const char*, kNewUnitKinds> kLabels = {"Land Formation = ", "Navy Fleet = ", "Air Wing = ",
                                                             "THQ = ", "SHQ = "};
@@ -45,51 +43,9 @@ bool newUnitPlaceAllowed(NewUnitKind kind, int32_t x, int32_t y) {
   return true;
 }
 
-void placeNewSHQ(int32_t u, int32_t k, int32_t x, int32_t y, int32_t slot, const std::string& name) {
-  const int32_t r = game.CurrentRegime;
-  game.HexUnit[x][y][slot] = u;
-  game.UnitName[u] = name;
-  game.UnitRegime[u] = r;
-  game.UnitSprite[u] = game.RegimeBaseHexSprite[r] + kSHQCounter;
-  game.UnitSHQSlot[u] = k;
-  game.UnitIsTHQ[u] = 0;
-  game.UnitMP[u] = 0;
-  game.UnitReadiness[u] = 0;
-  game.UnitXP[u] = 0;
-  game.UnitInfType[u] = 0;
-  game.UnitInfQty[u] = 0;
-  game.UnitMobType[u] = 0;
-  game.UnitMobQty[u] = 0;
-  game.UnitArtType[u] = 0;
-  game.UnitArtQty[u] = 0;
-  game.UnitArmType[u] = 0;
-  game.UnitArmQty[u] = 0;
-  game.UnitTheater[u] = kLand;
-  // A reused record must not keep the supply, links or fronts of the unit
-  // that held it before.
-  game.UnitSupply[u] = 0;
-  game.UnitSupplyPoints[u] = 0;
-  game.UnitSupplyNeedTotal[u] = 0;
-  game.UnitDisruption[u] = 0;
-  game.UnitHQ[u] = 0;
-  game.UnitTHQSlot[u] = 0;
-  game.UnitCargo[u] = 0;
-  game.UnitAttackX[u] = 0;
-  game.UnitAttackY[u] = 0;
-  game.UnitFront[u] = 0;
-  game.UnitFrontOwnArea[u] = 0;
-  game.UnitFrontEnemyArea[u] = 0;
-  game.UnitAiIdleAir[u] = 0;
-  game.UnitOfficer[u] = 0;
-  makeOfficer(u);
-  game.RegimeSHQ[r][k] = u;
-}
-
 bool NewUnitRules::NewCommand() {
-  if (game.EditMode == 1) {
-    game.CurrentRegime = ownerOfSelection();
-    if (game.CurrentRegime == 0) return false;
-  }
+  EditingOwner owner;
+  if (game.EditMode == 1 && game.CurrentRegime == 0) return false;
   const int32_t points = game.RegimePP[regimeRow(game.CurrentRegime)];
   for (int k = 0; k < kNewUnitKinds; ++k) {
     const auto kind = static_cast<NewUnitKind>(k);
@@ -98,7 +54,6 @@ bool NewUnitRules::NewCommand() {
     buttons[k].enabled = (points >= price || game.EditMode == 1) &&
                          newUnitPlaceAllowed(kind, game.SelX, game.SelY);
   }
-  if (game.EditMode == 1) game.CurrentRegime = 0;
   return true;
 }
 

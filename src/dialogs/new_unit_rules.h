@@ -20,12 +20,6 @@ int32_t newUnitPrice(NewUnitKind kind);
 // anywhere.
 bool newUnitPlaceAllowed(NewUnitKind kind, int32_t x, int32_t y);
 
-// Founds a strategic headquarters of CurrentRegime named `name` in stack
-// `slot` of hex (x, y), in unit record u and SHQ slot k (both free, as
-// getFreeUnit and getFreeSHQSlot found them): a clean record with no troops,
-// experience, readiness or movement, and a new officer. Charges nothing.
-void placeNewSHQ(int32_t u, int32_t k, int32_t x, int32_t y, int32_t slot, const std::string& name);
-
 struct NewUnitButton {
   std::string caption;
   bool enabled = false;

@@ -1,8 +1,6 @@
 #include "dialogs/officer_pool_rules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -12,19 +10,13 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
+#include "state/unit_slots.h"
 
 namespace {
 
 const std::string kPortraitPrompt = "Give correct existing number btwn min 1- max200";
 
 bool editing() { return game.EditMode == 1; }
-
-int32_t selectedUnit() {
-  const int32_t x = game.SelX, y = game.SelY, slot = game.SelSlot;
-  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
 
 int32_t unitOfficer(int32_t u) {
   const int32_t o = isUnit(u) ? game.UnitOfficer[u] : 0;
@@ -34,15 +26,6 @@ int32_t unitOfficer(int32_t u) {
 int32_t points() { return game.RegimePP[regimeRow(game.CurrentRegime)]; }
 
 std::string pointsLabel() { return "(" + plainNumberText(points()) + "pp available)"; }
-
-// A typed number made whole; nothing when it is beyond 32 bits, since the
-// field would only hold a clipped value.
-std::optional<int32_t> typedWholeNumber(const std::string& answer) {
-  const double value = leadingNumber(answer);
-  const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return roundHalfEven(value);
-}
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "dialogs/research_rules.h"
 
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -60,14 +59,6 @@ std::optional<int32_t> typedField(const std::string& answer) {
   return roundHalfEven(n);
 }
 
-// A typed number made whole; nothing when it is beyond 32 bits.
-std::optional<int32_t> typedWholeNumber(const std::string& answer) {
-  const double value = leadingNumber(answer);
-  const double whole = std::nearbyint(value);
-  if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return roundHalfEven(value);
-}
-
 // A prerequisite is a field of the table or 0 for none.
 std::optional<int32_t> typedPrerequisite(const std::string& answer) {
   const std::optional<int32_t> need = typedWholeNumber(answer);
@@ -93,9 +84,8 @@ void ResearchRules::doRes() {
     Label7 = "(" + plainNumberText(game.RegimePP[regime()]) + "pp available)";
     editingButtonsShown = false;
   } else {
-    const int32_t x = game.SelX, y = game.SelY, slot = game.SelSlot;
-    const int32_t u = isMapHex(x, y) && slot >= 1 && slot <= kStackSlots ? game.HexUnit[x][y][slot] : 0;
-    game.CurrentRegime = isUnit(u) ? regimeRow(game.UnitRegime[u]) : 0;
+    const int32_t u = selectedUnit();
+    game.CurrentRegime = u != 0 ? regimeRow(game.UnitRegime[u]) : 0;
     editingButtonsShown = true;
   }
   List1.clear();

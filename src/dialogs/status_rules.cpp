@@ -8,6 +8,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "turn/town_yield.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ const std::string& unitName(int32_t u) { return game.UnitName[isUnit(u) ? u : 0]
 const std::string& typeName(int32_t t) { return game.TypeName[isType(t) ? t : 0]; }
 
 int32_t shqInSlot(int32_t slot) { return game.RegimeSHQ[regime()][slot]; }
-
-// A divider that the editor or a file set to 0 or below adds nothing, rather
-// than dividing by it.
-double dividedBy(double value, int32_t divider) { return divider <= 0 ? 0.0 : value / divider; }
 
 // Units of the regime directly under headquarters hq, by unit number.
 template <class F>
@@ -46,10 +43,10 @@ std::string productionLine(int32_t x, int32_t y) {
   const int32_t k = game.HexProdSetting[x][y];
   const std::string& n = game.HexName[x][y];
   if (k == 0)
-    return n + " produces " + plainNumberText(floorToInt(dividedBy(p, engineVar(Ev::PopPerPoliticalPoint)))) +
+    return n + " produces " + plainNumberText(floorToInt(townPoliticalYield(p))) +
            " Political Point(s)";
   if (k == -1) {
-    const double supply = dividedBy(p, engineVar(Ev::PopulationDivider));
+    const double supply = townSupplyYield(p);
     return n + " produces " +
            plainNumberText(floorToInt(supply * engineVar(Ev::SupplyProductionMultiplier) - supply)) +
            " Extra Supply Points";
@@ -61,8 +58,7 @@ std::string productionLine(int32_t x, int32_t y) {
 
 // A town's supply to its headquarters, worked as the turn works it.
 int64_t townSupplyPoints(int32_t x, int32_t y) {
-  int64_t points = floorToInt(dividedBy(game.HexPopulation[x][y] / 100.0 * (100 - game.HexDamage[x][y]),
-                                        engineVar(Ev::PopulationDivider)));
+  int64_t points = floorToInt(townSupplyYield(game.HexPopulation[x][y] / 100.0 * (100 - game.HexDamage[x][y])));
   if (game.HexProdSetting[x][y] == -1) points = saturatingMul(points, engineVar(Ev::SupplyProductionMultiplier));
   return points;
 }

@@ -12,6 +12,7 @@
 #include "dialogs/urban_production_rules.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form4::mainWindow;
@@ -20,9 +21,8 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QLabel* plainLabel(const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
+QLabel* placedLabel(const QString& text, QWidget* parent, const QRect& place) {
+  QLabel* label = plainLabel(text, parent);
   label->setGeometry(place);
   return label;
 }
@@ -47,27 +47,27 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Urban Production");
 
   // The town and what it does now.
-  l1 = plainLabel("TOWN:", this, QRect(20, 14, 60, 20));
-  l1b = plainLabel("Townname", this, QRect(85, 14, 500, 20));
-  l2 = plainLabel("PROD:", this, QRect(20, 36, 60, 20));
-  l2b = plainLabel("Current Production", this, QRect(85, 36, 500, 20));
-  l3 = plainLabel("SHQ:", this, QRect(20, 58, 60, 20));
-  l3b = plainLabel("Current Production", this, QRect(85, 58, 500, 20));
+  l1 = placedLabel("TOWN:", this, QRect(20, 14, 60, 20));
+  l1b = placedLabel("Townname", this, QRect(85, 14, 500, 20));
+  l2 = placedLabel("PROD:", this, QRect(20, 36, 60, 20));
+  l2b = placedLabel("Current Production", this, QRect(85, 36, 500, 20));
+  l3 = placedLabel("SHQ:", this, QRect(20, 58, 60, 20));
+  l3b = placedLabel("Current Production", this, QRect(85, 58, 500, 20));
 
   // Production on the left.
   Command1 = button("Change Production to selection", this, QRect(20, 90, 230, 30));
   Command5 = button("Produce PP instead", this, QRect(258, 90, 160, 30));
   Command6 = button("Produce Supply", this, QRect(426, 90, 150, 30));
-  Label3 = plainLabel("Production options:", this, QRect(20, 128, 300, 20));
+  Label3 = placedLabel("Production options:", this, QRect(20, 128, 300, 20));
   List1 = new QListWidget(this);
   // Rows line the costs up under each other.
   List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   List1->setGeometry(20, 150, 5535 / kTwipsPerPixel, 2760 / kTwipsPerPixel);
   Command4 = button("Show Info on selected unit type", this, QRect(20, 342, 260, 30));
-  l4 = plainLabel("Selected:", this, QRect(400, 150, 190, 20));
-  l4b = plainLabel("", this, QRect(400, 172, 190, 20));
-  l5 = plainLabel("Estimated production:", this, QRect(400, 210, 190, 20));
-  l5b = plainLabel("", this, QRect(400, 232, 190, 20));
+  l4 = placedLabel("Selected:", this, QRect(400, 150, 190, 20));
+  l4b = placedLabel("", this, QRect(400, 172, 190, 20));
+  l5 = placedLabel("Estimated production:", this, QRect(400, 210, 190, 20));
+  l5b = placedLabel("", this, QRect(400, 232, 190, 20));
 
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::VLine);
@@ -76,11 +76,11 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   // Delivery on the right.
   Command2 = button("Change delivery to selected SHQ", this, QRect(625, 90, 260, 30));
-  Label4 = plainLabel("Strategic HQ: options:", this, QRect(625, 128, 300, 20));
+  Label4 = placedLabel("Strategic HQ: options:", this, QRect(625, 128, 300, 20));
   List2 = new QListWidget(this);
   List2->setGeometry(625, 150, 3315 / kTwipsPerPixel, 2790 / kTwipsPerPixel);
-  l6 = plainLabel("Selected:", this, QRect(625, 342, 70, 20));
-  l6b = plainLabel("", this, QRect(700, 342, 230, 20));
+  l6 = placedLabel("Selected:", this, QRect(625, 342, 70, 20));
+  l6b = placedLabel("", this, QRect(700, 342, 230, 20));
   Command3 = button("OK", this, QRect(820, 395, 120, 36));
 
   setFixedSize(14400 / kTwipsPerPixel, 6765 / kTwipsPerPixel);

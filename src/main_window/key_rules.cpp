@@ -84,11 +84,10 @@ void switchSound() {
 
 void setTurnFromAnswer(const std::optional<std::string>& answer) {
   if (!answer) return;
-  const double value = leadingNumber(*answer);
-  const double whole = std::nearbyint(value);
+  const std::optional<int32_t> turn = typedWholeNumber(*answer);
   // Turn 0 means no game, so the next "Next turn" would find none.
-  if (whole < 1 || whole > std::numeric_limits<int32_t>::max()) return;
-  game.Turn = roundHalfEven(value);
+  if (!turn || *turn < 1) return;
+  game.Turn = *turn;
 }
 
 void forEachPendingOrder(const std::function<void()>& execute) {

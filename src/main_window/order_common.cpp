@@ -5,13 +5,6 @@
 #include "state/game_state.h"
 #include "state/sounds.h"
 
-int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
-  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return 0;
-  const int32_t u = game.HexUnit[x][y][slot];
-  return isUnit(u) ? u : 0;
-}
-
-int32_t selectedUnit() { return stackUnit(game.SelX, game.SelY, game.SelSlot); }
 int32_t orderingUnit() { return stackUnit(game.OrderHexX, game.OrderHexY, game.OrderHexSlot); }
 
 bool anyOrderPending() {

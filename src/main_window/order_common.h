@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-// The unit in a stack slot, 0 for an empty slot or a position off the tables.
-int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
-int32_t selectedUnit();
+#include "state/unit_slots.h"
+
+// The unit the pending order was given to (OrderHexX, OrderHexY, OrderHexSlot), or 0.
 int32_t orderingUnit();
 
 // A move, change of command, transfer, attack, airlift, load, entrenchment,

@@ -91,6 +91,14 @@ double leadingNumber(std::string_view text) {
 
 int leadingWholeNumber(std::string_view text) { return roundHalfEven(leadingNumber(text)); }
 
+std::optional<std::int32_t> typedWholeNumber(std::string_view text) {
+  const double value = leadingNumber(text);
+  const double whole = std::nearbyint(value);
+  if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return roundHalfEven(value);
+}
+
 std::string numberText(std::int64_t value) {
   return value < 0 ? plainNumberText(value) : " " + plainNumberText(value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ inline constexpr double kLeadingNumberLimit = 1e15;
 
 // The typed number made whole, as most boxes store it.
 int leadingWholeNumber(std::string_view text);
+
+// The typed number made whole as leadingWholeNumber makes it; nothing when it
+// lies beyond 32 bits, for fields that should refuse a value rather than keep
+// a clipped one.
+std::optional<std::int32_t> typedWholeNumber(std::string_view text);
 
 // The game's usual number text: a blank before a value that is not negative,
 // a minus sign before one that is (" 5", "-5").

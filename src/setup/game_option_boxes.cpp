@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "platform/qt/game_text.h"
 #include "platform/qt/plain_widgets.h"
@@ -77,4 +78,10 @@ void showRegimeRow(const RegimeRowBoxes& row, const StartGameRow& rules) {
   row.l1->setVisible(rules.visible);
   row.c1->setVisible(rules.visible);
   row.t1->setVisible(rules.visible);
+}
+
+void fillRegimeRow(const RegimeRowBoxes& row, const StartGameRow& rules) {
+  row.l1->setText(fromGameText(rules.l1));
+  const QSignalBlocker quiet(row.t1);
+  row.t1->setText(fromGameText(rules.t1));
 }

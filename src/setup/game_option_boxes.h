@@ -40,3 +40,6 @@ RegimeRowBoxes makeRegimeRow(QWidget* parent, QGridLayout* grid, int i, const QS
 // The boxes and rows as the rules hold them, without counting as clicks.
 void showGameOptions(const GameOptionBoxes& boxes, const StartGameRules& rules);
 void showRegimeRow(const RegimeRowBoxes& row, const StartGameRow& rules);
+// The row's name and text as the rules filled them; setting the text does not
+// count as the player's typing.
+void fillRegimeRow(const RegimeRowBoxes& row, const StartGameRow& rules);

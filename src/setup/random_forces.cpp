@@ -5,7 +5,6 @@
 #include "setup/random_phases.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
-#include "state/officers.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -29,23 +28,8 @@ void claimHex(int32_t regime, int32_t x, int32_t y) {
   game.HexOwner[x][y] = regime;
 }
 
-void makeSHQ(int32_t regime, int32_t unit, int32_t slot, int32_t x, int32_t y) {
-  game.HexUnit[x][y][firstEmptySlot(x, y)] = unit;
-  game.UnitRegime[unit] = regime;
-  game.UnitName[unit] = ("SHQ " + game.HexName[x][y]).substr(0, kMaxSHQNameLength);
-  game.UnitSprite[unit] = game.RegimeBaseHexSprite[regime] + 240;
-  game.UnitSHQSlot[unit] = slot;
-  game.UnitIsTHQ[unit] = 0;
-  game.UnitMP[unit] = 0;
-  game.UnitReadiness[unit] = 0;
-  game.UnitXP[unit] = 0;
-  game.UnitInfType[unit] = game.UnitInfQty[unit] = 0;
-  game.UnitMobType[unit] = game.UnitMobQty[unit] = 0;
-  game.UnitArtType[unit] = game.UnitArtQty[unit] = 0;
-  game.UnitArmType[unit] = game.UnitArmQty[unit] = 0;
-  game.UnitTheater[unit] = kLand;
-  makeOfficer(unit);
-  game.RegimeSHQ[regime][slot] = unit;
+void makeSHQ(int32_t unit, int32_t slot, int32_t x, int32_t y) {
+  placeNewSHQ(unit, slot, x, y, firstEmptySlot(x, y), ("SHQ " + game.HexName[x][y]).substr(0, kMaxSHQNameLength));
   game.HexSupplySHQ[x][y] = unit;
   game.HexProdSetting[x][y] = 1;
 }
@@ -64,7 +48,7 @@ bool giveStartingForces(int32_t regime, int32_t x, int32_t y) {
     game.CurrentRegime = 0;
     return false;
   }
-  makeSHQ(regime, shq, slot, x, y);
+  makeSHQ(shq, slot, x, y);
 
   game.SelX = x + 1;
   claimHex(regime, x + 1, y);

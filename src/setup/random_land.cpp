@@ -9,13 +9,6 @@
 
 namespace {
 
-// Only the inner area is ever grown, so the outer ring of the map stays sea.
-template <typename Visit>
-void forInnerArea(Visit visit) {
-  for (int32_t x = 2; x <= game.MapWidth - 1; ++x)
-    for (int32_t y = 2; y <= game.MapHeight - 1; ++y) visit(x, y);
-}
-
 void growIsland(int32_t waves) {
   const double plains = 0.2 * rnd() + 0.2;
   const double mountains = 0.1 * rnd() + 0.05;

@@ -26,6 +26,14 @@ private:
   std::array<bool, kCount + 1> used_{};
 };
 
+// Every hex but the map's outer ring, x outer, y inner: only the inner area is
+// ever grown or given towns, so the outer ring stays sea.
+template <typename Visit>
+inline void forInnerArea(Visit visit) {
+  for (int32_t x = 2; x <= game.MapWidth - 1; ++x)
+    for (int32_t y = 2; y <= game.MapHeight - 1; ++y) visit(x, y);
+}
+
 // Islands and growth waves of a map size and land share.
 int32_t islandCount(double mapSize, double landShare);
 int32_t waveCount(double mapSize, double landShare);

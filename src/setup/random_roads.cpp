@@ -145,21 +145,11 @@ bool searchRoad(HexXY from, HexXY to) {
 
 void makeRandomRoads() {
   const TownAreas areas = divideIntoAreas();
-  std::vector<bool> searched(static_cast<std::size_t>((TownAreas::kMax + 1) * (TownAreas::kMax + 1)), false);
-  auto mark = [&](int32_t i, int32_t j) {
-    searched[static_cast<std::size_t>(i * (TownAreas::kMax + 1) + j)] = true;
-  };
-  auto isSearched = [&](int32_t i, int32_t j) {
-    return searched[static_cast<std::size_t>(i * (TownAreas::kMax + 1) + j)];
-  };
-
   RoadOverlay overlay;
+  // Touching is mutual, so each pair is searched once, from its lower area.
   for (int32_t i = 1; i <= areas.count; ++i) {
-    for (int32_t j = 1; j <= areas.count; ++j) {
-      if (j == i || !areas.adjLand[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] || isSearched(i, j))
-        continue;
-      mark(i, j);
-      mark(j, i);
+    for (int32_t j = i + 1; j <= areas.count; ++j) {
+      if (!areas.adjLand[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) continue;
       const HexXY from = areas.town[static_cast<std::size_t>(i)];
       const HexXY to = areas.town[static_cast<std::size_t>(j)];
       if (!searchRoad(from, to, overlay)) continue;

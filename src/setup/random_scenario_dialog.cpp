@@ -94,8 +94,6 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   connect(Command2, &QPushButton::clicked, this, [this] { rules.Command2_Click(); });
 }
 
-void Form18::dotempregs() { ::dotempregs(); }
-
 void Form18::showRules() {
   showGameOptions({Label1, Label4, Check1, Check6, Check2, Check3, Check4, nullptr}, rules.options);
   for (std::size_t k = 0; k < l1.size(); ++k) showRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
@@ -117,11 +115,7 @@ bool Form18::dostartgame() {
     return false;
   }
   rules.options.fill();
-  for (std::size_t k = 0; k < l1.size(); ++k) {
-    l1[k]->setText(fromGameText(rules.options.rows[k].l1));
-    const QSignalBlocker quiet(t1[k]);
-    t1[k]->setText(fromGameText(rules.options.rows[k].t1));
-  }
+  for (std::size_t k = 0; k < l1.size(); ++k) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
   showRules();
   showOverMainWindow(*this, mainWindow);
   rules.form18key = false;

@@ -26,7 +26,6 @@ public:
   // regimes, and waits until a scenario has been generated (true) or the
   // player cancels (false; the game is then empty).
   bool dostartgame();
-  void dotempregs();
 
   // The main window, disabled while this window waits.
   static QPointer<QWidget> mainWindow;

@@ -1,8 +1,6 @@
 #include "setup/random_scenario_rules.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -42,14 +40,6 @@ int countNames(const Table<std::string, kMaxNames>& list) {
   int n = 0;
   for (int i = 1; i <= kMaxNames; ++i) n += list[i].size() >= 2 ? 1 : 0;
   return n;
-}
-
-// The override made whole; nothing when it lies outside 32 bits.
-std::optional<int32_t> readOverride(const std::string& text) {
-  const double rounded = std::nearbyint(leadingNumber(text));  // halves to the even neighbour
-  if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(rounded);
 }
 
 void resetAndSeed(int32_t seed) {
@@ -190,7 +180,7 @@ void cancelRandomScenario() {
 }
 
 RandomOutcome RandomScenarioRules::Command1_Click() {
-  const std::optional<int32_t> seed = readOverride(Text3);
+  const std::optional<int32_t> seed = typedWholeNumber(Text3);
   if (!seed) {
     frontend().message("Random Override must be a whole number between -2147483648 and 2147483647");
     return RandomOutcome::Refused;

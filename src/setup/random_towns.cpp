@@ -27,12 +27,6 @@ struct BestCandidate {
   }
 };
 
-template <typename Visit>
-void forInnerArea(Visit visit) {
-  for (int32_t x = 2; x <= game.MapWidth - 1; ++x)
-    for (int32_t y = 2; y <= game.MapHeight - 1; ++y) visit(x, y);
-}
-
 int32_t drawTownPopulation(int32_t base) { return floorToInt(rnd() * 20) * 100 + base; }
 
 void makeTown(HexXY at, int32_t population, int32_t people, int32_t owner, TownNames& names) {

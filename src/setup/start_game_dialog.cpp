@@ -72,12 +72,8 @@ bool Form13::dostartgame() {
   if (mainWindow) mainWindow->setEnabled(false);
   rules.fill();
   Text1->setPlainText(fromGameText(rules.Text1));
-  for (std::size_t k = 0; k < l1.size(); ++k) {
-    if (!rules.rows[k].visible) continue;
-    l1[k]->setText(fromGameText(rules.rows[k].l1));
-    const QSignalBlocker quiet(t1[k]);
-    t1[k]->setText(fromGameText(rules.rows[k].t1));
-  }
+  for (std::size_t k = 0; k < l1.size(); ++k)
+    if (rules.rows[k].visible) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.rows[k]);
   showRules();
   showOverMainWindow(*this, mainWindow);
   rules.form13key = false;

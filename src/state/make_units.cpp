@@ -13,6 +13,7 @@
 
 namespace {
 inline constexpr std::size_t kMaxTHQNameLength = 16;
+inline constexpr int32_t kSHQCounter = 240;
 
 void placeInSelectedHex(int32_t u) {
   game.HexUnit[game.SelX][game.SelY][game.SelHexUnits + 1] = u;
@@ -52,6 +53,25 @@ void setNewUnitFields(int32_t u, int32_t isTHQ) {
 }
 
 }  // namespace
+
+void placeNewSHQ(int32_t u, int32_t k, int32_t x, int32_t y, int32_t slot, const std::string& name) {
+  const int32_t r = game.CurrentRegime;
+  game.HexUnit[x][y][slot] = u;
+  game.UnitName[u] = name;
+  game.UnitRegime[u] = r;
+  setNewUnitFields(u, 0);
+  // A headquarters begins with nothing of its own: no readiness, experience
+  // or disruption, whatever a new formation gets.
+  game.UnitSprite[u] = game.RegimeBaseHexSprite[r] + kSHQCounter;
+  game.UnitSHQSlot[u] = k;
+  game.UnitReadiness[u] = 0;
+  game.UnitXP[u] = 0;
+  game.UnitDisruption[u] = 0;
+  game.UnitAiIdleAir[u] = 0;
+  game.UnitTheater[u] = kLand;
+  makeOfficer(u);
+  game.RegimeSHQ[r][k] = u;
+}
 
 bool roomInSelectedHex() {
   const auto& stack = game.HexUnit[game.SelX][game.SelY];

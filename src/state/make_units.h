@@ -18,6 +18,13 @@ int32_t makeFormation(int32_t theater);
 // computer regime numbers it. Returns the unit, or 0.
 int32_t makeTHQ();
 
+// Founds a strategic headquarters of CurrentRegime named `name` in stack
+// `slot` of hex (x, y), in unit record u and SHQ slot k (both free, as
+// getFreeUnit and getFreeSHQSlot found them): a clean record with no troops,
+// experience, readiness, disruption or movement, and a new officer. Charges
+// nothing.
+void placeNewSHQ(int32_t u, int32_t k, int32_t x, int32_t y, int32_t slot, const std::string& name);
+
 // How many troops of a type the production points buy.
 int32_t calcTypeCount(int32_t type, int32_t points);
 

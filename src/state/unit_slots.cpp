@@ -179,6 +179,14 @@ int32_t firstEmptySlot(int32_t x, int32_t y) {
   return 0;
 }
 
+int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
+  if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return 0;
+  const int32_t u = game.HexUnit[x][y][slot];
+  return isUnit(u) ? u : 0;
+}
+
+int32_t selectedUnit() { return stackUnit(game.SelX, game.SelY, game.SelSlot); }
+
 void leaveStack(int32_t x, int32_t y, int32_t slot) {
   if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return;
   auto& stack = game.HexUnit[x][y];

@@ -47,6 +47,11 @@ void updateAllUnitStats();
 // the tables.
 int32_t firstEmptySlot(int32_t x, int32_t y);
 
+// The unit in a stack slot, 0 for an empty slot or a position off the tables.
+int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
+// The unit in the selected stack slot (SelX, SelY, SelSlot), or 0.
+int32_t selectedUnit();
+
 // Takes the unit in `slot` out of the hex's stack; the units above move down
 // one slot each.
 void leaveStack(int32_t x, int32_t y, int32_t slot);

@@ -14,16 +14,11 @@
 #include "dialogs/officer_pool_dialog.h"
 #include "dialogs/officer_pool_rules.h"
 #include "state/game_state.h"
+#include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
 namespace {
-
-QStringList rows(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
 
 class OfficerPoolWindowTest : public ::testing::Test {
 protected:

@@ -179,9 +179,10 @@ TEST_F(StatusTest, TheSupplyReportBalancesEachHeadquarters) {
                                      ""}));
 }
 
-// Dividers that a scenario set to 0 or below, and a type that costs nothing,
-// add nothing to the report instead of dividing by them.
-TEST_F(StatusTest, DividersOfZeroOrBelowCountAsNothing) {
+// A divider that a scenario set to 0, and a type that costs nothing, add
+// nothing to the report instead of dividing by them; a negative divider gives
+// the negative figures the turn gives.
+TEST_F(StatusTest, DividersOfZeroAddNothingAndNegativeOnesShowWhatTheTurnGives) {
   const int32_t free = addTestType({.typeClass = 1, .cost = 0});
   game.TypeName[free] = "Militia";
   const int32_t army = shq(1, 1, "Army");
@@ -189,17 +190,22 @@ TEST_F(StatusTest, DividersOfZeroOrBelowCountAsNothing) {
   town(1, 2, "Bhof", 900, -1, army);
   town(1, 3, "Chof", 900, free, army);
   reach(1, 1, 1, 1, 0);
-  for (int32_t divider : {0, -5}) {
-    setEngineVar(Ev::PopulationDivider, divider);
-    setEngineVar(Ev::PopPerPoliticalPoint, divider);
-    EXPECT_EQ(dostatusSupply(), (Lines{"CURRENT PRODUCTION:", "Ahof produces 0 Political Point(s)",
-                                       "Bhof produces 0 Extra Supply Points", "Chof produces 0x Militia", "",
-                                       "YOUR SUPPLY SYSTEM:", "", "SHQ: Army", "",
-                                       "IS SUPPLIED BY THE FOLLOWING TOWNS: ",
-                                       "... 0 SUPPLY POINTS by the town: Ahof(1,1)", "",
-                                       "HAS SUPPLIED THE FOLLOWING UNITS THIS TURN: ", "",
-                                       "SHQ INPUT = 0     SHQ OUTPUT = 0", "", ""}))
-        << divider;
+  setEngineVar(Ev::SupplyProductionMultiplier, 3);
+  struct Case {
+    int32_t divider;
+    std::string political, extra, supply, input;
+  };
+  for (const Case& c : {Case{0, "0", "0", "0", "0"}, Case{-5, "-180", "-360", "-180", "-180"}}) {
+    setEngineVar(Ev::PopulationDivider, c.divider);
+    setEngineVar(Ev::PopPerPoliticalPoint, c.divider);
+    EXPECT_EQ(dostatusSupply(),
+              (Lines{"CURRENT PRODUCTION:", "Ahof produces " + c.political + " Political Point(s)",
+                     "Bhof produces " + c.extra + " Extra Supply Points", "Chof produces 0x Militia", "",
+                     "YOUR SUPPLY SYSTEM:", "", "SHQ: Army", "", "IS SUPPLIED BY THE FOLLOWING TOWNS: ",
+                     "... " + c.supply + " SUPPLY POINTS by the town: Ahof(1,1)", "",
+                     "HAS SUPPLIED THE FOLLOWING UNITS THIS TURN: ", "",
+                     "SHQ INPUT = " + c.input + "     SHQ OUTPUT = 0", "", ""}))
+        << c.divider;
   }
 }
 

@@ -16,16 +16,11 @@
 #include "dialogs/urban_production_rules.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
 namespace {
-
-QStringList rows(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
 
 class ProductionWindowTest : public ::testing::Test {
 protected:

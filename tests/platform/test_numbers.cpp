@@ -117,6 +117,17 @@ TEST(Numbers, TypedWholeNumbersRoundHalfToEvenAndSaturate) {
   EXPECT_EQ(leadingWholeNumber("-" + std::string(50, '9')), kMin);
 }
 
+TEST(Numbers, TypedWholeNumbersBeyond32BitsAreRefused) {
+  EXPECT_EQ(typedWholeNumber("12.5"), 12);
+  EXPECT_EQ(typedWholeNumber("-2.5x"), -2);
+  EXPECT_EQ(typedWholeNumber(""), 0);
+  EXPECT_EQ(typedWholeNumber("2147483647.4"), kMax);
+  EXPECT_EQ(typedWholeNumber("-2147483648"), kMin);
+  EXPECT_EQ(typedWholeNumber("2147483647.5"), std::nullopt);
+  EXPECT_EQ(typedWholeNumber("-2147483649"), std::nullopt);
+  EXPECT_EQ(typedWholeNumber("3000000000"), std::nullopt);
+}
+
 TEST(Numbers, NumberTexts) {
   EXPECT_EQ(numberText(5), " 5");
   EXPECT_EQ(numberText(0), " 0");
