@@ -14,10 +14,10 @@
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/sort_list.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int32_t kNearHQ = 4;
 
 // Straight-line distance over columns and rows, not hex steps.
@@ -67,7 +67,7 @@ void attachUnitsToTHQ() {
 
         if (isTHQ) {
           const int32_t k = isUnit(zone) ? std::clamp(game.UnitSHQSlot[zone], 0, kMaxSHQSlots) : 0;
-          if (game.HexSHQSupplyCost[x][y][k] < kOutOfReach) game.UnitHQ[u] = zone;
+          if (game.HexSHQSupplyCost[x][y][k] < kRangeUnreachable) game.UnitHQ[u] = zone;
           continue;
         }
         clearSortList();

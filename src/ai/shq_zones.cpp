@@ -12,10 +12,10 @@
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int kZoneSteps = 5;
 
 struct Town {
@@ -55,7 +55,7 @@ void assignSHQZones() {
         double value = 0;
         for (const Town& t : towns) {
           const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
-          if (c >= kOutOfReach) continue;
+          if (c >= kRangeUnreachable) continue;
           if (c < 0.4 * range)
             value += t.population;
           else if (c < 0.8 * range)
@@ -110,7 +110,7 @@ void calcTownSupply() {
     double bestRatio = 0;
     for (const int32_t s : shqs) {
       const int32_t k = game.UnitSHQSlot[s];
-      if (game.HexSHQSupplyCost[t.x][t.y][k] >= kOutOfReach || game.HexSHQSeaLeg[t.x][t.y][k] != 0) continue;
+      if (game.HexSHQSupplyCost[t.x][t.y][k] >= kRangeUnreachable || game.HexSHQSeaLeg[t.x][t.y][k] != 0) continue;
       const double need = game.UnitSupplyNeedTotal[s];
       double ratio = 0;
       if (assigned[size_t(s)] == 0)
