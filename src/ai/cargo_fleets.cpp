@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "ai/ai_scan.h"
@@ -15,7 +14,6 @@
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
-#include "state/sounds.h"
 #include "state/unit_slots.h"
 #include "turn/supply_range.h"
 
@@ -127,7 +125,7 @@ void makeCargoFleets() {
     calcSupplyRange(true);
     runAiTransfer();
     if (game.ShowAIMoves) {
-      if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+      playTransferSound();
       frontend().centerMap(game.SelX, game.SelY);
       frontend().redrawHex(game.SelX, game.SelY);
     }
