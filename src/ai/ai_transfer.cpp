@@ -10,6 +10,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
+#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 
 void clearAiTransferRequest() {
@@ -34,6 +35,13 @@ int32_t& aiRequestQty(int k) {
     case 2: return game.AiTransferMobQty;
     case 3: return game.AiTransferArtQty;
     default: return game.AiTransferArmQty;
+  }
+}
+
+void requestAllTroopsOf(int32_t unit) {
+  for (int k = 1; k <= kTroopSlots; ++k) {
+    aiRequestType(k) = slotType(unit, k);
+    aiRequestQty(k) = slotQty(unit, k);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the computer player's pool steps share: the pool slots in use, the
-// type tables read safely and the transfer request.
+// type tables read safely.
 
 #include <algorithm>
 #include <cstdint>
@@ -21,19 +21,5 @@ inline int32_t aiRegime() { return regimeRow(game.CurrentRegime); }
 inline int32_t shqSlotOf(int32_t unit) {
   const int32_t k = isUnit(unit) ? game.UnitSHQSlot[unit] : 0;
   return k >= 1 && k <= kMaxSHQSlots ? k : 0;
-}
-
-// The four troop pairs of the transfer request; the supply pair is never
-// the computer's to write.
-inline void setTransferRequest(int32_t infType, int32_t infQty, int32_t mobType, int32_t mobQty, int32_t artType,
-                               int32_t artQty, int32_t armType, int32_t armQty) {
-  game.AiTransferInfType = infType;
-  game.AiTransferInfQty = infQty;
-  game.AiTransferMobType = mobType;
-  game.AiTransferMobQty = mobQty;
-  game.AiTransferArtType = artType;
-  game.AiTransferArtQty = artQty;
-  game.AiTransferArmType = armType;
-  game.AiTransferArmQty = armQty;
 }
 

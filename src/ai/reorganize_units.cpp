@@ -113,10 +113,7 @@ void mergePass(int32_t f) {
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
-          for (int k = 1; k <= 4; ++k) {
-            aiRequestType(k) = slotType(u, k);
-            aiRequestQty(k) = slotQty(u, k);
-          }
+          requestAllTroopsOf(u);
           --m;
           runAiTransfer();
           if (game.ShowAIMoves) frontend().centerMap(x, y);

@@ -4,7 +4,6 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
-#include "dialogs/transfer_rules.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
@@ -43,14 +42,10 @@ void doSeaTransfers() {
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
-          setTransferRequest(game.UnitInfType[u], game.UnitInfQty[u], game.UnitMobType[u], game.UnitMobQty[u],
-                             game.UnitArtType[u], game.UnitArtQty[u], game.UnitArmType[u], game.UnitArmQty[u]);
-          transferDialog().dotransfer(true);
-          if (game.ShowAIMoves) {
-            frontend().centerMap(game.SelX, game.SelY);
-            playTransferSound();
-            frontend().redrawMap();
-          }
+          requestAllTroopsOf(u);
+          runAiTransfer();
+          if (game.ShowAIMoves) frontend().centerMap(game.SelX, game.SelY);
+          showAiTransfer();
         }
       }
 }
