@@ -7,6 +7,7 @@
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 int32_t isEnemyAreaWeak(int32_t front) {
   const int32_t own = ai.FrontOwnArea[front];
@@ -34,3 +35,16 @@ int32_t checkHQRoom(int32_t area) {
 }
 
 int16_t negateBool(int16_t b) { return b == kFlagFalse ? kFlagTrue : kFlagFalse; }
+
+bool longRangeArtillery(int32_t unit) {
+  return game.UnitArtType[unit] > 0 && typeAttr(game.UnitArtType[unit], Attr::ArtilleryRange) > 1;
+}
+
+bool typesClash(int32_t a, int32_t b) {
+  for (int k = 1; k <= kTroopSlots; ++k) {
+    const int32_t ta = slotType(a, k);
+    const int32_t tb = slotType(b, k);
+    if (ta > 0 && tb > 0 && ta != tb) return true;
+  }
+  return false;
+}

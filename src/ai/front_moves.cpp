@@ -4,6 +4,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
+#include "ai/decision_tests.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "ai/unit_strength.h"
@@ -12,14 +13,9 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
-#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 
 namespace {
-
-bool longRangeGuns(int32_t u) {
-  return game.UnitArtType[u] > 0 && typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) > 1;
-}
 
 // Whether the formation is of the kind the pass moves.
 bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
@@ -28,7 +24,7 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
   if (mode == 2) moves = game.UnitIsTHQ[u] > 0 && game.UnitSHQSlot[u] <= 0;
   if (mode == 3) moves = game.UnitSHQSlot[u] > 0;
   if (mode == 4) moves = game.UnitTheater[u] == kAir;
-  if (longRangeGuns(u)) {
+  if (longRangeArtillery(u)) {
     if (mode == 1) moves = false;
     if (mode == 2) moves = true;
   }
