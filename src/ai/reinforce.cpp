@@ -105,7 +105,7 @@ void addCandidate(Phase& ph, int32_t u, int32_t x, int32_t y, int32_t s, int32_t
   addToSortList(u, 0, score);
 }
 
-// Steps 5 to 9 of an attempt on formation f: the request from the first
+// An attempt on formation f: the request from the first
 // matching pool slot, and the transfer. `amount` gives the quantity from a
 // pool slot of q troops (below 1: nothing from it); `takes` whether a pool
 // slot may be taken at all.
