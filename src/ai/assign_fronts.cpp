@@ -100,11 +100,8 @@ void placeFormations() {
     if (!takesAFront(u) || game.UnitFront[u] != 0) return;
     auto& list = fronts[size_t(a)];
     size_t& next = turn[size_t(a)];
-    const int32_t f = list[next];
+    giveFront(u, list[next]);
     next = (next + 1) % list.size();
-    game.UnitFront[u] = f;
-    game.UnitFrontOwnArea[u] = a;
-    game.UnitFrontEnemyArea[u] = ai.FrontEnemyArea[f];
   });
 
   forEachUnitOnMap([&](int x, int y, int32_t u) {
