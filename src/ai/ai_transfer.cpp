@@ -61,7 +61,7 @@ bool aiRoomForSHQ() {
     const int32_t shq = game.RegimeSHQ[r][k];
     if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
   }
-  aiLog("This is a bug. To many SHQs for this player. Game will go beserk now");
+  aiLog(shqTableFullText());
   return false;
 }
 
