@@ -10,6 +10,7 @@
 #include "ai/ai_transfer.h"
 #include "ai/decision_tests.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
@@ -32,8 +33,7 @@ int32_t cargoPoolSlot(int32_t k) {
   const int32_t r = game.CurrentRegime;
   int32_t c = 0;
   for (int32_t t = 1; t <= aiPoolSlots(); ++t) {
-    const int32_t type = game.SHQPoolType[r][k][t];
-    if (isType(type) && game.TypeTheater[type] == kNaval && game.TypeClass[type] == 2) c = t;
+    if (isCargoShipType(game.SHQPoolType[r][k][t])) c = t;
   }
   return c;
 }

@@ -10,6 +10,7 @@
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
@@ -52,8 +53,7 @@ bool holdsInfantry(int32_t ks) {
   if (ks <= 0) return false;
   for (int32_t t = 1; t <= aiPoolSlots(); ++t) {
     const int32_t type = game.SHQPoolType[r][ks][t];
-    if (isType(type) && game.TypeTheater[type] == kLand && game.TypeClass[type] == 1 &&
-        game.SHQPoolQty[r][ks][t] >= kInfantryToFill)
+    if (typeTheaterOf(type) == kLand && typeClassOf(type) == 1 && game.SHQPoolQty[r][ks][t] >= kInfantryToFill)
       return true;
   }
   return false;

@@ -14,6 +14,9 @@ inline int32_t aiPoolSlots() { return std::clamp(engineVar(Ev::PoolSlots), 0, kM
 inline int32_t typeTheaterOf(int32_t type) { return isType(type) ? game.TypeTheater[type] : -1; }
 inline int32_t typeClassOf(int32_t type) { return isType(type) ? game.TypeClass[type] : 0; }
 
+// Cargo ships: sea troops of class 2.
+inline bool isCargoShipType(int32_t type) { return typeTheaterOf(type) == kNaval && typeClassOf(type) == 2; }
+
 // The regime whose turn it is, as a row of its tables (0 when none plays).
 inline int32_t aiRegime() { return regimeRow(game.CurrentRegime); }
 

@@ -8,6 +8,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
@@ -33,8 +34,6 @@ std::vector<Town> ownTowns() {
   return towns;
 }
 
-bool isSHQSlot(int32_t k) { return k >= 1 && k <= kMaxSHQSlots; }
-
 }  // namespace
 
 void assignSHQZones() {
@@ -50,8 +49,8 @@ void assignSHQZones() {
     for (int32_t y = 1; y <= aiMapHeight(); ++y)
       for (int s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[x][y][s];
-        if (!isUnit(u) || game.UnitRegime[u] != r || !isSHQSlot(game.UnitSHQSlot[u])) continue;
-        const int32_t k = game.UnitSHQSlot[u];
+        if (!isUnit(u) || game.UnitRegime[u] != r || shqSlotOf(u) == 0) continue;
+        const int32_t k = shqSlotOf(u);
         double value = 0;
         for (const Town& t : towns) {
           const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
@@ -97,7 +96,7 @@ void calcTownSupply() {
       if (game.HexOwner[x][y] != r) continue;
       for (int s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[x][y][s];
-        if (isUnit(u) && game.UnitRegime[u] == r && isSHQSlot(game.UnitSHQSlot[u])) shqs.push_back(u);
+        if (isUnit(u) && game.UnitRegime[u] == r && shqSlotOf(u) > 0) shqs.push_back(u);
       }
     }
   if (shqs.empty()) return;
