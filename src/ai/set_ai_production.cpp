@@ -84,11 +84,7 @@ struct PlacedUnit {
 };
 std::vector<PlacedUnit> unitsInMapOrder() {
   std::vector<PlacedUnit> units;
-  const int32_t w = aiMapWidth(), h = aiMapHeight();
-  for (int32_t x = 1; x <= w; ++x)
-    for (int32_t y = 1; y <= h; ++y)
-      for (int s = 1; s <= kStackSlots; ++s)
-        if (const int32_t u = game.HexUnit[x][y][s]; isUnit(u)) units.push_back({x, y, u});
+  forEachUnitOnMap([&](int32_t x, int32_t y, int32_t u) { units.push_back({x, y, u}); });
   return units;
 }
 

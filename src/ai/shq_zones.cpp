@@ -45,31 +45,28 @@ void assignSHQZones() {
   const std::vector<Town> towns = ownTowns();
   const double range = engineVar(Ev::ShqRange);
   std::vector<int64_t> best(size_t(std::max(areas, 0)) + 1, 0);
-  for (int32_t x = 1; x <= aiMapWidth(); ++x)
-    for (int32_t y = 1; y <= aiMapHeight(); ++y)
-      for (int s = 1; s <= kStackSlots; ++s) {
-        const int32_t u = game.HexUnit[x][y][s];
-        if (!isUnit(u) || game.UnitRegime[u] != r || shqSlotOf(u) == 0) continue;
-        const int32_t k = shqSlotOf(u);
-        double value = 0;
-        for (const Town& t : towns) {
-          const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
-          if (c >= kRangeUnreachable) continue;
-          if (c < 0.4 * range)
-            value += t.population;
-          else if (c < 0.8 * range)
-            value += t.population / 3.0;
-          else
-            value += t.population / 8.0;
-        }
-        const int32_t home = game.HexArea[x][y];
-        if (home < 0) continue;
-        if (size_t(home) >= best.size()) best.resize(size_t(home) + 1, 0);
-        if (value > static_cast<double>(best[size_t(home)])) {
-          ai.AreaSHQ.at(home) = u;
-          best[size_t(home)] = roundHalfEven(value);
-        }
-      }
+  forEachUnitOnMap([&](int32_t x, int32_t y, int32_t u) {
+    if (game.UnitRegime[u] != r || shqSlotOf(u) == 0) return;
+    const int32_t k = shqSlotOf(u);
+    double value = 0;
+    for (const Town& t : towns) {
+      const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
+      if (c >= kRangeUnreachable) continue;
+      if (c < 0.4 * range)
+        value += t.population;
+      else if (c < 0.8 * range)
+        value += t.population / 3.0;
+      else
+        value += t.population / 8.0;
+    }
+    const int32_t home = game.HexArea[x][y];
+    if (home < 0) return;
+    if (size_t(home) >= best.size()) best.resize(size_t(home) + 1, 0);
+    if (value > static_cast<double>(best[size_t(home)])) {
+      ai.AreaSHQ.at(home) = u;
+      best[size_t(home)] = roundHalfEven(value);
+    }
+  });
 
   std::vector<char> grown(size_t(std::max(areas, 0)) + 1, 0);
   for (int d = 1; d <= kZoneSteps; ++d)
