@@ -28,6 +28,7 @@
 #include "ai/organisation_steps.h"
 #include "combat/battle_report.h"
 #include "platform/frontend.h"
+#include "default_portraits.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "setup/random_scenario_rules.h"
@@ -162,8 +163,7 @@ const Image& startImage() {
     setFrontend(&countingFrontend());
     setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
     openRandomScenario();
-    for (int set = 1; set <= 5; ++set)
-      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
+    markDefaultPortraitSets();
     // The window wants one person at least; the last regime plays in that
     // seat while the map is made, and the computer takes it over afterwards.
     for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = r == kMaxRegimes ? 0 : 1;

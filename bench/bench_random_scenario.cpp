@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "default_portraits.h"
 #include "platform/program_folder.h"
 #include "scenario_file/save_game.h"
 #include "setup/random_phases.h"
@@ -22,9 +23,7 @@ const GameState& openedGame() {
   static const std::unique_ptr<GameState> opened = [] {
     setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
     openRandomScenario();
-    // The graphics set marks the officers' portraits when the window side loads it.
-    for (int set = 1; set <= 5; ++set)
-      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
+    markDefaultPortraitSets();
     for (int r = 2; r <= 10; r += 2) game.RegimeAI[r] = 1;
     return std::make_unique<GameState>(game);
   }();

@@ -7,6 +7,7 @@
 #include "ai/ai_state.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 
 namespace {
 
@@ -176,12 +177,12 @@ std::string checkFronts(int32_t regime) {
 std::string checkQuantities() {
   for (int32_t u = 1; u <= lastUnit(); ++u) {
     if (!isLive(u)) continue;
-    const int32_t qty[] = {game.UnitInfQty[u], game.UnitMobQty[u], game.UnitArtQty[u], game.UnitArmQty[u]};
-    const int32_t type[] = {game.UnitInfType[u], game.UnitMobType[u], game.UnitArtType[u], game.UnitArmType[u]};
-    for (int i = 0; i < 4; ++i) {
-      if (qty[i] < 0) return unitText(u) + " has " + std::to_string(qty[i]) + " troops in slot " + std::to_string(i + 1);
-      if (type[i] < 0 || type[i] > game.TypeCount)
-        return unitText(u) + " has the troop type " + std::to_string(type[i]) + " in slot " + std::to_string(i + 1);
+    for (int k = 1; k <= kTroopSlots; ++k) {
+      const int32_t qty = slotQty(u, k);
+      const int32_t type = slotType(u, k);
+      if (qty < 0) return unitText(u) + " has " + std::to_string(qty) + " troops in slot " + std::to_string(k);
+      if (type < 0 || type > game.TypeCount)
+        return unitText(u) + " has the troop type " + std::to_string(type) + " in slot " + std::to_string(k);
     }
     if (game.UnitSupply[u] < 0) return unitText(u) + " has the supply " + std::to_string(game.UnitSupply[u]);
   }

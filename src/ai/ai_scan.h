@@ -6,10 +6,32 @@
 #include <cstdint>
 #include <string>
 
+#include "state/bounds.h"
 #include "state/game_state.h"
 
 inline int32_t aiMapWidth() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 inline int32_t aiMapHeight() { return std::clamp(game.MapHeight, 0, kMaxMap); }
+
+// Calls fn(x, y, u) for every unit on the map in scan order. The stack is
+// read afresh at each slot, so fn may move the unit it is given.
+template <class Fn>
+void forEachUnitOnMap(Fn fn) {
+  const int32_t w = aiMapWidth(), h = aiMapHeight();
+  for (int32_t x = 1; x <= w; ++x)
+    for (int32_t y = 1; y <= h; ++y)
+      for (int s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = game.HexUnit[x][y][s];
+        if (isUnit(u)) fn(x, y, u);
+      }
+}
+
+// Orders hexes as the scan meets them: x, then y.
+inline constexpr struct ScanOrder {
+  template <class Hex>
+  bool operator()(const Hex& a, const Hex& b) const {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+  }
+} scanOrder{};
 
 inline bool isSeaHex(int32_t x, int32_t y) { return game.HexLandscape[x][y] == kSea; }
 inline bool isMountainHex(int32_t x, int32_t y) { return game.HexLandscape[x][y] == kMountains; }

@@ -10,6 +10,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
+#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 
 void clearAiTransferRequest() {
@@ -37,6 +38,13 @@ int32_t& aiRequestQty(int k) {
   }
 }
 
+void requestAllTroopsOf(int32_t unit) {
+  for (int k = 1; k <= kTroopSlots; ++k) {
+    aiRequestType(k) = slotType(unit, k);
+    aiRequestQty(k) = slotQty(unit, k);
+  }
+}
+
 void runAiTransfer() { transferDialog().dotransfer(true); }
 
 bool aiRoomForUnit() {
@@ -53,7 +61,7 @@ bool aiRoomForSHQ() {
     const int32_t shq = game.RegimeSHQ[r][k];
     if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
   }
-  aiLog("This is a bug. To many SHQs for this player. Game will go beserk now");
+  aiLog(shqTableFullText());
   return false;
 }
 

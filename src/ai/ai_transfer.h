@@ -13,6 +13,9 @@ void clearAiTransferRequest();
 int32_t& aiRequestType(int k);
 int32_t& aiRequestQty(int k);
 
+// Asks for every troop the unit holds, slot by slot.
+void requestAllTroopsOf(int32_t unit);
+
 // Carries out the request from the order hex's unit to the selected unit.
 void runAiTransfer();
 

@@ -7,13 +7,12 @@
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
-#include "dialogs/transfer_rules.h"
-#include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
 #include "state/sort_list.h"
+#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 
@@ -123,23 +122,19 @@ void doAITransfers() {
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
-          switch (typeClassOf(type)) {
-            case 1: setTransferRequest(type, q, 0, 0, 0, 0, 0, 0); break;
-            case 2: setTransferRequest(0, 0, type, q, 0, 0, 0, 0); break;
-            case 3: setTransferRequest(0, 0, 0, 0, type, q, 0, 0); break;
-            case 4: setTransferRequest(0, 0, 0, 0, 0, 0, type, q); break;
-            default: setTransferRequest(0, 0, 0, 0, 0, 0, 0, 0); break;
+          clearAiTransferRequest();
+          const int32_t slot = typeClassOf(type);
+          if (slot >= 1 && slot <= kTroopSlots) {
+            aiRequestType(slot) = type;
+            aiRequestQty(slot) = q;
           }
           if (game.AiTransferInfQty <= 0 && game.AiTransferMobQty <= 0 && game.AiTransferArtQty <= 0 &&
               game.AiTransferArmQty <= 0)
             continue;
-          transferDialog().dotransfer(true);
+          runAiTransfer();
           done[size_t(shqSlotOf(d))] = true;
-          if (game.ShowAIMoves) {
-            playTransferSound();
-            frontend().redrawMap();
-            aiLog("Trn:" + game.UnitName[u] + ">" + game.UnitName[d]);
-          }
+          showAiTransfer();
+          if (game.ShowAIMoves) aiLog("Trn:" + game.UnitName[u] + ">" + game.UnitName[d]);
           game.SHQPoolMobCap[cr][k] = 0;
           game.SHQPoolCargoCap[cr][k] = 0;
         }

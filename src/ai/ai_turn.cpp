@@ -54,8 +54,7 @@ void doAI() {
   ui.setStatusLine("AI FOR " + name);
   eventsPoint();
 
-  // The steps in their order. Those still to be written stand as comments
-  // in their place.
+  // The steps in their order.
   clearAIMaps();
   buildAreas();
   calcAreaStrength();

@@ -6,7 +6,6 @@
 #include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
 #include "combat/carry_capacity.h"
-#include "dialogs/transfer_rules.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
@@ -107,12 +106,12 @@ void makeWings(int32_t airClass) {
         game.OrderHexY = y;
         game.OrderHexSlot = s;
         const int32_t type = game.SHQPoolType[cr][k][p], qty = game.SHQPoolQty[cr][k][p];
-        if (airClass == kBombers)
-          setTransferRequest(0, 0, 0, 0, type, qty, 0, 0);
-        else
-          setTransferRequest(type, qty, 0, 0, 0, 0, 0, 0);
+        const int slot = airClass == kBombers ? 3 : 1;
+        clearAiTransferRequest();
+        aiRequestType(slot) = type;
+        aiRequestQty(slot) = qty;
         calcSupplyRange(true);
-        transferDialog().dotransfer(true);
+        runAiTransfer();
         if (game.ShowAIMoves) {
           playTransferSound();
           frontend().centerMap(game.SelX, game.SelY);

@@ -22,19 +22,13 @@ void calcAreaStrength() {
   // Own land formations, headquarters included. One standing in another
   // side's area makes that area a richer target; one outside every area adds
   // to entry 0, which nothing reads as an area.
-  const int w = aiMapWidth(), h = aiMapHeight();
-  for (int x = 1; x <= w; ++x) {
-    for (int y = 1; y <= h; ++y) {
-      for (int s = 1; s <= kStackSlots; ++s) {
-        const int32_t u = game.HexUnit[x][y][s];
-        if (!isUnit(u) || game.UnitRegime[u] != cr || game.UnitTheater[u] != kLand) continue;
-        const int32_t st = calcUnitStrength(x, y, u, StrengthMode::Mean);
-        const int a = game.HexArea[x][y];
-        int32_t& sum = ai.AreaSide[a] == 1 ? ai.AreaOwnStrength.at(a) : ai.AreaTargetValue.at(a);
-        sum = saturateToInt32(int64_t(sum) + st);
-      }
-    }
-  }
+  forEachUnitOnMap([&](int32_t x, int32_t y, int32_t u) {
+    if (game.UnitRegime[u] != cr || game.UnitTheater[u] != kLand) return;
+    const int32_t st = calcUnitStrength(x, y, u, StrengthMode::Mean);
+    const int a = game.HexArea[x][y];
+    int32_t& sum = ai.AreaSide[a] == 1 ? ai.AreaOwnStrength.at(a) : ai.AreaTargetValue.at(a);
+    sum = saturateToInt32(int64_t(sum) + st);
+  });
 
   for (int a = 1; a <= ai.AreaCount; ++a) {
     const bool own = ai.AreaSide[a] == 1;

@@ -36,18 +36,6 @@ void giveFront(int32_t u, int32_t f) {
 
 int32_t centreLandmass(int32_t area) { return ai.HexLandmass[ai.AreaX[area]][ai.AreaY[area]]; }
 
-// Calls fn(x, y, u) for every unit on the map in scan order.
-template <class Fn>
-void forEachUnitOnMap(Fn fn) {
-  const int w = aiMapWidth(), h = aiMapHeight();
-  for (int x = 1; x <= w; ++x)
-    for (int y = 1; y <= h; ++y)
-      for (int s = 1; s <= kStackSlots; ++s) {
-        const int32_t u = game.HexUnit[x][y][s];
-        if (isUnit(u)) fn(x, y, u);
-      }
-}
-
 // Each unit takes back the front it had last turn, found by its own and
 // enemy area; where a land and a sea front share the pair, the later one, the
 // sea front, wins.
@@ -100,11 +88,8 @@ void placeFormations() {
     if (!takesAFront(u) || game.UnitFront[u] != 0) return;
     auto& list = fronts[size_t(a)];
     size_t& next = turn[size_t(a)];
-    const int32_t f = list[next];
+    giveFront(u, list[next]);
     next = (next + 1) % list.size();
-    game.UnitFront[u] = f;
-    game.UnitFrontOwnArea[u] = a;
-    game.UnitFrontEnemyArea[u] = ai.FrontEnemyArea[f];
   });
 
   forEachUnitOnMap([&](int x, int y, int32_t u) {

@@ -1,14 +1,13 @@
 #include <cstdint>
-#include <filesystem>
 
 #include "ai/ai_scan.h"
+#include "ai/ai_transfer.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "ai/unit_strength.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
 #include "state/move_unit.h"
-#include "state/sounds.h"
 #include "turn/range_overlay.h"
 
 void moveUnitToBestHex(int32_t unit, int32_t x, int32_t y, int32_t slot) {
@@ -34,7 +33,7 @@ void moveUnitToBestHex(int32_t unit, int32_t x, int32_t y, int32_t slot) {
     game.SelX = best.x;
     game.SelY = best.y;
     game.OrderMove = unit;
-    if (game.SoundOff == 0) ui.playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+    playTransferSound();
     doMoveUnit(game.ShowAIMoves);
     const int64_t s = calcUnitStrength(game.SelX, game.SelY, unit, StrengthMode::Mean);
     setWorkValue(best.x, best.y, game.HexWorkValue[best.x][best.y] - 2 * s);

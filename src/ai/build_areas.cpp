@@ -27,8 +27,6 @@ struct Hex {
   int16_t x, y;
 };
 
-bool scanOrder(const Hex& a, const Hex& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-
 // The neighbour in a direction, when both of its coordinates are on the map.
 bool neighbour(int x, int y, int d, HexXY& n) {
   n = getHexNeighbour(x, y, d);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "ai/ai_scan.h"
@@ -11,11 +10,11 @@
 #include "ai/ai_transfer.h"
 #include "ai/decision_tests.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
-#include "state/sounds.h"
 #include "state/unit_slots.h"
 #include "turn/supply_range.h"
 
@@ -34,8 +33,7 @@ int32_t cargoPoolSlot(int32_t k) {
   const int32_t r = game.CurrentRegime;
   int32_t c = 0;
   for (int32_t t = 1; t <= aiPoolSlots(); ++t) {
-    const int32_t type = game.SHQPoolType[r][k][t];
-    if (isType(type) && game.TypeTheater[type] == kNaval && game.TypeClass[type] == 2) c = t;
+    if (isCargoShipType(game.SHQPoolType[r][k][t])) c = t;
   }
   return c;
 }
@@ -127,7 +125,7 @@ void makeCargoFleets() {
     calcSupplyRange(true);
     runAiTransfer();
     if (game.ShowAIMoves) {
-      if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+      playTransferSound();
       frontend().centerMap(game.SelX, game.SelY);
       frontend().redrawHex(game.SelX, game.SelY);
     }

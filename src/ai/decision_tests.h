@@ -11,6 +11,13 @@ int32_t isEnemyAreaWeak(int32_t front);
 // holds the area; 0 when no SHQ's zone holds it.
 int32_t checkHQRoom(int32_t area);
 
+// Whether the formation's artillery reaches beyond the next hex.
+bool longRangeArtillery(int32_t unit);
+
+// Whether some troop slot of the two units holds two different types, so
+// that one could not take in the other's troops.
+bool typesClash(int32_t a, int32_t b);
+
 // The game's 16-bit flags hold -1 for true and 0 for false.
 inline constexpr int16_t kFlagTrue = -1;
 inline constexpr int16_t kFlagFalse = 0;

@@ -1,9 +1,10 @@
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/ai_transfer.h"
+#include "ai/decision_tests.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "ai/unit_strength.h"
@@ -12,15 +13,9 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
-#include "state/sounds.h"
-#include "state/type_attributes.h"
 #include "turn/range_overlay.h"
 
 namespace {
-
-bool longRangeGuns(int32_t u) {
-  return game.UnitArtType[u] > 0 && typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) > 1;
-}
 
 // Whether the formation is of the kind the pass moves.
 bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
@@ -29,7 +24,7 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
   if (mode == 2) moves = game.UnitIsTHQ[u] > 0 && game.UnitSHQSlot[u] <= 0;
   if (mode == 3) moves = game.UnitSHQSlot[u] > 0;
   if (mode == 4) moves = game.UnitTheater[u] == kAir;
-  if (longRangeGuns(u)) {
+  if (longRangeArtillery(u)) {
     if (mode == 1) moves = false;
     if (mode == 2) moves = true;
   }
@@ -39,10 +34,6 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
                  (u <= kMaxAiUnits && game.UnitAiIdleAir[u] == 1);
   }
   return moves;
-}
-
-void playMoveSound() {
-  if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Transfer)));
 }
 
 }  // namespace
@@ -92,7 +83,7 @@ void moveFrontUnits(int32_t f, int32_t mode) {
             game.SelX = best.x;
             game.SelY = best.y;
             game.OrderMove = u;
-            playMoveSound();
+            playTransferSound();
             doMoveUnit(game.ShowAIMoves);
             const int64_t k = 2 * int64_t(calcUnitStrength(game.SelX, game.SelY, u, StrengthMode::Mean));
             setWorkValue(game.SelX, game.SelY, game.HexWorkValue[game.SelX][game.SelY] - k);

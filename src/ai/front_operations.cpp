@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/ai_transfer.h"
 #include "ai/front_common.h"
 #include "ai/unit_strength.h"
 #include "combat/carry_capacity.h"
@@ -17,7 +17,6 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
-#include "state/sounds.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -96,7 +95,7 @@ void loadAt(int32_t u, int32_t x, int32_t y, int32_t& s) {
     game.UnitCargo[u] = p;
     if (game.ShowAIMoves) {
       Frontend& ui = frontend();
-      if (game.SoundOff == 0) ui.playSound(std::filesystem::path(soundFile(Sound::Transfer)));
+      playTransferSound();
       ui.centerMap(x, y);
       ui.redrawHex(x, y);
     }

@@ -17,10 +17,10 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/unit_slots.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int kNameLength = 16;
 inline constexpr int32_t kSHQBox = 10;  // map columns and rows
 
@@ -35,7 +35,7 @@ int32_t farthestCost(int32_t a, int32_t k) {
       if (game.HexArea[x][y] != a || game.HexOwner[x][y] != r || game.HexUnit[x][y][1] <= 0) continue;
       if (!isOpenLand(x, y)) continue;
       const int32_t c = game.HexSHQSupplyCost[x][y][k];
-      if (c == kOutOfReach) continue;
+      if (c == kRangeUnreachable) continue;
       far = found ? std::max(far, c) : c;
       found = true;
     }
@@ -93,7 +93,7 @@ void placeSHQ() {
     if (!onMap(tx, ty) || game.HexPopulation[tx][ty] <= 0 || ai.AreaSide[a] != 1) continue;
 
     int32_t nearest = 0;
-    int32_t nearestCost = kOutOfReach;
+    int32_t nearestCost = kRangeUnreachable;
     for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
       if (game.RegimeSHQ[r][k] <= 0) continue;
       const int32_t c = game.HexSHQSupplyCost[tx][ty][k];
@@ -102,7 +102,7 @@ void placeSHQ() {
         nearestCost = c;
       }
     }
-    const int32_t distance = nearest > 0 ? farthestCost(a, nearest) : kOutOfReach;
+    const int32_t distance = nearest > 0 ? farthestCost(a, nearest) : kRangeUnreachable;
     bool need = distance > farLimit;
     if (need && ownSHQInArea(a)) need = false;
     if (!need && ai.AreaSHQ[a] != 0) continue;

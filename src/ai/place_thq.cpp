@@ -10,6 +10,7 @@
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
@@ -17,10 +18,10 @@
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
 #include "state/sort_list.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int32_t kInfantryToFill = 16;
 
 int32_t hexScore(int32_t x, int32_t y, int32_t a, bool anyReach) {
@@ -52,8 +53,7 @@ bool holdsInfantry(int32_t ks) {
   if (ks <= 0) return false;
   for (int32_t t = 1; t <= aiPoolSlots(); ++t) {
     const int32_t type = game.SHQPoolType[r][ks][t];
-    if (isType(type) && game.TypeTheater[type] == kLand && game.TypeClass[type] == 1 &&
-        game.SHQPoolQty[r][ks][t] >= kInfantryToFill)
+    if (typeTheaterOf(type) == kLand && typeClassOf(type) == 1 && game.SHQPoolQty[r][ks][t] >= kInfantryToFill)
       return true;
   }
   return false;
@@ -72,7 +72,7 @@ void placeTHQ() {
   for (int32_t x = 1; x <= w; ++x)
     for (int32_t y = 1; y <= h; ++y)
       for (int32_t k = 1; k <= kMaxSHQSlots; ++k)
-        if (game.HexSHQSupplyCost[x][y][k] < kOutOfReach) {
+        if (game.HexSHQSupplyCost[x][y][k] < kRangeUnreachable) {
           anyReach[size_t(x) * size_t(h + 1) + size_t(y)] = 1;
           break;
         }
@@ -102,7 +102,7 @@ void placeTHQ() {
     int32_t bestScore = 0;
     for (int32_t x = 1; x <= w; ++x)
       for (int32_t y = 1; y <= h; ++y) {
-        if (kf > 0 && game.HexSHQSupplyCost[x][y][kf] >= kOutOfReach) continue;
+        if (kf > 0 && game.HexSHQSupplyCost[x][y][kf] >= kRangeUnreachable) continue;
         if (isSeaHex(x, y)) continue;
         const int32_t score = hexScore(x, y, a, anyReach[size_t(x) * size_t(h + 1) + size_t(y)] != 0);
         if (game.HexUnit[x][y][3] != 0) continue;
@@ -120,7 +120,7 @@ void placeTHQ() {
     game.SelY = best.y;
     const int32_t zone = ai.AreaSHQ[game.HexArea[game.SelX][game.SelY]];
     const int32_t ks = shqSlotOf(zone);
-    const bool reach = game.HexSHQSupplyCost[game.SelX][game.SelY][ks] != kOutOfReach &&
+    const bool reach = game.HexSHQSupplyCost[game.SelX][game.SelY][ks] != kRangeUnreachable &&
                        game.HexSHQSeaLeg[game.SelX][game.SelY][ks] == 0;
     if (!holdsInfantry(ks)) {
       // Asks production for infantry in that zone.

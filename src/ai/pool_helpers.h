@@ -1,6 +1,6 @@
 #pragma once
 // What the computer player's pool steps share: the pool slots in use, the
-// type tables read safely and the transfer request.
+// type tables read safely.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,9 @@ inline int32_t aiPoolSlots() { return poolSlotCount(); }
 inline int32_t typeTheaterOf(int32_t type) { return isType(type) ? game.TypeTheater[type] : -1; }
 inline int32_t typeClassOf(int32_t type) { return isType(type) ? game.TypeClass[type] : 0; }
 
+// Cargo ships: sea troops of class 2.
+inline bool isCargoShipType(int32_t type) { return typeTheaterOf(type) == kNaval && typeClassOf(type) == 2; }
+
 // The regime whose turn it is, as a row of its tables (0 when none plays).
 inline int32_t aiRegime() { return regimeRow(game.CurrentRegime); }
 
@@ -21,19 +24,5 @@ inline int32_t aiRegime() { return regimeRow(game.CurrentRegime); }
 inline int32_t shqSlotOf(int32_t unit) {
   const int32_t k = isUnit(unit) ? game.UnitSHQSlot[unit] : 0;
   return k >= 1 && k <= kMaxSHQSlots ? k : 0;
-}
-
-// The four troop pairs of the transfer request; the supply pair is never
-// the computer's to write.
-inline void setTransferRequest(int32_t infType, int32_t infQty, int32_t mobType, int32_t mobQty, int32_t artType,
-                               int32_t artQty, int32_t armType, int32_t armQty) {
-  game.AiTransferInfType = infType;
-  game.AiTransferInfQty = infQty;
-  game.AiTransferMobType = mobType;
-  game.AiTransferMobQty = mobQty;
-  game.AiTransferArtType = artType;
-  game.AiTransferArtQty = artQty;
-  game.AiTransferArmType = armType;
-  game.AiTransferArmQty = armQty;
 }
 

@@ -20,11 +20,11 @@
 #include "state/movement_allowance.h"
 #include "state/sort_list.h"
 #include "state/type_attributes.h"
+#include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int kInfantry = 1;
 inline constexpr int kMobile = 2;
 inline constexpr int kArtillery = 3;
@@ -105,7 +105,7 @@ void addCandidate(Phase& ph, int32_t u, int32_t x, int32_t y, int32_t s, int32_t
   addToSortList(u, 0, score);
 }
 
-// Steps 5 to 9 of an attempt on formation f: the request from the first
+// An attempt on formation f: the request from the first
 // matching pool slot, and the transfer. `amount` gives the quantity from a
 // pool slot of q troops (below 1: nothing from it); `takes` whether a pool
 // slot may be taken at all.
@@ -144,7 +144,7 @@ void attempt(Phase& ph, const SHQ& q, int32_t f, int cls, bool reachTest,
     calcSupplyRange(true);
     ph.rangeOf = q.unit;
   }
-  if (!reachTest || game.HexRangeCost[game.SelX][game.SelY] < kOutOfReach) runAiTransfer();
+  if (!reachTest || game.HexRangeCost[game.SelX][game.SelY] < kRangeUnreachable) runAiTransfer();
   showAiTransfer();
 }
 
@@ -218,7 +218,7 @@ void reinforceArtSlot() {
     clearSortList();
     for (int32_t x = 1; x <= aiMapWidth(); ++x)
       for (int32_t y = 1; y <= aiMapHeight(); ++y) {
-        if (game.HexSHQSupplyCost[x][y][q.k] == kOutOfReach || game.HexSHQPortX[x][y][q.k] != 0) continue;
+        if (game.HexSHQSupplyCost[x][y][q.k] == kRangeUnreachable || game.HexSHQPortX[x][y][q.k] != 0) continue;
         for (int s = 1; s <= kStackSlots; ++s) {
           const int32_t u = game.HexUnit[x][y][s];
           if (!ownOther(u, q) || game.UnitTheater[u] != kLand) continue;

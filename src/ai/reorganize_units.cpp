@@ -7,6 +7,7 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_transfer.h"
+#include "ai/decision_tests.h"
 #include "ai/organisation_steps.h"
 #include "ai/unit_strength.h"
 #include "combat/carry_capacity.h"
@@ -73,19 +74,6 @@ void splitPass(int32_t f) {
   }
 }
 
-bool longRangeArtillery(int32_t u) {
-  return game.UnitArtType[u] > 0 && typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) > 1;
-}
-
-bool typesClash(int32_t u, int32_t u2) {
-  for (int k = 1; k <= 4; ++k) {
-    const int32_t a = slotType(u, k);
-    const int32_t b = slotType(u2, k);
-    if (a > 0 && b > 0 && a != b) return true;
-  }
-  return false;
-}
-
 void mergePass(int32_t f) {
   const int32_t r = game.CurrentRegime;
   int32_t m = std::abs(floorToInt(ai.FrontUnitShortfall[f] / 2.0)) + 1;
@@ -113,10 +101,7 @@ void mergePass(int32_t f) {
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
-          for (int k = 1; k <= 4; ++k) {
-            aiRequestType(k) = slotType(u, k);
-            aiRequestQty(k) = slotQty(u, k);
-          }
+          requestAllTroopsOf(u);
           --m;
           runAiTransfer();
           if (game.ShowAIMoves) frontend().centerMap(x, y);

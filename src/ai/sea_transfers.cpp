@@ -3,25 +3,11 @@
 #include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
 #include "ai/ai_transfer.h"
+#include "ai/decision_tests.h"
 #include "ai/pool_helpers.h"
-#include "dialogs/transfer_rules.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
-#include "state/type_attributes.h"
-
-namespace {
-
-// Two fleets fit when no troop slot would hold two different types.
-bool fleetsFit(int32_t a, int32_t b) {
-  for (int k = 1; k <= kTroopSlots; ++k) {
-    const int32_t ta = slotType(a, k), tb = slotType(b, k);
-    if (ta != 0 && tb != 0 && ta != tb) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void doSeaTransfers() {
   const int32_t cr = game.CurrentRegime;
@@ -36,21 +22,17 @@ void doSeaTransfers() {
         for (int s2 = 1; s2 <= kStackSlots; ++s2) {
           const int32_t u2 = game.HexUnit[x][y][s2];
           if (!isUnit(u2) || u2 == u || game.UnitTheater[u2] != kNaval || game.UnitRegime[u2] != cr) continue;
-          if (!fleetsFit(u, u2)) continue;
+          if (typesClash(u, u2)) continue;
           game.SelX = x;
           game.SelY = y;
           game.SelSlot = s2;
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
-          setTransferRequest(game.UnitInfType[u], game.UnitInfQty[u], game.UnitMobType[u], game.UnitMobQty[u],
-                             game.UnitArtType[u], game.UnitArtQty[u], game.UnitArmType[u], game.UnitArmQty[u]);
-          transferDialog().dotransfer(true);
-          if (game.ShowAIMoves) {
-            frontend().centerMap(game.SelX, game.SelY);
-            playTransferSound();
-            frontend().redrawMap();
-          }
+          requestAllTroopsOf(u);
+          runAiTransfer();
+          if (game.ShowAIMoves) frontend().centerMap(game.SelX, game.SelY);
+          showAiTransfer();
         }
       }
 }

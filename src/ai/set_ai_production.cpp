@@ -84,11 +84,7 @@ struct PlacedUnit {
 };
 std::vector<PlacedUnit> unitsInMapOrder() {
   std::vector<PlacedUnit> units;
-  const int32_t w = aiMapWidth(), h = aiMapHeight();
-  for (int32_t x = 1; x <= w; ++x)
-    for (int32_t y = 1; y <= h; ++y)
-      for (int s = 1; s <= kStackSlots; ++s)
-        if (const int32_t u = game.HexUnit[x][y][s]; isUnit(u)) units.push_back({x, y, u});
+  forEachUnitOnMap([&](int32_t x, int32_t y, int32_t u) { units.push_back({x, y, u}); });
   return units;
 }
 
@@ -118,7 +114,7 @@ int32_t hasEnoughSeaLiftOver(const std::vector<PlacedUnit>& units) {
 
 double& need(int t, int c) { return ai.AiClassNeed[t][c]; }
 
-// B1: what the fronts of the zone ask for; returns how many fronts counted.
+// What the fronts of the zone ask for; returns how many fronts counted.
 int addFrontNeeds(const std::vector<PlacedUnit>& units, int32_t shq) {
   int counted = 0;
   for (int32_t f = 1; f <= ai.FrontCount; ++f) {
@@ -170,7 +166,7 @@ int addFrontNeeds(const std::vector<PlacedUnit>& units, int32_t shq) {
 
 bool inZone(int32_t x, int32_t y, int32_t shq) { return ai.AreaSHQ[game.HexArea[x][y]] == shq; }
 
-// B4: enemy air power against the zone's own fighters and bombers.
+// Enemy air power against the zone's own fighters and bombers.
 void addAirThreat(const std::vector<PlacedUnit>& units, int32_t shq) {
   const int32_t cr = game.CurrentRegime;
   double enemy = 0;
@@ -216,7 +212,7 @@ void lowerShare(int32_t type, int32_t population, int64_t zonePopulation) {
 
 bool hasSeaNeighbour(int32_t x, int32_t y) { return isInland(x, y) == 0; }
 
-// B9.3: up to ten weighted draws over the classes the town may build.
+// Up to ten weighted draws over the classes the town may build.
 int32_t drawType(int32_t x, int32_t y, int64_t total) {
   const bool coastal = hasSeaNeighbour(x, y);
   for (int attempt = 0; attempt < 10; ++attempt) {
@@ -234,7 +230,7 @@ int32_t drawType(int32_t x, int32_t y, int64_t total) {
   return 0;
 }
 
-// B9.4: a type the town may not build gives way to the first land infantry
+// A type the town may not build gives way to the first land infantry
 // it may, by the Urban Production window's own rule.
 int32_t townMayBuild(int32_t x, int32_t y, int32_t type) {
   const int32_t r = game.CurrentRegime;
@@ -248,7 +244,8 @@ struct Town {
   int32_t x, y;
 };
 
-// B7 to B9 for the zone of one headquarters.
+// What each town in the zone of one headquarters produces: extra supply,
+// political points or a unit type drawn by the class shares.
 void decideTowns(int32_t shq, int32_t freeTowns) {
   const int32_t cr = game.CurrentRegime;
   std::vector<Town> towns;

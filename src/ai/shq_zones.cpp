@@ -8,14 +8,15 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/organisation_steps.h"
+#include "ai/pool_helpers.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
-inline constexpr int16_t kOutOfReach = 999;
 inline constexpr int kZoneSteps = 5;
 
 struct Town {
@@ -33,8 +34,6 @@ std::vector<Town> ownTowns() {
   return towns;
 }
 
-bool isSHQSlot(int32_t k) { return k >= 1 && k <= kMaxSHQSlots; }
-
 }  // namespace
 
 void assignSHQZones() {
@@ -46,31 +45,28 @@ void assignSHQZones() {
   const std::vector<Town> towns = ownTowns();
   const double range = engineVar(Ev::ShqRange);
   std::vector<int64_t> best(size_t(std::max(areas, 0)) + 1, 0);
-  for (int32_t x = 1; x <= aiMapWidth(); ++x)
-    for (int32_t y = 1; y <= aiMapHeight(); ++y)
-      for (int s = 1; s <= kStackSlots; ++s) {
-        const int32_t u = game.HexUnit[x][y][s];
-        if (!isUnit(u) || game.UnitRegime[u] != r || !isSHQSlot(game.UnitSHQSlot[u])) continue;
-        const int32_t k = game.UnitSHQSlot[u];
-        double value = 0;
-        for (const Town& t : towns) {
-          const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
-          if (c >= kOutOfReach) continue;
-          if (c < 0.4 * range)
-            value += t.population;
-          else if (c < 0.8 * range)
-            value += t.population / 3.0;
-          else
-            value += t.population / 8.0;
-        }
-        const int32_t home = game.HexArea[x][y];
-        if (home < 0) continue;
-        if (size_t(home) >= best.size()) best.resize(size_t(home) + 1, 0);
-        if (value > static_cast<double>(best[size_t(home)])) {
-          ai.AreaSHQ.at(home) = u;
-          best[size_t(home)] = roundHalfEven(value);
-        }
-      }
+  forEachUnitOnMap([&](int32_t x, int32_t y, int32_t u) {
+    if (game.UnitRegime[u] != r || shqSlotOf(u) == 0) return;
+    const int32_t k = shqSlotOf(u);
+    double value = 0;
+    for (const Town& t : towns) {
+      const int32_t c = game.HexSHQSupplyCost[t.x][t.y][k];
+      if (c >= kRangeUnreachable) continue;
+      if (c < 0.4 * range)
+        value += t.population;
+      else if (c < 0.8 * range)
+        value += t.population / 3.0;
+      else
+        value += t.population / 8.0;
+    }
+    const int32_t home = game.HexArea[x][y];
+    if (home < 0) return;
+    if (size_t(home) >= best.size()) best.resize(size_t(home) + 1, 0);
+    if (value > static_cast<double>(best[size_t(home)])) {
+      ai.AreaSHQ.at(home) = u;
+      best[size_t(home)] = roundHalfEven(value);
+    }
+  });
 
   std::vector<char> grown(size_t(std::max(areas, 0)) + 1, 0);
   for (int d = 1; d <= kZoneSteps; ++d)
@@ -97,7 +93,7 @@ void calcTownSupply() {
       if (game.HexOwner[x][y] != r) continue;
       for (int s = 1; s <= kStackSlots; ++s) {
         const int32_t u = game.HexUnit[x][y][s];
-        if (isUnit(u) && game.UnitRegime[u] == r && isSHQSlot(game.UnitSHQSlot[u])) shqs.push_back(u);
+        if (isUnit(u) && game.UnitRegime[u] == r && shqSlotOf(u) > 0) shqs.push_back(u);
       }
     }
   if (shqs.empty()) return;
@@ -110,7 +106,7 @@ void calcTownSupply() {
     double bestRatio = 0;
     for (const int32_t s : shqs) {
       const int32_t k = game.UnitSHQSlot[s];
-      if (game.HexSHQSupplyCost[t.x][t.y][k] >= kOutOfReach || game.HexSHQSeaLeg[t.x][t.y][k] != 0) continue;
+      if (game.HexSHQSupplyCost[t.x][t.y][k] >= kRangeUnreachable || game.HexSHQSeaLeg[t.x][t.y][k] != 0) continue;
       const double need = game.UnitSupplyNeedTotal[s];
       double ratio = 0;
       if (assigned[size_t(s)] == 0)

@@ -125,7 +125,7 @@ void weighExposure(int32_t W, int32_t H) {
 // The rings of the spread, each in map order (x, then y) as the pass that
 // scans the whole map for them would meet them.
 void sortRing(std::vector<HexXY>& ring) {
-  std::sort(ring.begin(), ring.end(), [](const HexXY& a, const HexXY& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  std::sort(ring.begin(), ring.end(), scanOrder);
 }
 
 void spread(int32_t f, int32_t penalty, int32_t W, int32_t H) {

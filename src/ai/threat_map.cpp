@@ -60,8 +60,7 @@ void buildThreatMap(int32_t f, int32_t mode) {
         next.push_back(nb);
       }
     }
-    std::sort(next.begin(), next.end(),
-              [](const HexXY& a, const HexXY& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::sort(next.begin(), next.end(), scanOrder);
     ring.swap(next);
   }
 

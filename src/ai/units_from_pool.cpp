@@ -4,8 +4,6 @@
 #include "ai/ai_scan.h"
 #include "ai/ai_transfer.h"
 #include "ai/pool_helpers.h"
-#include "dialogs/transfer_rules.h"
-#include "platform/frontend.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
@@ -56,11 +54,12 @@ void makeUnitsFromPool() {
         game.OrderHexY = y;
         game.OrderHexSlot = s;
         game.SelSlot = newSlot;
-        setTransferRequest(infantry.type, infantry.qty, 0, 0, artillery.type, artillery.qty, 0, 0);
-        transferDialog().dotransfer(true);
-        if (game.ShowAIMoves) {
-          playTransferSound();
-          frontend().redrawMap();
-        }
+        clearAiTransferRequest();
+        aiRequestType(1) = infantry.type;
+        aiRequestQty(1) = infantry.qty;
+        aiRequestType(3) = artillery.type;
+        aiRequestQty(3) = artillery.qty;
+        runAiTransfer();
+        showAiTransfer();
       }
 }

@@ -45,6 +45,8 @@ std::string unitTableFullText() {
          "you or for the AI.";
 }
 
+std::string shqTableFullText() { return "This is a bug. To many SHQs for this player. Game will go beserk now"; }
+
 int32_t getFreeSHQSlot() {
   const int32_t r = game.CurrentRegime;
   if (!isRegime(r)) return 0;
@@ -62,7 +64,7 @@ int32_t getFreeSHQSlot() {
     game.SHQPoolMobCap[r][k] = 0;
     return k;
   }
-  frontend().message("This is a bug. To many SHQs for this player. Game will go beserk now");
+  frontend().message(shqTableFullText());
   return 0;
 }
 

@@ -27,6 +27,9 @@ int32_t getFreeUnit();
 // What getFreeUnit says when every unit record is taken.
 std::string unitTableFullText();
 
+// What getFreeSHQSlot says when the regime's SHQ list is full.
+std::string shqTableFullText();
+
 // A free slot of the current regime's SHQ list with its pool emptied, or 0
 // (after a message). Slots whose SHQ is gone are reclaimed first.
 int32_t getFreeSHQSlot();

@@ -228,15 +228,11 @@ protected:
     game.UnitMP[u] = 30;
     return u;
   }
-  static void seeAll() {
-    for (int x = 1; x <= game.MapWidth; ++x)
-      for (int y = 1; y <= game.MapHeight; ++y) game.HexVisible[x][y] = 1;
-  }
 };
 
 TEST_F(AirInterdiction, AReadyWingStrikesTheFirstVisibleEnemyInMapOrder) {
   start({"A..2", "...2", "..22"}, "1000");
-  seeAll();
+  seeWholeMap();
   const int32_t f = addTestFront(1, 2, 2);
   const int32_t w = wing(1, 1, 61);
   placeAiFormation(2, 4, 1, 5);
@@ -260,7 +256,7 @@ TEST_F(AirInterdiction, ReadinessAndWhatTheWingFindsDecideStrikeOrIdleMark) {
   for (const Case c : {Case{Readiness60, false}, Case{NobodyThere, true}, Case{OnlyHidden, true},
                        Case{OnlyHeadquarters, true}, Case{AtPeace, true}}) {
     start({"A..2"}, "1002");
-    seeAll();
+    seeWholeMap();
     const int32_t f = addTestFront(1, 2, 2);
     const int32_t w = wing(1, 1, c.setup == Readiness60 ? 60 : 80);
     if (c.setup != NobodyThere) {

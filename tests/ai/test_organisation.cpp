@@ -12,6 +12,7 @@
 #include "combat/carry_capacity.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "support/ai_front_fixture.h"
 #include "support/ai_map_builder.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -43,30 +44,14 @@ protected:
     types = addStockTypes();
   }
 
+  // A front whose enemy area (9 when it has one) does not matter here.
   static int32_t addFront(int32_t own, int32_t posture, int32_t shortfall = 0) {
-    const int32_t f = ++ai.FrontCount;
-    ai.FrontOwnArea.at(f) = own;
-    ai.FrontEnemyArea.at(f) = posture == 0 ? 0 : 9;
-    ai.FrontPosture.at(f) = posture;
-    ai.FrontUnitShortfall.at(f) = shortfall;
-    return f;
-  }
-
-  static int32_t shq(int x, int y, int32_t k) {
-    const int32_t u = addTestUnit(1, kLand, x, y);
-    game.UnitSHQSlot[u] = k;
-    game.RegimeSHQ[1][k] = u;
-    return u;
+    return addTestFront(own, posture == 0 ? 0 : 9, posture, false, shortfall);
   }
 
   static void reachAll(int32_t k, int16_t cost) {
     for (int x = 1; x <= 10; ++x)
       for (int y = 1; y <= 6; ++y) game.HexSHQSupplyCost[x][y][k] = cost;
-  }
-
-  static void pool(int32_t k, int32_t t, int32_t type, int32_t qty) {
-    game.SHQPoolType[1][k][t] = type;
-    game.SHQPoolQty[1][k][t] = qty;
   }
 
   static void makeTown(int x, int y, int32_t population) {
@@ -82,13 +67,13 @@ protected:
 
 TEST_F(Organisation, CargoShipsInTheZonesPoolAreCountedOnlyForCargoTypes) {
   EXPECT_EQ(checkHQRoom(1), 0) << "no zone";
-  const int32_t s = shq(2, 2, 1);
+  const int32_t s = placeAiSHQ(1, 2, 2, 1);
   ai.AreaSHQ.at(1) = s;
-  pool(1, 1, types.warship, 5);
-  pool(1, 2, types.carrier, 5);
+  setAiPool(1, 1, types.warship, 5);
+  setAiPool(1, 2, types.carrier, 5);
   EXPECT_EQ(checkHQRoom(1), 0);
-  pool(1, 3, types.cargoShip, 3);
-  pool(1, 5, types.cargoShip, 4);
+  setAiPool(1, 3, types.cargoShip, 3);
+  setAiPool(1, 5, types.cargoShip, 4);
   EXPECT_EQ(checkHQRoom(1), 7);
   EXPECT_EQ(checkHQRoom(2), 0);
 }
@@ -105,8 +90,8 @@ TEST_F(Organisation, AnSHQClaimsItsAreaByTownValueAndTheZoneGrowsOverLand) {
   for (const Case c : {Case{11, 30, true}, Case{12, 30, false}, Case{12, 31, true}, Case{24, 31, false}}) {
     SetUp();
     addFront(1, 2);
-    const int32_t first = shq(1, 1, 1);
-    const int32_t second = shq(2, 1, 2);
+    const int32_t first = placeAiSHQ(1, 1, 1, 1);
+    const int32_t second = placeAiSHQ(1, 2, 1, 2);
     makeTown(4, 4, 83);
     makeTown(4, 5, c.population);
     game.HexSHQSupplyCost[4][4][1] = 24;
@@ -119,7 +104,7 @@ TEST_F(Organisation, AnSHQClaimsItsAreaByTownValueAndTheZoneGrowsOverLand) {
 
 TEST_F(Organisation, WithoutFrontsTheZonesStayAsTheyWere) {
   ai.AreaSHQ.at(2) = 77;
-  shq(1, 1, 1);
+  placeAiSHQ(1, 1, 1, 1);
   assignSHQZones();
   EXPECT_EQ(ai.AreaSHQ[2], 77);
 }
@@ -133,8 +118,8 @@ TEST_F(Organisation, TownsGoToTheSHQWithTheLargestNeedForSupply) {
   // so that SHQ still counts as having nothing.
   for (const Case c : {Case{1000, 1}, Case{50, 2}}) {
     SetUp();
-    const int32_t a = shq(1, 1, 1);
-    const int32_t b = shq(2, 1, 2);
+    const int32_t a = placeAiSHQ(1, 1, 1, 1);
+    const int32_t b = placeAiSHQ(1, 2, 1, 2);
     game.UnitSupplyNeedTotal[a] = 100;
     game.UnitSupplyNeedTotal[b] = 100;
     makeTown(3, 3, c.firstTown);
@@ -154,7 +139,7 @@ TEST_F(Organisation, TownsGoToTheSHQWithTheLargestNeedForSupply) {
 }
 
 TEST_F(Organisation, ARouteOverSeaDoesNotSupplyATown) {
-  const int32_t a = shq(1, 1, 1);
+  const int32_t a = placeAiSHQ(1, 1, 1, 1);
   makeTown(3, 3, 1000);
   reachAll(1, 5);
   game.HexSHQSeaLeg[3][3][1] = 1;
@@ -309,11 +294,11 @@ TEST_F(Organisation, ATHQIsFoundedOnlyWhenTheSHQHoldsSixteenInfantry) {
     SetUp();
     makeTown(3, 3, 1000);
     const int32_t f = addFront(1, 2);
-    const int32_t s = shq(1, 1, 1);
+    const int32_t s = placeAiSHQ(1, 1, 1, 1);
     ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
     reachAll(1, 5);
     game.SHQPoolMobCap[1][1] = 100;
-    pool(1, 1, aiRifles(), infantry);
+    setAiPool(1, 1, aiRifles(), infantry);
     ai.HexAreaInfluence[3][3] = 100;
     ai.HexAreaInfluence[6][3] = 100;
     placeTHQ();
@@ -334,11 +319,11 @@ TEST_F(Organisation, ATHQIsFoundedOnlyWhenTheSHQHoldsSixteenInfantry) {
 TEST_F(Organisation, NoTHQForAGarrisonOrAnAreaAlreadyServed) {
   makeTown(3, 3, 1000);
   addFront(1, 0);
-  const int32_t s = shq(1, 1, 1);
+  const int32_t s = placeAiSHQ(1, 1, 1, 1);
   ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
   reachAll(1, 5);
   game.SHQPoolMobCap[1][1] = 100;
-  pool(1, 1, aiRifles(), 50);
+  setAiPool(1, 1, aiRifles(), 50);
   placeTHQ();
   EXPECT_TRUE(ui.aiLog().empty());
   const int32_t f = addFront(1, 3);
@@ -351,11 +336,11 @@ TEST_F(Organisation, NoTHQForAGarrisonOrAnAreaAlreadyServed) {
 TEST_F(Organisation, AnSHQWithoutTransportHasItsTHQFoundedOnItsOwnHex) {
   makeTown(3, 3, 1000);
   addFront(1, 2);
-  const int32_t s = shq(8, 2, 1);
+  const int32_t s = placeAiSHQ(1, 8, 2, 1);
   ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
   reachAll(1, 5);
   ai.HexAreaInfluence[3][3] = 100;
-  pool(1, 1, aiRifles(), 50);
+  setAiPool(1, 1, aiRifles(), 50);
   placeTHQ();
   EXPECT_GT(game.HexUnit[8][2][2], 0) << "3500 there, every other hex of the zone -2500";
   EXPECT_EQ(ui.aiLog(), std::vector<std::string>{"New THQ placed  8, 2"});
@@ -389,7 +374,7 @@ TEST_F(Organisation, AFormationWithAFrontPrefersATHQOfItsOwnArea) {
 }
 
 TEST_F(Organisation, ATHQGoesUnderTheSHQOfItsZoneWhenItsSupplyReaches) {
-  const int32_t s = shq(1, 1, 1);
+  const int32_t s = placeAiSHQ(1, 1, 1, 1);
   const int32_t t = placeAiTHQ(1, 3, 3);
   game.UnitHQ[t] = 4321;
   ai.AreaSHQ.at(1) = s;
@@ -412,12 +397,12 @@ TEST_F(Organisation, InfantryKeepsTwentyBackForFormationsButNotForTHQs) {
   for (const Case c : {Case{false, 20, 0}, Case{false, 21, 1}, Case{true, 3, 3}}) {
     SetUp();
     addFront(1, 2);
-    const int32_t s = shq(3, 3, 1);
+    const int32_t s = placeAiSHQ(1, 3, 3, 1);
     reachAll(1, 1);
     ai.AiBestType[kLand][1] = aiRifles();
     const int32_t u = c.thq ? placeAiTHQ(1, 3, 3) : placeAiFormation(1, 3, 3, 10);
     game.UnitSupply[u] = 10;
-    pool(1, 1, aiRifles(), c.pool);
+    setAiPool(1, 1, aiRifles(), c.pool);
     reinforceInfSlot();
     EXPECT_EQ(game.UnitInfQty[u], (c.thq ? 0 : 10) + c.gets) << c.pool;
     EXPECT_EQ(game.SHQPoolQty[1][1][1], c.pool - c.gets);
@@ -428,7 +413,7 @@ TEST_F(Organisation, InfantryKeepsTwentyBackForFormationsButNotForTHQs) {
 
 TEST_F(Organisation, ATypePresetForAnEmptySlotIsClearedWhenNothingComes) {
   addFront(1, 2);
-  shq(3, 3, 1);
+  placeAiSHQ(1, 3, 3, 1);
   reachAll(1, 1);
   ai.AreaImportance.at(1) = 1;
   ai.AiBestType[kLand][4] = types.tanks;
@@ -449,14 +434,14 @@ TEST_F(Organisation, ArmourComesATwentiethPlusOneAtATimeForTwentyAttempts) {
   for (const Case c : {Case{19, 19}, Case{40, 31}}) {
     SetUp();
     addFront(1, 2);
-    shq(3, 3, 1);
+    placeAiSHQ(1, 3, 3, 1);
     reachAll(1, 1);
     ai.AreaImportance.at(1) = 1;
     const int32_t u = placeAiFormation(1, 3, 3, 10);
     setTestTroops(u, 4, types.tanks, 1);
     game.UnitSupply[u] = 10;
     game.SHQPoolMobCap[1][1] = 100;
-    pool(1, 1, types.tanks, c.pool);
+    setAiPool(1, 1, types.tanks, c.pool);
     reinforceArmSlot();
     EXPECT_EQ(game.UnitArmQty[u], 1 + c.gets) << c.pool;
   }
@@ -464,13 +449,13 @@ TEST_F(Organisation, ArmourComesATwentiethPlusOneAtATimeForTwentyAttempts) {
 
 TEST_F(Organisation, ArtilleryTakesTheWholePoolSlotOnceAndNeverTheSHQItself) {
   addFront(1, 2);
-  const int32_t s = shq(3, 3, 1);
+  const int32_t s = placeAiSHQ(1, 3, 3, 1);
   reachAll(1, 1);
   ai.AiBestType[kLand][3] = types.artillery;
   const int32_t a = placeAiFormation(1, 3, 3, 10);
   const int32_t b = placeAiFormation(1, 4, 3, 10);
   game.SHQPoolMobCap[1][1] = 100;
-  pool(1, 1, types.artillery, 12);
+  setAiPool(1, 1, types.artillery, 12);
   reinforceArtSlot();
   EXPECT_EQ(game.UnitArtQty[a] + game.UnitArtQty[b], 12);
   EXPECT_EQ(game.UnitArtQty[s], 0);
@@ -487,7 +472,7 @@ TEST_F(Organisation, TrucksMoveOnlyWithinTheReserveKeptForTheTownsInfantry) {
   for (const Case c : {Case{true, 11, 6}, Case{true, 10, 0}, Case{false, 11, 0}}) {
     SetUp();
     addFront(1, 2);
-    const int32_t s = shq(3, 3, 1);
+    const int32_t s = placeAiSHQ(1, 3, 3, 1);
     reachAll(1, 1);
     setEngineVar(Ev::TransferLandDivider, 10);
     makeTown(4, 4, 1000);  // Int(1000 / 10 x 10 / 10) = 100 rifles a turn, carried by 10 trucks
@@ -497,7 +482,7 @@ TEST_F(Organisation, TrucksMoveOnlyWithinTheReserveKeptForTheTownsInfantry) {
     ai.AiBestType[kLand][2] = types.trucks;
     const int32_t u = placeAiFormation(1, 3, 3, 50);
     game.UnitSupply[u] = 10;
-    pool(1, 1, types.trucks, c.pool);
+    setAiPool(1, 1, types.trucks, c.pool);
     reinforceMobSlot();
     EXPECT_EQ(game.UnitMobQty[u], c.gets) << c.foot << " " << c.pool;
     EXPECT_EQ(game.UnitMobType[u], c.gets > 0 ? types.trucks : 0);
@@ -512,14 +497,14 @@ TEST_F(Organisation, CargoShipsGoToAFleetOfTheFrontAcrossTheWater) {
   const int32_t f = addFront(2, 2);
   ai.FrontEnemyArea.at(f) = 3;
   ai.FrontStrengthShare.at(f) = 100;
-  const int32_t s = shq(2, 2, 1);
+  const int32_t s = placeAiSHQ(1, 2, 2, 1);
   ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
   makeTown(7, 2, 1000);
   const int32_t fleet = placeAiFleet(1, 9, 5);
-  pool(1, 1, types.cargoShip, 0);
+  setAiPool(1, 1, types.cargoShip, 0);
   makeCargoFleets();
   EXPECT_EQ(game.HexUnit[7][2][1], 0) << "an empty pool slot makes no fleet";
-  pool(1, 1, types.cargoShip, 6);
+  setAiPool(1, 1, types.cargoShip, 6);
   makeCargoFleets();
   EXPECT_EQ(game.UnitMobQty[fleet], 6) << "a fleet is preferred to a town";
   EXPECT_EQ(game.SHQPoolQty[1][1][1], 0);

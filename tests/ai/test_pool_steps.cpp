@@ -21,19 +21,6 @@ namespace {
 
 using Kind = ScriptedFrontend::Kind;
 
-int32_t makeSHQ(int32_t regime, int x, int y, int32_t slot) {
-  const int32_t u = placeAiFormation(regime, x, y, 0);
-  game.UnitSHQSlot[u] = slot;
-  game.RegimeSHQ[regime][slot] = u;
-  game.UnitName[u] = "SHQ " + std::to_string(slot);
-  return u;
-}
-
-void pool(int32_t slot, int32_t poolSlot, int32_t type, int32_t qty) {
-  game.SHQPoolType[1][slot][poolSlot] = type;
-  game.SHQPoolQty[1][slot][poolSlot] = qty;
-}
-
 int32_t poolQty(int32_t slot, int32_t poolSlot) { return game.SHQPoolQty[1][slot][poolSlot]; }
 
 // ---- air wings --------------------------------------------------------------
@@ -51,7 +38,7 @@ protected:
     for (int a = 1; a <= 3; ++a)
       for (int b = 1; b <= 3; ++b) ai.AreaDistLand.set(a, b, int16_t(a == b ? 2 : a > b ? a - b : b - a));
     types = addStockTypes();
-    shq = makeSHQ(1, 1, 1, 1);
+    shq = placeAiSHQ(1, 1, 1, 1);
     game.RegimePP[1] = 50;
   }
 
@@ -72,9 +59,9 @@ protected:
 TEST_F(AirWings, TheLastBomberSlotGoesToANewWingInTheFirstTownOfTheBestFront) {
   addFront(2, 50);
   addFront(3, 80);
-  pool(1, 4, types.bomber, 5);
-  pool(1, 9, types.bomber, 7);
-  pool(1, 12, types.fighter, 3);
+  setAiPool(1, 4, types.bomber, 5);
+  setAiPool(1, 9, types.bomber, 7);
+  setAiPool(1, 12, types.fighter, 3);
   makeBomberWings();
   const int32_t wing = game.HexUnit[8][2][1];
   ASSERT_GT(wing, 0);
@@ -97,13 +84,13 @@ TEST_F(AirWings, TheLastBomberSlotGoesToANewWingInTheFirstTownOfTheBestFront) {
 TEST_F(AirWings, AnEmptiedPoolSlotBuysNoWing) {
   addFront(2, 50);
   const int32_t heavyBombers = addTestType({.theater = kAir, .typeClass = 3});
-  pool(1, 9, heavyBombers, 0);  // sent away last turn; the slot keeps its type
-  pool(1, 4, types.bomber, 6);
+  setAiPool(1, 9, heavyBombers, 0);  // sent away last turn; the slot keeps its type
+  setAiPool(1, 4, types.bomber, 6);
   makeBomberWings();
   const int32_t wing = game.HexUnit[5][2][1];
   ASSERT_GT(wing, 0);
   EXPECT_EQ(game.UnitArtQty[wing], 6);
-  pool(1, 4, types.bomber, 0);
+  setAiPool(1, 4, types.bomber, 0);
   const int32_t units = game.UnitCount;
   makeBomberWings();
   EXPECT_EQ(game.UnitCount, units);
@@ -112,14 +99,14 @@ TEST_F(AirWings, AnEmptiedPoolSlotBuysNoWing) {
 TEST_F(AirWings, EqualValuesGoToTheNearerFrontAndSixBordersAreTooFar) {
   addFront(3, 60);  // two borders away
   addFront(2, 60);  // one border away
-  pool(1, 1, types.fighter, 4);
+  setAiPool(1, 1, types.fighter, 4);
   makeFighterWings();
   EXPECT_GT(game.HexUnit[5][2][1], 0);
   EXPECT_EQ(game.HexUnit[8][2][1], 0);
 
   ai.AreaDistLand.set(1, 2, 6);
   ai.AreaDistLand.set(1, 3, 6);
-  pool(1, 1, types.fighter, 4);
+  setAiPool(1, 1, types.fighter, 4);
   const int32_t units = game.UnitCount;
   makeFighterWings();
   EXPECT_EQ(game.UnitCount, units);
@@ -132,7 +119,7 @@ TEST_F(AirWings, AnOwnWingOfTheFrontBelowTheWeightLimitReceives) {
   game.UnitFront[wing] = f;
   const int32_t foreign = placeAiWing(2, 7, 1);  // met first in map order
   game.UnitFront[foreign] = f;
-  pool(1, 2, types.bomber, 3);
+  setAiPool(1, 2, types.bomber, 3);
   makeBomberWings();
   EXPECT_EQ(game.UnitArtQty[wing], 3);
   EXPECT_EQ(game.UnitArtQty[foreign], 0) << "never another regime's wing";
@@ -140,7 +127,7 @@ TEST_F(AirWings, AnOwnWingOfTheFrontBelowTheWeightLimitReceives) {
 
   // At the limit it takes no more: a new wing in the town.
   setEngineVar(Ev::MaxUnitWeight, calcWeight(wing));
-  pool(1, 2, types.bomber, 2);
+  setAiPool(1, 2, types.bomber, 2);
   makeBomberWings();
   EXPECT_EQ(game.UnitArtQty[wing], 3);
   ASSERT_GT(game.HexUnit[8][2][1], 0);
@@ -150,14 +137,14 @@ TEST_F(AirWings, AnOwnWingOfTheFrontBelowTheWeightLimitReceives) {
 TEST_F(AirWings, AFullTownAndNoWingLeaveThePoolAsItIs) {
   addFront(3, 60);
   for (int i = 0; i < 3; ++i) placeAiFormation(1, 8, 2, 5);
-  pool(1, 2, types.bomber, 3);
+  setAiPool(1, 2, types.bomber, 3);
   makeBomberWings();
   EXPECT_EQ(poolQty(1, 2), 3);
 }
 
 TEST_F(AirWings, WithTheUnitTableFullTheStepStopsAndSaysSoInTheLog) {
   addFront(3, 60);
-  pool(1, 2, types.bomber, 3);
+  setAiPool(1, 2, types.bomber, 3);
   for (int32_t u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] == 0) game.UnitRegime[u] = 3;
   makeBomberWings();
@@ -177,8 +164,8 @@ protected:
     buildAiMap({"1111111111", "1A111111A1", "1111111111"});
     clearAIMaps();
     types = addStockTypes();
-    giver = makeSHQ(1, 2, 2, 1);
-    receiver = makeSHQ(1, 3, 2, 2);
+    giver = placeAiSHQ(1, 2, 2, 1);
+    receiver = placeAiSHQ(1, 3, 2, 2);
     setEngineVar(Ev::SupplyMoveGrass, 10);
     setEngineVar(Ev::ShqRange, 100);
   }
@@ -189,8 +176,8 @@ protected:
 
 TEST_F(PoolTransfers, StockAboveTwiceTheTownsIncomeMovesWholeToTheNeighbour) {
   game.ShowAIMoves = true;
-  pool(1, 1, types.infantry, 21);  // the town makes Int(1000 / 100) = 10 a turn
-  pool(1, 2, types.artillery, 20);
+  setAiPool(1, 1, types.infantry, 21);  // the town makes Int(1000 / 100) = 10 a turn
+  setAiPool(1, 2, types.artillery, 20);
   game.TypeCost[types.artillery] = 100;
   game.TypeCost[types.infantry] = 100;
   game.HexProdSetting[2][2] = types.infantry;
@@ -209,9 +196,9 @@ TEST_F(PoolTransfers, StockAboveTwiceTheTownsIncomeMovesWholeToTheNeighbour) {
 }
 
 TEST_F(PoolTransfers, TrucksAndCargoShipsStayAndAirTransportersMove) {
-  pool(1, 1, types.trucks, 50);
-  pool(1, 2, types.cargoShip, 50);
-  pool(1, 3, types.transporter, 50);
+  setAiPool(1, 1, types.trucks, 50);
+  setAiPool(1, 2, types.cargoShip, 50);
+  setAiPool(1, 3, types.transporter, 50);
   doAITransfers();
   EXPECT_EQ(poolQty(1, 1), 50);
   EXPECT_EQ(poolQty(1, 2), 50);
@@ -220,19 +207,19 @@ TEST_F(PoolTransfers, TrucksAndCargoShipsStayAndAirTransportersMove) {
 }
 
 TEST_F(PoolTransfers, AReceiverMustLieWithinFiftyAndHaveRoomInItsPool) {
-  pool(1, 1, types.infantry, 30);
+  setAiPool(1, 1, types.infantry, 30);
   setEngineVar(Ev::SupplyMoveGrass, 50);
   doAITransfers();
   EXPECT_EQ(game.HexRangeCost[3][2], 50);
   EXPECT_EQ(poolQty(1, 1), 30);
 
   setEngineVar(Ev::SupplyMoveGrass, 49);
-  for (int32_t p = 1; p <= engineVar(Ev::PoolSlots); ++p) pool(2, p, types.tanks, 0);
+  for (int32_t p = 1; p <= engineVar(Ev::PoolSlots); ++p) setAiPool(2, p, types.tanks, 0);
   doAITransfers();
   EXPECT_EQ(game.HexRangeCost[3][2], 49);
   EXPECT_EQ(poolQty(1, 1), 30) << "a full pool takes nothing";
 
-  const int32_t third = makeSHQ(1, 2, 3, 3);
+  const int32_t third = placeAiSHQ(1, 2, 3, 3);
   doAITransfers();
   EXPECT_EQ(poolQty(1, 1), 0) << "the next candidate takes it";
   EXPECT_EQ(game.SHQPoolQty[1][3][engineVar(Ev::PoolSlots)], 30);
@@ -240,17 +227,17 @@ TEST_F(PoolTransfers, AReceiverMustLieWithinFiftyAndHaveRoomInItsPool) {
 }
 
 TEST_F(PoolTransfers, TheZoneWithMoreImportanceWinsAndTiesGoToTheFirstInMapOrder) {
-  const int32_t other = makeSHQ(1, 2, 1, 3);  // x 2 like the giver, y 1: met before (3,2)
+  const int32_t other = placeAiSHQ(1, 2, 1, 3);  // x 2 like the giver, y 1: met before (3,2)
   ai.AreaCount = 2;
   ai.AreaSHQ.at(1) = receiver;
   ai.AreaImportance.at(1) = 15;
-  pool(1, 1, types.infantry, 30);
+  setAiPool(1, 1, types.infantry, 30);
   doAITransfers();
   EXPECT_EQ(game.SHQPoolQty[1][2][engineVar(Ev::PoolSlots)], 30) << "15 - 10 beats 0 - 10";
   EXPECT_EQ(game.SHQPoolQty[1][3][engineVar(Ev::PoolSlots)], 0);
 
   ai.AreaImportance.at(1) = 0;
-  pool(1, 1, types.infantry, 30);
+  setAiPool(1, 1, types.infantry, 30);
   game.SHQPoolType[1][2][engineVar(Ev::PoolSlots)] = 0;
   game.SHQPoolQty[1][2][engineVar(Ev::PoolSlots)] = 0;
   doAITransfers();
@@ -260,15 +247,15 @@ TEST_F(PoolTransfers, TheZoneWithMoreImportanceWinsAndTiesGoToTheFirstInMapOrder
 TEST_F(PoolTransfers, AGiverNeverPicksItselfInASharedHex) {
   game.HexUnit[3][2][1] = 0;
   game.HexUnit[2][2][2] = receiver;  // both SHQs in one hex, the giver first
-  pool(1, 1, types.infantry, 30);
+  setAiPool(1, 1, types.infantry, 30);
   doAITransfers();
   EXPECT_EQ(poolQty(1, 1), 0);
   EXPECT_EQ(game.SHQPoolQty[1][2][engineVar(Ev::PoolSlots)], 30);
 }
 
 TEST_F(PoolTransfers, AHeadquartersThatReceivedGivesNoMoreThisTurn) {
-  pool(1, 1, types.infantry, 30);
-  pool(2, 1, types.tanks, 30);  // would go back to the first SHQ
+  setAiPool(1, 1, types.infantry, 30);
+  setAiPool(2, 1, types.tanks, 30);  // would go back to the first SHQ
   doAITransfers();
   EXPECT_EQ(poolQty(1, 1), 0);
   EXPECT_EQ(poolQty(2, 1), 30);
@@ -283,7 +270,7 @@ protected:
     types = addStockTypes();
     shortGuns = addTestType({.theater = kLand, .typeClass = 3});
     game.TypeData[shortGuns][attrIndex(Attr::ArtilleryRange)] = 1;
-    shq = makeSHQ(1, 2, 2, 1);
+    shq = placeAiSHQ(1, 2, 2, 1);
     game.RegimePP[1] = 0;
   }
   ScriptedFrontend ui;
@@ -292,10 +279,10 @@ protected:
 };
 
 TEST_F(FormationsFromPool, TwentyOneInfantryAndShortGunsMakeAFormationBesideTheSHQ) {
-  pool(1, 1, types.infantry, 21);
-  pool(1, 2, types.artillery, 9);  // range 3 stays
-  pool(1, 3, shortGuns, 4);
-  pool(1, 4, types.tanks, 9);
+  setAiPool(1, 1, types.infantry, 21);
+  setAiPool(1, 2, types.artillery, 9);  // range 3 stays
+  setAiPool(1, 3, shortGuns, 4);
+  setAiPool(1, 4, types.tanks, 9);
   makeUnitsFromPool();
   const int32_t made = game.HexUnit[2][2][2];
   ASSERT_GT(made, 0);
@@ -311,11 +298,11 @@ TEST_F(FormationsFromPool, TwentyOneInfantryAndShortGunsMakeAFormationBesideTheS
 }
 
 TEST_F(FormationsFromPool, TwentyInfantryStayUnlessGunsGoAndAFullHexMakesNothing) {
-  pool(1, 1, types.infantry, 20);
+  setAiPool(1, 1, types.infantry, 20);
   makeUnitsFromPool();
   EXPECT_EQ(game.HexUnit[2][2][2], 0);
 
-  pool(1, 2, shortGuns, 1);
+  setAiPool(1, 2, shortGuns, 1);
   placeAiFormation(1, 2, 2, 5);
   makeUnitsFromPool();
   const int32_t made = game.HexUnit[2][2][3];
@@ -324,7 +311,7 @@ TEST_F(FormationsFromPool, TwentyInfantryStayUnlessGunsGoAndAFullHexMakesNothing
   EXPECT_EQ(game.UnitInfQty[made], 0);
   EXPECT_EQ(poolQty(1, 1), 20);
 
-  pool(1, 1, types.infantry, 50);
+  setAiPool(1, 1, types.infantry, 50);
   const int32_t units = game.UnitCount;
   makeUnitsFromPool();
   EXPECT_EQ(game.UnitCount, units);
@@ -332,7 +319,7 @@ TEST_F(FormationsFromPool, TwentyInfantryStayUnlessGunsGoAndAFullHexMakesNothing
 }
 
 TEST_F(FormationsFromPool, WithTheUnitTableFullNothingIsAskedOfAnEmptySlot) {
-  pool(1, 1, types.infantry, 30);
+  setAiPool(1, 1, types.infantry, 30);
   for (int32_t u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] == 0) game.UnitRegime[u] = 3;
   makeUnitsFromPool();
@@ -412,10 +399,10 @@ TEST(ComputerTurnPools, FleetsMergeFormationsAreMadeAndOneDrawDecidesTheTransfer
     ScriptedFrontend ui;
     buildAiMap({"~~~~~~~~~~", "~1A1111222", "~111111222", "~11111B22*"});
     const StockTypes types = addStockTypes();
-    const int32_t giver = makeSHQ(1, 3, 2, 1);
-    makeSHQ(1, 4, 2, 2);
-    pool(1, 1, types.tanks, 30);
-    pool(2, 1, types.infantry, 25);  // stays: a receiver gives nothing in the same turn
+    const int32_t giver = placeAiSHQ(1, 3, 2, 1);
+    placeAiSHQ(1, 4, 2, 2);
+    setAiPool(1, 1, types.tanks, 30);
+    setAiPool(2, 1, types.infantry, 25);  // stays: a receiver gives nothing in the same turn
     const int32_t a = placeAiFleet(1, 2, 1);
     const int32_t b = placeAiFleet(1, 2, 1);
     int seed = 1;

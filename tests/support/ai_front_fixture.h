@@ -30,12 +30,13 @@ inline void areasByColumn(const std::string& areas) {
 }
 
 // Front 1 from own area 1 to enemy area 2 (0 for a garrison), across a land
-// border unless told otherwise.
-inline int32_t addTestFront(int32_t own, int32_t enemy, int32_t posture, bool byLand = true) {
+// border unless told otherwise, short of `shortfall` formations.
+inline int32_t addTestFront(int32_t own, int32_t enemy, int32_t posture, bool byLand = true, int32_t shortfall = 0) {
   const int32_t f = ++ai.FrontCount;
   ai.FrontOwnArea.at(f) = own;
   ai.FrontEnemyArea.at(f) = enemy;
   ai.FrontPosture.at(f) = posture;
+  ai.FrontUnitShortfall.at(f) = shortfall;
   if (enemy > 0 && byLand) {
     ai.AreaAdjLand.set(own, enemy, 2);
     ai.AreaAdjLand.set(enemy, own, 2);

@@ -92,8 +92,6 @@ void buildAiMap(const std::vector<std::string>& rows) {
 }
 
 int32_t aiRifles() { return rifles; }
-int32_t aiWarships() { return warships; }
-int32_t aiFighters() { return fighters; }
 
 int32_t placeAiFormation(int32_t regime, int x, int y, int32_t strength) {
   const int32_t u = placeUnit(regime, kLand, x, y);
@@ -105,6 +103,19 @@ int32_t placeAiTHQ(int32_t regime, int x, int y) {
   const int32_t u = placeUnit(regime, kLand, x, y);
   game.UnitIsTHQ[u] = 1;
   return u;
+}
+
+int32_t placeAiSHQ(int32_t regime, int x, int y, int32_t slot) {
+  const int32_t u = placeAiFormation(regime, x, y, 0);
+  game.UnitSHQSlot[u] = slot;
+  game.RegimeSHQ[regime][slot] = u;
+  game.UnitName[u] = "SHQ " + std::to_string(slot);
+  return u;
+}
+
+void setAiPool(int32_t shqSlot, int32_t poolSlot, int32_t type, int32_t qty) {
+  game.SHQPoolType[1][shqSlot][poolSlot] = type;
+  game.SHQPoolQty[1][shqSlot][poolSlot] = qty;
 }
 
 int32_t placeAiFleet(int32_t regime, int x, int y) {

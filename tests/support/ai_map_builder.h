@@ -37,12 +37,17 @@ int32_t placeAiFleet(int32_t regime, int x, int y);
 // An air wing of fighters of a regime.
 int32_t placeAiWing(int32_t regime, int x, int y);
 
-// The types the placed units are made of: rifles with soft attack and soft
-// defence 250 a troop, so that q troops are worth q with the default unit
-// divider; warships; fighters.
+// A strategic headquarters of a regime in its SHQ slot, strength 0, named
+// "SHQ <slot>".
+int32_t placeAiSHQ(int32_t regime, int x, int y, int32_t slot);
+
+// Pool slot `poolSlot` of regime 1's SHQ slot `shqSlot`.
+void setAiPool(int32_t shqSlot, int32_t poolSlot, int32_t type, int32_t qty);
+
+// The type the placed land formations are made of: rifles with soft attack
+// and soft defence 250 a troop, so that q troops are worth q with the default
+// unit divider.
 int32_t aiRifles();
-int32_t aiWarships();
-int32_t aiFighters();
 
 // The computer player's analysis up to its fronts, as a turn begins it:
 // cleared maps, areas, area strengths, fronts.
