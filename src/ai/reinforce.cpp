@@ -167,8 +167,6 @@ struct WindowWalk {
   }
 };
 
-int32_t carryPercent(const Spot& s) { return calcSlotMP(s.x, s.y, s.slot, true); }
-
 }  // namespace
 
 void reinforceInfSlot() {

@@ -11,7 +11,6 @@
 #include "state/type_attributes.h"
 
 namespace {
-inline constexpr int32_t kMaxSprite = 2100;
 inline constexpr int32_t kMaxPortraitSet = 6;
 inline constexpr int32_t kMaxColour = 15;
 inline constexpr int32_t kMaxTypeClass = 4;
@@ -34,10 +33,10 @@ private:
   int32_t typeRef() { return ref(0, kMaxTypes); }
   int32_t regimeRef() { return ref(0, kMaxRegimeIndex); }
   int32_t peopleRef() { return ref(0, kMaxPeople); }
-  int32_t spriteRef() { return ref(0, kMaxSprite); }
+  int32_t spriteRef() { return ref(0, kMaxSprites); }
   int32_t researchRef() { return ref(0, kMaxResearch); }
   // Fields where 0 or less means "none": only the top is bounded.
-  int32_t optionalSprite() { return ref(INT32_MIN, kMaxSprite); }
+  int32_t optionalSprite() { return ref(INT32_MIN, kMaxSprites); }
   int32_t hexCoord() { return ref(INT32_MIN, kMaxMap); }
   // Texts, each cut to what its kind holds.
   std::string folder() { return in_.itemText(kFolderTextLimit); }

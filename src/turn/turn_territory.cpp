@@ -24,8 +24,6 @@ int32_t saturate(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t poolSlots() { return int32_t(std::clamp<int64_t>(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots)); }
-
 bool productionBonus() {
   const int32_t cr = game.CurrentRegime;
   return game.AIProductionBonus == 1 && isRegimeIndex(cr) && game.RegimeAI[cr] == 1;
@@ -120,7 +118,7 @@ void produceTownAtTurnStart(int32_t x, int32_t y) {
   if (n <= 0) return;
 
   auto& types = game.SHQPoolType[cr][k];
-  const int32_t slots = poolSlots();
+  const int32_t slots = poolSlotCount();
   int32_t s = 0;
   for (int32_t i = 1; i <= slots; ++i) {
     if (types[i] == t) s = i;
@@ -143,7 +141,7 @@ void calcPoolTransportCap() {
   if (!isRegimeIndex(cr)) return;
   const int32_t w = mapW();
   const int32_t h = mapH();
-  const int32_t slots = poolSlots();
+  const int32_t slots = poolSlotCount();
   for (int32_t x = 1; x <= w; ++x) {
     for (int32_t y = 1; y <= h; ++y) {
       if (game.HexOwner[x][y] != cr) continue;
