@@ -1,11 +1,20 @@
-// Plays an all-computer game without a screen, from a random scenario or a
-// scenario file, for a number of rounds, checking after every regime's turn
-// that the game state is whole. At the end it saves, loads and saves again
-// and compares the two files. Exit code 0: all held; 1: a check failed;
-// 2: the game could not be set up or saved.
+// Plays all-computer games without a screen, each from a random scenario or
+// a scenario file, for a number of rounds, checking after every regime's turn
+// that the game state is whole. At the end of each game it saves, loads and
+// saves again and compares the two files. Games given one after another are
+// played in that order in one run, each set up the way the game's own
+// commands set one up, and each ends with a fingerprint of its saved file: a
+// game played after others must give the same fingerprint as the same game
+// played alone. Exit code 0: all held; 1: a check failed; 2: a game could not
+// be set up or saved.
 //
-//   play_computer_game --random SIZE LAND REGIMES SEED --rounds N [--save out.vh1]
-//   play_computer_game --scenario file.vh1 --rounds N [--save out.vh1]
+//   play_computer_game GAME [GAME ...] [--save out.vh1] [--log] [--seed N]
+//     GAME is --random SIZE LAND REGIMES SEED --rounds N
+//          or --scenario file.vh1 --rounds N
+//   --save        keeps the last game's file
+//   --log         prints the computer player's log lines
+//   --seed N      the game's random draws start from seed N in every game
+//                 (without it, from the generator's fixed starting state)
 //   [--program-folder DIR]  the folder holding scenarios/ (random games take
 //                           their rules from the base scenario there)
 
@@ -13,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,18 +32,19 @@
 #include <string>
 #include <vector>
 
+#include "main_window/game_menu_rules.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "platform/random.h"
 #include "scenario_file/file_scrambler.h"
-#include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "setup/random_scenario_rules.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "state/new_game_reset.h"
-#include "state/unit_slots.h"
 #include "state_checks.h"
 #include "turn/end_turn.h"
 #include "turn/turn_handover.h"
@@ -43,32 +54,44 @@ namespace fs = std::filesystem;
 namespace {
 
 // Shows the game's messages on the error stream, so that a table running
-// full or a failed save is seen; everything else is left undone.
+// full or a failed save is seen, and with --log the computer player's log;
+// everything else is left undone.
 class LoggingFrontend : public NullFrontend {
 public:
   void message(const std::string& text, const std::string& title) override {
     ++messages;
     if (messages <= kShown) std::cerr << "message: " << (title.empty() ? "" : title + ": ") << text << '\n';
   }
+  void addAILog(const std::string& line) override {
+    if (log) std::printf("log: %s\n", line.c_str());
+  }
   int messages = 0;
+  bool log = false;
 
 private:
   static constexpr int kShown = 20;
 };
 
-struct Options {
+struct Game {
   bool random = false;
   std::string size, land, seed;
   int regimes = 0;
   fs::path scenario;
   int rounds = 10;
+};
+
+struct Options {
+  std::vector<Game> games;
   std::optional<fs::path> save;
   std::optional<fs::path> programFolder;
+  std::optional<double> drawSeed;
+  bool log = false;
 };
 
 int usage() {
-  std::cerr << "usage: play_computer_game --random SIZE LAND REGIMES SEED --rounds N [--save out.vh1]\n"
-               "       play_computer_game --scenario file.vh1 --rounds N [--save out.vh1]\n"
+  std::cerr << "usage: play_computer_game GAME [GAME ...] [--save out.vh1] [--log] [--seed N]\n"
+               "         GAME: --random SIZE LAND REGIMES SEED --rounds N\n"
+               "               --scenario file.vh1 --rounds N\n"
                "       [--program-folder DIR]\n";
   return 2;
 }
@@ -85,59 +108,62 @@ std::optional<int> wholeNumber(const std::string& s) {
 
 std::optional<Options> parse(int argc, char** argv) {
   Options o;
-  bool source = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto has = [&](int n) { return i + n < argc; };
     if (a == "--random" && has(4)) {
-      o.random = true;
-      o.size = argv[++i];
-      o.land = argv[++i];
+      Game g;
+      g.random = true;
+      g.size = argv[++i];
+      g.land = argv[++i];
       const auto regimes = wholeNumber(argv[++i]);
       if (!regimes || *regimes < 2 || *regimes > kMaxRegimes) return std::nullopt;
-      o.regimes = *regimes;
-      o.seed = argv[++i];
-      source = true;
+      g.regimes = *regimes;
+      g.seed = argv[++i];
+      o.games.push_back(g);
     } else if (a == "--scenario" && has(1)) {
-      o.scenario = argv[++i];
-      source = true;
-    } else if (a == "--rounds" && has(1)) {
+      Game g;
+      g.scenario = argv[++i];
+      o.games.push_back(g);
+    } else if (a == "--rounds" && has(1) && !o.games.empty()) {
       const auto n = wholeNumber(argv[++i]);
       if (!n || *n < 0) return std::nullopt;
-      o.rounds = *n;
+      o.games.back().rounds = *n;
     } else if (a == "--save" && has(1)) {
       o.save = fs::path(argv[++i]);
     } else if (a == "--program-folder" && has(1)) {
       o.programFolder = fs::path(argv[++i]);
+    } else if (a == "--seed" && has(1)) {
+      const auto n = wholeNumber(argv[++i]);
+      if (!n) return std::nullopt;
+      o.drawSeed = *n;
+    } else if (a == "--log") {
+      o.log = true;
     } else {
       return std::nullopt;
     }
   }
-  if (!source) return std::nullopt;
+  if (o.games.empty()) return std::nullopt;
   return o;
 }
 
-bool openRandomGame(const Options& o) {
+// The Random Scenario window's press, with every regime but the first a
+// computer (the generator wants a person among the players).
+bool openRandomGame(const Game& g) {
   if (!openRandomScenario()) return false;
-  // The portraits' sets come from the graphics set, which the window side
-  // loads; the default set provides five sets of forty.
-  for (int set = 1; set <= 5; ++set)
-    for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
-  // The generator wants a person among the players; every regime becomes a
-  // computer once the scenario stands.
-  for (int r = 2; r <= o.regimes; ++r) game.RegimeAI[r] = 1;
+  for (int r = 2; r <= g.regimes; ++r) game.RegimeAI[r] = 1;
   RandomScenarioRules rules;
-  rules.Text1 = o.size;
-  rules.Text2 = o.land;
-  rules.Text3 = o.seed;
-  rules.option = o.regimes;
+  rules.Text1 = g.size;
+  rules.Text2 = g.land;
+  rules.Text3 = g.seed;
+  rules.option = g.regimes;
   return rules.Command1_Click() == RandomOutcome::Generated;
 }
 
+// The Load command's staged load.
 bool openScenarioFile(const fs::path& file) {
-  onlyclear();
   try {
-    if (!loadGame(file)) return false;
+    if (!loadStaged(file)) return false;
   } catch (const std::exception& e) {
     std::cerr << "cannot load " << file << ": " << e.what() << '\n';
     return false;
@@ -190,32 +216,34 @@ std::string whereTheyPart(std::string a, std::string b) {
   return "line " + std::to_string(line) + ": \"" + lineAt(a) + "\" against \"" + lineAt(b) + "\"";
 }
 
+// FNV-1a over the file's bytes: equal games give equal fingerprints.
+std::uint64_t fingerprint(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 double secondsSince(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const auto options = parse(argc, argv);
-  if (!options) return usage();
-  const Options& o = *options;
-
-  LoggingFrontend ui;
-  setFrontend(&ui);
-  if (o.programFolder)
-    setProgramFolder(*o.programFolder);
-  else
-    setProgramFolder(fs::absolute(fs::path(argv[0])).parent_path().parent_path());
-
+// Plays one game to its end and checks it; 0, 1 or 2 as the program's exit code.
+int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, const fs::path& scratch) {
   const auto started = std::chrono::steady_clock::now();
-  if (!(o.random ? openRandomGame(o) : openScenarioFile(o.scenario))) {
-    std::cerr << "the game could not be set up\n";
+  if (o.drawSeed)
+    randomize(*o.drawSeed);
+  else
+    resetRandom();
+  if (!(g.random ? openRandomGame(g) : openScenarioFile(g.scenario))) {
+    std::cerr << "game " << number << " could not be set up\n";
     return 2;
   }
   everyRegimeComputer();
-  std::printf("map %dx%d, %d regimes, %d units, turn %d\n", game.MapWidth, game.MapHeight, game.RegimeCount,
-              liveUnits(), game.Turn);
+  std::printf("game %d: map %dx%d, %d regimes, %d units, turn %d\n", number, game.MapWidth, game.MapHeight,
+              game.RegimeCount, liveUnits(), game.Turn);
 
   int checksRun = 0;
   // Records that were live at one check and free at the next: units lost in
@@ -246,7 +274,7 @@ int main(int argc, char** argv) {
 
   // A game at its start opens round one; a running game ends the turn of
   // the regime whose turn it is, as the main timer does for a computer.
-  const int turns = o.rounds * game.RegimeCount;
+  const int turns = g.rounds * game.RegimeCount;
   for (int t = 0; t < turns; ++t) {
     if (t == 0 && game.Turn == 0)
       doNextTurn();
@@ -260,32 +288,55 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
+  const bool last = number == static_cast<int>(o.games.size());
+  const fs::path first = last && o.save ? *o.save : scratch / "first.vh1";
+  const fs::path again = scratch / "again.vh1";
+  const int turn = game.Turn;
+  const int units = liveUnits();
+  if (!saveTo(first)) return 2;
+  const std::string a = readFileBytes(first);
+  int rc = 0;
+  if (!openScenarioFile(first) || !saveTo(again)) {
+    rc = 2;
+  } else if (const std::string b = readFileBytes(again); a != b) {
+    std::printf("BROKEN: the game saved, loaded and saved again parts at %s\n", whereTheyPart(a, b).c_str());
+    rc = 1;
+  } else if (!check(0, "after saving and loading the game")) {
+    rc = 1;
+  }
+  std::printf("game %d %s: %d rounds, turn %d, %d units (%d gone on the way), %d checks, %d messages, %.1f s, "
+              "fingerprint %016llx\n",
+              number, rc == 0 ? "held every check" : "FAILED", g.rounds, turn, units, gone, checksRun, ui.messages,
+              secondsSince(started), static_cast<unsigned long long>(fingerprint(a)));
+  std::fflush(stdout);
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parse(argc, argv);
+  if (!options) return usage();
+  const Options& o = *options;
+
+  LoggingFrontend ui;
+  ui.log = o.log;
+  setFrontend(&ui);
+  if (o.programFolder)
+    setProgramFolder(*o.programFolder);
+  else
+    setProgramFolder(fs::absolute(fs::path(argv[0])).parent_path().parent_path());
+  // What the game's start-up takes from the graphics set: its folders and
+  // the officers' portrait sets.
+  initEngineVars();
+  fillGraphicsSetTables();
+
   const fs::path scratch = fs::temp_directory_path() / ("play_computer_game_" + std::to_string(::getpid()));
   fs::create_directories(scratch);
-  const fs::path first = o.save ? *o.save : scratch / "first.vh1";
-  const fs::path again = scratch / "again.vh1";
   int rc = 0;
-  // The counters' pictures and THQ numbers are brought up to date by the
-  // map's drawing and by every load; without a screen, do it as a load does,
-  // so that the first file holds what a load of it would.
-  for (int32_t u = 1; u <= kMaxUnits; ++u)
-    if (game.UnitRegime[u] > 0) updateUnitStats(u);
-  if (!saveTo(first)) {
-    rc = 2;
-  } else {
-    onlyclear();
-    if (!openScenarioFile(first) || !saveTo(again)) {
-      rc = 2;
-    } else if (const std::string a = readFileBytes(first), b = readFileBytes(again); a != b) {
-      std::printf("BROKEN: the game saved, loaded and saved again parts at %s\n", whereTheyPart(a, b).c_str());
-      rc = 1;
-    } else if (!check(0, "after saving and loading the game")) {
-      rc = 1;
-    }
-  }
+  for (std::size_t k = 0; k < o.games.size() && rc == 0; ++k)
+    rc = playGame(o.games[k], static_cast<int>(k) + 1, o, ui, scratch);
   fs::remove_all(scratch);
-  std::printf("%s: %d rounds, turn %d, %d units (%d gone on the way), %d checks, %d messages, %.1f s\n",
-              rc == 0 ? "all checks held" : "FAILED", o.rounds, game.Turn, liveUnits(), gone, checksRun,
-              ui.messages, secondsSince(started));
+  std::printf("%s\n", rc == 0 ? "all checks held" : "FAILED");
   return rc;
 }

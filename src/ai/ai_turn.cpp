@@ -15,6 +15,7 @@
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void doAI() {
   attachUnitsToTHQ();
 
   keepFronts();
+  // The counters and THQ numbers as the turn left them, shown or not.
+  updateAllUnitStats();
   if (nobodyPlays() && game.SoundOff == 0) ui.playSound(std::filesystem::path(soundFile(Sound::Intro)));
   ui.setStatusLine("");
 }

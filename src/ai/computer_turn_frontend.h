@@ -36,7 +36,7 @@ public:
   void redrawMap() override { inner_.redrawMap(); }
   void refreshMap() override { inner_.refreshMap(); }
   void centerMap(int x, int y) override { inner_.centerMap(x, y); }
-  void redrawInfoPanel(int x, int y) override { inner_.redrawInfoPanel(x, y); }
+  void drawInfoPanel(int x, int y) override { inner_.drawInfoPanel(x, y); }
   void clearInfoPanel() override { inner_.clearInfoPanel(); }
 
   void showNewTurnForm() override { inner_.showNewTurnForm(); }

@@ -7,6 +7,7 @@
 #include "state/bounds.h"
 #include "state/editing_owner.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void DiplomacyRules::Command2_Click(int index) {
 
 void DiplomacyRules::Command1_Click() {
   frontend().processEvents();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   if (game.EditMode == 1) game.CurrentRegime = 0;
 }
 

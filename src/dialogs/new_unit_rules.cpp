@@ -107,7 +107,7 @@ bool NewUnitRules::Command3_Click() {
 
 void NewUnitRules::Command4_Click() {
   frontend().redrawHex(game.SelX, game.SelY);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 NewUnitRules& newUnitDialog() {

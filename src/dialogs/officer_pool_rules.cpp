@@ -245,7 +245,7 @@ void OfficerPoolRules::Command9_Click() {
 
 void OfficerPoolRules::Command1_Click() {
   frontend().processEvents();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   if (editing()) game.CurrentRegime = 0;
 }
 

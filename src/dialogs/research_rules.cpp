@@ -244,7 +244,7 @@ void ResearchRules::Command7_Click() {
 
 void ResearchRules::Command1_Click() {
   frontend().processEvents();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   if (editing()) game.CurrentRegime = 0;
 }
 

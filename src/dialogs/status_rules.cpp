@@ -8,6 +8,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 #include "turn/town_yield.h"
 
 namespace {
@@ -174,7 +175,7 @@ void StatusRules::Command3_Click() {
 
 void StatusRules::Command4_Click() {
   frontend().processEvents();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 StatusRules& statusDialog() {

@@ -508,10 +508,9 @@ bool TransferRules::Command1_Click() {
     if (speed < game.UnitMP[o]) game.UnitMP[o] = speed;
   }
 
-  if (!transai2 || game.ShowAIMoves) {
-    updateUnitStats(o);
-    updateUnitStats(d);
-  }
+  // The computer's transfers too, whether its moves are shown or not.
+  updateUnitStats(o);
+  updateUnitStats(d);
   return !transai2;
 }
 

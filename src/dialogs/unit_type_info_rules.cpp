@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool UnitTypeInfoRules::doinfo2(int32_t type) {
 }
 
 void UnitTypeInfoRules::Command1_Click() {
-  if (fromwhere == kInfoFromMap) frontend().redrawInfoPanel(game.SelX, game.SelY);
+  if (fromwhere == kInfoFromMap) showInfoPanel(game.SelX, game.SelY);
 }
 
 UnitTypeInfoRules& unitTypeInfoDialog() {

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void UrbanProductionRules::Command3_Click() {
     if (!List2.empty() && delivery == 0) delivery = game.RegimeSHQ[a][1];
   }
   frontend().redrawHex(game.SelX, game.SelY);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 UrbanProductionRules& urbanProductionDialog() {

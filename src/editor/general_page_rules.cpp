@@ -11,6 +11,7 @@
 #include "platform/quoted_text.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 
 namespace {
 
@@ -131,7 +132,11 @@ void GeneralPage::Command10_Click() {
   Command8_Click();
 }
 
-bool GeneralPage::Command1_Click() { return form8check; }
+bool GeneralPage::Command1_Click() {
+  // New folders bring their own portraits and sounds, with or without a screen.
+  if (form8check) fillGraphicsSetTables();
+  return form8check;
+}
 
 GeneralPage& generalPage() {
   static GeneralPage page;

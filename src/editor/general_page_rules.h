@@ -50,7 +50,8 @@ public:
   void Command9_Click();
   void Command10_Click();
 
-  // "OK": true when the graphics set must be loaded again from new folders.
+  // "OK": true when the graphics set's pictures must be loaded again from new
+  // folders; the folders' portrait sets and sounds are taken already.
   bool Command1_Click();
 
   // Tab 0.

@@ -306,7 +306,7 @@ void TypeEditorRules::Command12_Click() { setAllPeopleFlags(true); }
 
 void TypeEditorRules::Command6_Click() {
   updateAllUnitStats();
-  if (game.SelX > 0 && game.SelY > 0) frontend().redrawInfoPanel(game.SelX, game.SelY);
+  if (game.SelX > 0 && game.SelY > 0) showInfoPanel(game.SelX, game.SelY);
   frontend().redrawMap();
 }
 

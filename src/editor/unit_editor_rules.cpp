@@ -196,7 +196,7 @@ void UnitEditor::Command1_Click() {
   game.CurrentRegime = 0;
   updateUnitStats(f9);
   frontend().redrawHex(game.SelX, game.SelY);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 UnitEditor& unitEditor() {

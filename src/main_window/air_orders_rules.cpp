@@ -59,7 +59,7 @@ void backToOrderHex() {
 // buttons and the regime's plain hint instead of the finished order's.
 void showOrderHexAgain() {
   frontend().refreshMap();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 void loseTroops(int32_t unit) {
@@ -262,7 +262,7 @@ AirOrderEnd interdictionOrder(BattleReport& report) {
   clearRange(false);
   frontend().refreshMap();
   frontend().redrawHex(game.SelX, game.SelY);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   frontend().processEvents();
   return AirOrderEnd::Done;
 }

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void Picture2_Click() {
   if (u > 0) playClickSound();
   ui.redrawHex(game.SelX, game.SelY);
   ui.clearInfoPanel();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   showAttackers();
 }
 

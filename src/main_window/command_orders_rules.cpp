@@ -49,7 +49,7 @@ void endChangeCommand() {
     frontend().redrawMap();
   }
   frontend().refreshMap();
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 }  // namespace

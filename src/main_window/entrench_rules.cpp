@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -39,7 +40,7 @@ void cancelOnOrderHex() {
   game.OrderEntrench = 0;
   ui.orderControlsChanged();
   ui.clearInfoPanel();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   clearRange(false);
 }
 
@@ -109,7 +110,7 @@ void build(int32_t side) {
   clearRange(false);
   game.SelX = game.OrderHexX;
   game.SelY = game.OrderHexY;
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   ui.redrawHex(clickedX, clickedY);
   ui.redrawHex(game.SelX, game.SelY);
   game.PrevSelX = game.SelX;

@@ -77,7 +77,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     ui.redrawHex(game.SelX, game.SelY);
     selectionMarkOnFleet();
     ui.refreshMap();
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
     ui.orderControlsChanged();
     return FleetOrderEnd::Done;
   }
@@ -108,7 +108,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
     game.SelY = fleetY;
     ui.redrawHexesAround(game.SelX, game.SelY);
     selectionMarkOnFleet();
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
     game.OrderUnload = 0;
     ui.orderControlsChanged();
     return FleetOrderEnd::Done;
@@ -119,7 +119,7 @@ FleetOrderEnd unloadOrder(BattleReport& report) {
   game.UnitMP[k] = 0;
   game.UnitCargo[fleet] = 0;
   ui.redrawHex(x, y);
-  ui.redrawInfoPanel(x, y);
+  showInfoPanel(x, y);
   game.OrderUnload = 0;
   ui.orderControlsChanged();
   return FleetOrderEnd::Done;
@@ -146,6 +146,6 @@ FleetOrderEnd loadOrder() {
   ui.redrawHex(leftX, leftY);
   ui.redrawHex(game.SelX, game.SelY);
   selectionMarkOnFleet();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   return FleetOrderEnd::Done;
 }

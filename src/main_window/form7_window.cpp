@@ -11,6 +11,7 @@
 #include "map_view/map_picture.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/window_showing.h"
+#include "setup/clean_slate.h"
 #include "state/new_game_reset.h"
 
 Form7::Form7(QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -47,6 +48,7 @@ void Form7::Command1_Click() {
   form7.Text1 = toGameText(Text1->text());
   form7.Text2 = toGameText(Text2->text());
   makeItSo();
+  clearBesideGame();
 }
 
 void Form7::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,7 @@
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
+#include "state/graphics_set_tables.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ void MDIForm1::MDIForm_Load() {
   RemoveCloseMenuItem();
   randomizeFromClock();
   initEngineVars();
+  fillGraphicsSetTables();
   LoadSprites();
   QCoreApplication::processEvents();
   move(0, 0);

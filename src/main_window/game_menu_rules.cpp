@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
+#include "setup/clean_slate.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -94,8 +95,12 @@ bool loadStaged(const std::filesystem::path& fileName) {
     game = std::move(*previous);
     throw;
   }
-  if (!loaded) game = std::move(*previous);
-  return loaded;
+  if (!loaded) {
+    game = std::move(*previous);
+    return false;
+  }
+  clearBesideGame();
+  return true;
 }
 
 void enterLoadedState() {
@@ -107,6 +112,8 @@ void enterLoadedState() {
     ui.setStatusLine("Welcome back to your game.");
   } else {
     game.EditMode = 1;
+    // The editor has no regime whose turn it is, whatever the file's header says.
+    game.CurrentRegime = 0;
     ui.setStatusLine("You have loaded a game. You can now edit it or select start in the menu.");
   }
 }

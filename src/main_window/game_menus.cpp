@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "scenario_file/import_rules.h"
 #include "scenario_file/save_game.h"
+#include "setup/clean_slate.h"
 #include "setup/start_game_dialog.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -216,6 +217,7 @@ void Form1::mstart2_Click() { startGame(true); }
 
 void Form1::mendpublic() {
   onlyclear();
+  clearBesideGame();
   HScroll1->hide();
   VScroll1->hide();
   picmap->clearPicture();

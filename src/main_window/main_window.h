@@ -43,7 +43,7 @@ public:
   HexXY getHexAtPixel(int X, int Y) const;
   void DrawHex(int x, int y);
   void DoDrawhex();
-  void DoDrawhex6();
+  void DoDrawhex6(int centreX, int centreY);
   void ClickMap(int x, int y, int button);
   void centerMap(int x, int y);
   void HScroll1_Change();

@@ -67,14 +67,7 @@ void MainWindowFrontend::redrawHex(int x, int y) {
 }
 
 void MainWindowFrontend::redrawHexesAround(int x, int y) {
-  if (!form1) return;
-  // The local redraw works round the selection; another hex borrows it.
-  const int selX = game.SelX, selY = game.SelY;
-  game.SelX = x;
-  game.SelY = y;
-  form1->DoDrawhex6();
-  game.SelX = selX;
-  game.SelY = selY;
+  if (form1) form1->DoDrawhex6(x, y);
 }
 
 void MainWindowFrontend::redrawMap() {
@@ -89,7 +82,7 @@ void MainWindowFrontend::centerMap(int x, int y) {
   if (form1) form1->centerMap(x, y);
 }
 
-void MainWindowFrontend::redrawInfoPanel(int x, int y) { ::drawHexInfo(x, y); }
+void MainWindowFrontend::drawInfoPanel(int x, int y) { ::drawHexInfo(x, y); }
 
 void MainWindowFrontend::clearInfoPanel() {
   ::clearUnitPanel();

@@ -65,16 +65,11 @@ void Form1::DrawHex(int x, int y) {
   // Orders redraw single hexes (a reach, a landing, a cleared overlay) and rely
   // on the picture showing them once the order's handler returns.
   refreshMap();
-  for (int k = 1; k <= kStackSlots; ++k) {
-    const int32_t u = game.HexUnit[x][y][k];
-    if (isUnit(u) && game.UnitSprite[u] > 0) updateUnitStats(u);
-  }
   drawMapHex(picmap->buffer(), x, y, scrollX, scrollY);
 }
 
 void Form1::DoDrawhex() {
   picmap->clearPicture();
-  clearRangeForRedraw();
   const int width = std::min(game.MapWidth, kMaxMap);
   const int height = std::min(game.MapHeight, kMaxMap);
   for (int x = 1; x <= width; ++x) {
@@ -84,11 +79,11 @@ void Form1::DoDrawhex() {
   refreshMap();
 }
 
-void Form1::DoDrawhex6() {
-  const int x1 = std::max(1, game.SelX - 15);
-  const int x2 = std::min({game.SelX + 15, game.MapWidth, kMaxMap});
-  const int y1 = std::max(1, game.SelY - 15);
-  const int y2 = std::min({game.SelY + 15, game.MapHeight, kMaxMap});
+void Form1::DoDrawhex6(int centreX, int centreY) {
+  const int x1 = std::max(1, centreX - 15);
+  const int x2 = std::min({centreX + 15, game.MapWidth, kMaxMap});
+  const int y1 = std::max(1, centreY - 15);
+  const int y2 = std::min({centreY + 15, game.MapHeight, kMaxMap});
   for (int x = x1; x <= x2; ++x) {
     for (int y = y1; y <= y2; ++y) DrawHex(x, y);
   }
@@ -111,6 +106,9 @@ void Form1::ClickMap(int x, int y, int button) {
   game.PrevSelY = y;
   if (!cycled) clearUnitPanel();
   clearInfoLabels();
+  // The panel counts the new hex's stack into the selection; the orders that
+  // follow a click rely on it.
+  fitSelectionToStack(x, y);
   DrawHex(x, y);
   refreshMap();
   drawHexInfo(x, y);

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -37,7 +38,7 @@ void Picture9_MouseUp(double X, double Y) {
     return;
   }
   game.SelSlot = slot;
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 void clickTroopPicture(int32_t troopSlot) {
@@ -78,5 +79,5 @@ void labelc_Click(int32_t index) {
     game.UnitName[u] = name;
     break;
   }
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }

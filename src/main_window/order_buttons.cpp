@@ -119,7 +119,6 @@ void Form1::connectOrderButtons() {
 
   InfoPanel& panel = *infoPanel();
   panel.Helper = [] { ::Helper(); };
-  panel.artyok = [] { return ::artyok(); };
   panel.artyok2 = [](int32_t slot) { return ::artyok2(slot); };
   // Choosing a counter may join it to an attack, so the stack panel is an
   // order click as a whole.

@@ -13,6 +13,7 @@
 #include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 
@@ -40,7 +41,7 @@ void attack(BattleReport& report) {
   ui.redrawHexesAround(game.SelX, game.SelY);
   ui.processEvents();
   ui.redrawHex(game.OrderHexX, game.OrderHexY);
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 void changeCommand() {

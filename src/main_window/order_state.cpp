@@ -51,7 +51,7 @@ void cancelMove() {
   game.OrderMove = 0;
   ui.orderControlsChanged();
   ui.clearInfoPanel();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   clearRange(false);
 }
 
@@ -69,7 +69,7 @@ void carryOutMove() {
   if (game.EditMode == 0) calcFog();
   ui.redrawHexesAround(game.SelX, game.SelY);
   ui.clearInfoPanel();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   if (game.EditMode == 0) {
     const int32_t moved = stackUnit(game.SelX, game.SelY, game.SelSlot);
     switch (isUnit(moved) ? game.UnitTheater[moved] : -1) {
@@ -86,7 +86,7 @@ void carryOutMove() {
   game.OrderMove = 0;
   ui.orderControlsChanged();
   ui.clearInfoPanel();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   clearRange(false);
 }
 
@@ -143,7 +143,7 @@ void DoCancel(BattleReport& report) {
     game.OrderStratBomb = 0;
     clearRange(false);
     ui.redrawHex(game.SelX, game.SelY);
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
     ui.orderControlsChanged();
     ui.refreshMap();
   }
@@ -152,7 +152,7 @@ void DoCancel(BattleReport& report) {
     selectionBackToOrder();
     *flag = 0;
     ui.redrawHex(game.SelX, game.SelY);
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
     ui.orderControlsChanged();
   }
   for (int32_t* flag : {&game.OrderAirlift, &game.OrderAirSupply}) {
@@ -161,7 +161,7 @@ void DoCancel(BattleReport& report) {
     *flag = 0;
     clearRange(false);
     ui.redrawHex(game.SelX, game.SelY);
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
     ui.orderControlsChanged();
     ui.refreshMap();
   }
@@ -191,7 +191,7 @@ void DoCancel(BattleReport& report) {
     game.SelY = game.OrderHexY;
     ui.redrawHexesAround(game.SelX, game.SelY);
     ui.orderControlsChanged();
-    ui.redrawInfoPanel(game.SelX, game.SelY);
+    showInfoPanel(game.SelX, game.SelY);
   }
 }
 
@@ -210,7 +210,7 @@ void dotransfer2() {
   game.PrevSelY = game.SelY;
   ui.orderControlsChanged();
   ui.processEvents();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 void clickMove() {
@@ -326,7 +326,7 @@ void clickUnload() {
   game.UnitMP[cargo] = 0;
   game.UnitCargo[u] = 0;
   frontend().redrawHex(game.SelX, game.SelY);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
 }
 
 void clickInterdict() { armAirStrike(game.OrderInterdict); }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/paths.h"
@@ -36,10 +36,12 @@ struct SetIncomplete {
   std::string shown;
 };
 
-Folder confine(std::string stored, const char* fallback, std::string* keep, FolderFinder& finder) {
+// The rules have refused the five folders already when they led elsewhere;
+// the landscape folder, worked out here from the map folder, is refused the
+// same way, and neither changes the game.
+Folder confine(const std::string& stored, const char* fallback, FolderFinder& finder) {
   if (auto resolved = confinedFolder(stored)) return {stored, *resolved, &finder};
   frontend().message("Graphics folder refused: " + quotedText(stored) + ". The default folder is used.");
-  if (keep) *keep = fallback;
   return {fallback, *confinedFolder(fallback), &finder};
 }
 
@@ -130,42 +132,29 @@ void loadMarkers(const Folder& map) {
   for (int n = 1; n <= 6; ++n) loadFixed(1120 + n, map, "def" + num(n) + "c.bmp");
 }
 
+// Each portrait number shows the file of the set the rules found for it.
 void loadPortraits(const Folder& officer) {
   for (int i = 1; i <= kMaxPortraits; ++i) {
     SpritePic.clear(1800 + i);
-    game.PortraitSet[i] = 0;
-  }
-  // A later letter takes the number over from an earlier one.
-  const char letters[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
-  for (int set = 1; set <= 6; ++set) {
-    for (int i = 1; i <= kMaxPortraits; ++i) {
-      if (loadOptional(1800 + i, officer, std::string(1, letters[set - 1]) + num(i) + ".bmp")) game.PortraitSet[i] = set;
-    }
+    const int set = game.PortraitSet[i];
+    if (set >= 1 && set <= kPortraitSets) loadOptional(1800 + i, officer, portraitFileName(set, i));
   }
 }
 
 }  // namespace
 
 bool LoadSprites() {
-  if (game.CustomDirs == 0) {
-    game.SoundDir = kDefaultSoundDir;
-    game.ColorCodeDir = kDefaultColorCodeDir;
-    game.TypeDir = kDefaultTypeDir;
-    game.MapDir = kDefaultMapDir;
-    game.OfficerDir = kDefaultOfficerDir;
-  }
   FolderFinder finder;
-  const Folder map = confine(game.MapDir, kDefaultMapDir, &game.MapDir, finder);
-  const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, &game.ColorCodeDir, finder);
-  const Folder type = confine(game.TypeDir, kDefaultTypeDir, &game.TypeDir, finder);
-  const Folder officer = confine(game.OfficerDir, kDefaultOfficerDir, &game.OfficerDir, finder);
-  confine(game.SoundDir, kDefaultSoundDir, &game.SoundDir, finder);
+  const Folder map = confine(game.MapDir, kDefaultMapDir, finder);
+  const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, finder);
+  const Folder type = confine(game.TypeDir, kDefaultTypeDir, finder);
+  const Folder officer = confine(game.OfficerDir, kDefaultOfficerDir, finder);
 
   try {
     // The landscape folder lies beside the map folder: four characters off, whatever they are.
     if (game.MapDir.size() < 4) throw SetIncomplete{quotedText(game.MapDir) + " (no landscape folder beside it)"};
-    const Folder landscape = confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape",
-                                     kDefaultLandscapeDir, nullptr, finder);
+    const Folder landscape =
+        confine(game.MapDir.substr(0, game.MapDir.size() - 4) + "\\landscape", kDefaultLandscapeDir, finder);
 
     loadMapPictures(map);
     loadTypePictures(type);
@@ -177,6 +166,5 @@ bool LoadSprites() {
     frontend().message("Graphics set incomplete: " + incomplete.shown);
     return false;
   }
-  fillGraphicsSetTables();
   return true;
 }

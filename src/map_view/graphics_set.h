@@ -1,13 +1,13 @@
 #pragma once
-// Loading the graphics set: the pictures of the five folders (and the
-// landscape folder beside the map folder) into SpritePic by their fixed
-// numbers, the portrait sets, and the sound paths and labels that go with them.
+// Loading the graphics set's pictures: the five folders (and the landscape
+// folder beside the map folder) into SpritePic by their fixed numbers. The
+// folders, the portrait sets and the texts are the rules' (fillGraphicsSetTables).
 
-// Loads the whole set from the folders game.MapDir, game.ColorCodeDir,
-// game.TypeDir, game.OfficerDir and game.SoundDir (the defaults while
-// game.CustomDirs is 0). A set that lacks a fixed picture, or holds a file
-// that is no readable picture, stops the load at that file: the message names
-// the file, the pictures loaded before stay, and false comes back. A folder
-// string that would lead outside the program folder is refused with a message
-// and replaced by its default. Callers redraw afterwards.
+// Loads the pictures from the folders game.MapDir, game.ColorCodeDir,
+// game.TypeDir and game.OfficerDir as fillGraphicsSetTables left them, and
+// portrait n from the set game.PortraitSet[n] names. It changes nothing in
+// the game. A set that lacks a fixed picture, or holds a file that is no
+// readable picture, stops the load at that file: the message names the file,
+// the pictures loaded before stay, and false comes back. Callers redraw
+// afterwards.
 bool LoadSprites();

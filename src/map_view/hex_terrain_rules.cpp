@@ -10,7 +10,6 @@ namespace {
 constexpr int32_t kUnexplored = 804;
 constexpr int32_t kSelectionMark = 801;
 constexpr int32_t kHighlighted = 1000;
-constexpr int32_t kEditorNeutral = 99;
 
 // Rivers and sea fringes follow the range highlight only while these orders
 // show a reach over the map.
@@ -44,7 +43,6 @@ HexTerrainLayers hexTerrainLayers(int x, int y, int highlight, int target) {
   }
 
   const int landscape = game.HexLandscape[x][y];
-  if (game.HexOwner[x][y] == kEditorNeutral) game.HexOwner[x][y] = 0;
   const int owner = regimeRow(game.HexOwner[x][y]);
   int base = landscape == kSea ? 4 : 1;
   if (owner > 0) base = game.RegimeBaseHexSprite[owner] + 20;
@@ -64,7 +62,6 @@ HexTerrainLayers hexTerrainLayers(int x, int y, int highlight, int target) {
   if (landscape != kSea) {
     std::array<HexXY, kHexSides + 1> neighbour{};
     for (int k = 1; k <= kHexSides; ++k) neighbour[k] = getHexNeighbour(x, y, k);
-    game.NeighbourHex = neighbour[kHexSides];
     const bool sidesFollowRange = rangeShownOnSides();
 
     for (int k = 1; k <= kHexSides; ++k) {

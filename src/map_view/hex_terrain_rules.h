@@ -17,9 +17,8 @@ struct HexTerrainLayers {
 // The layers of hex (x, y) for the map picture (target 1) or the panel's hex
 // picture (target 2; any other target gets the same layers but no selection
 // mark). highlight 1 takes the highlighted base. No layers for a hex outside
-// the tables. An owner of 99 (the editor's neutral) is stored back as 0, and
-// NeighbourHex is left at the hex's sixth neighbour, as every reader of the
-// ground expects.
+// the tables. An owner outside the regime tables (the editor's neutral 99
+// from an old file) draws as neutral.
 HexTerrainLayers hexTerrainLayers(int x, int y, int highlight, int target);
 
 // The town picture for a population, by the engine variables' thresholds; 0

@@ -306,7 +306,7 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
   if (Helper) Helper();
   clearUnitPanel();
   clearInfoLabels();
-  const InfoPanelView view = infoPanelView(x, y, artyok, artyok2);
+  const InfoPanelView view = infoPanelView(x, y, artyok2);
   List1->hide();
   for (PanelPicture* p : {Picture3, Picture10, Picture5, Picture6, Picture7, Picture8, Picture9}) p->clearPicture();
   drawHexSection(view, x, y);

@@ -87,7 +87,6 @@ public:
   std::function<void()> Helper;
   std::function<void()> hideOrderButtons;
   std::function<void()> setOrderButtons;
-  std::function<bool()> artyok;
   std::function<bool(int32_t slot)> artyok2;
   // Whether the map picture is shown; the panel draws only for a shown map.
   std::function<bool()> mapShown;

@@ -14,6 +14,7 @@
 #include "state/make_units.h"
 #include "state/movement_allowance.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 #include "turn/town_yield.h"
 
 FrontShares frontShares(int32_t P1, int32_t P3, int32_t P4, bool hasInfantry, bool hasArtillery, bool hasArmour,
@@ -94,7 +95,10 @@ std::string hexDescription(int32_t x, int32_t y) {
   return owner > 0 ? game.RegimeName[owner] + " hex" : "Neutral hex";
 }
 
-int32_t hqSprite(int32_t u) { return game.UnitTHQSlot[u] > 0 ? 850 + game.UnitTHQSlot[u] : 0; }
+int32_t hqSprite(int32_t u) {
+  const int32_t thq = counterTHQNumber(u);
+  return thq > 0 ? 850 + thq : 0;
+}
 
 std::string productionLine(int32_t x, int32_t y) {
   const int32_t P = game.HexPopulation[x][y];
@@ -114,7 +118,7 @@ std::string productionLine(int32_t x, int32_t y) {
   return dec(n) + " Political Point(s)";
 }
 
-void hexSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<bool(int32_t)>& artyok2) {
+void hexSection(InfoPanelView& v, int32_t x, int32_t y, int32_t slot, const std::function<bool(int32_t)>& artyok2) {
   const int32_t explorer = game.CurrentRegime >= 0 && game.CurrentRegime <= kMaxRegimes ? game.CurrentRegime : 0;
   const bool explored = game.HexExplored[x][y][explorer] > 0 || game.EditMode == 1;
   int32_t cost = 999, seaLeg = 0, portX = 0;
@@ -142,11 +146,11 @@ void hexSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<bool
     v.stackShown = true;
     for (int s = 1; s <= kStackSlots; ++s) {
       const int32_t u = game.HexUnit[x][y][s];
-      if (!isUnit(u) || game.UnitSprite[u] <= 0) continue;
+      if (!isUnit(u)) continue;
       StackCounterView& c = v.stack[s];
       c.unit = u;
-      c.sprite = game.UnitSprite[u];
-      c.selected = game.SelSlot == s;
+      c.sprite = counterPicture(u);
+      c.selected = slot == s;
       c.mark = attackMark(x, y, s, game.OrderAttack > 0 && !isInAttackList(x, y, s) && artyok2 && artyok2(s));
       c.hqSprite = hqSprite(u);
     }
@@ -189,8 +193,6 @@ void hexSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<bool
 void troopSection(InfoPanelView& v, int32_t u) {
   const bool fog = v.fog;
   if (game.UnitSHQSlot[u] > 0 && !fog) {
-    // Editing keeps no regime, whatever an editing step left behind.
-    if (game.EditMode == 1) game.CurrentRegime = 0;
     v.poolShown = true;
     // The pool belongs to the headquarters' own regime, wherever it stands.
     const int32_t r = regimeRow(game.UnitRegime[u]);
@@ -224,7 +226,7 @@ void troopSection(InfoPanelView& v, int32_t u) {
     const int32_t c = game.UnitCargo[u];
     if (theater != 1 || !isUnit(c) || game.UnitTheater[c] != wantedTheater) return;
     slot.cargoUnit = c;
-    slot.cargoSprite = game.UnitSprite[c];
+    slot.cargoSprite = counterPicture(c);
     slot.cargoHqSprite = hqSprite(c);
   };
 
@@ -267,21 +269,15 @@ void troopSection(InfoPanelView& v, int32_t u) {
   }
 }
 
-void unitSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<bool()>& artyok) {
-  game.SelHexUnits = 0;
+void unitSection(InfoPanelView& v, int32_t x, int32_t y, int32_t slot,
+                 const std::function<bool(int32_t)>& artyok2) {
   if (game.HexVisible[x][y] < 1 && game.FogOfWar > 0) {
     v.title = hexDescription(x, y);
     return;
   }
   const auto& stack = game.HexUnit[x][y];
-  if (stack[1] > 0 && game.SelSlot == 0) game.SelSlot = 1;
-  if (stack[1] <= 0 && game.SelSlot > 0) game.SelSlot = 0;
-  for (int k = 1; k <= kStackSlots; ++k)
-    if (stack[k] > 0) game.SelHexUnits = k;
-  if (game.SelSlot > game.SelHexUnits) game.SelSlot = game.SelHexUnits;
-
-  const int32_t u = game.SelSlot >= 1 && game.SelSlot <= kStackSlots ? stack[game.SelSlot] : 0;
-  if (game.SelSlot == 0 || !isUnit(u)) {
+  const int32_t u = slot >= 1 && slot <= kStackSlots ? stack[slot] : 0;
+  if (slot == 0 || !isUnit(u)) {
     v.title = hexDescription(x, y);
     return;
   }
@@ -290,12 +286,12 @@ void unitSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<boo
   v.fog = fog;
   v.unitShown = true;
   v.counterUnit = u;
-  v.counterSprite = game.UnitSprite[u];
+  v.counterSprite = counterPicture(u);
   v.counterHqSprite = hqSprite(u);
-  v.counterMark = attackMark(x, y, game.SelSlot,
-                             game.OrderAttack > 0 && !isInAttackList(x, y, game.SelSlot) &&
+  v.counterMark = attackMark(x, y, slot,
+                             game.OrderAttack > 0 && !isInAttackList(x, y, slot) &&
                                  calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY) != 1 &&
-                                 artyok && artyok());
+                                 artyok2 && artyok2(slot));
 
   const int32_t o = game.UnitOfficer[u];
   if (o > 0 && isOfficer(o)) {
@@ -350,14 +346,14 @@ void unitSection(InfoPanelView& v, int32_t x, int32_t y, const std::function<boo
   v.readiness = dec(game.UnitReadiness[u]);
   v.movement = dec(game.UnitMP[u]);
 
-  if (game.UnitTheater[u] == 0) v.transport = dec(calcSlotMP(x, y, game.SelSlot, true)) + "%";
+  if (game.UnitTheater[u] == 0) v.transport = dec(calcSlotMP(x, y, slot, true)) + "%";
   if (game.UnitSHQSlot[u] > 0) {
     v.speedSprite = 834;
     const int32_t slot = game.UnitSHQSlot[u] <= kMaxSHQSlots ? game.UnitSHQSlot[u] : 0;
     v.transport = dec(floorToInt(game.SHQPoolMobCap[regime][slot] / 1000.0)) + "Kcap";
   } else if (game.UnitTheater[u] == 0) {
     static const std::array<int, 5> speedSprite{0, 832, 834, 831, 833};
-    if (const int32_t c = calcSlotMPNoStore(x, y, game.SelSlot); c >= 1 && c <= 4) v.speedSprite = speedSprite[c];
+    if (const int32_t c = calcSlotMPNoStore(x, y, slot); c >= 1 && c <= 4) v.speedSprite = speedSprite[c];
   }
 
   v.supplyPictureCyanKey = true;
@@ -437,13 +433,14 @@ InfoPanelHeader infoPanelHeader() {
 
 bool infoPanelShowsHex(int32_t x, int32_t y) { return onMap(x, y); }
 
-InfoPanelView infoPanelView(int32_t x, int32_t y, const std::function<bool()>& artyok,
-                            const std::function<bool(int32_t)>& artyok2) {
+InfoPanelView infoPanelView(int32_t x, int32_t y, const std::function<bool(int32_t)>& artyok2) {
   InfoPanelView v;
   if (!infoPanelShowsHex(x, y)) return v;
-  if (game.SelSlot == 0 && game.HexUnit[selX()][selY()][1] > 0) game.SelSlot = 1;
-  hexSection(v, x, y, artyok2);
-  unitSection(v, x, y, artyok);
+  // The rules fit the selection before they show the panel; the panel shows
+  // the fitted slot whatever it is given, and changes nothing.
+  const int32_t slot = stackSelection(x, y).slot;
+  hexSection(v, x, y, slot, artyok2);
+  unitSection(v, x, y, slot, artyok2);
   return v;
 }
 

@@ -105,12 +105,10 @@ struct InfoPanelView {
 };
 
 // Works out what the panel shows for hex (x, y), which is the selected hex,
-// and keeps the selection inside its stack: SelSlot to 1 when slot 1 holds a
-// unit and none is chosen, SelHexUnits to the last slot in use, SelSlot no
-// further than that. artyok and artyok2 say whether the guns of the selected
-// formation, or of the one in a stack slot, reach the attack's target.
-InfoPanelView infoPanelView(int32_t x, int32_t y, const std::function<bool()>& artyok,
-                            const std::function<bool(int32_t slot)>& artyok2);
+// with the selected slot kept inside its stack (stackSelection); it changes
+// nothing. artyok2 says whether the guns of the formation in a stack slot
+// reach the attack's target.
+InfoPanelView infoPanelView(int32_t x, int32_t y, const std::function<bool(int32_t slot)>& artyok2);
 
 // The stack slot 1..3 whose counter the stack panel shows at (X, Y), or 0.
 int32_t stackPanelSlot(int32_t X, int32_t Y);

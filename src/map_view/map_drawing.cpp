@@ -12,6 +12,7 @@
 #include "platform/qt/blit.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void drawMapHex(QImage& picture, int x, int y, int scrollX, int scrollY) {
       frontLeft = left + offset;
       frontTop = top + offset;
       frontUnit = u;
-      blitSprite(picture, frontLeft, frontTop, game.UnitSprite[u]);
-      if (game.UnitTHQSlot[u] > 0) blitSprite(picture, frontLeft, frontTop, 850 + game.UnitTHQSlot[u]);
+      blitSprite(picture, frontLeft, frontTop, counterPicture(u));
+      if (const int32_t thq = counterTHQNumber(u); thq > 0) blitSprite(picture, frontLeft, frontTop, 850 + thq);
     }
     if (frontUnit > 0) drawUnitCounter(1, frontLeft, frontTop, frontUnit, x, y);
   }

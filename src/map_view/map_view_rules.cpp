@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "state/game_state.h"
-#include "turn/range_overlay.h"
 
 namespace {
 
@@ -34,14 +33,4 @@ HexXY hexAtMapPixel(int mx, int my) {
   if (hex.x < 1 || hex.x > game.MapWidth) hex.x = 0;
   if (hex.y < 1 || hex.y > game.MapHeight) hex.y = 0;
   return hex;
-}
-
-void clearRangeForRedraw() {
-  const bool keepRange = game.OrderMove != 0 || game.OrderInterdict != 0 || game.OrderStratBomb != 0 ||
-                         game.OrderAirlift != 0 || game.OrderAirSupply != 0;
-  if (keepRange) return;
-  const int width = std::min(game.MapWidth, kMaxMap);
-  const int height = std::min(game.MapHeight, kMaxMap);
-  for (int x = 1; x <= width; ++x)
-    for (int y = 1; y <= height; ++y) game.HexRangeCost[x][y] = kRangeUnreachable;
 }

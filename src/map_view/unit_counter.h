@@ -13,8 +13,7 @@
 // Prints the counter texts of `unit` over its sprite, already drawn at
 // (left, top) of the picture that `mode` names: 1 the map, 2 the panel's hex
 // picture, 6 and 7 the panel's cargo pictures, 9 the panel's stack; any other
-// mode prints nothing. The figures are stored in CounterAttack and
-// CounterDefense. hexX and hexY are not used.
+// mode prints nothing. hexX and hexY are not used.
 void drawUnitCounter(int32_t mode, int32_t left, int32_t top, int32_t unit, int32_t hexX, int32_t hexY);
 
 // The picture and its current font that a mode prints into. Mode 1 and 2 fall

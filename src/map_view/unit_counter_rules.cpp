@@ -11,6 +11,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -176,8 +177,6 @@ CounterTexts unitCounterTexts(int32_t u) {
   }
   if (A > 99) A = 99;
   if (D > 99) D = 99;
-  game.CounterAttack = static_cast<int32_t>(A);
-  game.CounterDefense = static_cast<int32_t>(D);
 
   CounterTexts texts;
   if (foggedUnit(u)) {
@@ -195,7 +194,7 @@ CounterTexts unitCounterTexts(int32_t u) {
   const int32_t regime = game.UnitRegime[u];
   const int32_t base = isRegime(regime) ? game.RegimeBaseHexSprite[regime] : 0;
   // The artillery counter of the regime's colour is judged by its guns alone.
-  if ((game.UnitSprite[u] - base) % kCounterBlock == 0) S = G0;
+  if ((counterPicture(u) - base) % kCounterBlock == 0) S = G0;
   const int32_t minimum = engineVar(Ev::MinSoftAttackToOccupy);
   if (game.UnitTheater[u] == 0 && S < minimum && G0 <= minimum) {
     texts.left = "Low";

@@ -7,7 +7,7 @@
 #include <string>
 
 // The two texts printed over the counter of `unit` (both empty for a free
-// record). Works out and stores CounterAttack and CounterDefense.
+// record).
 struct CounterTexts {
   std::string left;
   std::string right;

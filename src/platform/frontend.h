@@ -62,7 +62,8 @@ public:
   virtual void processEvents() = 0;
 };
 
-// Redraws of the map picture and the information panel.
+// Redraws of the map picture and the information panel. Drawing only reads
+// the game: a game goes the same whether a screen draws it or not.
 class FrontendRedraws {
 public:
   virtual ~FrontendRedraws() = default;
@@ -76,8 +77,10 @@ public:
   virtual void refreshMap() = 0;
   // Scrolls the map so that the hex is in the middle.
   virtual void centerMap(int x, int y) = 0;
-  // Rebuilds the information panel for the hex (the selected one, by custom).
-  virtual void redrawInfoPanel(int x, int y) = 0;
+  // Rebuilds the information panel for the hex (the selected one, by custom)
+  // from the game as it stands. The rules show it with showInfoPanel, which
+  // first fits the selection to the hex's stack.
+  virtual void drawInfoPanel(int x, int y) = 0;
   // Empties the information panel: its labels, the stack and the troop pictures.
   virtual void clearInfoPanel() = 0;
 };
@@ -184,7 +187,7 @@ public:
   void redrawMap() override {}
   void refreshMap() override {}
   void centerMap(int, int) override {}
-  void redrawInfoPanel(int, int) override {}
+  void drawInfoPanel(int, int) override {}
   void clearInfoPanel() override {}
 
   void showNewTurnForm() override {}

@@ -10,6 +10,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -94,6 +95,7 @@ bool importRules(const std::filesystem::path& fileName) {
   file.reset();
   refillEngineVars(game, kImportRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
+  fillGraphicsSetTables();
   updateAllUnitStats();
   frontend().scenarioLoaded();
   return true;

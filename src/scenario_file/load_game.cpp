@@ -10,6 +10,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool loadGame(const std::filesystem::path& fileName) {
   staged.reset();
 
   if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
+  fillGraphicsSetTables();
   updateAllUnitStats();
   frontend().scenarioLoaded();
   return true;

@@ -10,6 +10,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 
 namespace {
 const char* const kFileTitle = "File I/O";
@@ -294,6 +295,9 @@ bool saveGameTo(const std::filesystem::path& path) {
   try {
     if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
     game.FileVersion = kFileVersion;
+    // The counters' pictures and THQ numbers as the units stand now, as a load
+    // of the file would work them out.
+    updateAllUnitStats();
     std::string image = writeScenario(game);
     scrambleBytes(image);
     writeFileAtomically(path, image);

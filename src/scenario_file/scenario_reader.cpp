@@ -174,7 +174,9 @@ void Parser::readMap() {
       for (int k = 1; k <= kStackSlots; ++k) g_.HexUnit[x][y][k] = unitRef();
       const int32_t owner = in_.number();
       if (owner != kEditorNeutral && (owner < 0 || owner > kMaxRegimeIndex)) in_.fail("no such regime");
-      g_.HexOwner[x][y] = owner;
+      // The editor's neutral is stored as no owner, so that every rule that
+      // looks for a neutral hex finds it.
+      g_.HexOwner[x][y] = owner == kEditorNeutral ? 0 : owner;
       // A type, or 0 and below for the other products.
       g_.HexProdSetting[x][y] = ref(INT32_MIN, kMaxTypes);
       g_.HexProdPoints[x][y] = in_.number();

@@ -7,6 +7,7 @@
 #include "setup/random_phases.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ public:
       for (int32_t x = 1; x <= game.MapWidth; ++x)
         for (int32_t y = 1; y <= game.MapHeight; ++y) resetOverlayHex(x, y);
       wholeMapReset_ = true;
+      // The searches leave routes anywhere on the map; the next reset of the
+      // overlay must know to clear them.
+      noteRouteEntriesWritten(RouteBox{1, 1, game.MapWidth, game.MapHeight});
     } else {
       for (const HexXY& h : reached_) resetOverlayHex(h.x, h.y);
     }

@@ -17,6 +17,7 @@
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 #include "setup/game_option_boxes.h"
+#include "state/unit_slots.h"
 
 QPointer<QWidget> Form18::mainWindow;
 
@@ -125,7 +126,7 @@ bool Form18::dostartgame() {
 
   rules.form18key = false;
   leaveToMainWindow(*this, mainWindow);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   if (rules.form18cancel) {
     cancelRandomScenario();
     return false;

@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "scenario_file/import_rules.h"
+#include "setup/clean_slate.h"
 #include "setup/random_phases.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
@@ -152,6 +153,7 @@ bool rulesFitRandomGames() {
 
 bool openRandomScenario() {
   onlyclear();
+  clearBesideGame();
   bool imported = false;
   bool reported = false;
   try {
@@ -176,6 +178,7 @@ bool openRandomScenario() {
 
 void cancelRandomScenario() {
   onlyclear();
+  clearBesideGame();
   game.EditMode = 1;
 }
 

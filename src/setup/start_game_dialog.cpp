@@ -16,6 +16,7 @@
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 #include "setup/game_option_boxes.h"
+#include "state/unit_slots.h"
 
 QPointer<QWidget> Form13::mainWindow;
 
@@ -84,7 +85,7 @@ bool Form13::dostartgame() {
   rules.form13key = false;
   hide();
   if (mainWindow) mainWindow->setEnabled(true);
-  frontend().redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   return !rules.form13cancel;
 }
 

@@ -242,7 +242,7 @@ struct GameState {
   Table<int32_t, kMaxEvents> EventShowReg2{};
   Table<int32_t, kMaxEvents> EventFiredTurn{};
   Table<int32_t, kMaxBookVars> BookVar{};
-  int32_t BookVarCount = 0;
+  int32_t BookVarCount = kSavedBookVars;  // from start-up; a load's count lasts only while it reads
   // editor labels by action type 0..30 and field
   Table2<std::string, kMaxEventLabelTypes, kMaxEventData> EventDataLabel{};
   Table2<std::string, kMaxEventLabelTypes, kMaxEventStrings> EventStringLabel{};
@@ -365,8 +365,6 @@ struct GameState {
 
   // scratch values shared between routines
   HexXY NeighbourHex{};
-  int32_t CounterAttack = 0;
-  int32_t CounterDefense = 0;
   // troops lost in the current fight by class index - 1 (0..11); not saved
   Table<int32_t, kMaxClasses - 1> BattleAttackerLosses{};
   Table<int32_t, kMaxClasses - 1> BattleDefenderLosses{};
@@ -384,6 +382,9 @@ struct GameState {
   int32_t AiTransferArmQty = 0;
   int32_t AiTransferSupplyOn = 0;
   int32_t AiTransferSupply = 0;
+
+  // Every table and scalar alike: what a redraw must leave as it found it.
+  bool operator==(const GameState&) const = default;
 };
 
 // The one game, allocated once on the heap (it is large) and kept for the

@@ -144,6 +144,9 @@ int32_t makeTHQ() {
   game.UnitTheater[u] = kLand;
   setNewUnitFields(u, 1);
   makeOfficer(u);
+  // Numbered at once, as the map would show it: whether it is drawn or not
+  // must not decide which number it gets.
+  registerTHQ(u);
 
   if (game.EditMode == 0) game.RegimePP[r] -= engineVar(Ev::CostThq);
   return u;

@@ -95,11 +95,8 @@ void registerTHQ(int32_t unit) {
   game.UnitTHQSlot[t] = 0;
 }
 
-void updateUnitStats(int32_t u) {
-  // The editor has no regime whose turn it is: whatever regime an editing
-  // step or a loaded file's header left behind does not stay.
-  if (game.EditMode == 1) game.CurrentRegime = 0;
-  if (!isUnit(u)) return;
+int32_t counterPicture(int32_t u) {
+  if (!isUnit(u)) return 0;
   int32_t kind = 0;
   if (game.UnitSHQSlot[u] > 0) kind = kCounterSHQ;
   if (game.UnitIsTHQ[u] > 0) kind = kCounterTHQ;
@@ -146,17 +143,27 @@ void updateUnitStats(int32_t u) {
   }
   if (seaAirOverride > 0) kind = seaAirOverride;
 
+  if (kind >= 400) return kind;
+  int32_t colour = isRegime(game.UnitRegime[u]) ? game.RegimeBaseHexSprite[game.UnitRegime[u]] : 0;
+  if (!inCommand) colour = kColourOutOfCommand;
+  if (!supplied) colour = kColourOutOfSupply;
+  return 180 + 20 * kind + colour;
+}
+
+int32_t counterTHQNumber(int32_t u) {
+  if (isTHQ(u)) return game.UnitTHQSlot[u];
+  if (isTHQ(hqOf(u))) return game.UnitTHQSlot[hqOf(u)];
+  return 0;
+}
+
+void updateUnitStats(int32_t u) {
+  // The editor has no regime whose turn it is: whatever regime an editing
+  // step or a loaded file's header left behind does not stay.
+  if (game.EditMode == 1) game.CurrentRegime = 0;
+  if (!isUnit(u)) return;
   game.UnitSprite[0] = 0;
   game.UnitTHQSlot[0] = 0;
-
-  if (kind < 400) {
-    int32_t colour = isRegime(game.UnitRegime[u]) ? game.RegimeBaseHexSprite[game.UnitRegime[u]] : 0;
-    if (!inCommand) colour = kColourOutOfCommand;
-    if (!supplied) colour = kColourOutOfSupply;
-    game.UnitSprite[u] = 180 + 20 * kind + colour;
-  } else {
-    game.UnitSprite[u] = kind;
-  }
+  game.UnitSprite[u] = counterPicture(u);
 
   if (isTHQ(u)) {
     registerTHQ(u);
@@ -188,6 +195,34 @@ int32_t stackUnit(int32_t x, int32_t y, int32_t slot) {
 }
 
 int32_t selectedUnit() { return stackUnit(game.SelX, game.SelY, game.SelSlot); }
+
+StackSelection stackSelection(int32_t x, int32_t y) {
+  StackSelection s{game.SelSlot, game.SelHexUnits};
+  if (!onMap(x, y)) return s;
+  const int32_t sx = std::clamp(game.SelX, 0, kMaxMap);
+  const int32_t sy = std::clamp(game.SelY, 0, kMaxMap);
+  if (s.slot == 0 && game.HexUnit[sx][sy][1] > 0) s.slot = 1;
+  s.units = 0;
+  if (game.HexVisible[x][y] < 1 && game.FogOfWar > 0) return s;
+  const auto& stack = game.HexUnit[x][y];
+  if (stack[1] > 0 && s.slot == 0) s.slot = 1;
+  if (stack[1] <= 0 && s.slot > 0) s.slot = 0;
+  for (int32_t k = 1; k <= kStackSlots; ++k)
+    if (stack[k] > 0) s.units = k;
+  if (s.slot > s.units) s.slot = s.units;
+  return s;
+}
+
+void fitSelectionToStack(int32_t x, int32_t y) {
+  const StackSelection s = stackSelection(x, y);
+  game.SelSlot = s.slot;
+  game.SelHexUnits = s.units;
+}
+
+void showInfoPanel(int32_t x, int32_t y) {
+  fitSelectionToStack(x, y);
+  frontend().drawInfoPanel(x, y);
+}
 
 void leaveStack(int32_t x, int32_t y, int32_t slot) {
   if (!isMapHex(x, y) || slot < 1 || slot > kStackSlots) return;

@@ -38,10 +38,21 @@ int32_t getFreeSHQSlot();
 // regime's THQ list; a THQ keeps its number once it has one.
 void registerTHQ(int32_t unit);
 
-// Recomputes the unit's counter picture and THQ number. In the editing state
-// it leaves CurrentRegime at 0.
+// The counter picture the unit's troops, links, supply and regime give now,
+// from the view of the regime whose turn it is. Changes nothing: the map draws
+// counters with it.
+int32_t counterPicture(int32_t unit);
+// The number of the THQ whose colour code the unit's counter carries (its own
+// as a THQ, else its headquarters' when that is a THQ), 0 for none; as the
+// regime's THQ list has it now. Changes nothing.
+int32_t counterTHQNumber(int32_t unit);
+
+// Stores the unit's counter picture and THQ number, registering its THQ in
+// the regime's list. In the editing state it leaves CurrentRegime at 0.
 void updateUnitStats(int32_t unit);
-// updateUnitStats for every unit of a regime.
+// updateUnitStats for every unit of a regime. The rules run it where the
+// derived values may have changed (a turn's start, the end of a computer
+// turn, before a save), so that the game holds them whether or not it is drawn.
 void updateAllUnitStats();
 
 // The stack of a hex: slots 1..3, filled from the bottom.
@@ -54,6 +65,23 @@ int32_t firstEmptySlot(int32_t x, int32_t y);
 int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
 // The unit in the selected stack slot (SelX, SelY, SelSlot), or 0.
 int32_t selectedUnit();
+
+// The selection as the information panel shows it for hex (x, y), the
+// selected hex: the selected slot kept inside the stack (1 when slot 1 holds a
+// unit and none is chosen, no further than the last slot in use), and the
+// number of units there. A hex hidden by fog of war counts no units and keeps
+// the slot.
+struct StackSelection {
+  int32_t slot = 0;
+  int32_t units = 0;
+};
+StackSelection stackSelection(int32_t x, int32_t y);
+// Stores stackSelection in SelSlot and SelHexUnits, as the orders that follow
+// a look at the panel expect.
+void fitSelectionToStack(int32_t x, int32_t y);
+// Fits the selection to hex (x, y) and has the window show the hex's
+// information panel. The panel itself only reads the game.
+void showInfoPanel(int32_t x, int32_t y);
 
 // Takes the unit in `slot` out of the hex's stack; the units above move down
 // one slot each.

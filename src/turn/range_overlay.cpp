@@ -203,6 +203,17 @@ void resetRangeRoutes() {
   }
 }
 
+void clearRangeOverlay() {
+  for (auto& column : game.HexRangeCost) column.fill(kRangeUnreachable);
+  for (auto& column : game.HexRangeStep) column.fill(kRangeUnreachable);
+  for (auto* table : {&game.HexRangeLandLeg, &game.HexRangeSeaLeg, &game.HexRangePortX, &game.HexRangePortY})
+    for (auto& column : *table) column.fill(0);
+  for (auto& column : game.HexRangePath)
+    for (auto& route : column) route.fill(HexXY{});
+  game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
+  routeWrites = RouteBox{};
+}
+
 RouteBox routeEntriesWritten() { return routeWrites; }
 
 void noteRouteEntriesWritten(const RouteBox& box) {

@@ -34,5 +34,9 @@ RouteBox routeEntriesWritten();
 // route table back, say) names the box it wrote, so the next reset clears it.
 void noteRouteEntriesWritten(const RouteBox& box);
 
+// The overlay as a new game starts it: every hex of the tables out of reach
+// with an empty route, no legs or ports, and nothing noted as written.
+void clearRangeOverlay();
+
 // Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
 int16_t clampRangeCost(int64_t cost);

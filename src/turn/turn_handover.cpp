@@ -11,6 +11,7 @@
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 #include "turn/scenario_events.h"
@@ -183,6 +184,9 @@ void doNextTurn() {
   ui.turnStageChanged(TurnStage::Starting);
   resetUnitRecords();
   doTurnStartRules();
+  // The counters as the regime whose turn begins sees them: its own units out
+  // of supply or command are marked.
+  updateAllUnitStats();
 
   clearRange(false);
   game.PrevSelX = game.SelX;
@@ -211,6 +215,6 @@ void doNextTurn() {
   ui.clearInfoPanel();
   calcFog();
   drawWholeMap();
-  ui.redrawInfoPanel(game.SelX, game.SelY);
+  showInfoPanel(game.SelX, game.SelY);
   ui.centerMap(game.SelX, game.SelY);
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/transfer_rules.h"
 #include "state/engine_vars.h"
+#include "state/unit_slots.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -142,24 +143,26 @@ TEST_F(TransferRequest, SupplyMovesOnlyBetweenTwoSHQs) {
   EXPECT_EQ(game.UnitSupply[b], 51);
 }
 
-TEST_F(TransferRequest, CountersStayUntilSomethingRefreshesThem) {
-  const int32_t giver = formation(3, 3);
-  const int32_t receiver = formation(3, 3);
-  setTestTroops(giver, 4, types.tanks, 6);
-  game.UnitSprite[receiver] = 777;
-  between(giver, receiver);
-  request(0, 0);
-  game.AiTransferArmType = types.tanks;
-  game.AiTransferArmQty = 6;
-  game.ShowAIMoves = false;
-  dialog().dotransfer(true);
-  EXPECT_EQ(game.UnitArmQty[receiver], 6);
-  EXPECT_EQ(game.UnitSprite[receiver], 777);
-  game.ShowAIMoves = true;
-  game.AiTransferArmQty = 1;
-  between(receiver, giver);
-  dialog().dotransfer(true);
-  EXPECT_NE(game.UnitSprite[receiver], 777);
+// Whether the computer's moves are shown must not decide what the game
+// holds: both units' counters follow the troops either way.
+TEST_F(TransferRequest, CountersFollowTheTroopsWhetherTheMovesAreShownOrNot) {
+  for (const bool shown : {false, true}) {
+    const int x = shown ? 4 : 3;
+    const int32_t giver = formation(x, 3);
+    const int32_t receiver = formation(x, 3);
+    setTestTroops(giver, 4, types.tanks, 6);
+    game.UnitSprite[giver] = game.UnitSprite[receiver] = 777;
+    between(giver, receiver);
+    request(0, 0);
+    game.AiTransferArmType = types.tanks;
+    game.AiTransferArmQty = 6;
+    game.ShowAIMoves = shown;
+    dialog().dotransfer(true);
+    EXPECT_EQ(game.UnitArmQty[receiver], 6) << shown;
+    EXPECT_EQ(game.UnitSprite[receiver], counterPicture(receiver)) << shown;
+    EXPECT_EQ(game.UnitSprite[giver], counterPicture(giver)) << shown;
+    EXPECT_NE(game.UnitSprite[receiver], 777) << shown;
+  }
 }
 
 }  // namespace

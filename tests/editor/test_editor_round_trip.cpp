@@ -9,7 +9,7 @@
 #include "editor/map_painting.h"
 #include "editor/region_fill.h"
 #include "editor/unit_editor_rules.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "platform/files.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/load_game.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/event_editor_rules.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"

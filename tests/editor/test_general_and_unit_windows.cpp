@@ -16,7 +16,7 @@
 #include "editor/map_painting.h"
 #include "editor/unit_editor_window.h"
 #include "main_window/main_window.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"

@@ -19,7 +19,7 @@
 #include "editor/regimes_window.h"
 #include "editor/type_editor_rules.h"
 #include "editor/types_window.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"

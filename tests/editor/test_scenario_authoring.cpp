@@ -10,7 +10,7 @@
 
 #include "editor/regimes_editor_rules.h"
 #include "editor/type_editor_rules.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"

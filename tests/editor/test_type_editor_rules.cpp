@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/type_editor_rules.h"
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
 #include "support/scripted_frontend.h"

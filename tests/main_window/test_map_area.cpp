@@ -5,10 +5,12 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "main_window/main_window.h"
+#include "map_view/map_drawing.h"
 #include "map_view/map_picture.h"
 #include "state/game_state.h"
 #include "support/unit_fixtures.h"
@@ -169,8 +171,8 @@ TEST_F(MapViewTest, CenterMapLeavesAMapThatFitsAlone) {
 
 // ---- drawing ---------------------------------------------------------------
 
-// A hex within one hex of the view is drawn, which renews its units' counter
-// pictures; one further out is skipped whole.
+// A hex within one hex of the view is drawn; one further out is skipped
+// whole. Neither changes the game.
 TEST_F(MapViewTest, DrawHexSkipsHexesMoreThanOneHexOutsideTheView) {
   game.MapWidth = 100;
   game.MapHeight = 100;
@@ -191,11 +193,13 @@ TEST_F(MapViewTest, DrawHexSkipsHexesMoreThanOneHexOutsideTheView) {
       {2, 1, 0, 71, false},    // py = -41
   };
   for (const Edge& e : edges) {
-    const int32_t unit = game.HexUnit[e.x][e.y][1] > 0 ? game.HexUnit[e.x][e.y][1] : addTestUnit(1, 0, e.x, e.y);
-    game.UnitSprite[unit] = 1;
+    if (game.HexUnit[e.x][e.y][1] == 0) addTestUnit(1, 0, e.x, e.y);
     scrollTo(e.h, e.v);
+    EXPECT_EQ(mapHexInView(e.x, e.y, window.HScroll1->value(), window.VScroll1->value()), e.drawn)
+        << "hex " << e.x << "," << e.y << " scroll " << e.h << "," << e.v;
+    const auto before = std::make_unique<GameState>(game);
     window.DrawHex(e.x, e.y);
-    EXPECT_EQ(game.UnitSprite[unit] != 1, e.drawn) << "hex " << e.x << "," << e.y << " scroll " << e.h << "," << e.v;
+    EXPECT_TRUE(game == *before) << "drawing changed the game";
   }
 }
 
@@ -225,15 +229,19 @@ TEST_F(MapViewTest, DrawingOneHexShowsItOnThePicture) {
   window.picmap->removeEventFilter(&watch);
 }
 
-TEST_F(MapViewTest, WholeMapRedrawResetsTheRangeUnlessAMoveIsPending) {
+// The rules read the reach they filled after any redraw: a redraw leaves the
+// range overlay, and everything else, as it was.
+TEST_F(MapViewTest, WholeMapRedrawChangesNothingInTheGame) {
+  addTestRegime(1);
+  addTestUnit(1, 0, 3, 4);
   game.HexRangeCost[3][4] = 5;
-  game.OrderMove = 7;
-  window.DoDrawhex();
+  for (const int32_t transferPending : {0, 1}) {
+    game.OrderTransfer = transferPending;
+    const auto before = std::make_unique<GameState>(game);
+    window.DoDrawhex();
+    EXPECT_TRUE(game == *before) << transferPending;
+  }
   EXPECT_EQ(game.HexRangeCost[3][4], 5);
-  game.OrderMove = 0;
-  game.OrderTransfer = 1;
-  window.DoDrawhex();
-  EXPECT_EQ(game.HexRangeCost[3][4], 999);
 }
 
 }  // namespace

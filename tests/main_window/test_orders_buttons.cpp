@@ -358,6 +358,9 @@ TEST_F(OrderButtonsTest, CancellingAnAttackLeavesTheSelectionOnTheTargetAndZeroe
 }
 
 TEST_F(OrderButtonsTest, CancellingLoadOrAirSupplyPutsTheSelectionBack) {
+  // the ordering unit stands in slot 2 of its hex
+  infantry(1, 2, 3);
+  infantry(1, 2, 3);
   for (int32_t* flag : {&game.OrderLoad, &game.OrderUnload, &game.OrderAirSupply, &game.OrderInterdict}) {
     game.OrderHexX = 2;
     game.OrderHexY = 3;
@@ -390,6 +393,7 @@ TEST_F(OrderButtonsTest, CancellingAMoveEndsItOnTheOrderHex) {
 }
 
 TEST_F(OrderButtonsTest, ClosingATransferReturnsTheSelectionToTheGiver) {
+  for (int k = 1; k <= 3; ++k) infantry(1, 2, 2);
   game.OrderTransfer = 1;
   game.OrderHexX = 2;
   game.OrderHexY = 2;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/program_folder.h"
 #include "scenario_file/scenario_text.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "support/fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -89,6 +91,16 @@ std::vector<SetFile> fixedFiles() {
   return files;
 }
 
+// The rules take the folders, the portrait sets and the texts; the window
+// then loads the pictures, which changes nothing in the game.
+bool loadSet() {
+  fillGraphicsSetTables();
+  const auto before = std::make_unique<GameState>(game);
+  const bool loaded = LoadSprites();
+  EXPECT_TRUE(game == *before) << "loading the pictures changed the game";
+  return loaded;
+}
+
 class GraphicsSet : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -136,7 +148,7 @@ TEST_F(GraphicsSet, DefaultFoldersAreForcedWhileCustomDirsIsZero) {
   writeFixedSet("mine", 2);
   useFolders("mine");
   game.CustomDirs = 0;
-  EXPECT_TRUE(LoadSprites());
+  EXPECT_TRUE(loadSet());
   EXPECT_EQ(game.MapDir, "\\default\\map");
   EXPECT_EQ(game.ColorCodeDir, "\\default\\colorcode");
   EXPECT_EQ(game.TypeDir, "\\default\\type");
@@ -147,7 +159,7 @@ TEST_F(GraphicsSet, DefaultFoldersAreForcedWhileCustomDirsIsZero) {
   EXPECT_TRUE(shows(880, 880, 1));
 
   useFolders("mine");
-  EXPECT_TRUE(LoadSprites());
+  EXPECT_TRUE(loadSet());
   EXPECT_EQ(game.MapDir, "\\mine\\map");
   EXPECT_TRUE(shows(1, 1, 2));
   EXPECT_TRUE(shows(880, 880, 2));
@@ -156,7 +168,7 @@ TEST_F(GraphicsSet, DefaultFoldersAreForcedWhileCustomDirsIsZero) {
 
 TEST_F(GraphicsSet, EveryFixedPictureLandsOnItsNumber) {
   writeFixedSet("default", 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   std::set<int> expected;
   for (const SetFile& f : fixedFiles()) {
     expected.insert(f.sprite);
@@ -173,14 +185,14 @@ TEST_F(GraphicsSet, LandscapeFolderDropsFourCharactersOfTheMapFolder) {
   writePicture("gfx/maps/landscape/4.bmp", 814, 1);  // not beside the map folder
   useFolders("gfx");
   game.MapDir = "\\gfx\\maps";  // four characters off leaves "\gfx\"
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(813, 813, 1));
   EXPECT_FALSE(SpritePic.filled(814));
 
   writePicture("default/landscape/1.bmp", 811, 5);
   writeFixedSet("default", 5);
   game.CustomDirs = 0;
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(811, 811, 5));
 }
 
@@ -197,7 +209,7 @@ TEST_F(GraphicsSet, OptionalPicturesLoadOnlyWhenPresentAndKeepTheOldOnes) {
   writePicture("default/type/extra07.bmp", 407, 9);
   writePicture("default/landscape/21.bmp", 831, 9);
   writePicture("default/officer/a201.bmp", 2001, 9);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(507, 507, 1));
   EXPECT_TRUE(shows(500, 500, 1));
   EXPECT_TRUE(shows(2001, 2001, 1));
@@ -211,7 +223,7 @@ TEST_F(GraphicsSet, OptionalPicturesLoadOnlyWhenPresentAndKeepTheOldOnes) {
   writeFixedSet("other", 2);
   writePicture("other/type/8.bmp", 508, 2);
   useFolders("other");
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(507, 507, 1));
   EXPECT_TRUE(shows(508, 508, 2));
   EXPECT_TRUE(shows(830, 830, 1));
@@ -225,7 +237,7 @@ TEST_F(GraphicsSet, PortraitsAreEmptiedAndALaterLetterWins) {
   writePicture("default/officer/c12.bmp", 1812, 3);
   writePicture("default/officer/f200.bmp", 2000, 6);
   writePicture("default/officer/a1.bmp", 1801, 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(1805, 1805, 5));
   EXPECT_EQ(game.PortraitSet[5], 5);
   EXPECT_TRUE(shows(1812, 1812, 3));
@@ -238,7 +250,7 @@ TEST_F(GraphicsSet, PortraitsAreEmptiedAndALaterLetterWins) {
   writeFixedSet("other", 2);
   writePicture("other/officer/c5.bmp", 1805, 3);
   useFolders("other");
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_FALSE(SpritePic.filled(1801));
   EXPECT_EQ(game.PortraitSet[1], 0);
   EXPECT_EQ(game.PortraitSet[12], 0);
@@ -250,7 +262,7 @@ TEST_F(GraphicsSet, FileNamesMatchExactlyFirstThenIgnoringCase) {
   writeFixedSet("default", 1);
   fs::rename(folder.path() / "default/map/hex3b.bmp", folder.path() / "default/map/HEX3B.BMP");
   writePicture("default/officer/A7.BMP", 1807, 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(1, 1, 1));
   EXPECT_EQ(game.PortraitSet[7], 1);
   // "hex3bB.bmp" and "hex3b.bmp" are different names; each finds its own file
@@ -265,32 +277,32 @@ TEST_F(GraphicsSet, ALoadListsEachOfItsFoldersOnce) {
   writePicture("default/officer/c12.bmp", 1812, 3);
   writePicture("default/landscape/2.bmp", 812, 1);
   const std::int64_t before = folderListingsTaken();
-  ASSERT_TRUE(LoadSprites());
-  // map, type, landscape, colour codes, officers
-  EXPECT_EQ(folderListingsTaken() - before, 5);
+  ASSERT_TRUE(loadSet());
+  // the rules' look for the portrait sets, then the pictures' map, type,
+  // landscape, colour codes and officers
+  EXPECT_EQ(folderListingsTaken() - before, 6);
   EXPECT_TRUE(shows(507, 507, 1));
   EXPECT_TRUE(shows(1812, 1812, 3));
   EXPECT_TRUE(shows(812, 812, 1));
 
   // The next load lists afresh and finds what was added since.
   writePicture("default/type/8.bmp", 508, 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   EXPECT_TRUE(shows(508, 508, 1));
-  EXPECT_EQ(folderListingsTaken() - before, 10);
+  EXPECT_EQ(folderListingsTaken() - before, 12);
 }
 
 TEST_F(GraphicsSet, MissingFixedPictureStopsTheLoadAndIsReported) {
   writeFixedSet("default", 1);
   writePicture("default/officer/a3.bmp", 1803, 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   ASSERT_EQ(game.PortraitSet[3], 1);
 
   writeFixedSet("broken", 2);
   writePicture("broken/type/9.bmp", 509, 2);
   fs::remove(folder.path() / "broken/map/white.bmp");
   useFolders("broken");
-  game.BookVarCount = 7;
-  EXPECT_FALSE(LoadSprites());
+  EXPECT_FALSE(loadSet());
   EXPECT_EQ(frontend.messages(), std::vector<std::string>{"Graphics set incomplete: \\broken\\map\\white.bmp"});
   // loaded before the missing file
   EXPECT_TRUE(shows(360, 360, 2));
@@ -299,15 +311,13 @@ TEST_F(GraphicsSet, MissingFixedPictureStopsTheLoadAndIsReported) {
   // not reached
   EXPECT_TRUE(shows(805, 805, 1));
   EXPECT_TRUE(shows(851, 851, 1));
-  EXPECT_EQ(game.PortraitSet[3], 1);
-  EXPECT_EQ(game.BookVarCount, 7);
   EXPECT_EQ(game.MapDir, "\\broken\\map");
 }
 
 TEST_F(GraphicsSet, UnreadablePictureStopsTheLoadAndIsReported) {
   writeFixedSet("default", 1);
   folder.addFile("default/map/sea0.bmp", "this is no bitmap");
-  EXPECT_FALSE(LoadSprites());
+  EXPECT_FALSE(loadSet());
   EXPECT_EQ(frontend.messages(), std::vector<std::string>{"Graphics set incomplete: \\default\\map\\sea0.bmp"});
   EXPECT_TRUE(shows(1, 1, 1));
   EXPECT_FALSE(SpritePic.filled(4));
@@ -316,7 +326,7 @@ TEST_F(GraphicsSet, UnreadablePictureStopsTheLoadAndIsReported) {
   frontend.clearShown();
   writeFixedSet("default", 1);
   folder.addFile("default/type/event3.bmp", "BM garbage");
-  EXPECT_FALSE(LoadSprites());
+  EXPECT_FALSE(loadSet());
   EXPECT_EQ(frontend.messages(), std::vector<std::string>{"Graphics set incomplete: \\default\\type\\event3.bmp"});
   EXPECT_FALSE(SpritePic.filled(801));
 }
@@ -332,7 +342,7 @@ TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
     frontend.clearShown();
     useFolders("default");
     game.MapDir = r.mapDir;
-    EXPECT_TRUE(LoadSprites());
+    EXPECT_TRUE(loadSet());
     EXPECT_EQ(game.MapDir, "\\default\\map");
     ASSERT_EQ(frontend.messages().size(), 1u);
     EXPECT_NE(frontend.messages()[0].find(r.mapDir), std::string::npos);
@@ -347,7 +357,7 @@ TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
     if (f.folder == "map") fs::copy_file(folder.path() / "..abcd/map" / f.name, folder.path() / "..abcd" / f.name);
   useFolders("default");
   game.MapDir = "\\..abcd";
-  EXPECT_TRUE(LoadSprites());
+  EXPECT_TRUE(loadSet());
   ASSERT_EQ(frontend.messages().size(), 1u);
   EXPECT_NE(frontend.messages()[0].find("\\..\\landscape"), std::string::npos);
   EXPECT_TRUE(shows(1, 1, 3));
@@ -356,14 +366,12 @@ TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
 
 TEST_F(GraphicsSet, MapFolderTooShortForALandscapeFolder) {
   writeFixedSet("default", 1);
-  ASSERT_TRUE(LoadSprites());
+  ASSERT_TRUE(loadSet());
   useFolders("default");
   game.MapDir = "\\ab";
-  game.BookVarCount = 3;
-  EXPECT_FALSE(LoadSprites());
+  EXPECT_FALSE(loadSet());
   ASSERT_EQ(frontend.messages().size(), 1u);
   EXPECT_NE(frontend.messages()[0].find("\\ab"), std::string::npos);
-  EXPECT_EQ(game.BookVarCount, 3);
 }
 
 TEST_F(GraphicsSet, MessagesQuoteOnlyTheStartOfALongFolderString) {
@@ -380,7 +388,7 @@ TEST_F(GraphicsSet, MessagesQuoteOnlyTheStartOfALongFolderString) {
     frontend.clearShown();
     useFolders("default");
     game.MapDir = c.mapDir;
-    LoadSprites();
+    loadSet();
     ASSERT_FALSE(frontend.messages().empty());
     const std::string shown = frontend.messages()[0];
     EXPECT_EQ(shown.rfind(c.message, 0), 0u) << shown;
@@ -396,7 +404,7 @@ TEST(DefaultGraphicsSet, LoadsCompletelyWithEveryNumberFilledAndNoOther) {
   setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
   game.CustomDirs = 0;
   for (int n = 0; n <= kMaxSprites; ++n) SpritePic.clear(n);
-  const bool loaded = LoadSprites();
+  const bool loaded = loadSet();
   setProgramFolder(previous);
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(frontend.messages().empty());
@@ -436,7 +444,7 @@ TEST(DefaultGraphicsSet, ASelectedHexShowsItsOwnersColourBesideItsCounter) {
   const fs::path previous = programFolder();
   setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
   game.CustomDirs = 0;
-  const bool loaded = LoadSprites();
+  const bool loaded = loadSet();
   setProgramFolder(previous);
   ASSERT_TRUE(loaded);
 

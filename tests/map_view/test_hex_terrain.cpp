@@ -216,7 +216,6 @@ TEST_F(HexTerrain, RiversAndRoadsOnTheirSides) {
     game.HexRoad[n.x][n.y] = 1;
   }
   expectLayers(x, y, {1, 1542, 1545, 1621, 1623});
-  EXPECT_EQ(game.NeighbourHex, side(x, y, 6));
 
   // while a move is pending, a river beside a hex in reach is drawn highlighted
   const HexXY across2 = side(x, y, 2);
@@ -323,18 +322,10 @@ TEST_F(HexTerrain, OwnedHexesTakeTheRegimeColourAndTheHighlight) {
   expectLayers(3, 3, {4}, 2);  // only 1 highlights
 }
 
-TEST_F(HexTerrain, OwnerNinetyNineIsNeutralAndStoredBack) {
+TEST_F(HexTerrain, OwnerNinetyNineDrawsNeutralAndStaysAsStored) {
   game.HexOwner[6][6] = 99;
   expectLayers(6, 6, {1});
-  EXPECT_EQ(game.HexOwner[6][6], 0);
-
-  // a target that draws nothing still repairs the owner
-  game.HexOwner[6][6] = 99;
-  prepareSprites({});
-  const QImage before = map;
-  drawHexTerrain(6, 6, 0, 0, 0, 3);
-  EXPECT_EQ(game.HexOwner[6][6], 0);
-  EXPECT_EQ(map, before);
+  EXPECT_EQ(game.HexOwner[6][6], 99) << "drawing leaves the game as it is";
 }
 
 TEST_F(HexTerrain, CoordinatesBelowOneDrawNothing) {

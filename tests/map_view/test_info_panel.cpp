@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "map_view/info_panel.h"
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "support/unit_fixtures.h"
 
 namespace {
@@ -41,11 +43,16 @@ protected:
     panel.hideOrderButtons = [this] { ++orderButtonsHidden; };
   }
 
+  // As the rules show a hex: the selection fitted to its stack, then the
+  // panel drawn, which leaves the game as it finds it.
   void select(int x, int y, int slot = 0) {
     game.SelX = x;
     game.SelY = y;
     game.SelSlot = slot;
+    fitSelectionToStack(x, y);
+    const auto before = std::make_unique<GameState>(game);
     panel.drawHexInfo(x, y);
+    EXPECT_TRUE(game == *before) << "drawing the panel changed the game";
   }
 
   InfoPanel panel;
@@ -256,7 +263,6 @@ TEST_F(InfoPanelTest, StrategicHeadquartersShowsItsPool) {
   game.CurrentRegime = 2;
   select(2, 2);
   EXPECT_EQ(panel.List1->count(), 1);
-  EXPECT_EQ(game.CurrentRegime, 0);
 }
 
 TEST_F(InfoPanelTest, StackSlotIsKeptInsideTheStack) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "support/unit_fixtures.h"
 
 namespace {
@@ -154,11 +156,15 @@ protected:
     game.TypeName[rifles] = "Rifles";
   }
 
+  // The panel as it shows the selected hex; it leaves the game as it was.
   InfoPanelView view(int x, int y, int slot = 0) {
     game.SelX = x;
     game.SelY = y;
     game.SelSlot = slot;
-    return infoPanelView(x, y, {}, {});
+    const auto before = std::make_unique<GameState>(game);
+    InfoPanelView v = infoPanelView(x, y, {});
+    EXPECT_TRUE(game == *before) << "showing the panel changed the game";
+    return v;
   }
 
   int32_t rifles = 0;
@@ -176,7 +182,13 @@ TEST_F(InfoPanelView_, AnOwnUnitWithItsTrueFiguresAndTheSelectionKeptInItsStack)
   game.UnitSprite[u] = 5;
 
   const InfoPanelView v = view(2, 2, 3);
-  EXPECT_EQ(game.SelSlot, 1);  // slot 3 is empty: back to the last slot in use
+  // slot 3 is empty: the panel shows the last slot in use, and the rules that
+  // show it store that selection
+  const StackSelection fitted = stackSelection(2, 2);
+  EXPECT_EQ(fitted.slot, 1);
+  EXPECT_EQ(fitted.units, 1);
+  fitSelectionToStack(2, 2);
+  EXPECT_EQ(game.SelSlot, 1);
   EXPECT_EQ(game.SelHexUnits, 1);
   EXPECT_TRUE(v.unitShown);
   EXPECT_FALSE(v.fog);
@@ -197,7 +209,7 @@ TEST_F(InfoPanelView_, AnOwnUnitWithItsTrueFiguresAndTheSelectionKeptInItsStack)
   EXPECT_FALSE(v.troops[2].shown);
   EXPECT_TRUE(v.stackShown);
   EXPECT_EQ(v.stack[1].unit, u);
-  EXPECT_FALSE(v.stack[1].selected);  // the stack was drawn before the selection moved back
+  EXPECT_TRUE(v.stack[1].selected);
   EXPECT_EQ(v.hexName, "Plains(2,2)");
   EXPECT_EQ(v.owner, "Alpha");
 }
@@ -260,7 +272,7 @@ TEST_F(InfoPanelView_, AFoggedUnitShowsItsBlurAndLeavesTheGameDrawsAlone) {
   EXPECT_EQ(view(2, 2).experience, v.experience);  // the blur stays put through the turn
 }
 
-TEST_F(InfoPanelView_, EditingAHeadquartersPoolKeepsNoRegime) {
+TEST_F(InfoPanelView_, EditingAHeadquartersPoolShowsItsOwnRegimesPool) {
   ownTestHex(3, 3);
   const int32_t shq = addTestUnit(1, 0, 3, 3);
   game.UnitSHQSlot[shq] = 1;
@@ -269,7 +281,6 @@ TEST_F(InfoPanelView_, EditingAHeadquartersPoolKeepsNoRegime) {
   game.EditMode = 1;
   game.CurrentRegime = 1;
   const InfoPanelView v = view(3, 3);
-  EXPECT_EQ(game.CurrentRegime, 0);
   EXPECT_TRUE(v.poolShown);
   EXPECT_EQ(v.pool, std::vector<std::string>{"12x Rifles"});
   EXPECT_EQ(v.hqCaption, "PLA");

@@ -85,12 +85,12 @@ TEST_F(UnitCounter, TrucksOnlyShowZeroWithThreeBlanks) {
   EXPECT_EQ(texts.right, "");
 }
 
-TEST_F(UnitCounter, StoresTheFiguresAndReadinessScalesThem) {
+TEST_F(UnitCounter, ReadinessScalesTheFigures) {
   const int32_t u = footUnit(1, 30);
   game.UnitReadiness[u] = 50;  // 360 * 50 / 100 = 180, / 10 = 18
-  unitCounterTexts(u);
-  EXPECT_EQ(game.CounterAttack, 18);
-  EXPECT_EQ(game.CounterDefense, 18);
+  const CounterTexts texts = unitCounterTexts(u);
+  EXPECT_EQ(texts.left, "18");
+  EXPECT_EQ(texts.right, "18");
 }
 
 TEST_F(UnitCounter, FreeRecordPrintsNothing) {

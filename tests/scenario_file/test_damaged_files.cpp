@@ -183,7 +183,7 @@ TEST_F(DamagedFileTest, CountsAndReferencesPastTheirTablesAreRefused) {
 TEST_F(DamagedFileTest, TheEditorsNeutralOwnerAndExtraLinesAfterTheEndLoad) {
   const auto file = folder.addFile("ok.vh1", withLine(layout.hex(1, 1) + 7, " 99 ") + "trailing rubbish");
   ASSERT_TRUE(loadGame(file));
-  EXPECT_EQ(game.HexOwner[1][1], 99);
+  EXPECT_EQ(game.HexOwner[1][1], 0) << "a neutral hex, whether or not the map is ever drawn";
 }
 
 TEST_F(DamagedFileTest, EmptyFilesAndRandomBytesNeverLoad) {

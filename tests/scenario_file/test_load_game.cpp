@@ -221,6 +221,8 @@ TEST_P(OlderVersionTest, ReadsTheLayoutOfItsVersion) {
     expected->ResearchMemo[7] = "left\r\nright";
   }
   setEngineVar(*expected, Ev::FrontsizeLimit, 2 * engineVar(*source, Ev::FrontsizeLimit));
+  // Whatever count a file holds, a load leaves the program's own: 200.
+  expected->BookVarCount = kSavedBookVars;
 
   const auto file = folder.addFile("old.vh1", version % 2 ? scrambled(text) : text);
   ASSERT_TRUE(loadGame(file));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/random.h"
+#include "setup/clean_slate.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -12,5 +13,6 @@ void FreshGameForEachTest::OnTestStart(const ::testing::TestInfo&) {
   game = *programStart;
   initEngineVars();
   form7 = Form7Fields{};
+  clearBesideGame();
   resetRandom();
 }

@@ -104,7 +104,8 @@ void buildScenario(const ScenarioSize& s) {
       g.HexPeople[x][y] = vary(y, x, P + 1);
       g.HexName[x][y] = (x + y) % 4 == 0 ? numbered("Town ", x, y) : "";
       for (int k = 1; k <= kStackSlots; ++k) g.HexUnit[x][y][k] = nextUnit <= U ? nextUnit++ : 0;
-      g.HexOwner[x][y] = (x * y) % 23 == 0 ? 99 : vary(x, y, R + 1);
+      // Some neutral hexes among the owned (an old file's 99 loads as 0).
+      g.HexOwner[x][y] = (x * y) % 23 == 0 ? 0 : vary(x, y, R + 1);
       g.HexProdSetting[x][y] = vary(x, y, T + 3) - 2;
       g.HexProdPoints[x][y] = vary(x, y, 300);
       g.HexSupplySHQ[x][y] = vary(x, y, U + 1);

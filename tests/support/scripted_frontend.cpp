@@ -257,7 +257,7 @@ void ScriptedFrontend::redrawHexesAround(int x, int y) {
 void ScriptedFrontend::redrawMap() { record(Kind::RedrawMap); }
 void ScriptedFrontend::refreshMap() { record(Kind::RefreshMap); }
 void ScriptedFrontend::centerMap(int x, int y) { record({.kind = Kind::CenterMap, .x = x, .y = y}); }
-void ScriptedFrontend::redrawInfoPanel(int x, int y) { record({.kind = Kind::RedrawInfoPanel, .x = x, .y = y}); }
+void ScriptedFrontend::drawInfoPanel(int x, int y) { record({.kind = Kind::RedrawInfoPanel, .x = x, .y = y}); }
 void ScriptedFrontend::clearInfoPanel() { record(Kind::ClearInfoPanel); }
 
 void ScriptedFrontend::showNewTurnForm() { record(Kind::NewTurnForm); }

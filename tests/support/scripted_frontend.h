@@ -130,7 +130,7 @@ public:
   void redrawMap() override;
   void refreshMap() override;
   void centerMap(int x, int y) override;
-  void redrawInfoPanel(int x, int y) override;
+  void drawInfoPanel(int x, int y) override;
   void clearInfoPanel() override;
 
   void showNewTurnForm() override;

@@ -2,7 +2,20 @@
 
 #include <QApplication>
 
+#include "map_view/sprites.h"
 #include "support/fresh_game.h"
+
+namespace {
+
+// The program starts with no pictures loaded; a test that loads some must
+// not leave them to the next.
+class NoPicturesForEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    for (int n = 0; n <= kMaxSprites; ++n) SpritePic.clear(n);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -10,5 +23,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameForEachTest);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new NoPicturesForEachTest);
   return RUN_ALL_TESTS();
 }

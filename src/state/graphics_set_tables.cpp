@@ -1,15 +1,51 @@
-#include "map_view/graphics_set_tables.h"
+#include "state/graphics_set_tables.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/frontend.h"
 #include "platform/paths.h"
+#include "platform/quoted_text.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
 #include "state/type_attributes.h"
 
 namespace {
+
+// A folder string that would lead outside the program folder is refused
+// with a message and its default is stored in its place.
+void confineFolder(std::string& stored, const char* fallback) {
+  if (confinedFolder(stored)) return;
+  frontend().message("Graphics folder refused: " + quotedText(stored) + ". The default folder is used.");
+  stored = fallback;
+}
+
+void settleFolders() {
+  if (game.CustomDirs == 0) {
+    game.SoundDir = kDefaultSoundDir;
+    game.ColorCodeDir = kDefaultColorCodeDir;
+    game.TypeDir = kDefaultTypeDir;
+    game.MapDir = kDefaultMapDir;
+    game.OfficerDir = kDefaultOfficerDir;
+  }
+  confineFolder(game.MapDir, kDefaultMapDir);
+  confineFolder(game.ColorCodeDir, kDefaultColorCodeDir);
+  confineFolder(game.TypeDir, kDefaultTypeDir);
+  confineFolder(game.OfficerDir, kDefaultOfficerDir);
+  confineFolder(game.SoundDir, kDefaultSoundDir);
+}
+
+void findPortraitSets() {
+  for (int i = 1; i <= kMaxPortraits; ++i) game.PortraitSet[i] = 0;
+  const std::optional<std::filesystem::path> folder = confinedFolder(game.OfficerDir);
+  if (!folder) return;
+  FolderFinder finder;
+  // A later letter takes the number over from an earlier one.
+  for (int set = 1; set <= kPortraitSets; ++set)
+    for (int i = 1; i <= kMaxPortraits; ++i)
+      if (finder.find(*folder, portraitFileName(set, i))) game.PortraitSet[i] = set;
+}
 
 void fillSoundFiles() {
   std::optional<std::filesystem::path> folder = confinedFolder(game.SoundDir);
@@ -109,7 +145,13 @@ void fillEventLabels() {
 
 }  // namespace
 
+std::string portraitFileName(int set, int portrait) {
+  return std::string(1, static_cast<char>('a' + set - 1)) + std::to_string(portrait) + ".bmp";
+}
+
 void fillGraphicsSetTables() {
+  settleFolders();
+  findPortraitSets();
   fillSoundFiles();
   fillTypeDataNames();
   fillEventLabels();

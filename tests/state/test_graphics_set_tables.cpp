@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "map_view/graphics_set_tables.h"
 #include "platform/program_folder.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "support/fixtures.h"
+#include "support/scripted_frontend.h"
 
 namespace {
 
@@ -15,13 +16,16 @@ namespace fs = std::filesystem;
 class GraphicsSetTables : public ::testing::Test {
 protected:
   void SetUp() override {
+    game.CustomDirs = 1;
     game.SoundDir = "\\default\\sound";
+    game.OfficerDir = "\\default\\officer";
     for (auto& s : game.SoundFile) s = "stale";
     game.EventDataLabel[9][9] = "stale";
     game.EventStringLabel[0][1] = "stale";
     game.BookVarCount = 37;
   }
   TempProgramFolder folder;
+  ScriptedFrontend ui;
 };
 
 TEST_F(GraphicsSetTables, SoundPathsUnderTheSoundFolder) {
@@ -96,6 +100,57 @@ TEST_F(GraphicsSetTables, EventFieldLabels) {
   EXPECT_EQ(game.EventStringLabel[0][1], "");
   for (int t = 8; t <= 30; ++t)
     for (int f = 0; f <= 30; ++f) EXPECT_EQ(game.EventDataLabel[t][f], "") << t << "/" << f;
+}
+
+TEST_F(GraphicsSetTables, DefaultFoldersWhileTheScenarioNamesNoneOfItsOwn) {
+  const auto useFolders = [] {
+    game.MapDir = "\\mine\\map";
+    game.ColorCodeDir = "\\mine\\colorcode";
+    game.TypeDir = "\\mine\\type";
+    game.OfficerDir = "\\mine\\officer";
+    game.SoundDir = "\\mine\\sound";
+  };
+  useFolders();
+  game.CustomDirs = 0;
+  fillGraphicsSetTables();
+  EXPECT_EQ(game.MapDir, "\\default\\map");
+  EXPECT_EQ(game.ColorCodeDir, "\\default\\colorcode");
+  EXPECT_EQ(game.TypeDir, "\\default\\type");
+  EXPECT_EQ(game.OfficerDir, "\\default\\officer");
+  EXPECT_EQ(game.SoundDir, "\\default\\sound");
+
+  useFolders();
+  game.CustomDirs = 1;
+  fillGraphicsSetTables();
+  EXPECT_EQ(game.MapDir, "\\mine\\map");
+  EXPECT_EQ(game.OfficerDir, "\\mine\\officer");
+  EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(GraphicsSetTables, AFolderLeadingElsewhereIsRefusedAndItsDefaultStored) {
+  for (const char* bad : {"\\..\\default\\map", "C:\\default\\map", "\\\\server\\map"}) {
+    ui.clearShown();
+    game.MapDir = bad;
+    game.OfficerDir = bad;
+    fillGraphicsSetTables();
+    EXPECT_EQ(game.MapDir, "\\default\\map") << bad;
+    EXPECT_EQ(game.OfficerDir, "\\default\\officer") << bad;
+    ASSERT_EQ(ui.messages().size(), 2u) << bad;
+    EXPECT_EQ(ui.messages()[0].rfind("Graphics folder refused: ", 0), 0u) << bad;
+  }
+}
+
+// Officers take their portraits by these sets, so a game without a screen
+// must find them as the window would.
+TEST_F(GraphicsSetTables, PortraitSetsComeFromTheOfficerFolderALaterLetterWinning) {
+  for (const char* file : {"b5.bmp", "e5.bmp", "a12.bmp", "c12.bmp", "f200.bmp", "A7.BMP", "a201.bmp", "g3.bmp"})
+    folder.addFile(std::string("default/officer/") + file, "");
+  game.PortraitSet[9] = 4;  // from the folder before
+  fillGraphicsSetTables();
+  const struct {
+    int portrait, set;
+  } expected[] = {{5, 5}, {12, 3}, {200, 6}, {7, 1}, {3, 0}, {9, 0}, {1, 0}};
+  for (const auto& e : expected) EXPECT_EQ(game.PortraitSet[e.portrait], e.set) << e.portrait;
 }
 
 TEST_F(GraphicsSetTables, BookVariableCountIsTwoHundred) {
