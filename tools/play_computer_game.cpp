@@ -32,22 +32,16 @@
 #include <string>
 #include <vector>
 
-#include "main_window/game_menu_rules.h"
-#include "platform/files.h"
+#include "computer_game.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "scenario_file/file_scrambler.h"
-#include "scenario_file/save_game.h"
-#include "setup/random_scenario_rules.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
-#include "state/new_game_reset.h"
 #include "state_checks.h"
-#include "turn/end_turn.h"
-#include "turn/turn_handover.h"
 
 namespace fs = std::filesystem;
 
@@ -147,58 +141,11 @@ std::optional<Options> parse(int argc, char** argv) {
   return o;
 }
 
-// The Random Scenario window's press, with every regime but the first a
-// computer (the generator wants a person among the players).
-bool openRandomGame(const Game& g) {
-  if (!openRandomScenario()) return false;
-  for (int r = 2; r <= g.regimes; ++r) game.RegimeAI[r] = 1;
-  RandomScenarioRules rules;
-  rules.Text1 = g.size;
-  rules.Text2 = g.land;
-  rules.Text3 = g.seed;
-  rules.option = g.regimes;
-  return rules.Command1_Click() == RandomOutcome::Generated;
-}
-
-// The Load command's staged load.
-bool openScenarioFile(const fs::path& file) {
-  try {
-    if (!loadStaged(file)) return false;
-  } catch (const std::exception& e) {
-    std::cerr << "cannot load " << file << ": " << e.what() << '\n';
-    return false;
-  }
-  if (engineVar(Ev::AiForbidden) != 0) {
-    std::cerr << "The AI is not allowed to play in this scenario.\n";
-    return false;
-  }
-  return true;
-}
-
-// The start as the Start Game window leaves it, with every regime played by
-// the computer and its moves not shown.
-void everyRegimeComputer() {
-  for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = 1;
-  game.FogOfWar = 1;
-  game.ShowAIMoves = false;
-  game.PlayByEmail = 0;
-  game.EditMode = 0;
-}
-
 int liveUnits() {
   int n = 0;
   for (int u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] != 0) ++n;
   return n;
-}
-
-bool saveTo(const fs::path& file) {
-  try {
-    return saveGameTo(file);
-  } catch (const std::exception& e) {
-    std::cerr << "cannot save " << file << ": " << e.what() << '\n';
-    return false;
-  }
 }
 
 // The first line where the plain texts of two saved files part, with its number.
@@ -237,11 +184,11 @@ int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, c
     randomize(*o.drawSeed);
   else
     resetRandom();
-  if (!(g.random ? openRandomGame(g) : openScenarioFile(g.scenario))) {
+  if (!(g.random ? openRandomGame(g.size, g.land, g.regimes, g.seed) : openScenarioFile(g.scenario))) {
     std::cerr << "game " << number << " could not be set up\n";
     return 2;
   }
-  everyRegimeComputer();
+  everyRegimeComputer(true);
   std::printf("game %d: map %dx%d, %d regimes, %d units, turn %d\n", number, game.MapWidth, game.MapHeight,
               game.RegimeCount, liveUnits(), game.Turn);
 
@@ -276,10 +223,7 @@ int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, c
   // the regime whose turn it is, as the main timer does for a computer.
   const int turns = g.rounds * game.RegimeCount;
   for (int t = 0; t < turns; ++t) {
-    if (t == 0 && game.Turn == 0)
-      doNextTurn();
-    else
-      pubendturn();
+    playNextTurn();
     if (!check(game.CurrentRegime, afterTurnOf(game.CurrentRegime))) return 1;
     countGone();
     if (game.CurrentRegime == game.RegimeCount)
@@ -293,12 +237,13 @@ int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, c
   const fs::path again = scratch / "again.vh1";
   const int turn = game.Turn;
   const int units = liveUnits();
-  if (!saveTo(first)) return 2;
-  const std::string a = readFileBytes(first);
+  const std::string a = savedGame(first);
+  if (a.empty()) return 2;
   int rc = 0;
-  if (!openScenarioFile(first) || !saveTo(again)) {
+  std::string b;
+  if (!openScenarioFile(first) || (b = savedGame(again)).empty()) {
     rc = 2;
-  } else if (const std::string b = readFileBytes(again); a != b) {
+  } else if (a != b) {
     std::printf("BROKEN: the game saved, loaded and saved again parts at %s\n", whereTheyPart(a, b).c_str());
     rc = 1;
   } else if (!check(0, "after saving and loading the game")) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QThread>
 #include <filesystem>
 
 #include "combat/air_operations.h"
@@ -71,14 +70,10 @@ void Form2::addtolist(const std::string& text, int ms) {
   List1->addItem(fromGameText(text));
   List1->setCurrentRow(List1->count() - 1);
   if (ms <= 0) return;
-  if (!showing) {
-    // A hidden fight keeps the few pauses it has (the loss summary, the
-    // bombing line); the frontend makes them, so tests never wait.
-    frontend().pause(ms);
-    return;
-  }
-  List1->repaint();
-  QThread::msleep(static_cast<unsigned long>(ms));
+  // The line is on the screen before the pause; the frontend makes the
+  // pause (a hidden fight keeps the few it has), so tests never wait.
+  if (showing) List1->repaint();
+  frontend().pause(ms);
 }
 
 void Form2::playSound(Sound sound) {

@@ -52,9 +52,9 @@ void Form1::Timer1_Timer() {
     ~Done() { ticking = false; }
   } done{ticking_};
 
-  if (game.ScrollRedrawPending && !leftButtonHeld()) {
+  if (ScrollRedrawPending && !leftButtonHeld()) {
     DoDrawhex();
-    game.ScrollRedrawPending = false;
+    ScrollRedrawPending = false;
   }
 
   // A box or window of the game, or an open menu, is waiting for the player:

@@ -51,6 +51,11 @@ public:
   void picmap_MouseUp(int button, double X, double Y);
   // Shows the map picture's back buffer on the screen.
   void refreshMap();
+  // The size of the whole map picture with its margins, as setup worked it out.
+  int MapPixelWidth = 0;
+  int MapPixelHeight = 0;
+  // A scroll change waits for its redraw while the left button is held.
+  bool ScrollRedrawPending = false;
 
   // ---- layout and menus ----------------------------------------------------
   void setEditPanel();

@@ -34,14 +34,14 @@ void Form1::setup() {
   picmap->clearPicture();
   clearUnitPanel();
   clearInfoLabels();
-  game.MapPixelWidth = game.MapWidth * 42 + 70;
-  game.MapPixelHeight = game.MapHeight * 30 + 70;
+  MapPixelWidth = game.MapWidth * 42 + 70;
+  MapPixelHeight = game.MapHeight * 30 + 70;
   // Fitting the ranges may pull a position back inside; that is no scroll
   // change to redraw for, the callers redraw.
   const QSignalBlocker blockH(HScroll1);
   const QSignalBlocker blockV(VScroll1);
-  HScroll1->setMaximum(std::max(0, game.MapPixelWidth - MapPicture::kWidth));
-  VScroll1->setMaximum(std::max(0, game.MapPixelHeight - MapPicture::kHeight));
+  HScroll1->setMaximum(std::max(0, MapPixelWidth - MapPicture::kWidth));
+  VScroll1->setMaximum(std::max(0, MapPixelHeight - MapPicture::kHeight));
   HScroll1->hide();
   if (const int m = HScroll1->maximum(); m > 0) {
     HScroll1->setPageStep(m / 10 + 300);
@@ -121,12 +121,12 @@ void Form1::ClickMap(int x, int y, int button) {
 
 void Form1::HScroll1_Change() {
   if (leftButtonHeld()) {
-    game.ScrollRedrawPending = true;
+    ScrollRedrawPending = true;
     return;
   }
   if (picmap->isVisible()) picmap->setFocus();
   DoDrawhex();
-  game.ScrollRedrawPending = false;
+  ScrollRedrawPending = false;
 }
 
 void Form1::VScroll1_Change() { HScroll1_Change(); }

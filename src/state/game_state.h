@@ -309,9 +309,6 @@ struct GameState {
   bool ExitGameRequested = false;
   int32_t SoundOff = 0;
   int32_t ShowAILog = 0;
-  bool ScrollRedrawPending = false;
-  int32_t MapPixelWidth = 0;   // size of the whole map picture with its margins
-  int32_t MapPixelHeight = 0;
 
   // selection and pending orders of the main window
   int32_t SelX = 0;

@@ -65,13 +65,13 @@ TEST_F(MainTimerTest, TheTimerTicksEveryTenthOfASecond) {
 
 TEST_F(MainTimerTest, AScrollDragIsRedrawnOnceTheButtonIsLetGo) {
   game.CurrentRegime = 1;
-  game.ScrollRedrawPending = true;
+  window.ScrollRedrawPending = true;
   window.held = true;
   window.Timer1_Timer();
-  EXPECT_TRUE(game.ScrollRedrawPending);
+  EXPECT_TRUE(window.ScrollRedrawPending);
   window.held = false;
   window.Timer1_Timer();
-  EXPECT_FALSE(game.ScrollRedrawPending);
+  EXPECT_FALSE(window.ScrollRedrawPending);
 }
 
 TEST_F(MainTimerTest, ComputerRegimesAreMovedOnOnePerTickThenThePersonPlays) {
@@ -129,10 +129,10 @@ TEST_F(MainTimerTest, ATickInsideAnotherTickDoesNothing) {
   game.CurrentRegime = 3;
   bool nestedRedrawWaited = false;
   windows.newTurnScripts = {[&](NewTurnRules& w) {
-    game.ScrollRedrawPending = true;
+    window.ScrollRedrawPending = true;
     window.Timer1_Timer();  // window events run while the New Turn window waits
-    nestedRedrawWaited = game.ScrollRedrawPending;
-    game.ScrollRedrawPending = false;
+    nestedRedrawWaited = window.ScrollRedrawPending;
+    window.ScrollRedrawPending = false;
     w.Command1_Click();
   }};
   window.Timer1_Timer();

@@ -176,13 +176,13 @@ TEST_F(ClickMapTest, AScrollWithTheButtonHeldWaitsForTheTimer) {
   window.picmap->buffer().fill(Qt::red);
   window.heldButton = true;
   window.HScroll1->setValue(300);
-  EXPECT_TRUE(game.ScrollRedrawPending);
+  EXPECT_TRUE(window.ScrollRedrawPending);
   EXPECT_EQ(window.picmap->buffer().pixel(400, 200), QColor(Qt::red).rgb());
   window.Timer1_Timer();
-  EXPECT_TRUE(game.ScrollRedrawPending);
+  EXPECT_TRUE(window.ScrollRedrawPending);
   window.heldButton = false;
   window.Timer1_Timer();
-  EXPECT_FALSE(game.ScrollRedrawPending);
+  EXPECT_FALSE(window.ScrollRedrawPending);
   EXPECT_NE(window.picmap->buffer().pixel(400, 200), QColor(Qt::red).rgb());
 }
 

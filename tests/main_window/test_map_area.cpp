@@ -100,7 +100,7 @@ TEST_F(MapViewTest, ScrollRangesFitTheMapSize) {
     game.MapWidth = c.width;
     game.MapHeight = c.height;
     window.setup();
-    EXPECT_EQ(game.MapPixelWidth, c.width * 42 + 70);
+    EXPECT_EQ(window.MapPixelWidth, c.width * 42 + 70);
     EXPECT_EQ(window.HScroll1->maximum(), c.hMax);
     EXPECT_EQ(window.HScroll1->pageStep(), c.hLarge);
     EXPECT_EQ(window.HScroll1->singleStep(), 100);
@@ -120,7 +120,7 @@ TEST_F(MapViewTest, SmallMapsGetNoScrollRangeAndKeepTheirSteps) {
   game.MapWidth = 21;
   game.MapHeight = 12;
   window.setup();
-  EXPECT_EQ(game.MapPixelWidth, 952);
+  EXPECT_EQ(window.MapPixelWidth, 952);
   EXPECT_EQ(window.HScroll1->maximum(), 0);
   EXPECT_EQ(window.VScroll1->maximum(), 0);
   // A lowered maximum pulls the position back inside; the steps stay.
