@@ -21,6 +21,7 @@
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
+#include "main_window/quiet_window_frontend.h"
 #include "map_view/graphics_set.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
@@ -35,23 +36,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 10;
 constexpr double kDrawSeed = 1234;
-
-// The program's own frontend, with its boxes answered and its pauses left
-// out, so that the test does not wait on the battle report's pace.
-class QuietWindowFrontend : public MainWindowFrontend {
-public:
-  void message(const std::string&, const std::string& = {}) override {}
-  bool askYesNo(const std::string&, const std::string& = {}) override { return false; }
-  std::optional<std::string> inputBox(const std::string&, const std::string& = {}, const std::string& = {}) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> itemTextBox(const std::string&, const std::string& = {},
-                                         const std::string& = {}) override {
-    return std::nullopt;
-  }
-  void playSound(const std::filesystem::path&) override {}
-  void pause(int) override {}
-};
 
 struct Setting {
   const char* name;

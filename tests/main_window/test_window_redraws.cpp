@@ -18,6 +18,7 @@
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
+#include "main_window/quiet_window_frontend.h"
 #include "platform/frontend.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
@@ -27,22 +28,6 @@
 #include "support/unit_fixtures.h"
 
 namespace {
-
-// The program's own frontend with its boxes answered and its pauses left out.
-class QuietWindowFrontend : public MainWindowFrontend {
-public:
-  void message(const std::string&, const std::string& = {}) override {}
-  bool askYesNo(const std::string&, const std::string& = {}) override { return false; }
-  std::optional<std::string> inputBox(const std::string&, const std::string& = {}, const std::string& = {}) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> itemTextBox(const std::string&, const std::string& = {},
-                                         const std::string& = {}) override {
-    return std::nullopt;
-  }
-  void playSound(const std::filesystem::path&) override {}
-  void pause(int) override {}
-};
 
 // The frame with the main window shown, its frontend in use.
 class RealWindow {
