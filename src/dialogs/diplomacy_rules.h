@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-// From this price on a relation can no longer be changed in a game.
-inline constexpr int32_t kRelationLocked = 999;
+#include "state/relations.h"
+
 inline constexpr int kDiplomacyRows = 10;
 
 struct DiplomacyRow {

@@ -8,6 +8,7 @@
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/relations.h"
 #include "state/type_attributes.h"
 
 namespace {
@@ -15,7 +16,6 @@ inline constexpr int32_t kMaxPortraitSet = 6;
 inline constexpr int32_t kMaxColour = 15;
 inline constexpr int32_t kMaxTypeClass = 4;
 inline constexpr int32_t kEditorNeutral = 99;  // the owner the editor paints for "neutral"
-inline constexpr int32_t kLocked = 999;        // a relation that cannot be changed
 const char* const kMakerWebAddress = "https://varnholt.example.org";
 
 class Parser {
@@ -239,9 +239,8 @@ void Parser::readRegimes() {
         g_.RegimeRelationCost[r][r2] = in_.number();
         g_.RegimeRelationTurn[r][r2] = in_.number();
         g_.RegimeRelation4[r][r2] = in_.number();
-        if (g_.RegimeRelationCost[r][r2] == 0) g_.RegimeRelationCost[r][r2] = kLocked;
       } else {
-        g_.RegimeRelationCost[r][r2] = kLocked;
+        g_.RegimeRelationCost[r][r2] = kRelationLocked;
       }
     }
     g_.RegimeName[r] = name();
@@ -281,6 +280,7 @@ void Parser::readRegimes() {
     g_.RegimePortraitSet[r] = ref(0, kMaxPortraitSet);
     g_.RegimeIntroText[r] = story();
   }
+  lockFreeRelations(g_);
 }
 
 void Parser::readUnits() {
@@ -348,12 +348,7 @@ void Parser::readTypes() {
     g_.TypeResearchNeeded[t] = researchRef();
     g_.TypeCounterOverride[t] = optionalSprite();
     // Land types of files from before the frontsize rule get their class's.
-    int32_t& frontsize = g_.TypeData[t][attrIndex(Attr::Frontsize)];
-    if (frontsize == 0 && g_.TypeTheater[t] == kLand) {
-      if (g_.TypeClass[t] == 1) frontsize = 1;
-      if (g_.TypeClass[t] == 3) frontsize = 10;
-      if (g_.TypeClass[t] == 4) frontsize = 20;
-    }
+    giveClassFrontsize(g_, t);
   }
 }
 

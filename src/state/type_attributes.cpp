@@ -52,3 +52,12 @@ double slotValue(int32_t unit, int slot, Attr attribute) {
   if (!s) return 0.0;
   return static_cast<double>(static_cast<int64_t>(typeAttr(*s.type, attribute)) * *s.qty);
 }
+
+void giveClassFrontsize(GameState& g, int32_t type) {
+  if (!isType(type) || g.TypeTheater[type] != kLand) return;
+  int32_t& frontsize = g.TypeData[type][attrIndex(Attr::Frontsize)];
+  if (frontsize != 0) return;
+  if (g.TypeClass[type] == 1) frontsize = 1;
+  if (g.TypeClass[type] == 3) frontsize = 10;
+  if (g.TypeClass[type] == 4) frontsize = 20;
+}

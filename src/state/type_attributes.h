@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct GameState;
+
 enum class Attr : int {
   Weight = 1,
   CarryCap = 2,
@@ -38,6 +40,11 @@ std::string_view typeAttrName(int attribute);
 
 // A type's attribute; 0 for a type number outside the table.
 int32_t typeAttr(int32_t type, Attr attribute);
+
+// A land type of class 1, 3 or 4 without a frontsize gets its class's: 1, 10
+// or 20. Files from before the frontsize rule load so, and the editor stores
+// it so, so that a type plays the same before and after a save and a load.
+void giveClassFrontsize(GameState& g, int32_t type);
 
 // The troop slots: 1 infantry / warships / fighters, 2 trucks / cargo ships /
 // transporters, 3 artillery / carriers / bombers, 4 armour / submarines /
