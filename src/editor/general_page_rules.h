@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/event_editor_rules.h"
-#include "editor/story_text.h"
+#include "editor/typed_text.h"
 
 // Rows of tab 0 by the index of their labels, boxes and buttons.
 inline constexpr int kOfficerDirRow = 0;

@@ -28,6 +28,13 @@ constexpr std::array<EngineVarRefill, 16> kLoadRefills{{
 
 }  // namespace
 
+int32_t engineVarAsLoaded(int number, int32_t value) {
+  if (value != 0) return value;
+  for (const EngineVarRefill& refill : kLoadRefills)
+    if (static_cast<int>(refill.number) == number) return refill.value;
+  return value;
+}
+
 bool loadGame(const std::filesystem::path& fileName) {
   std::optional<std::string> bytes = readScenarioFile(fileName);
   if (!bytes) return false;

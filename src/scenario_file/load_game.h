@@ -1,6 +1,7 @@
 #pragma once
 // Loading a scenario or saved game of any format version up to ours.
 
+#include <cstdint>
 #include <filesystem>
 
 // Reads the file into the game, which the caller has cleared. True when the
@@ -10,3 +11,7 @@
 // latter). Whenever the result is not true the game is as it was. Nothing is
 // written to the file.
 bool loadGame(const std::filesystem::path& fileName);
+
+// What a load gives engine variable `number` when the file holds `value`:
+// the variables that older files leave at 0 are refilled with their values.
+int32_t engineVarAsLoaded(int number, int32_t value);

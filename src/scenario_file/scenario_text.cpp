@@ -115,3 +115,15 @@ std::string ScenarioReader::lineText(std::size_t limit) {
   if (text.size() > limit) text.resize(limit);
   return text;
 }
+
+std::string itemTextAsLoaded(std::string_view text, std::size_t limit) {
+  std::string line;
+  ScenarioWriter(line).itemText(text);
+  return ScenarioReader(line).itemText(limit);
+}
+
+std::string lineTextAsLoaded(std::string_view text, std::size_t limit) {
+  std::string line;
+  ScenarioWriter(line).lineText(text);
+  return ScenarioReader(line).lineText(limit);
+}

@@ -89,3 +89,9 @@ private:
   std::string_view rest_;
   std::size_t line_ = 0;
 };
+
+// A text as a save and a load give it back: an item text loses its leading
+// blanks and its line breaks (they become blanks), a line text turns every
+// "//x//" into CR LF, and each is cut to what its kind holds.
+std::string itemTextAsLoaded(std::string_view text, std::size_t limit = kNameTextLimit);
+std::string lineTextAsLoaded(std::string_view text, std::size_t limit = kStoryTextLimit);

@@ -1,4 +1,6 @@
-#include "editor/story_text.h"
+#include "editor/typed_text.h"
+
+#include "scenario_file/scenario_text.h"
 
 std::string storyText(std::string_view typed) {
   std::string story;
@@ -12,5 +14,7 @@ std::string storyText(std::string_view typed) {
       story += c;
     }
   }
-  return story;
+  return lineTextAsLoaded(story);
 }
+
+std::string nameText(std::string_view typed) { return itemTextAsLoaded(typed); }
