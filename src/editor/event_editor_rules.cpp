@@ -1,7 +1,11 @@
 #include "editor/event_editor_rules.h"
 
+#include <array>
+#include <climits>
+#include <iterator>
 #include <optional>
 
+#include "editor/typed_text.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/game_state.h"
@@ -13,18 +17,43 @@ using EventField = Table<int32_t, kMaxEvents> GameState::*;
 struct FieldBox {
   int box;
   EventField field;
+  int32_t low = INT32_MIN;  // the table the number indexes, where it indexes one
+  int32_t high = INT32_MAX;
 };
 
-// The 21 number fields by the box that shows them.
+// The 21 number fields by the box that shows them. A regime, book variable,
+// action type, hex or picture number outside its table would make the event
+// one that can never fire, or a scenario that cannot be read back.
 constexpr FieldBox kFieldBoxes[] = {
-    {3, &GameState::EventFromTurn},       {4, &GameState::EventToTurn},       {5, &GameState::EventX},
-    {6, &GameState::EventY},              {7, &GameState::EventXYOwner},      {8, &GameState::EventGameWinner},
-    {9, &GameState::EventNotGameWinner},  {10, &GameState::EventRandom100},   {11, &GameState::EventOnlyOnce},
-    {12, &GameState::EventBookVar},       {13, &GameState::EventBookVarMin},  {14, &GameState::EventBookVarMax},
-    {15, &GameState::EventType},          {17, &GameState::EventSprite},      {18, &GameState::EventShowAll},
-    {19, &GameState::EventShowReg1},      {20, &GameState::EventShowReg2},    {25, &GameState::EventIfAIRegime},
-    {26, &GameState::EventIfPeaceWith},   {27, &GameState::EventIfWarWith},   {28, &GameState::EventDipLastTurn},
+    {3, &GameState::EventFromTurn},
+    {4, &GameState::EventToTurn},
+    {5, &GameState::EventX, INT32_MIN, kMaxMap},
+    {6, &GameState::EventY, INT32_MIN, kMaxMap},
+    {7, &GameState::EventXYOwner, 0, kMaxRegimeIndex},
+    {8, &GameState::EventGameWinner, 0, kMaxRegimeIndex},
+    {9, &GameState::EventNotGameWinner, 0, kMaxRegimeIndex},
+    {10, &GameState::EventRandom100},
+    {11, &GameState::EventOnlyOnce},
+    {12, &GameState::EventBookVar, 0, kMaxBookVars},
+    {13, &GameState::EventBookVarMin},
+    {14, &GameState::EventBookVarMax},
+    {15, &GameState::EventType, 0, kMaxEventLabelTypes},
+    {17, &GameState::EventSprite, INT32_MIN, kMaxSprites},
+    {18, &GameState::EventShowAll},
+    {19, &GameState::EventShowReg1, 0, kMaxRegimeIndex},
+    {20, &GameState::EventShowReg2, 0, kMaxRegimeIndex},
+    {25, &GameState::EventIfAIRegime, 0, kMaxRegimeIndex},
+    {26, &GameState::EventIfPeaceWith, 0, kMaxRegimeIndex},
+    {27, &GameState::EventIfWarWith, 0, kMaxRegimeIndex},
+    {28, &GameState::EventDipLastTurn},
 };
+
+// The number in a box when it lies within [low, high] and within 32 bits.
+std::optional<int32_t> boxNumber(const std::string& text, int32_t low = INT32_MIN, int32_t high = INT32_MAX) {
+  const std::optional<int32_t> n = typedWholeNumber(text);
+  if (!n || *n < low || *n > high) return std::nullopt;
+  return n;
+}
 
 bool isEvent(int32_t n) { return n >= 0 && n <= kMaxEvents; }
 // An event the buttons may write: event 0 holds no record and is never saved.
@@ -83,16 +112,18 @@ void EventEditor::Command4_Click() {
     refuse();
     return;
   }
-  // A hex or picture past its table would make the saved scenario unreadable.
-  const int32_t x = leadingWholeNumber(Text[5]);
-  const int32_t y = leadingWholeNumber(Text[6]);
-  const int32_t sprite = leadingWholeNumber(Text[17]);
-  if (x > kMaxMap || y > kMaxMap || sprite > kMaxSprites) {
-    refuse();
-    return;
+  std::array<int32_t, std::size(kFieldBoxes)> values{};
+  for (std::size_t i = 0; i < std::size(kFieldBoxes); ++i) {
+    const FieldBox& f = kFieldBoxes[i];
+    const std::optional<int32_t> v = boxNumber(Text[f.box], f.low, f.high);
+    if (!v) {
+      refuse();
+      return;
+    }
+    values[i] = *v;
   }
-  for (const FieldBox& f : kFieldBoxes) (game.*f.field)[n] = leadingWholeNumber(Text[f.box]);
-  game.EventStory[n] = Text[kStoryBox];
+  for (std::size_t i = 0; i < std::size(kFieldBoxes); ++i) (game.*kFieldBoxes[i].field)[n] = values[i];
+  game.EventStory[n] = storyText(Text[kStoryBox]);
   if (n > game.EventCount) game.EventCount = n;
 }
 
@@ -103,7 +134,12 @@ void EventEditor::Command5_Click() {
     refuse();
     return;
   }
-  game.EventData[n][i] = leadingWholeNumber(Text[22]);
+  const std::optional<int32_t> v = boxNumber(Text[22]);
+  if (!v) {
+    refuse();
+    return;
+  }
+  game.EventData[n][i] = *v;
   doeven1(n);
 }
 
@@ -114,7 +150,7 @@ void EventEditor::Command6_Click() {
     refuse();
     return;
   }
-  game.EventString[n][i] = Text[24];
+  game.EventString[n][i] = nameText(Text[24]);
   doeven2(n);
 }
 

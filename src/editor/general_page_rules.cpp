@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/quoted_text.h"
+#include "scenario_file/load_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
@@ -78,8 +79,9 @@ void GeneralPage::doshowABS() {
 }
 
 void GeneralPage::u1_Click(int i) {
+  // A number beyond 32 bits is refused rather than kept clipped.
   if (i == kVictoryRow) {
-    game.GameEndPop = std::max(leadingWholeNumber(t1[i]), 0);
+    if (const std::optional<int32_t> pop = typedWholeNumber(t1[i])) game.GameEndPop = std::max(*pop, 0);
   }
   for (const FolderRow& f : kFolderRows) {
     if (f.row != i) continue;
@@ -105,11 +107,12 @@ void GeneralPage::Command2_Click(int row) {
   if (v < 1) return;
   const std::optional<std::string> answer =
       frontend().inputBox(game.EngineVarName[v], "Give New Value", plainNumberText(engineVarByNumber(game, v)));
-  // A cancelled box keeps the rule as it was; pool slots beyond the pool
-  // table would make the saved scenario unreadable.
-  const int32_t value = answer ? leadingWholeNumber(*answer) : 0;
-  const bool fits = v != static_cast<int32_t>(Ev::PoolSlots) || (value >= 0 && value <= kMaxPoolSlots);
-  if (answer && fits) setEngineVarByNumber(game, v, value);
+  // A cancelled box keeps the rule as it was, and so does a number beyond 32
+  // bits; pool slots beyond the pool table would make the saved scenario
+  // unreadable. A 0 that a load would refill is stored refilled.
+  const std::optional<int32_t> value = answer ? typedWholeNumber(*answer) : std::nullopt;
+  const bool fits = value && (v != static_cast<int32_t>(Ev::PoolSlots) || (*value >= 0 && *value <= kMaxPoolSlots));
+  if (fits) setEngineVarByNumber(game, v, engineVarAsLoaded(v, *value));
   doshowABS();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/typed_text.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
@@ -63,13 +64,18 @@ void regimeBoxChanged(std::string_view text) {
   game.PaintRegime = r;
 }
 
+bool paintRegimeValid() {
+  const int32_t r = game.PaintRegime;
+  return r == kNeutralPaint || (r >= 1 && r <= game.RegimeCount);
+}
+
 void landscapeRowClicked(int32_t row) {
   if (row > 0 && row <= kLastLandscapeRow) game.PaintLandscape = row;
 }
 
 void clickRegimePainting() {
   playClick();
-  if (game.PaintRegime < 1) {
+  if (!paintRegimeValid()) {
     frontend().message(kNoPaintRegime);
     return;
   }
@@ -114,7 +120,7 @@ void clickPlaceUrban() {
   const double p = std::clamp(leadingNumber(*population), 0.0, static_cast<double>(kMaxTownPopulation));
   int32_t folk = leadingWholeNumber(*people);
   if (folk < 1 || folk > kMaxPeople) folk = 1;
-  game.HexName[x][y] = name->substr(0, std::min(name->size(), kTownNameLength));
+  game.HexName[x][y] = nameText(*name).substr(0, kTownNameLength);
   game.HexPopulation[x][y] = roundHalfEven(p);
   game.HexPeople[x][y] = folk;
   if (!game.HexName[x][y].empty() && game.HexPopulation[x][y] > 0) {

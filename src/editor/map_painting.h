@@ -30,6 +30,10 @@ inline constexpr int32_t kMaxTownPopulation = 250000;
 // regime in play or 99, else 0.
 void regimeBoxChanged(std::string_view text);
 
+// Whether PaintRegime paints: a regime in play or 99. A number typed before
+// its regime was deleted no longer does.
+bool paintRegimeValid();
+
 // A row of the landscape list was clicked; the header row changes nothing.
 void landscapeRowClicked(int32_t row);
 

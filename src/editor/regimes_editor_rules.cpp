@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/story_text.h"
+#include "editor/typed_text.h"
 #include "map_view/unit_counter_rules.h"
 #include "platform/errors.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/relations.h"
 
 namespace {
 
@@ -38,6 +39,42 @@ std::string colourText(std::uint32_t colour) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%X", colour & 0xFFFFFFu);
   return std::string("&H") + digits;
+}
+
+// Whether an event of this action type names regime r in its numbers.
+bool eventDataNamesRegime(int32_t e, int32_t r) {
+  const auto& data = game.EventData[e];
+  switch (game.EventType[e]) {
+    case 1: return data[13] == r;                   // the regime of the new unit
+    case 2: return data[1] == r;                    // the regime given points
+    case 6: return data[1] == r || data[2] == r;    // the two regimes of the new relation
+    case 7: return data[1] == r;                    // the game winner it sets
+    default: return false;
+  }
+}
+
+bool eventNamesRegime(int32_t e, int32_t r) {
+  const bool ownerTest = game.EventX[e] > 0 && game.EventY[e] > 0 && game.EventXYOwner[e] == r;
+  return ownerTest || game.EventGameWinner[e] == r || game.EventNotGameWinner[e] == r ||
+         game.EventShowReg1[e] == r || game.EventShowReg2[e] == r || game.EventIfAIRegime[e] == r ||
+         game.EventIfPeaceWith[e] == r || game.EventIfWarWith[e] == r || eventDataNamesRegime(e, r);
+}
+
+// What still names regime r, as the refusal of its deletion says it; empty
+// when nothing does. A regime deleted under its hexes, units or events would
+// leave them naming a regime that is not in play.
+std::string whatNamesRegime(int32_t r) {
+  const std::string regime = "Regime " + plainNumberText(r);
+  const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
+  const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
+  bool owns = false;
+  for (int32_t x = 1; x <= width && !owns; ++x)
+    for (int32_t y = 1; y <= height && !owns; ++y) owns = game.HexOwner[x][y] == r;
+  for (int32_t u = 1; u <= kMaxUnits && !owns; ++u) owns = game.UnitRegime[u] == r;
+  if (owns) return regime + " still owns hexes or units";
+  for (int32_t e = 1; e <= std::clamp(game.EventCount, 0, kMaxEvents); ++e)
+    if (eventNamesRegime(e, r)) return regime + " is still named by event " + plainNumberText(e);
+  return {};
 }
 
 }  // namespace
@@ -107,6 +144,7 @@ void RegimesEditorRules::Command3_Click() {
   game.RegimeBaseHexSprite[n] = 1;
   game.RegimeFormationCounter[n] = 1;
   game.RegimePortraitSet[n] = 1;
+  lockFreeRelations(game);
   doshowregime();
 }
 
@@ -120,6 +158,10 @@ void RegimesEditorRules::Command4_Click() {
     return;
   }
   const int32_t r = f11;
+  if (const std::string named = whatNamesRegime(r); !named.empty()) {
+    frontend().message(named);
+    return;
+  }
   --game.RegimeCount;
   game.RegimeName[r].clear();
   game.RegimeFormationName[r].clear();
@@ -140,7 +182,7 @@ void RegimesEditorRules::u1_Click(int index) {
   const int32_t n = leadingWholeNumber(e);
   switch (index) {
     case 0:
-      game.RegimeName[r] = e;
+      game.RegimeName[r] = nameText(e);
       break;
     case 2:
       if (n >= 0 && n <= kMaxPoliticalPoints) {
@@ -149,8 +191,8 @@ void RegimesEditorRules::u1_Click(int index) {
       }
       break;
     case 5:
-      if (e.size() <= kMaxFormationName) {
-        game.RegimeFormationName[r] = e;
+      if (const std::string name = nameText(e); name.size() <= kMaxFormationName) {
+        game.RegimeFormationName[r] = name;
         e.clear();
       } else {
         frontend().message("Max 13 characters");
@@ -238,7 +280,7 @@ void RegimesEditorRules::Command6_Click() {
     }
     p = ++game.PeopleCount;
   }
-  game.PeopleName[p] = Text2;
+  game.PeopleName[p] = nameText(Text2);
   doshowregime();
 }
 
@@ -263,15 +305,16 @@ void RegimesEditorRules::Command10_Click() {
 
 void RegimesEditorRules::addToPool(bool lastNames) {
   const int32_t p = leadingWholeNumber(Text1);
-  if (isPeople(p) && named(game.PeopleName[p]) && named(Text3)) {
+  const std::string name = nameText(Text3);
+  if (isPeople(p) && named(game.PeopleName[p]) && named(name)) {
     auto& pool = lastNames ? game.PeopleLastName[p] : game.PeopleFirstName[p];
     for (int i = 1; i <= kMaxNames; ++i) {
-      if (pool[i] == Text3) {
+      if (pool[i] == name) {
         pool[i].clear();
         break;
       }
       if (pool[i].empty()) {
-        pool[i] = Text3;
+        pool[i] = name;
         break;
       }
     }

@@ -10,8 +10,9 @@
 #include "state/hex_geometry.h"
 
 void fillOwnerRegion(int32_t /*x*/, int32_t /*y*/) {
-  // A neutral region would otherwise be painted by a box left empty by mistake.
-  if (game.PaintRegime < 1) {
+  // A neutral region would otherwise be painted by a box left empty by
+  // mistake, or a region given to a regime no longer in play.
+  if (!paintRegimeValid()) {
     frontend().message(kNoPaintRegime);
     return;
   }

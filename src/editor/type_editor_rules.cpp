@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "editor/type_attribute_rules.h"
+#include "editor/typed_text.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -37,6 +39,29 @@ void clearType(int32_t t) {
     game.TypePeopleLiving[t][p] = 0;
     game.TypePeopleOwning[t][p] = 0;
   }
+}
+
+// What still names type t, as the refusal of its deletion says it; empty
+// when nothing does. Troops, pools and towns of a deleted type would name a
+// type that no longer exists.
+std::string whatNamesType(int32_t t) {
+  const std::string type = "Type " + plainNumberText(t);
+  for (int32_t u = 1; u <= kMaxUnits; ++u) {
+    if (game.UnitRegime[u] == 0) continue;
+    for (int s = 1; s <= kTroopSlots; ++s)
+      if (slotType(u, s) == t) return type + " is still in the troops of unit " + plainNumberText(u);
+  }
+  for (int32_t r = 1; r <= std::clamp(game.RegimeCount, 0, kMaxRegimes); ++r)
+    for (int32_t s = 1; s <= kMaxSHQSlots; ++s)
+      for (int32_t k = 1; k <= kMaxPoolSlots; ++k)
+        if (game.SHQPoolType[r][s][k] == t) return type + " is still in an SHQ pool of regime " + plainNumberText(r);
+  const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
+  const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
+  for (int32_t x = 1; x <= width; ++x)
+    for (int32_t y = 1; y <= height; ++y)
+      if (game.HexProdSetting[x][y] == t)
+        return type + " is still produced by the town at " + plainNumberText(x) + "," + plainNumberText(y);
+  return {};
 }
 
 std::string peopleRow(int16_t flag, int32_t p) {
@@ -149,6 +174,7 @@ void TypeEditorRules::Command3_Click() {
   game.TypeClass[t] = 1;
   game.TypeSprite[t] = kFirstTypePicture;
   game.TypeCounterOverride[t] = 0;
+  giveClassFrontsize(game, t);
   doshowtype();
 }
 
@@ -160,6 +186,10 @@ void TypeEditorRules::Command4_Click() {
   // With no type shown there is nothing to delete: slot 0 is no type.
   if (!typeShown()) return;
   const int32_t t = f12;
+  if (const std::string named = whatNamesType(t); !named.empty()) {
+    frontend().message(named);
+    return;
+  }
   clearType(t);
   game.TypeClass[t] = 0;
   game.TypeSprite[t] = 0;
@@ -187,6 +217,7 @@ void TypeEditorRules::Command13_Click() {
   game.TypeData[t] = game.TypeData[from];
   game.TypePeopleLiving[t] = game.TypePeopleLiving[from];
   game.TypePeopleOwning[t] = game.TypePeopleOwning[from];
+  giveClassFrontsize(game, t);
   doshowtype();
 }
 
@@ -195,7 +226,7 @@ void TypeEditorRules::u1_Click(int index) {
   const int32_t t = f12;
   switch (index) {
     case 0:
-      game.TypeName[t] = t1[0];
+      game.TypeName[t] = nameText(t1[0]);
       t1[0].clear();
       break;
     case 2: {
@@ -243,6 +274,7 @@ void TypeEditorRules::u1_Click(int index) {
 void TypeEditorRules::setTheater(int32_t theater) {
   if (!typeShown()) return;
   game.TypeTheater[f12] = theater;
+  giveClassFrontsize(game, f12);
   doshowtype();
 }
 
@@ -254,7 +286,9 @@ void TypeEditorRules::classOption_Click(int typeClass) {
   if (typeClass < 1 || typeClass > 4) return;
   // The option shows the click whether or not a type takes it.
   for (int k = 0; k < 4; ++k) classOption[k] = k + 1 == typeClass;
-  if (typeShown()) game.TypeClass[f12] = typeClass;
+  if (!typeShown()) return;
+  game.TypeClass[f12] = typeClass;
+  giveClassFrontsize(game, f12);
 }
 
 void TypeEditorRules::List4_Click(int row) {
@@ -280,6 +314,7 @@ void TypeEditorRules::Command5_Click() {
     }
   }
   game.TypeData[t][a] = n;
+  giveClassFrontsize(game, t);
   doshowtype();
 }
 

@@ -89,6 +89,8 @@ void UnitEditor::Command2_Click(int typeRow) {
   const int32_t u = f9;
   const int32_t t = typeRow + 1;
   if (!isUnit(u) || !isType(t) || game.TypeName[t].size() < 2) return;
+  // A quantity beyond 32 bits is refused rather than kept clipped.
+  if (!typedWholeNumber(Text2)) return;
   const double typed = leadingNumber(Text2);
   const int32_t q = std::max(roundHalfEven(typed), 0);
   if (!isSHQ(u)) {

@@ -121,6 +121,65 @@ TEST_F(EventEditorTest, UpdateWritesTheBoxesAndRaisesTheEventCount) {
   EXPECT_EQ(ui.messages(), std::vector<std::string>(2, kInvalidEventNumber));
 }
 
+// A regime, book variable or action type outside its table, or any number
+// beyond 32 bits, makes an event that can never fire: UPDATE refuses the
+// whole event with the box's message and stores nothing of it.
+TEST_F(EventEditorTest, UpdateRefusesANumberOutsideItsTable) {
+  struct Case {
+    int box;
+    const char* value;
+    bool stored;
+  };
+  const Case cases[] = {
+      {7, "77", false},          {7, "20", true},          {7, "-1", false},  // X,Y=OWNER
+      {8, "50", false},          {9, "21", false},                             // GAMEWINNER, NOT GAMEWINNER
+      {19, "25", false},         {20, "-3", false},        {19, "10", true},  // SHOWREG1, SHOWREG2
+      {25, "40", false},         {26, "21", false},        {27, "99", false}, // IFAIREGIME, IFPEACEWITH, IFWARWITH
+      {12, "9999", false},       {12, "500", true},                            // BOOKVAR #
+      {15, "99", false},         {15, "-1", false},        {15, "30", true},  // THEN EVENT TYP:
+      {3, "3000000000", false},  {14, "-2147483649", false}, {3, "2147483647", true},
+  };
+  for (const Case& c : cases) {
+    show("4");
+    editor.Text[c.box] = c.value;
+    editor.Text[4] = "8";  // the mark of a stored update
+    editor.Text[kStoryBox] = "Stored";
+    ui.clearShown();
+    editor.Command4_Click();
+    EXPECT_EQ(game.EventToTurn[4] == 8, c.stored) << c.box << " " << c.value;
+    EXPECT_EQ(game.EventStory[4] == "Stored", c.stored) << c.box << " " << c.value;
+    EXPECT_EQ(ui.messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{kInvalidEventNumber})
+        << c.box << " " << c.value;
+    game.EventToTurn[4] = 0;
+    game.EventStory[4].clear();
+  }
+  EXPECT_EQ(game.EventCount, 5);
+
+  // One number of the list likewise.
+  editor.Text[2] = "4";
+  editor.Text[21] = "2";
+  editor.Text[22] = "5000000000";
+  ui.clearShown();
+  editor.Command5_Click();
+  EXPECT_EQ(game.EventData[4][2], 0);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{kInvalidEventNumber});
+}
+
+// What UPDATE and the text button store is what a save and a load give back.
+TEST_F(EventEditorTest, TextsAreStoredAsTheFileKeepsThem) {
+  show("2");
+  editor.Text[kStoryBox] = "First//x//second";
+  editor.Command4_Click();
+  EXPECT_EQ(game.EventStory[2], "First\r\nsecond");
+  editor.Text[23] = "1";
+  editor.Text[24] = "  Rangers";
+  editor.Command6_Click();
+  EXPECT_EQ(game.EventString[2][1], "Rangers");
+  editor.Text[24] = std::string(300, 'n');
+  editor.Command6_Click();
+  EXPECT_EQ(game.EventString[2][1], std::string(255, 'n'));
+}
+
 TEST_F(EventEditorTest, OneNumberOrTextIsWrittenAtOnceWithinItsTable) {
   editor.Text[2] = "250";  // written, though not shown
   editor.Text[21] = "30";

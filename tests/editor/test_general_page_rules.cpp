@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,34 @@ TEST_F(GeneralPageTest, ChangingAValueAsksWithTheNameAndKeepsItOnCancel) {
   page.Command2_Click(-1);  // no row
   page.Command2_Click(5000);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::Input), 6);
+}
+
+// A number beyond 32 bits is refused, not kept clipped; a 0 that a load
+// refills (the disruption of a new unit, say) is stored refilled, so the
+// scenario plays the same before and after a save.
+TEST_F(GeneralPageTest, ValuesAreStoredAsALoadGivesThemBack) {
+  const int row = rowOf("7    Small");
+  ui.inputAnswers = {"3000000000"};
+  page.Command2_Click(row);
+  EXPECT_EQ(engineVarByNumber(game, 901), 7);
+  ui.inputAnswers = {"-2147483648"};
+  page.Command2_Click(row);
+  EXPECT_EQ(engineVarByNumber(game, 901), INT32_MIN);
+
+  name(static_cast<int>(Ev::NewUnitDisruption), "Disruption for making new unit", 3, 25);
+  page.doshowABS();
+  const int refilled = rowOf("25   Disruption for making new unit");
+  ui.inputAnswers = {"0"};
+  page.Command2_Click(refilled);
+  EXPECT_EQ(engineVar(Ev::NewUnitDisruption), 25);
+  ui.inputAnswers = {"3"};
+  page.Command2_Click(refilled);
+  EXPECT_EQ(engineVar(Ev::NewUnitDisruption), 3);
+
+  game.GameEndPop = 900;
+  page.t1[kVictoryRow] = "99999999999";
+  page.u1_Click(kVictoryRow);
+  EXPECT_EQ(game.GameEndPop, 900);
 }
 
 TEST_F(GeneralPageTest, VictoryPopulationAndFoldersAreSetFromTheirBoxes) {

@@ -95,6 +95,25 @@ TEST_F(MapPaintingTest, RegimePaintingStartsThenPaintsLandThatHoldsNoUnit) {
   EXPECT_EQ(game.PaintRegimeOn, 2);
 }
 
+// A number typed while its regime was in play paints no longer once the
+// regime is deleted: the press tests it against the regimes in play.
+TEST_F(MapPaintingTest, ARegimeDeletedAfterItsNumberWasTypedPaintsNothing) {
+  regimeBoxChanged("3");
+  clickRegimePainting();
+  ASSERT_EQ(game.PaintRegimeOn, 3);
+  game.RegimeCount = 2;  // regime 3 deleted
+  select(4, 4);
+  clickRegimePainting();
+  EXPECT_EQ(game.HexOwner[4][4], 0);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{kNoPaintRegime});
+
+  game.PaintRegimeOn = 0;
+  ui.clearShown();
+  clickRegimePainting();
+  EXPECT_EQ(game.PaintRegimeOn, 0);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{kNoPaintRegime});
+}
+
 TEST_F(MapPaintingTest, LandscapePaintingNeedsARowAndKeepsTheModeAcrossRows) {
   clickLandscapePainting();
   EXPECT_EQ(ui.messages(), std::vector<std::string>{kNoPaintLandscape});
@@ -204,6 +223,9 @@ TEST_F(MapPaintingTest, PlaceUrbanMakesATownWithinItsLimitsOrTakesItAway) {
       {"population 0", "Avon", "0", "3", kGrass, "", 0, 0},
       {"negative population", "Avon", "-5", "3", kGrass, "", 0, 0},
       {"empty name", "", "1000", "3", kGrass, "", 0, 0},
+      // The name as a load gives it back: without its leading blanks, then cut.
+      {"leading blanks", "   Abcdefghijklmnopqrstuvwxy", "500", "3", kUrban, "Abcdefghijklmnopqrst", 500, 3},
+      {"blanks only", "   ", "1000", "3", kGrass, "", 0, 0},
   };
   for (const UrbanCase& c : cases) {
     makeTown(4, 4);

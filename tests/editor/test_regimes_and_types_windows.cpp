@@ -165,7 +165,7 @@ TEST_F(RegimesAndTypesWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
   typeInto(w.Text2, "4");
   w.Command5->click();
   EXPECT_EQ(game.TypeData[1][12], 4);
-  EXPECT_EQ(rowsOf(w.List1), QStringList{"Engineer Skill = 4"});
+  EXPECT_EQ(rowsOf(w.List1), (QStringList{"Engineer Skill = 4", "Frontsize = 1"}));
   emit w.List4->itemClicked(w.List4->item(1));
   typeInto(w.Text2, "7");
   w.Command5->click();

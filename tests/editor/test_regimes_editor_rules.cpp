@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,14 +70,13 @@ TEST_F(RegimesEditorTest, TenRegimesAtMost) {
   EXPECT_EQ(ui.messages(), Strings{"To many regimes allready"});
 }
 
-TEST_F(RegimesEditorTest, OnlyTheLastRegimeIsDeletedAndWhatRefersToItStays) {
+TEST_F(RegimesEditorTest, OnlyTheLastRegimeIsDeleted) {
   rules().doregimes();
   rules().Command3_Click();
   rules().Command3_Click();
   game.RegimeAI[3] = 1;
   game.RegimePP[3] = 40;
   game.RegimePeople[3] = 2;
-  game.HexOwner[2][2] = 3;
   rules().Command1_Click();
   ASSERT_EQ(rules().f11, 2);
   rules().Command4_Click();
@@ -96,7 +97,6 @@ TEST_F(RegimesEditorTest, OnlyTheLastRegimeIsDeletedAndWhatRefersToItStays) {
   EXPECT_EQ(game.RegimeFormationCounter[3], 0);
   EXPECT_EQ(game.RegimeBaseHexSprite[3], 1);
   EXPECT_EQ(game.RegimePeople[3], 2);
-  EXPECT_EQ(game.HexOwner[2][2], 3);
 
   rules().Command4_Click();
   rules().Command4_Click();
@@ -118,6 +118,144 @@ TEST_F(RegimesEditorTest, OnlyTheLastRegimeIsDeletedAndWhatRefersToItStays) {
   rules().Command3_Click();
   EXPECT_EQ(rules().f11, 1);
   EXPECT_EQ(game.RegimeName[1], "Regime 1");
+}
+
+// Each thing that names regime 3, on its own; the refusal names the first
+// found and changes nothing. Once it is gone the regime is deleted.
+struct NamedRegimeCase {
+  const char* what;
+  std::function<void()> name;    // makes something name regime 3
+  std::function<void()> unname;  // takes it away again
+  const char* message;
+};
+
+class RegimeStillNamed : public RegimesEditorTest, public ::testing::WithParamInterface<NamedRegimeCase> {};
+
+TEST_P(RegimeStillNamed, RefusesTheDeletionUntilNothingNamesIt) {
+  rules().doregimes();
+  rules().Command3_Click();
+  rules().Command3_Click();
+  game.RegimePP[3] = 40;
+  GetParam().name();
+  rules().Command4_Click();
+  EXPECT_EQ(ui.messages(), Strings{GetParam().message});
+  EXPECT_EQ(game.RegimeCount, 3);
+  EXPECT_EQ(rules().f11, 3);
+  EXPECT_EQ(game.RegimeName[3], "Regime 3");
+  EXPECT_EQ(game.RegimePP[3], 40);
+
+  GetParam().unname();
+  ui.clearShown();
+  rules().Command4_Click();
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.RegimeCount, 2);
+}
+
+// An event of the action type with data number k naming regime 3.
+std::function<void()> eventData(int type, int k, int32_t value) {
+  return [=] {
+    game.EventCount = 2;
+    game.EventType[2] = type;
+    game.EventData[2][k] = value;
+  };
+}
+std::function<void()> eventField(Table<int32_t, kMaxEvents> GameState::*field, int32_t value) {
+  return [=] {
+    game.EventCount = 2;
+    game.EventX[2] = 4;
+    game.EventY[2] = 4;
+    (game.*field)[2] = value;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegimeStillNamed,
+    ::testing::Values(
+        NamedRegimeCase{"a hex", [] { game.HexOwner[2][2] = 3; }, [] { game.HexOwner[2][2] = 0; },
+                        "Regime 3 still owns hexes or units"},
+        NamedRegimeCase{"a unit", [] { addTestUnit(3, kLand, 0, 0); },
+                        [] {
+                          for (int32_t u = 1; u <= kMaxUnits; ++u)
+                            if (game.UnitRegime[u] == 3) game.UnitRegime[u] = 0;
+                        },
+                        "Regime 3 still owns hexes or units"},
+        NamedRegimeCase{"an owner test", eventField(&GameState::EventXYOwner, 3),
+                        eventField(&GameState::EventXYOwner, 1), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"a winner test", eventField(&GameState::EventGameWinner, 3),
+                        eventField(&GameState::EventGameWinner, 0), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"a loser test", eventField(&GameState::EventNotGameWinner, 3),
+                        eventField(&GameState::EventNotGameWinner, 0), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"SHOWREG1", eventField(&GameState::EventShowReg1, 3), eventField(&GameState::EventShowReg1, 2),
+                        "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"SHOWREG2", eventField(&GameState::EventShowReg2, 3), eventField(&GameState::EventShowReg2, 0),
+                        "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"IFAIREGIME", eventField(&GameState::EventIfAIRegime, 3),
+                        eventField(&GameState::EventIfAIRegime, 0), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"IFPEACEWITH", eventField(&GameState::EventIfPeaceWith, 3),
+                        eventField(&GameState::EventIfPeaceWith, 0), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"IFWARWITH", eventField(&GameState::EventIfWarWith, 3),
+                        eventField(&GameState::EventIfWarWith, 0), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"a new unit's regime", eventData(1, 13, 3), eventData(1, 13, 1),
+                        "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"political points", eventData(2, 1, 3), eventData(3, 1, 3), "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"a relation's second regime", eventData(6, 2, 3), eventData(6, 2, 2),
+                        "Regime 3 is still named by event 2"},
+        NamedRegimeCase{"the winner set", eventData(7, 1, 3), [] { game.EventCount = 1; },
+                        "Regime 3 is still named by event 2"}),
+    [](const ::testing::TestParamInfo<NamedRegimeCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+// A load turns a relation price of 0 into the locked 999: ADD stores that at
+// once, so a game started from the editor prices diplomacy as the saved
+// scenario will.
+TEST_F(RegimesEditorTest, AddedRegimesPriceTheirRelationsAsALoadDoes) {
+  rules().doregimes();
+  rules().Command3_Click();
+  EXPECT_EQ(game.RegimeRelationCost[1][1], 999);
+  EXPECT_EQ(game.RegimeRelationCost[1][2], 999);
+  EXPECT_EQ(game.RegimeRelationCost[2][1], 999);
+  game.RegimeRelationCost[1][2] = 15;  // a price set with the Diplomatics window
+  game.RegimeRelationCost[1][4] = 0;   // a regime not in play
+  rules().Command3_Click();
+  EXPECT_EQ(game.RegimeRelationCost[1][2], 15);
+  EXPECT_EQ(game.RegimeRelationCost[3][1], 999);
+  EXPECT_EQ(game.RegimeRelationCost[2][3], 999);
+  EXPECT_EQ(game.RegimeRelationCost[1][4], 0);
+}
+
+// Names are stored as the file gives them back: without leading blanks and at
+// most 255 bytes; the formation name is measured so.
+TEST_F(RegimesEditorTest, NamesAreStoredAsTheFileKeepsThem) {
+  rules().doregimes();
+  enter(0, "  Northmen");
+  EXPECT_EQ(game.RegimeName[1], "Northmen");
+  enter(0, std::string(300, 'x'));
+  EXPECT_EQ(game.RegimeName[1], std::string(255, 'x'));
+  enter(5, "   Landing Group");  // 13 letters after the blanks
+  EXPECT_EQ(game.RegimeFormationName[1], "Landing Group");
+  EXPECT_TRUE(ui.messages().empty());
+
+  rules().Text1 = "";
+  rules().Text2 = " Islanders";
+  rules().Command6_Click();
+  EXPECT_EQ(game.PeopleName[1], "Islanders");
+  rules().Text1 = "1";
+  rules().Text3 = "  K";  // one letter once loaded: no name
+  rules().Command7_Click();
+  EXPECT_EQ(game.PeopleFirstName[1][1], "");
+  rules().Text3 = " Kai";
+  rules().Command7_Click();
+  EXPECT_EQ(game.PeopleFirstName[1][1], "Kai");
+  rules().Command7_Click();
+  EXPECT_EQ(game.PeopleFirstName[1][1], "") << "the same name takes it out again";
+
+  rules().Text5_Change("Line one//x//line two");
+  EXPECT_EQ(game.RegimeIntroText[1], "Line one\r\nline two");
+  rules().Text5_Change(std::string(70000, 'i'));
+  EXPECT_EQ(game.RegimeIntroText[1].size(), 65535u);
 }
 
 TEST_F(RegimesEditorTest, FieldButtonsAcceptTheirRangesOnly) {

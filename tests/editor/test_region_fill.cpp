@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/turn_fixtures.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
         "1111~222",
         "22222222",
     });
+    addTestRegime(3, {.colour = 3});
   }
   void fillFrom(int x, int y, int32_t paint) {
     game.SelX = x;
@@ -96,6 +98,15 @@ TEST_F(RegionFillTest, WithoutAValidRegimeInTheBoxItSaysSoAndPaintsNothing) {
   EXPECT_TRUE(ui.redraws().empty());
 }
 
+TEST_F(RegionFillTest, ARegimeNoLongerInPlayPaintsNothing) {
+  const auto before = owners();
+  game.RegimeCount = 2;  // regime 3 deleted after its number was typed
+  fillFrom(2, 1, 3);
+  EXPECT_EQ(owners(), before);
+  EXPECT_EQ(ui.messages(),
+            (std::vector<std::string>{"Type a valid regime # in the box above or use 99 to paint neutral ownership."}));
+}
+
 TEST_F(RegionFillTest, NoSelectedHexChangesNoOwner) {
   const auto before = owners();
   fillFrom(0, 0, 3);
@@ -109,6 +120,7 @@ TEST(RegionFillSweeps, ARegionWindingBackAgainstTheWalkIsFilledWhole) {
   // entered against the walk order (x outer, y inner) from the row below,
   // far more often than sixty sweeps would follow.
   resetTurnTestGame(6, 100);
+  addTestRegime(3, {.colour = 3});
   for (int y = 1; y <= 100; ++y)
     for (int x = 1; x <= 6; ++x) game.HexOwner[x][y] = 1;
   // Walls of regime 2 leave one gap per row band, alternating sides.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +155,112 @@ TEST_F(TypeEditorTest, DeletingFromTheLastDownEmptiesTheTable) {
   EXPECT_TRUE(ui.messages().empty());
   rules().Command4_Click();
   EXPECT_EQ(ui.messages(), Strings{"No types to delete"});
+}
+
+// Each thing that names type 3, on its own: troops in any slot of a unit, an
+// SHQ pool slot, a town's production. The refusal names the first found and
+// changes nothing; once it is gone the type is deleted.
+struct NamedTypeCase {
+  const char* what;
+  std::function<void()> name;
+  std::function<void()> unname;
+  const char* message;
+};
+
+class TypeStillNamed : public TypeEditorTest, public ::testing::WithParamInterface<NamedTypeCase> {};
+
+TEST_P(TypeStillNamed, RefusesTheDeletionUntilNothingNamesIt) {
+  addTestRegime(1);
+  addTypes(3);
+  game.TypeCost[3] = 40;
+  GetParam().name();
+  rules().Command4_Click();
+  EXPECT_EQ(ui.messages(), Strings{GetParam().message});
+  EXPECT_EQ(game.TypeCount, 3);
+  EXPECT_EQ(rules().f12, 3);
+  EXPECT_EQ(game.TypeName[3], "Type 3");
+  EXPECT_EQ(game.TypeCost[3], 40);
+
+  GetParam().unname();
+  ui.clearShown();
+  rules().Command4_Click();
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.TypeCount, 2);
+}
+
+int32_t troopUnit = 0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypeStillNamed,
+    ::testing::Values(
+        NamedTypeCase{"artillery troops",
+                      [] {
+                        troopUnit = addTestUnit(1, kLand, 2, 2);
+                        setTestTroops(troopUnit, 3, 3, 5);
+                      },
+                      [] { setTestTroops(troopUnit, 3, 0, 0); }, "Type 3 is still in the troops of unit 1"},
+        NamedTypeCase{"a pool slot", [] { game.SHQPoolType[1][50][7] = 3; }, [] { game.SHQPoolType[1][50][7] = 2; },
+                      "Type 3 is still in an SHQ pool of regime 1"},
+        NamedTypeCase{"a town's production", [] { game.HexProdSetting[4][6] = 3; },
+                      [] { game.HexProdSetting[4][6] = 1; }, "Type 3 is still produced by the town at 4,6"}),
+    [](const ::testing::TestParamInfo<NamedTypeCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+// A free unit record's old troops name nothing.
+TEST_F(TypeEditorTest, AFreeUnitRecordDoesNotHoldTheTypeBack) {
+  addTestRegime(1);
+  addTypes(2);
+  const int32_t u = addTestUnit(1, kLand, 2, 2);
+  setTestTroops(u, 1, 2, 10);
+  game.UnitRegime[u] = 0;
+  rules().Command4_Click();
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.TypeCount, 1);
+}
+
+// A load gives a land type of class 1, 3 or 4 without a frontsize its
+// class's: 1, 10, 20. The editor stores that at once, whatever made the
+// frontsize 0: ADD, a change of class or theater, a copy, a Set of 0.
+TEST_F(TypeEditorTest, ALandTypeWithoutAFrontsizeHasItsClasssAsALoadGives) {
+  const int frontsize = attrIndex(Attr::Frontsize);
+  addTypes(1);
+  EXPECT_EQ(game.TypeData[1][frontsize], 1);
+  rules().classOption_Click(2);
+  EXPECT_EQ(game.TypeData[1][frontsize], 1) << "a stored frontsize stays";
+  setAttribute(Attr::Frontsize, "0");
+  EXPECT_EQ(game.TypeData[1][frontsize], 0) << "mobile types have none";
+  rules().classOption_Click(3);
+  EXPECT_EQ(game.TypeData[1][frontsize], 10);
+  rules().Option2_Click();
+  setAttribute(Attr::Frontsize, "0");
+  EXPECT_EQ(game.TypeData[1][frontsize], 0) << "sea types have none";
+  rules().classOption_Click(4);
+  rules().Option1_Click();
+  EXPECT_EQ(game.TypeData[1][frontsize], 20);
+  setAttribute(Attr::Frontsize, "0");
+  EXPECT_EQ(game.TypeData[1][frontsize], 20);
+
+  game.TypeTheater[2] = kAir;  // left in the slot
+  addTypes(1);
+  EXPECT_EQ(game.TypeData[2][frontsize], 0);
+  ui.inputAnswers = {std::string("1")};
+  game.TypeData[1][frontsize] = 0;  // as an older file left it
+  rules().Command13_Click();
+  EXPECT_EQ(game.TypeTheater[2], kLand);
+  EXPECT_EQ(game.TypeData[2][frontsize], 20);
+}
+
+TEST_F(TypeEditorTest, TheNameIsStoredAsTheFileKeepsIt) {
+  addTypes(1);
+  rules().t1[0] = "  ";
+  rules().u1_Click(0);
+  EXPECT_EQ(game.TypeName[1], "");
+  rules().t1[0] = "  Marines";
+  rules().u1_Click(0);
+  EXPECT_EQ(game.TypeName[1], "Marines");
 }
 
 TEST_F(TypeEditorTest, CopyTakesEverythingButTheCounterOverride) {
@@ -364,10 +472,10 @@ TEST_F(TypeEditorTest, PeopleFlagsWithinThePeoples) {
 }
 
 TEST_F(TypeEditorTest, SetStoresWhatTheRulesAllowAndShowsIt) {
-  addTypes(1);  // land infantry
+  addTypes(1);  // land infantry, of frontsize 1
   setAttribute(Attr::Weight, "3");
   EXPECT_EQ(game.TypeData[1][1], 3);
-  EXPECT_EQ(rules().List1, Strings{"Weight = 3"});
+  EXPECT_EQ(rules().List1, (Strings{"Weight = 3", "Frontsize = 1"}));
 
   setAttribute(Attr::CarryCap, "5");
   EXPECT_EQ(game.TypeData[1][2], 0);
@@ -413,11 +521,12 @@ TEST_F(TypeEditorTest, TheChooserShowsTheStoredValueWholeAndNoRowSetsNothing) {
   rules().List4Row = -1;
   rules().Text2 = "5";
   rules().Command5_Click();
-  for (int a = 1; a <= kMaxTypeData; ++a) EXPECT_EQ(game.TypeData[1][a], a == 15 ? 70000 : a == 3 ? -4 : 0) << a;
+  for (int a = 1; a <= kMaxTypeData; ++a)
+    EXPECT_EQ(game.TypeData[1][a], a == 15 ? 70000 : a == 3 ? -4 : a == 16 ? 1 : 0) << a;
 
   // The attribute list shows values above 0 only.
   rules().doshowtype();
-  EXPECT_EQ(rules().List1, Strings{"Hit Points = 70000"});
+  EXPECT_EQ(rules().List1, (Strings{"Hit Points = 70000", "Frontsize = 1"}));
 }
 
 TEST_F(TypeEditorTest, OkGivesUnitsTheirNewCountersAndRedraws) {

@@ -89,6 +89,10 @@ TEST_F(UnitEditorTest, SetPutsATypeOfTheUnitsTheaterIntoTheSlotOfItsClass) {
   editor.Command2_Click(-1);
   editor.Command2_Click(game.TypeCount);
   EXPECT_EQ(ui.messages().size(), 1u) << "no row, or a row past the types, does nothing";
+
+  set(types.artillery, "7");
+  set(types.artillery, "5000000000");
+  EXPECT_EQ(game.UnitArtQty[u], 7) << "a quantity beyond 32 bits is refused, not clipped";
 }
 
 TEST_F(UnitEditorTest, SetFillsTheSHQPoolOfTheSHQsOwnRegime) {
