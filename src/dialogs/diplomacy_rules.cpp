@@ -1,5 +1,6 @@
 #include "dialogs/diplomacy_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/frontend.h"
@@ -7,13 +8,25 @@
 #include "state/bounds.h"
 #include "state/editing_owner.h"
 #include "state/game_state.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
 
-// A cancelled box reads as an empty text: 0.
+// A typed number; nothing for a cancelled box or a number the tables cannot hold.
 std::optional<int32_t> typedAnswer(const std::optional<std::string>& answer) {
-  return typedWholeNumber(answer.value_or(std::string{}));
+  if (!answer) return std::nullopt;
+  return typedWholeNumber(*answer);
+}
+
+// In a game a row offers its change while the pair has not changed this turn
+// and its price is below the lock, and can be pressed while the regime can
+// pay the price; a price below 0 is paid as 0.
+bool changeOffered(int32_t a, int32_t i) {
+  return game.RegimeRelationTurn[a][i] != game.Turn && game.RegimeRelationCost[a][i] < kRelationLocked;
+}
+bool changeAffordable(int32_t a, int32_t i) {
+  return std::max(game.RegimeRelationCost[a][i], 0) <= game.RegimePP[a];
 }
 
 }  // namespace
@@ -42,8 +55,8 @@ void DiplomacyRules::doDipUpdate() {
       row.buttonEnabled = true;
     } else {
       row.caption = (atWar ? "Make Peace for " : "Declare War for ") + numberText(cost) + " PP";
-      row.buttonShown = game.RegimeRelationTurn[a][i] != game.Turn && cost < kRelationLocked;
-      row.buttonEnabled = cost <= game.RegimePP[a];
+      row.buttonShown = changeOffered(a, i);
+      row.buttonEnabled = changeAffordable(a, i);
     }
   }
 }
@@ -53,6 +66,8 @@ void DiplomacyRules::Command2_Click(int index) {
   const int32_t o = index + 1;
   if (index < 0 || index >= kDiplomacyRows || o > game.RegimeCount || o == a) return;
   if (game.EditMode == 0) {
+    // The press is tested again: the window may show a row the game no longer offers.
+    if (!changeOffered(a, o) || !changeAffordable(a, o)) return;
     if (game.RegimeRelation[a][o] == 0) {
       frontend().message("PEACE IS MADE!!! You are now at peace with " + game.RegimeName[o]);
       game.RegimeRelation[a][o] = 1;
@@ -62,21 +77,24 @@ void DiplomacyRules::Command2_Click(int index) {
       game.RegimeRelation[a][o] = 0;
       game.RegimeRelation[o][a] = 0;
     }
-    game.RegimePP[a] = saturateToInt32(saturatingAdd(game.RegimePP[a], -int64_t{game.RegimeRelationCost[a][o]}));
+    payPoliticalPoints(a, game.RegimeRelationCost[a][o]);
     game.RegimeRelationCost[a][o] = doubledRelationCost(game.RegimeRelationCost[a][o]);
     game.RegimeRelationCost[o][a] = doubledRelationCost(game.RegimeRelationCost[o][a]);
     game.RegimeRelationTurn[a][o] = game.Turn;
     game.RegimeRelationTurn[o][a] = game.Turn;
   } else {
+    // A cancelled box, or a number the tables cannot hold, changes nothing;
+    // after a cancel the price is not asked.
     const std::optional<int32_t> relation = typedAnswer(frontend().inputBox("Current relation 0=war, 1=peace ?"));
+    if (!relation) return;
     const std::optional<int32_t> cost = typedAnswer(frontend().inputBox("Change Cost in PP?"));
-    // A number the tables cannot hold changes nothing rather than a clipped value.
-    if (relation && cost) {
-      game.RegimeRelation[a][o] = *relation;
-      game.RegimeRelation[o][a] = *relation;
-      game.RegimeRelationCost[a][o] = *cost;
-      game.RegimeRelationCost[o][a] = *cost;
-    }
+    if (!cost) return;
+    // A price of 0 loads back as the locked price: it is stored so at once.
+    const int32_t price = *cost == 0 ? kRelationLocked : *cost;
+    game.RegimeRelation[a][o] = *relation;
+    game.RegimeRelation[o][a] = *relation;
+    game.RegimeRelationCost[a][o] = price;
+    game.RegimeRelationCost[o][a] = price;
   }
   doDipUpdate();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/new_unit_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/frontend.h"
@@ -10,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -43,21 +45,35 @@ bool newUnitPlaceAllowed(NewUnitKind kind, int32_t x, int32_t y) {
   return true;
 }
 
+namespace {
+
+// Whether the regime whose turn it is may buy a unit of the kind in the
+// selected hex now: it can pay the price (a price below 0 is paid as 0), or
+// the editor makes it free; and the kind may stand there.
+bool newUnitOffered(NewUnitKind kind) {
+  const int32_t points = game.RegimePP[regimeRow(game.CurrentRegime)];
+  const bool affordable = game.EditMode == 1 || points >= std::max(newUnitPrice(kind), 0);
+  return affordable && newUnitPlaceAllowed(kind, game.SelX, game.SelY);
+}
+
+}  // namespace
+
 bool NewUnitRules::NewCommand() {
   EditingOwner owner;
   if (game.EditMode == 1 && game.CurrentRegime == 0) return false;
-  const int32_t points = game.RegimePP[regimeRow(game.CurrentRegime)];
   for (int k = 0; k < kNewUnitKinds; ++k) {
     const auto kind = static_cast<NewUnitKind>(k);
-    const int32_t price = newUnitPrice(kind);
-    buttons[k].caption = std::string(kLabels[k]) + plainNumberText(price) + "pp";
-    buttons[k].enabled = (points >= price || game.EditMode == 1) &&
-                         newUnitPlaceAllowed(kind, game.SelX, game.SelY);
+    buttons[k].caption = std::string(kLabels[k]) + plainNumberText(newUnitPrice(kind)) + "pp";
+    buttons[k].enabled = newUnitOffered(kind);
   }
   return true;
 }
 
-bool NewUnitRules::pressable(NewUnitKind kind) const { return buttons[index(kind)].enabled; }
+// The press is tested again: the points may have been spent since the
+// window was filled.
+bool NewUnitRules::pressable(NewUnitKind kind) const {
+  return buttons[index(kind)].enabled && newUnitOffered(kind);
+}
 
 void NewUnitRules::Command1_Click() {
   if (pressable(NewUnitKind::LandFormation)) makeFormation(kLand);
@@ -99,8 +115,7 @@ bool NewUnitRules::Command3_Click() {
   game.SelSlot = slot;
   if (game.EditMode == 0) {
     game.UnitDisruption[u] = engineVar(Ev::NewUnitDisruption);
-    int32_t& points = game.RegimePP[game.CurrentRegime];
-    points = saturateToInt32(saturatingAdd(points, -static_cast<int64_t>(engineVar(Ev::CostShq))));
+    payPoliticalPoints(game.CurrentRegime, engineVar(Ev::CostShq));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -108,7 +109,9 @@ struct OfferCase {
 
 class DiplomacyOffer : public DiplomacyTest, public ::testing::WithParamInterface<OfferCase> {};
 
-TEST_P(DiplomacyOffer, ShowsAndEnablesTheButtonByPriceAndTurn) {
+// The press tests the row again, whatever the window shows: only a change
+// the row offers and the regime can pay is made.
+TEST_P(DiplomacyOffer, ShowsAndEnablesTheButtonByPriceAndTurnAndThePressTestsBoth) {
   const OfferCase& c = GetParam();
   price(1, 2, c.cost);
   game.RegimePP[1] = c.points;
@@ -118,6 +121,12 @@ TEST_P(DiplomacyOffer, ShowsAndEnablesTheButtonByPriceAndTurn) {
   EXPECT_EQ(dialog().rows[1].buttonEnabled, c.enabled);
   EXPECT_TRUE(dialog().rows[1].labelShown);
   EXPECT_TRUE(dialog().rows[1].pictureShown);
+
+  dialog().Command2_Click(1);
+  const bool made = c.shown && c.enabled;
+  EXPECT_EQ(game.RegimeRelation[1][2], made ? 1 : 0);
+  EXPECT_EQ(game.RegimePP[1], made ? c.points - std::max(c.cost, 0) : c.points);
+  EXPECT_EQ(fe.messages().size(), made ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiplomacyOffer,
@@ -127,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiplomacyOffer,
                                            OfferCase{"PriceAtLock", 999, 2000, 0, false, true},
                                            OfferCase{"PriceAboveLock", 5000, 9000, 0, false, true},
                                            OfferCase{"ChangedThisTurn", 5, 30, 4, false, true},
-                                           OfferCase{"ChangedLastTurn", 5, 30, 3, true, true}),
+                                           OfferCase{"ChangedLastTurn", 5, 30, 3, true, true},
+                                           // A price below 0 is paid as 0, so it asks points of 0 or more.
+                                           OfferCase{"PriceBelowZero", -10, 0, 0, true, true},
+                                           OfferCase{"PriceBelowZeroPointsBelowZero", -10, -5, 0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiplomacyTest, OnlyOtherRegimesInPlayGetARow) {
@@ -185,6 +197,18 @@ TEST_F(DiplomacyTest, ALockedPriceDoubledOverAndOverStaysLocked) {
   game.RegimePP[2] = INT32_MAX;
   dialog().doDipUpdate();
   EXPECT_FALSE(dialog().rows[0].buttonShown);
+}
+
+// A price below 0, as a file or the editor may set it, is charged as 0: a
+// change of relation never pays the regime.
+TEST_F(DiplomacyTest, APriceBelowZeroIsChargedAsZero) {
+  price(1, 2, -40);
+  game.RegimePP[1] = 5;
+  dialog().doDipUpdate();
+  ASSERT_TRUE(dialog().rows[1].buttonEnabled);
+  dialog().Command2_Click(1);
+  EXPECT_EQ(game.RegimeRelation[1][2], 1);
+  EXPECT_EQ(game.RegimePP[1], 5);
 }
 
 TEST(DiplomacyPrice, DoublingSaturatesAtTheEndsOf32Bits) {
@@ -246,11 +270,45 @@ TEST_F(DiplomacyEditing, ANeutralHexEditsThePairsOfNoRegime) {
   EXPECT_EQ(game.CurrentRegime, 0);
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(dialog().rows[k].buttonShown) << k;
   EXPECT_FALSE(dialog().rows[3].buttonShown);
-  fe.inputAnswers = {std::nullopt, "7"};
+  fe.inputAnswers = {"0", "7"};
   dialog().Command2_Click(0);
   EXPECT_EQ(game.RegimeRelation[0][1], 0);
   EXPECT_EQ(game.RegimeRelationCost[0][1], 7);
   EXPECT_EQ(game.RegimeRelationCost[1][0], 7);
+}
+
+// A cancel in either box stores nothing; after the first the price is not asked.
+TEST_F(DiplomacyEditing, ACancelledBoxChangesNothing) {
+  game.HexOwner[3][3] = 1;
+  relation(1, 2, 1);
+  price(1, 2, 12);
+  price(2, 1, 14);
+  dialog().doDipUpdate();
+  fe.inputAnswers = {std::nullopt, "7"};
+  dialog().Command2_Click(1);
+  EXPECT_EQ(fe.callsOf(ScriptedFrontend::Kind::Input).size(), 1u);
+  fe.inputAnswers = {"0", std::nullopt};
+  dialog().Command2_Click(1);
+  EXPECT_EQ(fe.callsOf(ScriptedFrontend::Kind::Input).size(), 3u);
+  EXPECT_EQ(game.RegimeRelation[1][2], 1);
+  EXPECT_EQ(game.RegimeRelation[2][1], 1);
+  EXPECT_EQ(game.RegimeRelationCost[1][2], 12);
+  EXPECT_EQ(game.RegimeRelationCost[2][1], 14);
+}
+
+// A load turns a price of 0 into the locked 999; the editor stores that at
+// once, so the relation plays the same before and after a save.
+TEST_F(DiplomacyEditing, APriceOf0IsStoredLockedAsALoadGivesIt) {
+  game.HexOwner[3][3] = 1;
+  dialog().doDipUpdate();
+  fe.inputAnswers = {"1", "0"};
+  dialog().Command2_Click(1);
+  EXPECT_EQ(game.RegimeRelation[1][2], 1);
+  EXPECT_EQ(game.RegimeRelationCost[1][2], 999);
+  EXPECT_EQ(game.RegimeRelationCost[2][1], 999);
+  fe.inputAnswers = {"1", "-5"};
+  dialog().Command2_Click(1);
+  EXPECT_EQ(game.RegimeRelationCost[1][2], -5);
 }
 
 TEST_F(DiplomacyEditing, ANumberBeyond32BitsChangesNothing) {

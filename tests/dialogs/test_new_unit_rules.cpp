@@ -126,6 +126,31 @@ TEST_F(NewUnitTest, ADisabledButtonMakesNothing) {
   EXPECT_EQ(game.RegimePP[1], 0);
 }
 
+// Each press tests the price again: points spent since the window was
+// filled buy nothing more, whatever the buttons still show.
+TEST_F(NewUnitTest, APressBuysOnlyWhatThePointsStillPay) {
+  game.RegimePP[1] = 3;
+  ASSERT_TRUE(dialog().NewCommand());
+  ASSERT_TRUE(dialog().buttons[kTHQ].enabled);
+  fe.inputAnswers = {"First"};
+  dialog().Command2_Click();
+  EXPECT_EQ(game.RegimePP[1], 0);
+  dialog().Command2_Click();
+  dialog().Command1_Click();
+  EXPECT_EQ(game.RegimePP[1], 0);
+  EXPECT_GT(game.HexUnit[5][5][1], 0);
+  EXPECT_EQ(game.HexUnit[5][5][2], 0);
+  EXPECT_EQ(fe.callsOf(ScriptedFrontend::Kind::ItemText).size(), 1u) << "the second THQ is not even named";
+
+  game.RegimePP[1] = 5;
+  ASSERT_TRUE(dialog().NewCommand());
+  game.RegimePP[1] = 4;  // spent elsewhere while the window stood open
+  EXPECT_FALSE(dialog().Command3_Click());
+  EXPECT_EQ(game.HexUnit[5][5][2], 0);
+  EXPECT_EQ(game.RegimePP[1], 4);
+  EXPECT_EQ(fe.callsOf(ScriptedFrontend::Kind::ItemText).size(), 1u);
+}
+
 TEST_F(NewUnitTest, AnSHQIsNamedPlacedOnTopOfTheStackAndCostsItsPrice) {
   const int32_t a = addTestUnit(1, kLand, 5, 5);
   const int32_t b = addTestUnit(1, kLand, 5, 5);
@@ -167,6 +192,17 @@ TEST_F(NewUnitTest, AnSHQIsNamedPlacedOnTopOfTheStackAndCostsItsPrice) {
   ASSERT_EQ(making.size(), 2u);
   EXPECT_TRUE(making[0].on);
   EXPECT_FALSE(making[1].on);
+}
+
+// A price below 0, as a file or the editor may set it, is charged as 0.
+TEST_F(NewUnitTest, AnSHQPricedBelowZeroCostsNothing) {
+  setEngineVar(Ev::CostShq, -4);
+  game.RegimePP[1] = 7;
+  ASSERT_TRUE(dialog().NewCommand());
+  fe.inputAnswers.push_back("Army of the West");
+  EXPECT_TRUE(dialog().Command3_Click());
+  ASSERT_GT(game.HexUnit[5][5][1], 0);
+  EXPECT_EQ(game.RegimePP[1], 7);
 }
 
 TEST_F(NewUnitTest, AnSHQNameOfOneCharacterOrACancelMakesNothingAndCostsNothing) {
