@@ -115,7 +115,7 @@ bool Form18::dostartgame() {
     cancelRandomScenario();
     return false;
   }
-  rules.options.fill();
+  rules.fill();
   for (std::size_t k = 0; k < l1.size(); ++k) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
   showRules();
   showOverMainWindow(*this, mainWindow);

@@ -182,6 +182,11 @@ void cancelRandomScenario() {
   game.EditMode = 1;
 }
 
+void RandomScenarioRules::fill() {
+  options.fill();
+  game.AIProductionBonus = options.Check4 ? 1 : 0;
+}
+
 RandomOutcome RandomScenarioRules::Command1_Click() {
   const std::optional<int32_t> seed = typedWholeNumber(Text3);
   if (!seed) {

@@ -37,6 +37,11 @@ struct RandomScenarioRules {
   bool form18key = false;     // the wait is over
   bool form18cancel = false;  // ... because the player cancelled
 
+  // The window filled for the game it opened on: the shared boxes and rows as
+  // the Start Game window fills them. The production-bonus box keeps its
+  // tick from the last opening, and the new game takes it.
+  void fill();
+
   // "Start Random Game": the checks and, when they pass, the generator.
   RandomOutcome Command1_Click();
   // "Cancel"

@@ -106,4 +106,36 @@ TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelEmptiesT
   form18().Option[1]->setChecked(true);
 }
 
+// The production-bonus box keeps its tick from one opening to the next, and
+// the game the window opens on takes it: a game started from a ticked box
+// gives the computer its bonus.
+TEST_F(RandomScenarioWindowTest, TheProductionBonusIsWhatItsBoxShowsAtEveryOpening) {
+  onceShown<Form18>([&](Form18* w) {
+    if (!w->Check4->isChecked()) w->Check4->click();
+    w->Command2->click();
+  });
+  ASSERT_FALSE(form18().dostartgame());
+  game.AIProductionBonus = 0;  // a game loaded in between, without the bonus
+
+  bool acted = false;
+  onceShown<Form18>([&](Form18* w) {
+    EXPECT_TRUE(w->Check4->isChecked());
+    EXPECT_EQ(game.AIProductionBonus, 1);
+    w->Text3->setText("5");
+    acted = true;
+    w->Command1->click();
+  });
+  ASSERT_TRUE(form18().dostartgame());
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(game.AIProductionBonus, 1);
+
+  onceShown<Form18>([&](Form18* w) {
+    w->Check4->click();
+    EXPECT_EQ(game.AIProductionBonus, 0);
+    w->Command2->click();
+  });
+  EXPECT_FALSE(form18().dostartgame());
+  form18().Text3->clear();
+}
+
 }  // namespace
