@@ -1,16 +1,20 @@
 #include "main_window/frame_window.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "ai/front_operations.h"
@@ -30,6 +34,7 @@
 #include "editor/general_page_window.h"
 #include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
+#include "main_window/key_rules.h"
 #include "main_window/main_window.h"
 #include "main_window/order_state.h"
 #include "main_window/splash_window.h"
@@ -195,6 +200,15 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+namespace {
+
+bool isTextField(const QObject* object) {
+  return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QTextEdit*>(object) ||
+         qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QAbstractSpinBox*>(object);
+}
+
+}  // namespace
+
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -205,6 +219,12 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const int code = Form1::virtualKeyCode(key->key());
   if (code == 0) return false;
+  // Keys typed into a text field (the map editor's "Regime#:" box) are the
+  // field's, also when the field passes them on; only the function keys,
+  // which no field uses, still reach the main window.
+  const QWidget* focus = QApplication::focusWidget();
+  const bool functionKey = code >= vk::F1 && code <= vk::F12;
+  if (!functionKey && (isTextField(widget) || (focus && focus->window() == this && isTextField(focus)))) return false;
   const Qt::KeyboardModifiers held = key->modifiers();
   const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0) |
                     (held & Qt::AltModifier ? 4 : 0);

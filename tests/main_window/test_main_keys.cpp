@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "main_window/frame_window.h"
 #include "main_window/key_rules.h"
 #include "main_window/main_window.h"
+#include "map_view/map_picture.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -277,6 +280,59 @@ TEST(FrameKeys, KeysReachTheMainWindowFromAnyControl) {
   other.show();
   QTest::keyClick(&other, Qt::Key_Z);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 3) << "another window's keys";
+  game.HideEditing = false;
+}
+
+// Keys typed into the map editor's "Regime#:" box are the box's: letters
+// arrive, Ctrl+A selects its text rather than ordering an attack, arrows move
+// the cursor rather than the map, Enter carries out no pending order. The
+// function keys, which the box does not use, still act; and once the box has
+// lost the focus the order keys act again.
+TEST(FrameKeys, KeysTypedIntoATextFieldGoToTheField) {
+  MDIForm1 frame;
+  ScriptedFrontend ui;
+  resetUnitTestGame(60, 60);
+  addTestRegime(1);
+  addTestRegime(2);
+  designer();
+  Form1& window = *frame.mainWindow();
+  window.Timer1->stop();
+  frame.show();
+  window.show();
+  window.setup();
+  window.setEditPanel();
+  window.PicEdit->show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QScrollBar* bar = window.HScroll1;
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->pageStep());  // a scroll gives the map the focus
+  const int scrolled = bar->value();
+  ASSERT_TRUE(window.tp->isVisible());
+  window.tp->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window.tp);
+  game.OrderMove = 1;  // pending: Enter would carry it out
+
+  QTest::keyClicks(window.tp, "2za");
+  EXPECT_EQ(window.tp->text(), "2za");
+  QTest::keyClick(window.tp, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(window.tp->selectedText(), "2za");
+  QTest::keyClick(window.tp, Qt::Key_Left);
+  QTest::keyClick(window.tp, Qt::Key_Right);
+  QTest::keyClick(window.tp, Qt::Key_Return);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 0);
+  EXPECT_EQ(game.OrderAttack, 0);
+  EXPECT_EQ(bar->value(), scrolled);
+  EXPECT_EQ(game.OrderMove, 1);
+  QTest::keyClick(window.tp, Qt::Key_F1);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Sound is switched off"});
+  game.SoundOff = 0;
+
+  window.picmap->setFocus();
+  QTest::keyClick(window.picmap, Qt::Key_Z);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::StatusReport), 1);
+  QTest::keyClick(window.picmap, Qt::Key_Return);
+  EXPECT_EQ(game.OrderMove, 0);
   game.HideEditing = false;
 }
 
