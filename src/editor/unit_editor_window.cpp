@@ -75,6 +75,9 @@ Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     leaveToMainWindow(*this, mainWindow);
   });
   connect(Command4, &QPushButton::clicked, this, [this] {
+    // The refresh after the copy shows the boxes as the rules hold them: what
+    // was typed into them and not yet set must stay.
+    takeBoxes();
     unitEditor().Command4_Click();
     doshowcurrent();
   });

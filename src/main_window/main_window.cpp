@@ -150,9 +150,10 @@ void Form1::buildControls() {
   tp = new QLineEdit(PicEdit);
   tp->setObjectName(QStringLiteral("tp"));
   tp->setGeometry(68, 100, 57, 24);
+  Label1 = makeLabel(PicEdit, "Label1", QStringLiteral("Landscape list:"), QRect(135, 2, 170, 16));
   List2 = new QListWidget(PicEdit);
   List2->setObjectName(QStringLiteral("List2"));
-  List2->setGeometry(135, 5, 170, 153);
+  List2->setGeometry(135, 20, 170, 138);
   List2->setFont(font);
   List3 = new QListWidget(PicEdit);
   List3->setObjectName(QStringLiteral("List3"));

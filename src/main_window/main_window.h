@@ -164,6 +164,7 @@ public:
   QPushButton* ButHelp = nullptr;
   QWidget* PicEdit = nullptr;
   QListWidget* List2 = nullptr;
+  QLabel* Label1 = nullptr;  // "Landscape list:", the label of List2
   QListWidget* List3 = nullptr;
   QLabel* lp = nullptr;
   QLineEdit* tp = nullptr;

@@ -38,6 +38,7 @@ void apply(ButtonChange change, QWidget* control) {
 void applyPanel(Form1& window, const OrderPanel& panel) {
   for (std::size_t n = 1; n < panel.command.size(); ++n) apply(panel.command[n], window.Command[n]);
   apply(panel.List2, window.List2);
+  apply(panel.List2, window.Label1);
   apply(panel.lp, window.lp);
   apply(panel.tp, window.tp);
   apply(panel.ButHelp, window.ButHelp);

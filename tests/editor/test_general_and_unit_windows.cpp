@@ -118,6 +118,29 @@ TEST_F(GeneralAndUnitWindowTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {
   EXPECT_TRUE(main.isEnabled());
 }
 
+// "Copy" refreshes the window from the unit: an experience or readiness typed
+// but not yet set stays in its box.
+TEST_F(GeneralAndUnitWindowTest, CopyKeepsWhatWasTypedButNotYetSet) {
+  const int32_t from = addTestUnit(1, kLand, 5, 5);
+  setTestTroops(from, 1, types.infantry, 12);
+  const int32_t u = addTestUnit(1, kLand, 4, 4);
+  game.SelX = 4;
+  game.SelY = 4;
+  game.SelSlot = 1;
+  Form9& w = form9();
+  w.docurrent();
+  w.t1[kXPRow]->setText("120");
+  w.t1[kReadinessRow]->setText("55");
+  ui.inputAnswers = {std::to_string(from)};
+  w.Command4->click();
+  EXPECT_EQ(game.UnitInfQty[u], 12);
+  EXPECT_EQ(w.t1[kXPRow]->text(), "120");
+  EXPECT_EQ(w.t1[kReadinessRow]->text(), "55");
+  w.u1[kXPRow]->click();
+  EXPECT_EQ(game.UnitXP[u], 120);
+  w.Command1->click();
+}
+
 // The Editing menu's two entries open the two windows over the main window.
 TEST_F(GeneralAndUnitWindowTest, TheEditingMenuOpensBothWindows) {
   Form1 window;
@@ -160,6 +183,9 @@ TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
   window.show();
   window.setEditPanel();
   window.PicEdit->show();
+  ASSERT_NE(window.Label1, nullptr);
+  EXPECT_EQ(window.Label1->text(), "Landscape list:");
+  EXPECT_TRUE(window.Label1->isVisible());
 
   window.tp->setText("2");
   EXPECT_EQ(game.PaintRegime, 2);
@@ -173,6 +199,7 @@ TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
   EXPECT_EQ(window.Command8->text(), "END REGIME PAINTING");
   EXPECT_FALSE(window.Command[9]->isVisible());
   EXPECT_FALSE(window.tp->isVisible());
+  EXPECT_FALSE(window.Label1->isVisible()) << "the label goes with its list";
 
   window.Command8->click();
   EXPECT_EQ(game.PaintRegimeOn, 0);
