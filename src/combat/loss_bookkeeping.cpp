@@ -189,11 +189,6 @@ void doOfficerXP(int32_t unit) {
   if (o2 > 0) n += 2;
   if (o2 > 0 && o3 > 0) n += 1;
   const int32_t r = floorToInt(n * rnd() + 1);
-  if (r <= 3) {
-    ++game.OfficerFame[o1];
-  } else if (r <= 5) {
-    ++game.OfficerFame[o2];
-  } else {
-    ++game.OfficerFame[o3];
-  }
+  int32_t& fame = r <= 3 ? game.OfficerFame[o1] : r <= 5 ? game.OfficerFame[o2] : game.OfficerFame[o3];
+  fame = saturateToInt32(saturatingAdd(fame, 1));
 }

@@ -67,6 +67,16 @@ TEST_F(LossBookkeepingTest, TalliesStopAtTheEndsOf32Bits) {
   EXPECT_EQ(game.BattleDefenderLosses[0], INT32_MAX);
 }
 
+TEST_F(LossBookkeepingTest, AnOfficersFameStopsAtTheTopOf32Bits) {
+  unit(1, 1, 0, troops({{kInf, 10}}));
+  game.OfficerCount = 1;
+  game.OfficerRegime[1] = 1;
+  game.UnitOfficer[1] = 1;
+  game.OfficerFame[1] = INT32_MAX;
+  doOfficerXP(1);
+  EXPECT_EQ(game.OfficerFame[1], INT32_MAX);
+}
+
 TEST_F(LossBookkeepingTest, ExperienceCapAndReadinessFloor) {
   unit(1, 1, 0, troops({{kInf, 10}}));
   unit(2, 2, 0, troops({{kInf, 10}}));

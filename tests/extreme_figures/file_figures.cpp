@@ -338,7 +338,8 @@ FigureKind units() {
               unitField("UnitSHQSlot", &GameState::UnitSHQSlot, Keeps::Neither),
               unitField("UnitHQ", &GameState::UnitHQ, Keeps::Neither),
               unitField("UnitInfType", &GameState::UnitInfType, Keeps::Neither),
-              unitField("UnitSprite", &GameState::UnitSprite, Keeps::Neither),
+              // A save stores the counter the unit's troops give, whatever was there.
+              unitField("UnitSprite", &GameState::UnitSprite, Keeps::BothEnds),
               unitField("UnitTHQSlot", &GameState::UnitTHQSlot, Keeps::Neither),
               unitField("UnitTheater", &GameState::UnitTheater, Keeps::Neither),
               unitField("UnitCargo", &GameState::UnitCargo, Keeps::Neither),
