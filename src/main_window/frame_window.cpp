@@ -66,6 +66,37 @@ void centerFrame(QWidget* frame, QWidget* dialog) {
 
 namespace {
 
+// Every window of the game, in the order start-up places it, and its place:
+// the panels stand below the menu beside the order buttons, the others are
+// centred on the frame. Start-up makes each one, so a window is never shown
+// before it has its place.
+struct GameWindowPlace {
+  QWidget* (*window)(MDIForm1& frame);
+  void (*place)(QWidget* frame, QWidget* dialog);
+};
+
+const GameWindowPlace kGameWindows[] = {
+    {[](MDIForm1&) -> QWidget* { return &battleWindow(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form3(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form4(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form5(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form6(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form7Window(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form8(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form9(); }, centerFrame},
+    {[](MDIForm1& frame) -> QWidget* { return frame.splash(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form11(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form12(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form13(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form14(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form15(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form16(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form17(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form18(); }, placeDialog},
+    {[](MDIForm1&) -> QWidget* { return &form19(); }, centerFrame},
+    {[](MDIForm1&) -> QWidget* { return &form20(); }, placeDialog},
+};
+
 // The political points in the main window's header, after a purchase.
 void showPoliticalPoints(const std::string& points) {
   if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
@@ -159,21 +190,8 @@ void MDIForm1::MDIForm_Load() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return;
   }
-  // The windows the game opens over the map stand where the design put them,
-  // below the menu and beside the order buttons; placed once, in its order.
-  placeDialog(this, &battleWindow());
-  centerFrame(this, &form3());
-  placeDialog(this, &form4());
-  placeDialog(this, &form5());
-  placeDialog(this, &form6());
-  centerFrame(this, &form7Window());
   form10_ = new Form10(this);
-  centerFrame(this, form10_);
-  placeDialog(this, &form11());
-  placeDialog(this, &form12());
-  placeDialog(this, &form13());
-  centerFrame(this, &form14());
-  centerFrame(this, &form19());
+  for (const GameWindowPlace& w : kGameWindows) w.place(this, w.window(*this));
   form10_->doform10();
   show();
   form1_->show();
