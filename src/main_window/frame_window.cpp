@@ -66,35 +66,43 @@ void centerFrame(QWidget* frame, QWidget* dialog) {
 
 namespace {
 
-// Every window of the game, in the order start-up places it, and its place:
-// the panels stand below the menu beside the order buttons, the others are
-// centred on the frame. Start-up makes each one, so a window is never shown
-// before it has its place.
+// A window the program makes on first use.
+template <auto made>
+QWidget* window(MDIForm1&) {
+  return &made();
+}
+
+QWidget* splash(MDIForm1& frame) { return frame.splash(); }
+
 struct GameWindowPlace {
   QWidget* (*window)(MDIForm1& frame);
   void (*place)(QWidget* frame, QWidget* dialog);
 };
 
+// Every window of the game, in the order start-up places it, and its place:
+// the panels stand below the menu beside the order buttons, the others are
+// centred on the frame. Start-up makes each one, so a window is never shown
+// before it has its place.
 const GameWindowPlace kGameWindows[] = {
-    {[](MDIForm1&) -> QWidget* { return &battleWindow(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form3(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form4(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form5(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form6(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form7Window(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form8(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form9(); }, centerFrame},
-    {[](MDIForm1& frame) -> QWidget* { return frame.splash(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form11(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form12(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form13(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form14(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form15(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form16(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form17(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form18(); }, placeDialog},
-    {[](MDIForm1&) -> QWidget* { return &form19(); }, centerFrame},
-    {[](MDIForm1&) -> QWidget* { return &form20(); }, placeDialog},
+    {window<battleWindow>, placeDialog},
+    {window<form3>, centerFrame},
+    {window<form4>, placeDialog},
+    {window<form5>, placeDialog},
+    {window<form6>, placeDialog},
+    {window<form7Window>, centerFrame},
+    {window<form8>, centerFrame},
+    {window<form9>, centerFrame},
+    {splash, centerFrame},
+    {window<form11>, centerFrame},
+    {window<form12>, centerFrame},
+    {window<form13>, placeDialog},
+    {window<form14>, centerFrame},
+    {window<form15>, placeDialog},
+    {window<form16>, placeDialog},
+    {window<form17>, placeDialog},
+    {window<form18>, placeDialog},
+    {window<form19>, centerFrame},
+    {window<form20>, placeDialog},
 };
 
 // The political points in the main window's header, after a purchase.
