@@ -16,10 +16,13 @@ bool is32Bit(const QImage& image) {
 }
 
 std::int64_t blits = 0;
+std::vector<BlitRecord>* recording = nullptr;
 
 }  // namespace
 
 std::int64_t transBltCount() { return blits; }
+
+void recordBlitsInto(std::vector<BlitRecord>* records) { recording = records; }
 
 void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   if (dst.isNull() || src.isNull()) return;
@@ -32,6 +35,7 @@ void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   const long long y1 = std::min<long long>(src.height(), static_cast<long long>(dst.height()) - top);
   if (x0 >= x1 || y0 >= y1) return;
   ++blits;
+  if (recording) recording->push_back({src, left, top, key});
 
   // Sprites come from 24-bit bitmaps, which load as Format_RGB32; others pay a
   // conversion on every call.
