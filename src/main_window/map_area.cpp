@@ -58,6 +58,9 @@ void Form1::setup() {
 HexXY Form1::getHexAtPixel(int X, int Y) const { return hexAtMapPixel(X + HScroll1->value(), Y + VScroll1->value()); }
 
 void Form1::DrawHex(int x, int y) {
+  // The view is drawn anew when events next run; a hex drawn now at the new
+  // scroll position would land on the old view.
+  if (picmap->redrawDue()) return;
   const int scrollX = HScroll1->value();
   const int scrollY = VScroll1->value();
   // The hex is drawn from the caller's coordinates only when they index the map tables.
@@ -65,15 +68,25 @@ void Form1::DrawHex(int x, int y) {
   // Orders redraw single hexes (a reach, a landing, a cleared overlay) and rely
   // on the picture showing them once the order's handler returns.
   refreshMap();
-  drawMapHex(picmap->buffer(), x, y, scrollX, scrollY);
+  MapCanvas canvas(picmap->buffer());
+  drawMapHex(canvas, x, y, scrollX, scrollY);
 }
 
 void Form1::DoDrawhex() {
   picmap->clearPicture();
-  const int width = std::min(game.MapWidth, kMaxMap);
-  const int height = std::min(game.MapHeight, kMaxMap);
-  for (int x = 1; x <= width; ++x) {
-    for (int y = 1; y <= height; ++y) DrawHex(x, y);
+  const int scrollX = HScroll1->value();
+  const int scrollY = VScroll1->value();
+  // The hexes outside the view are skipped in any case; the loops leave them out.
+  const HexSpan columns = columnsInView(scrollX);
+  const HexSpan rows = rowsInView(scrollY);
+  const int lastX = std::min({game.MapWidth, kMaxMap, columns.last});
+  const int lastY = std::min({game.MapHeight, kMaxMap, rows.last});
+  {
+    // Hex by hex as DrawHex draws them, with one painter for the whole view.
+    MapCanvas canvas(picmap->buffer());
+    for (int x = std::max(1, columns.first); x <= lastX; ++x) {
+      for (int y = std::max(1, rows.first); y <= lastY; ++y) drawMapHex(canvas, x, y, scrollX, scrollY);
+    }
   }
   // Drawing lets no window event run; the picture shows at the next paint.
   refreshMap();
@@ -149,7 +162,7 @@ void Form1::centerMap(int x, int y) {
   a = std::max(0, a);
   b = std::max(0, b);
   {
-    // One redraw below serves both bars.
+    // The one redraw below serves both bars.
     const QSignalBlocker blockH(HScroll1);
     const QSignalBlocker blockV(VScroll1);
     if (game.MapHeight > 12) {
@@ -157,5 +170,7 @@ void Form1::centerMap(int x, int y) {
     }
     HScroll1->setValue(scrollPosition(HScroll1->maximum(), static_cast<double>(b) / w));
   }
-  DoDrawhex();
+  // The computer centres the map on every hex it acts on, hundreds of times
+  // a turn: the view is drawn once, when the window next shows it.
+  picmap->redrawSoon();
 }
