@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/hex_geometry.h"
 #include "state/sounds.h"
 #include "state/unit_slots.h"
 
@@ -26,6 +27,16 @@ namespace {
 int scrollPosition(int maximum, double fraction) {
   const double position = std::floor(static_cast<double>(maximum) * fraction);
   return static_cast<int16_t>(std::clamp(position, -32768.0, 32767.0));
+}
+
+// Draws hex (x, y), in view and in the tables. A hex's picture overlaps its
+// neighbours' rims, where the selection mark lies: the selected hex goes back
+// on top, or a neighbour drawn later would cut its mark and show its own
+// colour there.
+void drawHexOnTop(MapCanvas& canvas, int x, int y, int scrollX, int scrollY) {
+  drawMapHex(canvas, x, y, scrollX, scrollY);
+  if (calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
+    drawMapHex(canvas, game.SelX, game.SelY, scrollX, scrollY);
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ void Form1::DrawHex(int x, int y) {
   // on the picture showing them once the order's handler returns.
   refreshMap();
   MapCanvas canvas(picmap->buffer());
-  drawMapHex(canvas, x, y, scrollX, scrollY);
+  drawHexOnTop(canvas, x, y, scrollX, scrollY);
 }
 
 void Form1::DoDrawhex() {
@@ -85,7 +96,9 @@ void Form1::DoDrawhex() {
     // Hex by hex as DrawHex draws them, with one painter for the whole view.
     MapCanvas canvas(picmap->buffer());
     for (int x = std::max(1, columns.first); x <= lastX; ++x) {
-      for (int y = std::max(1, rows.first); y <= lastY; ++y) drawMapHex(canvas, x, y, scrollX, scrollY);
+      for (int y = std::max(1, rows.first); y <= lastY; ++y) {
+        if (mapHexInView(x, y, scrollX, scrollY) && isMapHex(x, y)) drawHexOnTop(canvas, x, y, scrollX, scrollY);
+      }
     }
   }
   // Drawing lets no window event run; the picture shows at the next paint.
