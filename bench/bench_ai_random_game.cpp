@@ -11,6 +11,10 @@
 // waits: they show as a counter apart and are no part of the times.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -27,6 +31,11 @@
 #include "ai/front_operations.h"
 #include "ai/organisation_steps.h"
 #include "combat/battle_report.h"
+#include "combat/battle_window.h"
+#include "main_window/frame_window.h"
+#include "main_window/main_window.h"
+#include "main_window/quiet_window_frontend.h"
+#include "map_view/graphics_set.h"
 #include "platform/frontend.h"
 #include "default_portraits.h"
 #include "platform/program_folder.h"
@@ -245,6 +254,84 @@ void BM_AiTurnRandomLargest(benchmark::State& state) {
   state.counters["fronts"] = ai.FrontCount;
 }
 BENCHMARK(BM_AiTurnRandomLargest)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The measured turn played through the game's own main window (the
+// offscreen platform stands in for the screen) beside the same turn without a
+// screen. Each iteration plays one of each from the same image, so that both
+// see the machine in the same state. Under fog of war the moves are not
+// shown; each turn is timed as the turn cycle runs it, from the busy pointer
+// to the window events that are waiting when it ends.
+class WindowWithoutWaits : public QuietWindowFrontend {
+public:
+  void pause(int milliseconds) override {
+    pauseMs += milliseconds;
+    ++pauses;
+  }
+  long long pauseMs = 0;
+  long long pauses = 0;
+};
+
+// The frame shows the computer's battles in its battle window; without a
+// screen nobody reads their report.
+BattleReport& windowBattles() { return battleWindow(); }
+
+double playedTurn() {
+  Frontend& ui = frontend();
+  const double start = cpuSeconds();
+  ui.setBusy(true);
+  doAI();
+  ui.setBusy(false);
+  ui.processEvents();
+  return cpuSeconds() - start;
+}
+
+void BM_AiTurnRandomLargestInWindow(benchmark::State& state) {
+  if (!restore(state)) return;
+  MDIForm1 frame;
+  WindowWithoutWaits window;
+  window.setParentWidget(&frame);
+  Form1& mainWindow = *frame.mainWindow();
+  mainWindow.Timer1->stop();
+  setFrontend(&window);
+  const bool sprites = LoadSprites();
+  frame.show();
+  mainWindow.show();
+  mainWindow.setup();
+  QApplication::processEvents();
+  setFrontend(&countingFrontend());
+  setAIBattleReport(nullptr);
+  if (!sprites) {
+    state.SkipWithError("the default graphics set did not load");
+    return;
+  }
+  const bool movesShown = startImage().game->ShowAIMoves;
+  double headless = 0, inWindow = 0;
+  for (auto _ : state) {
+    restore(state);
+    headless += playedTurn();
+
+    restore(state);
+    setFrontend(&window);
+    setAIBattleReport(windowBattles);
+    // The window as the turn cycle hands the map to the computer.
+    mainWindow.List3->clear();
+    mainWindow.turnStageChanged(TurnStage::ComputerPlays);
+    if (game.ShowAIMoves) mainWindow.DoDrawhex();
+    QApplication::processEvents();
+    const double seconds = playedTurn();
+    setFrontend(&countingFrontend());
+    setAIBattleReport(nullptr);
+    inWindow += seconds;
+    state.SetIterationTime(seconds);
+  }
+  const double n = state.iterations() > 0 ? double(state.iterations()) : 1;
+  state.counters["moves_shown"] = movesShown ? 1 : 0;
+  state.counters["headless_ms"] = headless / n * 1e3;
+  state.counters["window_ms"] = inWindow / n * 1e3;
+  state.counters["window_per_headless"] = headless > 0 ? inWindow / headless : 0;
+  state.counters["window_pauses"] = double(window.pauses) / n;
+}
+BENCHMARK(BM_AiTurnRandomLargestInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The turn start of the measured regime on the same game: supply, readiness,
 // towns and the fog.

@@ -80,6 +80,7 @@ void Form1::buildControls() {
   picmap = new MapPicture(this);
   picmap->move(36, 45);
   picmap->onMouseUp = [this](int button, double x, double y) { picmap_MouseUp(button, x, y); };
+  picmap->onRedrawDue = [this] { DoDrawhex(); };
 
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));

@@ -29,6 +29,16 @@ int scrollPosition(int maximum, double fraction) {
   return static_cast<int16_t>(std::clamp(position, -32768.0, 32767.0));
 }
 
+// Draws hex (x, y), in view and in the tables. A hex's picture overlaps its
+// neighbours' rims, where the selection mark lies: the selected hex goes back
+// on top, or a neighbour drawn later would cut its mark and show its own
+// colour there.
+void drawHexOnTop(MapCanvas& canvas, int x, int y, int scrollX, int scrollY) {
+  drawMapHex(canvas, x, y, scrollX, scrollY);
+  if (calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
+    drawMapHex(canvas, game.SelX, game.SelY, scrollX, scrollY);
+}
+
 }  // namespace
 
 void Form1::setup() {
@@ -59,6 +69,9 @@ void Form1::setup() {
 HexXY Form1::getHexAtPixel(int X, int Y) const { return hexAtMapPixel(X + HScroll1->value(), Y + VScroll1->value()); }
 
 void Form1::DrawHex(int x, int y) {
+  // The view is drawn anew when events next run; a hex drawn now at the new
+  // scroll position would land on the old view.
+  if (picmap->redrawDue()) return;
   const int scrollX = HScroll1->value();
   const int scrollY = VScroll1->value();
   // The hex is drawn from the caller's coordinates only when they index the map tables.
@@ -66,20 +79,27 @@ void Form1::DrawHex(int x, int y) {
   // Orders redraw single hexes (a reach, a landing, a cleared overlay) and rely
   // on the picture showing them once the order's handler returns.
   refreshMap();
-  drawMapHex(picmap->buffer(), x, y, scrollX, scrollY);
-  // A hex's picture overlaps its neighbours' rims, where the selection mark
-  // lies: the selected hex goes back on top, or a neighbour drawn later would
-  // cut its mark and show its own colour there.
-  if (calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
-    drawMapHex(picmap->buffer(), game.SelX, game.SelY, scrollX, scrollY);
+  MapCanvas canvas(picmap->buffer());
+  drawHexOnTop(canvas, x, y, scrollX, scrollY);
 }
 
 void Form1::DoDrawhex() {
   picmap->clearPicture();
-  const int width = std::min(game.MapWidth, kMaxMap);
-  const int height = std::min(game.MapHeight, kMaxMap);
-  for (int x = 1; x <= width; ++x) {
-    for (int y = 1; y <= height; ++y) DrawHex(x, y);
+  const int scrollX = HScroll1->value();
+  const int scrollY = VScroll1->value();
+  // The hexes outside the view are skipped in any case; the loops leave them out.
+  const HexSpan columns = columnsInView(scrollX);
+  const HexSpan rows = rowsInView(scrollY);
+  const int lastX = std::min({game.MapWidth, kMaxMap, columns.last});
+  const int lastY = std::min({game.MapHeight, kMaxMap, rows.last});
+  {
+    // Hex by hex as DrawHex draws them, with one painter for the whole view.
+    MapCanvas canvas(picmap->buffer());
+    for (int x = std::max(1, columns.first); x <= lastX; ++x) {
+      for (int y = std::max(1, rows.first); y <= lastY; ++y) {
+        if (mapHexInView(x, y, scrollX, scrollY) && isMapHex(x, y)) drawHexOnTop(canvas, x, y, scrollX, scrollY);
+      }
+    }
   }
   // Drawing lets no window event run; the picture shows at the next paint.
   refreshMap();
@@ -155,7 +175,7 @@ void Form1::centerMap(int x, int y) {
   a = std::max(0, a);
   b = std::max(0, b);
   {
-    // One redraw below serves both bars.
+    // The one redraw below serves both bars.
     const QSignalBlocker blockH(HScroll1);
     const QSignalBlocker blockV(VScroll1);
     if (game.MapHeight > 12) {
@@ -163,5 +183,7 @@ void Form1::centerMap(int x, int y) {
     }
     HScroll1->setValue(scrollPosition(HScroll1->maximum(), static_cast<double>(b) / w));
   }
-  DoDrawhex();
+  // The computer centres the map on every hex it acts on, hundreds of times
+  // a turn: the view is drawn once, when the window next shows it.
+  picmap->redrawSoon();
 }

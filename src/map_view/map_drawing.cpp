@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <array>
+#include <vector>
 
 #include "map_view/hex_terrain.h"
 #include "map_view/map_picture.h"
@@ -33,7 +34,60 @@ const QFont& supplyFont() {
   return font;
 }
 
+constexpr int kCellWidth = 43;
+constexpr int kCellHeight = 41;
+
+// The six lines round the hex whose sprite has its top-left corner at (left, top).
+void paintOutline(QPainter& painter, int left, int top) {
+  const int right = left + 42, px = left + 21, py = top + 20;
+  const QPoint outline[] = {{left, py - 10}, {left, py + 10}, {px, py + 20}, {right, py + 10},
+                            {right, py - 10}, {px, py - 20}, {left, py - 10}};
+  painter.setPen(QColor::fromRgb(kGridColour));
+  painter.drawPolyline(outline, 7);
+}
+
+// The pixels of the hex outline, relative to its sprite's top-left corner,
+// as the painter draws the six lines. Lines between whole pixels land on the
+// same pixels wherever they lie whole in the picture, so the painter draws
+// them once and every such hex stamps them: a painter's polyline cost more
+// than all of a hex's blits.
+const std::vector<QPoint>& outlinePixels() {
+  static const std::vector<QPoint> pixels = [] {
+    constexpr int margin = 2;
+    QImage cell(kCellWidth + 2 * margin, kCellHeight + 2 * margin, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    {
+      QPainter painter(&cell);
+      paintOutline(painter, margin, margin);
+    }
+    std::vector<QPoint> found;
+    for (int y = 0; y < cell.height(); ++y)
+      for (int x = 0; x < cell.width(); ++x)
+        if (cell.pixel(x, y) == kGridColour) found.emplace_back(x - margin, y - margin);
+    return found;
+  }();
+  return pixels;
+}
+
 }  // namespace
+
+void drawHexOutline(MapCanvas& canvas, int left, int top) {
+  QImage& picture = canvas.picture();
+  const QImage::Format format = picture.format();
+  const bool stamped = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+  // The painter clips a line that the picture's edge cuts at a point between
+  // pixels, and its pixels then differ from the whole line's: such hexes, and
+  // pictures of other formats, get the painter's lines.
+  if (!stamped || left < 0 || top < 0 || left + kCellWidth > picture.width() ||
+      top + kCellHeight > picture.height()) {
+    paintOutline(canvas.painter(), left, top);
+    return;
+  }
+  uchar* const bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
+  for (const QPoint& p : outlinePixels()) reinterpret_cast<QRgb*>(bits + (top + p.y()) * stride)[left + p.x()] = kGridColour;
+}
 
 bool mapHexInView(int x, int y, int scrollX, int scrollY) {
   const int px = 42 * x + (odd(y) ? 21 : 0) - scrollX;
@@ -41,18 +95,21 @@ bool mapHexInView(int x, int y, int scrollX, int scrollY) {
   return !(px < -42 || py < -40 || px > 1000 || py > 488);
 }
 
-void drawMapHex(QImage& picture, int x, int y, int scrollX, int scrollY) {
+// Rounded down on both ends: the first may lie one before the view.
+HexSpan columnsInView(int scrollX) { return {(scrollX - 63) / 42, (scrollX + 1000) / 42}; }
+HexSpan rowsInView(int scrollY) { return {(scrollY - 40) / 30, (scrollY + 488) / 30}; }
+
+void drawMapHex(MapCanvas& canvas, int x, int y, int scrollX, int scrollY) {
   if (!mapHexInView(x, y, scrollX, scrollY) || !isMapHex(x, y)) return;
   const int px = 42 * x + (odd(y) ? 21 : 0) - scrollX;
   const int py = 30 * y - scrollY;
   const int left = px - 21;
-  const int right = px + 21;
   const int top = py - 20;
 
   drawHexTerrain(x, y, left, top, (game.HexRangeCost[x][y] < 999 && game.EditMode == 0) ? 1 : 0, 1);
 
+  QImage& picture = canvas.picture();
   const auto& stack = game.HexUnit[x][y];
-  setCounterTarget(1, &picture, counterFont());
   if (game.HexVisible[x][y] > 0 || game.FogOfWar == 0) {
     const int n = isUnit(stack[3]) ? 3 : isUnit(stack[2]) ? 2 : isUnit(stack[1]) ? 1 : 0;
     std::array<int, 3> order{};
@@ -79,7 +136,7 @@ void drawMapHex(QImage& picture, int x, int y, int scrollX, int scrollY) {
       blitSprite(picture, frontLeft, frontTop, counterPicture(u));
       if (const int32_t thq = counterTHQNumber(u); thq > 0) blitSprite(picture, frontLeft, frontTop, 850 + thq);
     }
-    if (frontUnit > 0) drawUnitCounter(1, frontLeft, frontTop, frontUnit, x, y);
+    if (frontUnit > 0) drawUnitCounter(canvas.painter(), counterFont(), frontLeft, frontTop, frontUnit);
   }
 
   if (game.HexOwner[x][y] == game.CurrentRegime && game.EditMode == 0 && game.HexPopulation[x][y] > 0) {
@@ -96,13 +153,7 @@ void drawMapHex(QImage& picture, int x, int y, int scrollX, int scrollY) {
     }
   }
 
-  if (game.ShowGrid == 1) {
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x55, 0x55, 0x55));
-    const QPoint outline[] = {{left, py - 10}, {left, py + 10}, {px, py + 20}, {right, py + 10},
-                              {right, py - 10}, {px, py - 20}, {left, py - 10}};
-    painter.drawPolyline(outline, 7);
-  }
+  if (game.ShowGrid == 1) drawHexOutline(canvas, left, top);
 
   if (game.ShowSightRange == 1 && game.HexVisible[x][y] < 1) blitSprite(picture, left, top, 808);
 
@@ -124,7 +175,7 @@ void drawMapHex(QImage& picture, int x, int y, int scrollX, int scrollY) {
     }
     if (counted > 0) {
       const QString text = QString::number(balance < 0 ? -balance : balance);
-      QPainter painter(&picture);
+      QPainter& painter = canvas.painter();
       const QFont& font = supplyFont();
       painter.setFont(font);
       const QFontMetrics metrics(font);

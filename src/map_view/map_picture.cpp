@@ -19,7 +19,36 @@ MapPicture::~MapPicture() {
   if (pictureBuffers.picmap == &buffer_) pictureBuffers.picmap = nullptr;
 }
 
-void MapPicture::clearPicture() { buffer_.fill(kMapBackground); }
+void MapPicture::clearPicture() {
+  redrawDue_ = false;
+  buffer_.fill(kMapBackground);
+}
+
+void MapPicture::redrawSoon() {
+  redrawDue_ = true;
+  if (redrawQueued_) return;
+  redrawQueued_ = true;
+  // Queued, it runs when events next run, before the paint that shows it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        redrawQueued_ = false;
+        redrawIfDue();
+      },
+      Qt::QueuedConnection);
+}
+
+void MapPicture::redrawIfDue() {
+  if (!redrawDue_ || !isVisible() || !onRedrawDue) return;
+  redrawDue_ = false;
+  onRedrawDue();
+}
+
+void MapPicture::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Not at once: whatever shows the map usually draws it right after.
+  if (redrawDue_) redrawSoon();
+}
 
 void MapPicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

@@ -20,8 +20,18 @@ public:
   QImage& buffer() { return buffer_; }
   const QImage& buffer() const { return buffer_; }
 
-  // Clears the back buffer to the background colour.
+  // Clears the back buffer to the background colour; a redraw that was due
+  // is no longer wanted.
   void clearPicture();
+
+  // Marks the back buffer out of date: onRedrawDue draws it anew when window
+  // events next run, once however often it was marked meanwhile, and a
+  // hidden picture only once it is shown again.
+  void redrawSoon();
+  // The buffer still holds the view from before a redrawSoon.
+  bool redrawDue() const { return redrawDue_; }
+  // Draws the whole view into the back buffer.
+  std::function<void()> onRedrawDue;
 
   // Mouse release: button 1 left, 2 right; the position in pixels.
   std::function<void(int button, double x, double y)> onMouseUp;
@@ -30,11 +40,16 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+  void redrawIfDue();
+
   QImage buffer_;
+  bool redrawDue_ = false;
+  bool redrawQueued_ = false;
 };
 
 // The map picture's background, seen where no hex lies.

@@ -1,11 +1,15 @@
 #include "map_view/unit_counter.h"
 
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "map_view/picture_buffers.h"
 #include "map_view/unit_counter_rules.h"
@@ -29,6 +33,41 @@ QImage* targetPicture(int32_t mode) {
 }
 
 bool printingMode(int32_t mode) { return mode == 1 || mode == 2 || mode == 6 || mode == 7 || mode == 9; }
+
+// Laying a text out is most of what printing it costs, and the counters show
+// the same few figures over and over: each is laid out once for each font.
+const QStaticText& laidOut(const std::string& text, const QFont& font) {
+  struct FontTexts {
+    QFont font;
+    std::unordered_map<std::string, QStaticText> texts;
+  };
+  static std::vector<FontTexts> cache;
+  auto fontTexts = std::find_if(cache.begin(), cache.end(), [&font](const FontTexts& f) { return f.font == font; });
+  if (fontTexts == cache.end()) fontTexts = cache.insert(cache.end(), FontTexts{font, {}});
+  auto& texts = fontTexts->texts;
+  // Figures are short; the bound only keeps a long game's odd texts in check.
+  if (texts.size() > 4096) texts.clear();
+  auto found = texts.find(text);
+  if (found == texts.end()) {
+    QStaticText laid(QString::fromStdString(text));
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font);
+    found = texts.emplace(text, std::move(laid)).first;
+  }
+  return found->second;
+}
+
+void printCounterTexts(QPainter& painter, const QFont& font, const CounterTexts& texts, int32_t left, int32_t top,
+                       int32_t unit) {
+  painter.setFont(font);
+  painter.setPen(QColor(regimeTextColour(game.UnitRegime[unit])));
+  const auto print = [&painter, &font](int x, int y, const std::string& text) {
+    if (text.empty()) return;
+    painter.drawStaticText(QPoint(x, y), laidOut(text, font));
+  };
+  print(left + (texts.left.size() > 1 ? 10 : 13), top + 22, texts.left);
+  print(left + (texts.right.size() > 1 ? 22 : 25), top + 22, texts.right);
+}
 
 }  // namespace
 
@@ -55,19 +94,17 @@ QRgb regimeTextColour(int32_t regime) {
 }
 
 void drawUnitCounter(int32_t mode, int32_t left, int32_t top, int32_t unit, int32_t /*hexX*/, int32_t /*hexY*/) {
-  const CounterTexts texts = unitCounterTexts(unit);
-  if (!printingMode(mode) || (texts.left.empty() && texts.right.empty())) return;
+  if (!printingMode(mode)) return;
   QImage* picture = targetPicture(mode);
   if (!picture || picture->isNull()) return;
-
+  const CounterTexts texts = unitCounterTexts(unit);
+  if (texts.left.empty() && texts.right.empty()) return;
   QPainter painter(picture);
-  painter.setFont(targets[mode].font);
-  painter.setPen(QColor(regimeTextColour(game.UnitRegime[unit])));
-  const auto print = [&painter](int x, int y, const std::string& text) {
-    if (text.empty()) return;
-    painter.drawText(QRect(x, y, 200, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     QString::fromStdString(text));
-  };
-  print(left + (texts.left.size() > 1 ? 10 : 13), top + 22, texts.left);
-  print(left + (texts.right.size() > 1 ? 22 : 25), top + 22, texts.right);
+  printCounterTexts(painter, targets[mode].font, texts, left, top, unit);
+}
+
+void drawUnitCounter(QPainter& painter, const QFont& font, int32_t left, int32_t top, int32_t unit) {
+  const CounterTexts texts = unitCounterTexts(unit);
+  if (texts.left.empty() && texts.right.empty()) return;
+  printCounterTexts(painter, font, texts, left, top, unit);
 }

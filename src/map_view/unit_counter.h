@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,9 @@
 // picture, 6 and 7 the panel's cargo pictures, 9 the panel's stack; any other
 // mode prints nothing. hexX and hexY are not used.
 void drawUnitCounter(int32_t mode, int32_t left, int32_t top, int32_t unit, int32_t hexX, int32_t hexY);
+// The same texts through a painter the caller keeps open on its picture, in
+// the given font: a whole-map redraw prints every counter with one painter.
+void drawUnitCounter(QPainter& painter, const QFont& font, int32_t left, int32_t top, int32_t unit);
 
 // The picture and its current font that a mode prints into. Mode 1 and 2 fall
 // back to the map's and the panel's back buffers when nothing is set; the

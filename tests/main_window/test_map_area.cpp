@@ -5,15 +5,24 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "computer_game.h"
 #include "main_window/main_window.h"
+#include "map_view/graphics_set.h"
 #include "map_view/map_drawing.h"
 #include "map_view/map_picture.h"
+#include "platform/frontend.h"
+#include "platform/program_folder.h"
+#include "platform/qt/blit.h"
+#include "platform/random.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "support/unit_fixtures.h"
+#include "turn/fog_of_war.h"
 
 namespace {
 
@@ -242,6 +251,145 @@ TEST_F(MapViewTest, WholeMapRedrawChangesNothingInTheGame) {
     EXPECT_TRUE(game == *before) << transferPending;
   }
   EXPECT_EQ(game.HexRangeCost[3][4], 5);
+}
+
+// ---- a game drawn with the default graphics set ----------------------------
+
+// A random game two rounds in, seen by regime 1 under fog of war with every
+// overlay on, a reach shown and a stack selected in the middle of its
+// stack order; the main window shown, on the default graphics set.
+struct DrawnGameTest : ::testing::Test {
+  static const GameState& playedGame() {
+    static const std::unique_ptr<GameState> played = [] {
+      NullFrontend nothing;
+      setFrontend(&nothing);
+      randomize(77);
+      std::unique_ptr<GameState> made;
+      if (openRandomGame("24", "60", 3, "5")) {
+        everyRegimeComputer(true);
+        for (int turn = 0; turn < 2 * game.RegimeCount; ++turn) playNextTurn();
+        made = std::make_unique<GameState>(game);
+      }
+      setFrontend(nullptr);
+      return made;
+    }();
+    return *played;
+  }
+
+  void SetUp() override {
+    previousFolder_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    setFrontend(&nothing_);
+    fillGraphicsSetTables();
+    ASSERT_TRUE(LoadSprites());
+    game = playedGame();
+    ASSERT_GT(game.MapWidth, 21) << "the random game was not made";
+    game.EditMode = 0;
+    game.CurrentRegime = 1;
+    game.FogOfWar = 1;
+    calcFog();
+    game.ShowGrid = game.ShowSupply = game.ShowSightRange = game.ShowEnemyActions = 1;
+    int stacked = 0;
+    for (int x = 1; x <= game.MapWidth; ++x) {
+      for (int y = 1; y <= game.MapHeight; ++y) {
+        if ((x + y) % 5 == 0) game.HexRangeCost[x][y] = 3;
+        if ((x * y) % 7 == 1) game.HexEnemyAction[x][y][(x + y) % 10 + 1] = 1;
+        if (game.HexUnit[x][y][2] > 0 && stacked++ == 0) {
+          game.SelX = x;
+          game.SelY = y;
+        }
+      }
+    }
+    ASSERT_GT(stacked, 0) << "no hex holds two formations";
+    game.SelSlot = 2;
+    window.setup();
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    setFrontend(nullptr);
+    setProgramFolder(previousFolder_);
+  }
+
+  void scrollTo(int h, int v) {
+    const QSignalBlocker blockH(window.HScroll1);
+    const QSignalBlocker blockV(window.VScroll1);
+    window.HScroll1->setValue(h);
+    window.VScroll1->setValue(v);
+  }
+  QImage picture() const { return window.picmap->buffer().copy(); }
+
+  std::filesystem::path previousFolder_;
+  NullFrontend nothing_;
+  Form1 window;
+};
+
+int differingPixels(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// A whole-map redraw draws its view in one go (one painter for its lines and
+// texts); the picture is the one that drawing each hex by itself, in the
+// same order, gives.
+TEST_F(DrawnGameTest, TheWholeViewIsTheSameAsDrawnHexByHex) {
+  for (const auto [h, v] : std::vector<std::pair<int, int>>{
+           {0, 0}, {window.HScroll1->maximum(), window.VScroll1->maximum()}, {37, 101}}) {
+    scrollTo(h, v);
+    window.DoDrawhex();
+    const QImage whole = picture();
+    window.picmap->clearPicture();
+    for (int x = 1; x <= game.MapWidth; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y) window.DrawHex(x, y);
+    const QImage hexByHex = picture();
+    EXPECT_EQ(differingPixels(whole, hexByHex), 0) << "scrolled to " << h << "," << v;
+  }
+}
+
+// Centring only scrolls: the computer player centres the map on every hex it
+// acts on, and the view is drawn once, when window events next run. A hex
+// drawn meanwhile is left to that redraw, so that no hex of the new view
+// lands on the old one.
+TEST_F(DrawnGameTest, CentringRedrawsTheViewOnceWhenEventsRun) {
+  window.picmap->buffer().fill(Qt::red);
+  const std::int64_t before = transBltCount();
+  for (int i = 1; i <= 6; ++i) {
+    window.centerMap(4 * i, 3 * i);
+    window.DrawHex(4 * i, 3 * i);
+  }
+  EXPECT_EQ(transBltCount(), before) << "nothing is drawn before events run";
+  EXPECT_EQ(window.picmap->buffer().pixel(400, 200), QColor(Qt::red).rgb());
+
+  QCoreApplication::processEvents();
+  const std::int64_t coalesced = transBltCount() - before;
+  EXPECT_GT(coalesced, 0);
+  const QImage shown = picture();
+  const std::int64_t again = transBltCount();
+  window.DoDrawhex();
+  EXPECT_EQ(transBltCount() - again, coalesced) << "one redraw for six centrings";
+  EXPECT_EQ(differingPixels(shown, picture()), 0) << "the view at the last centre";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(transBltCount() - again, coalesced) << "nothing more to draw";
+}
+
+// While the computer's moves are not shown the map picture is hidden:
+// centring it draws nothing until it is shown again.
+TEST_F(DrawnGameTest, AHiddenMapIsDrawnWhenItIsShownAgain) {
+  window.picmap->hide();
+  const std::int64_t before = transBltCount();
+  for (int i = 1; i <= 6; ++i) {
+    window.centerMap(4 * i, 3 * i);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(transBltCount(), before);
+  window.picmap->show();
+  QCoreApplication::processEvents();
+  EXPECT_GT(transBltCount(), before);
+  const QImage shown = picture();
+  window.DoDrawhex();
+  EXPECT_EQ(differingPixels(shown, picture()), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <string>
@@ -183,6 +184,53 @@ TEST_F(UnitCounter, PrintsInTheRegimeColourOnlyIntoNamedPictures) {
     if (mode == 9) EXPECT_GT(reddish, 0);
     else EXPECT_EQ(reddish, 0);
     setCounterTarget(mode, nullptr, layoutFont("Small Fonts", 7));
+  }
+}
+
+// Each text is laid out once and kept: the counters still print exactly as a
+// painter prints each text at the top left of its box, in every font, for
+// one and several figures, the same text again, and words.
+TEST_F(UnitCounter, PrintsEachTextAsAPainterPrintsItInItsBox) {
+  game.RegimeTextColour[1] = "&H2040C0";
+  // Each formation alone on its hex: a hex holds three at most.
+  const auto alone = [this](int32_t quantity) {
+    const int32_t u = footUnit(1, quantity);
+    game.HexUnit[2][2] = {};
+    return u;
+  };
+  const int32_t units[] = {alone(30), alone(3), alone(30), alone(700)};
+  game.UnitSHQSlot[units[3]] = 1;  // a word on the counter
+  const QFont fonts[] = {layoutFont("Small Fonts", 7), layoutFont("Small Fonts", 7, true), layoutFont("Arial", 9)};
+  for (const QFont& font : fonts) {
+    for (const int32_t u : units) {
+      const CounterTexts texts = unitCounterTexts(u);
+      SCOPED_TRACE(font.key().toStdString() + " " + texts.left + "/" + texts.right);
+      QImage printed(43, 41, QImage::Format_RGB32);
+      printed.fill(qRgb(230, 220, 200));
+      QImage expected = printed.copy();
+      setCounterTarget(9, &printed, font);
+      drawUnitCounter(9, 0, 0, u, 2, 2);
+      setCounterTarget(9, nullptr, layoutFont("Small Fonts", 7));
+      {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor(regimeTextColour(1)));
+        const auto print = [&painter](int x, const std::string& text) {
+          painter.drawText(QRect(x, 22, 200, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                           QString::fromStdString(text));
+        };
+        if (!texts.left.empty()) print(texts.left.size() > 1 ? 10 : 13, texts.left);
+        if (!texts.right.empty()) print(texts.right.size() > 1 ? 22 : 25, texts.right);
+      }
+      EXPECT_TRUE(printed == expected);
+      QImage throughPainter(43, 41, QImage::Format_RGB32);
+      throughPainter.fill(qRgb(230, 220, 200));
+      {
+        QPainter painter(&throughPainter);
+        drawUnitCounter(painter, font, 0, 0, u);
+      }
+      EXPECT_TRUE(throughPainter == expected);
+    }
   }
 }
 

@@ -102,3 +102,52 @@ TEST(TransBlt, DoesNotWriteIntoASharedCopy) {
   EXPECT_EQ(pixels(before), std::vector<QRgb>(6, kBack));
   EXPECT_EQ(dst.pixel(0, 0), kRed);
 }
+
+// A counter-sized sprite with keyed pixels scattered through every row,
+// copied at places inside and across each edge of a picture, gives what a
+// copy pixel by pixel gives.
+TEST(TransBlt, MatchesAPixelByPixelCopyAtAnyPlace) {
+  QImage source(43, 41, QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      source.setPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? 0xFF000000u : qRgb(x * 5, y * 6, (x + y) % 256));
+  QImage background(100, 60, QImage::Format_RGB32);
+  for (int y = 0; y < background.height(); ++y)
+    for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(200, x, y));
+  const int places[][2] = {{0, 0}, {10, 7}, {57, 19}, {-20, -15}, {80, 40}, {-42, 5}, {99, 59}, {30, -40}, {1, 1}};
+  for (const auto& [left, top] : places) {
+    QImage copied = background.copy();
+    transBlt(copied, left, top, source, 0xFF000000u);
+    QImage expected = background.copy();
+    for (int y = 0; y < source.height(); ++y) {
+      for (int x = 0; x < source.width(); ++x) {
+        const QRgb p = source.pixel(x, y);
+        if ((p & 0xFFFFFFu) != 0 && expected.valid(left + x, top + y)) expected.setPixel(left + x, top + y, p);
+      }
+    }
+    EXPECT_TRUE(copied == expected) << "at " << left << "," << top;
+  }
+}
+
+// What a drawing routine blits can be taken down and made again: every blit
+// that lands, none that falls wholly outside.
+TEST(TransBlt, RecordsTheBlitsThatLand) {
+  std::vector<BlitRecord> records;
+  QImage dst = filled(2, 2, kBack);
+  recordBlitsInto(&records);
+  transBlt(dst, -1, -1, sprite(), kKey);
+  transBlt(dst, 2, 0, sprite(), kKey);
+  transBlt(dst, 0, 1, sprite(), kRed);
+  recordBlitsInto(nullptr);
+  transBlt(dst, 0, 0, sprite(), kKey);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].left, -1);
+  EXPECT_EQ(records[0].top, -1);
+  EXPECT_EQ(records[1].key, kRed);
+  QImage replayed = filled(2, 2, kBack);
+  for (const BlitRecord& r : records) transBlt(replayed, r.left, r.top, r.source, r.key);
+  QImage direct = filled(2, 2, kBack);
+  transBlt(direct, -1, -1, sprite(), kKey);
+  transBlt(direct, 0, 1, sprite(), kRed);
+  EXPECT_EQ(pixels(replayed), pixels(direct));
+}

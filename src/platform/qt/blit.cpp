@@ -16,10 +16,32 @@ bool is32Bit(const QImage& image) {
 }
 
 std::int64_t blits = 0;
+std::vector<BlitRecord>* recording = nullptr;
+
+// Copies the rows y0..y1 and columns x0..x1 of a 32-bit source, already
+// clipped, with one write access to the destination for the whole copy:
+// scanLine() checks for sharing on every row.
+void copyKeyed(QImage& dst, int left, int top, const QImage& source, long long x0, long long y0, long long x1,
+               long long y1, QRgb key) {
+  uchar* const dstBits = dst.bits();
+  const qsizetype dstStride = dst.bytesPerLine();
+  const uchar* const srcBits = source.constBits();
+  const qsizetype srcStride = source.bytesPerLine();
+  const QRgb keyColour = key & 0x00FFFFFFu;
+  for (long long y = y0; y < y1; ++y) {
+    const QRgb* s = reinterpret_cast<const QRgb*>(srcBits + y * srcStride);
+    QRgb* d = reinterpret_cast<QRgb*>(dstBits + (top + y) * dstStride);
+    for (long long x = x0; x < x1; ++x) {
+      if ((s[x] & 0x00FFFFFFu) != keyColour) d[left + x] = s[x] | 0xFF000000u;
+    }
+  }
+}
 
 }  // namespace
 
 std::int64_t transBltCount() { return blits; }
+
+void recordBlitsInto(std::vector<BlitRecord>* records) { recording = records; }
 
 void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   if (dst.isNull() || src.isNull()) return;
@@ -32,16 +54,12 @@ void transBlt(QImage& dst, int left, int top, const QImage& src, QRgb key) {
   const long long y1 = std::min<long long>(src.height(), static_cast<long long>(dst.height()) - top);
   if (x0 >= x1 || y0 >= y1) return;
   ++blits;
+  if (recording) recording->push_back({src, left, top, key});
 
   // Sprites come from 24-bit bitmaps, which load as Format_RGB32; others pay a
   // conversion on every call.
-  const QImage source = is32Bit(src) ? src : src.convertToFormat(QImage::Format_RGB32);
-  const QRgb keyColour = key & 0x00FFFFFFu;
-  for (int y = static_cast<int>(y0); y < y1; ++y) {
-    const QRgb* s = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(top + y));
-    for (int x = static_cast<int>(x0); x < x1; ++x) {
-      if ((s[x] & 0x00FFFFFFu) != keyColour) d[left + x] = s[x] | 0xFF000000u;
-    }
-  }
+  if (is32Bit(src))
+    copyKeyed(dst, left, top, src, x0, y0, x1, y1, key);
+  else
+    copyKeyed(dst, left, top, src.convertToFormat(QImage::Format_RGB32), x0, y0, x1, y1, key);
 }
