@@ -10,3 +10,8 @@
 // latter). Whenever the result is not true the game is as it was. Nothing is
 // written to the file.
 bool loadGame(const std::filesystem::path& fileName);
+
+// The same read straight into the game, for a caller that keeps its own copy
+// of the game to go back to (the Load command, which clears the game first):
+// whenever the result is not true the game may be partly filled.
+bool loadGameInPlace(const std::filesystem::path& fileName);
