@@ -57,7 +57,7 @@ void splitPass(int32_t f) {
       aiRequestType(k) = slotType(u, k);
       aiRequestQty(k) = half(slotQty(u, k));
     }
-    if (aiRequestQty(1) + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
+    if (int64_t{aiRequestQty(1)} + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
     if (!aiRoomForUnit()) return;
     const int32_t made = makeFormation(game.UnitTheater[u]);
     const int32_t nw = game.HexUnit[x][y][2];
