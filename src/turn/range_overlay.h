@@ -42,7 +42,9 @@ void clearRangeOverlay();
 // The hexes of a fill's box that the next pass can expand. A pass expands
 // the hexes of the box whose step equals the pass, and a pass hands out only
 // the step after it: so when a pass begins, exactly the hexes of the box that
-// the pass before took have its step (the origin for the first). The fills
+// the pass before took have its step (the origin for the first), except on
+// the pass numbered kRangeUnreachable, the step of every hex not reached,
+// which must look at the whole box. The fills
 // visit those alone, in the order of the scan over the box (x outer, y
 // inner), and test each as the scan would; a hex taken again before its turn
 // has the next step by then and is passed over, as in the scan. So the passes

@@ -225,7 +225,7 @@ void calcSupplyRange(bool allowSea) {
   // Only a pass hands out the next step; with none handed out every later
   // pass would find nothing (a huge range must not hang the turn).
   for (int64_t pass = 1; pass <= std::min(range, kMaxPasses) && !frontier.empty(); ++pass) {
-    frontier.forEach([&](int32_t x, int32_t y) {
+    const auto expand = [&](int32_t x, int32_t y) {
       if (game.HexRangeCost[x][y] > range || game.HexRangeStep[x][y] != pass) return;
       const HexXY s{x, y};
       for (int32_t d = 1; d <= kHexSides; ++d) {
@@ -237,7 +237,17 @@ void calcSupplyRange(bool allowSea) {
           frontier.taken(n.x, n.y);
         }
       }
-    });
+    };
+    if (pass == kRangeUnreachable) {
+      // Hexes never reached hold this step too, and a range this long
+      // expands them from their cost of kRangeUnreachable: this pass looks at
+      // the whole box.
+      for (int32_t x = x0; x <= x1; ++x) {
+        for (int32_t y = y0; y <= y1; ++y) expand(x, y);
+      }
+    } else {
+      frontier.forEach(expand);
+    }
     frontier.nextPass();
   }
 
