@@ -1,17 +1,20 @@
 // Saving and loading the largest scenario, each against the plain file work
-// on the same bytes: a read with its split into lines, and a write. The load
-// is the Load command's: staged, with a copy of the game to fall back on. The
-// ratio counters say what the format and the staging cost on top.
+// on the same bytes: one read() of the file with its split into lines, and the
+// same durable write (new file, flush, rename). The load is the Load
+// command's: staged, with a copy of the game to fall back on. The ratios say
+// what the format and the staging cost on top; both sides of each are timed in
+// turns (interleaved_timing.h).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interleaved_timing.h"
 #include "main_window/game_menu_rules.h"
 #include "platform/files.h"
 #include "scenario_file/file_scrambler.h"
@@ -49,8 +52,18 @@ LargestFile& largest() {
   return file;
 }
 
+// The yardstick of a load: the file in one read() into a buffer of its size,
+// then split into lines at CR LF. Written with the system calls alone, so that
+// it owes nothing to the game's own reader.
 std::size_t readAndSplit(const std::filesystem::path& path) {
-  const std::string bytes = readFileBytes(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat status {};
+  ::fstat(fd, &status);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (got != static_cast<ssize_t>(bytes.size())) return 0;
   std::vector<std::string_view> lines;
   lines.reserve(bytes.size() / 4);
   const std::string_view all(bytes);
@@ -60,14 +73,8 @@ std::size_t readAndSplit(const std::filesystem::path& path) {
     lines.push_back(all.substr(at, end - at));
     at = end + 2;
   }
+  benchmark::DoNotOptimize(lines.data());
   return lines.size();
-}
-
-template <class F>
-double seconds(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_LoadLargestScenario(benchmark::State& state) {
@@ -95,19 +102,28 @@ void BM_WriteLargestScenario(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.bytes.size()));
 }
 
-// All four in one run, side by side; the targets are load_over_read <= 3 and
-// save_over_write <= 3.
+// Both ratios in one run, each side timed in turns with its yardstick. The
+// goals: a load within 1.5 times its read and split (CPU, with the page
+// faults of fresh memory), a save within 2 times its write (wall clock, since
+// both wait for the disk).
 void BM_ScenarioFileRatios(benchmark::State& state) {
   auto& file = largest();
-  double load = 0, read = 0, save = 0, write = 0;
+  InterleavedRatio load;
+  InterleavedRatio save;
   for (auto _ : state) {
-    load += seconds([&] { benchmark::DoNotOptimize(loadStaged(file.path)); });
-    read += seconds([&] { benchmark::DoNotOptimize(readAndSplit(file.plain)); });
-    save += seconds([&] { benchmark::DoNotOptimize(saveGameTo(file.copy)); });
-    write += seconds([&] { writeFileAtomically(file.copy, file.bytes); });
+    load.round([&] { benchmark::DoNotOptimize(loadStaged(file.path)); },
+               [&] { benchmark::DoNotOptimize(readAndSplit(file.plain)); });
+    save.round([&] { benchmark::DoNotOptimize(saveGameTo(file.copy)); },
+               [&] { writeFileAtomically(file.copy, file.bytes); });
   }
-  state.counters["load_over_read"] = load / read;
-  state.counters["save_over_write"] = save / write;
+  state.counters["load_over_read"] = load.cpuRatio();
+  state.counters["load_over_read_wall"] = load.wallRatio();
+  state.counters["load_ms"] = load.workCpu() * 1e3;
+  state.counters["read_ms"] = load.yardstickCpu() * 1e3;
+  state.counters["save_over_write"] = save.wallRatio();
+  state.counters["save_over_write_cpu"] = save.cpuRatio();
+  state.counters["save_ms"] = save.workWall() * 1e3;
+  state.counters["write_ms"] = save.yardstickWall() * 1e3;
   state.counters["lines"] = static_cast<double>(readAndSplit(file.plain));
 }
 
@@ -115,6 +131,6 @@ BENCHMARK(BM_LoadLargestScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndSplitLargestScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLargestScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLargestScenario)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScenarioFileRatios)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScenarioFileRatios)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "interleaved_timing.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/new_game_reset.h"
@@ -140,32 +140,25 @@ int plainBreadthFirst(int ox, int oy, const Box& box) {
   return tail;
 }
 
-double secondsPerBreadthFirst(int ox, int oy, const Box& box) {
-  constexpr int kRounds = 200;
-  const auto start = std::chrono::steady_clock::now();
-  int sum = 0;
-  for (int i = 0; i < kRounds; ++i) sum += plainBreadthFirst(ox, oy, box);
-  benchmark::DoNotOptimize(sum);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
-}
-
-// Runs `fill` for the benchmark and reports its time per call as a multiple of
-// the plain pass over the box the fill searched, both measured here in the
-// same run.
+// Runs `fill` for the benchmark against the plain pass over the box the fill
+// searched, in turns (interleaved_timing.h): each round times a batch of
+// fills and a batch of passes. The ratio is the median of the rounds' ratios
+// of CPU time; the wall clock's is printed beside it.
 template <class Fill>
 void measureAgainstBreadthFirst(benchmark::State& state, int ox, int oy, Fill fill) {
   fill();
   const Box box = lastFillBox();
-  const double bfs = secondsPerBreadthFirst(ox, oy, box);
-  int64_t calls = 0;
-  const auto start = std::chrono::steady_clock::now();
+  constexpr int kBatch = 10;
+  InterleavedRatio ratio;
+  int sum = 0;
   for (auto _ : state) {
-    fill();
-    ++calls;
+    ratio.round(fill, [&] { sum += plainBreadthFirst(ox, oy, box); }, kBatch);
   }
-  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(calls);
-  state.counters["x_breadth_first"] = each / bfs;
-  state.counters["bfs_us"] = bfs * 1e6;
+  benchmark::DoNotOptimize(sum);
+  state.counters["x_breadth_first"] = ratio.cpuRatio();
+  state.counters["x_breadth_first_wall"] = ratio.wallRatio();
+  state.counters["fill_us"] = ratio.workCpu() * 1e6;
+  state.counters["bfs_us"] = ratio.yardstickCpu() * 1e6;
   state.counters["box_hexes"] = double(box.x1 - box.x0 + 1) * double(box.y1 - box.y0 + 1);
 }
 

@@ -85,12 +85,13 @@ std::string loadSaveFilter() {
 
 bool loadStaged(const std::filesystem::path& fileName) {
   // The clear comes first, as the file is read into a cleared game; the game
-  // from before it comes back whenever the file is not taken.
+  // from before it comes back whenever the file is not taken. This copy is the
+  // only one: the file is read straight into the cleared game.
   auto previous = std::make_unique<GameState>(game);
   bool loaded = false;
   try {
     onlyclear();
-    loaded = loadGame(fileName);
+    loaded = loadGameInPlace(fileName);
   } catch (...) {
     game = std::move(*previous);
     throw;

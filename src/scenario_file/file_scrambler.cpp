@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/frontend.h"
 
-void scrambleBytes(std::string& bytes) {
+void scrambleBytes(std::span<char> bytes) {
   for (char& c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     c = static_cast<char>(b < kScrambleKey ? b + kScrambleKey : b - kScrambleKey);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 inline constexpr unsigned kScrambleKey = 128;
 
 // Turns plain bytes into scrambled ones and back, in place.
-void scrambleBytes(std::string& bytes);
+void scrambleBytes(std::span<char> bytes);
+inline void scrambleBytes(std::string& bytes) { scrambleBytes(std::span<char>(bytes)); }
 
 // A plain file's first value is a number: its first byte that is not a blank
 // is a digit or "-". Anything else, an empty image included, counts as

@@ -35,27 +35,59 @@ int32_t engineVarAsLoaded(int number, int32_t value) {
   return value;
 }
 
-bool loadGame(const std::filesystem::path& fileName) {
-  std::optional<std::string> bytes = readScenarioFile(fileName);
-  if (!bytes) return false;
-  const std::string_view plain = plainScenarioImage(*bytes);
+namespace {
 
-  // Read into a copy, so that a file refused half-way leaves the game alone.
-  auto staged = std::make_unique<GameState>(game);
-  staged->EditMode = 0;
-  const ScenarioRead read = readScenarioText(plain, *staged, kFirstVersionLine);
+// The file's values into the game, with the load's own corrections. Whenever
+// the result is not true the game may be partly filled.
+bool readIntoGame(std::string& bytes) {
+  const std::string_view plain = plainScenarioImage(bytes);
+  game.EditMode = 0;
+  const ScenarioRead read = readScenarioText(plain, game, kFirstVersionLine);
   if (read.newer) {
     refuseNewerVersion();
     return false;
   }
-  refillEngineVars(*staged, kLoadRefills);
-  if (read.version < kFileVersion) doubleFrontsizeLimit(*staged);
-  game = std::move(*staged);
-  staged.reset();
+  refillEngineVars(game, kLoadRefills);
+  if (read.version < kFileVersion) doubleFrontsizeLimit(game);
+  return true;
+}
 
+// What a load does once the game holds the file.
+void finishLoad() {
   if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   fillGraphicsSetTables();
   updateAllUnitStats();
   frontend().scenarioLoaded();
+}
+
+}  // namespace
+
+bool loadGameInPlace(const std::filesystem::path& fileName) {
+  std::optional<std::string> bytes = readScenarioFile(fileName);
+  if (!bytes || !readIntoGame(*bytes)) return false;
+  bytes.reset();
+  finishLoad();
+  return true;
+}
+
+bool loadGame(const std::filesystem::path& fileName) {
+  std::optional<std::string> bytes = readScenarioFile(fileName);
+  if (!bytes) return false;
+  // The game as it was, for a file refused half-way.
+  auto previous = std::make_unique<GameState>(game);
+  bool loaded = false;
+  try {
+    loaded = readIntoGame(*bytes);
+  } catch (...) {
+    game = std::move(*previous);
+    throw;
+  }
+  if (!loaded) {
+    game = std::move(*previous);
+    return false;
+  }
+  previous.reset();
+  bytes.reset();
+  finishLoad();
   return true;
 }

@@ -15,3 +15,8 @@ bool loadGame(const std::filesystem::path& fileName);
 // What a load gives engine variable `number` when the file holds `value`:
 // the variables that older files leave at 0 are refilled with their values.
 int32_t engineVarAsLoaded(int number, int32_t value);
+
+// The same read straight into the game, for a caller that keeps its own copy
+// of the game to go back to (the Load command, which clears the game first):
+// whenever the result is not true the game may be partly filled.
+bool loadGameInPlace(const std::filesystem::path& fileName);

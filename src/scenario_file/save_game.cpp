@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <span>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -19,7 +21,8 @@ const char* const kFileTitle = "File I/O";
 // the records after it must agree, or every later field would shift.
 int32_t within(int32_t count, int32_t high) { return std::clamp(count, 0, high); }
 
-void writeHeader(ScenarioWriter& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
+template <class Writer>
+void writeHeader(Writer& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
   w.number(kFileVersion);
   w.number(g.FogOfWar);
   w.number(g.FogOfExploration);
@@ -50,7 +53,8 @@ void writeHeader(ScenarioWriter& w, const GameState& g, int32_t width, int32_t h
   w.number(g.AIProductionBonus);
 }
 
-void writeEvents(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeEvents(Writer& w, const GameState& g) {
   const int32_t events = within(g.EventCount, kMaxEvents);
   w.number(events);
   for (int e = 1; e <= events; ++e) {
@@ -82,14 +86,16 @@ void writeEvents(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeBookVars(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeBookVars(Writer& w, const GameState& g) {
   // The count is a 16-bit field of the file.
   const int32_t count = within(g.BookVarCount, kMaxBookVars);
   w.number(count);
   for (int k = 1; k <= count; ++k) w.number(g.BookVar[k]);
 }
 
-void writeMap(ScenarioWriter& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
+template <class Writer>
+void writeMap(Writer& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
   for (int x = 1; x <= width; ++x) {
     for (int y = 1; y <= height; ++y) {
       w.number(g.HexPopulation[x][y]);
@@ -113,7 +119,8 @@ void writeMap(ScenarioWriter& w, const GameState& g, int32_t width, int32_t heig
   }
 }
 
-void writePeople(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writePeople(Writer& w, const GameState& g) {
   const int32_t people = within(g.PeopleCount, kMaxPeople);
   w.number(people);
   for (int p = 1; p <= people; ++p) {
@@ -127,7 +134,8 @@ void writePeople(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeOfficers(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeOfficers(Writer& w, const GameState& g) {
   const int32_t officers = within(g.OfficerCount, kMaxOfficers);
   w.number(officers);
   for (int o = 1; o <= officers; ++o) {
@@ -144,7 +152,8 @@ void writeOfficers(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeRegimes(ScenarioWriter& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
+template <class Writer>
+void writeRegimes(Writer& w, const GameState& g, int32_t width, int32_t height, int32_t regimes) {
   const int32_t poolSlots = within(engineVar(g, Ev::PoolSlots), kMaxPoolSlots);
   w.number(poolSlots);
   w.number(regimes);
@@ -194,7 +203,8 @@ void writeRegimes(ScenarioWriter& w, const GameState& g, int32_t width, int32_t 
   }
 }
 
-void writeUnits(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeUnits(Writer& w, const GameState& g) {
   const int32_t units = within(g.UnitCount, kMaxUnits);
   w.number(units);
   for (int u = 1; u <= units; ++u) {
@@ -230,7 +240,8 @@ void writeUnits(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeResearch(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeResearch(Writer& w, const GameState& g) {
   for (int f = 1; f <= kMaxResearch; ++f) {
     w.itemText(g.ResearchName[f]);
     w.number(g.ResearchCost[f]);
@@ -240,7 +251,8 @@ void writeResearch(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeTypes(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeTypes(Writer& w, const GameState& g) {
   const int32_t types = within(g.TypeCount, kMaxTypes);
   const int32_t people = within(g.PeopleCount, kMaxPeople);
   w.number(types);
@@ -261,22 +273,17 @@ void writeTypes(ScenarioWriter& w, const GameState& g) {
   }
 }
 
-void writeEngineVars(ScenarioWriter& w, const GameState& g) {
+template <class Writer>
+void writeEngineVars(Writer& w, const GameState& g) {
   for (int n = 1; n <= kMaxEngineVars; ++n) w.number(engineVarByNumber(g, n));
 }
 
-}  // namespace
-
-std::string writeScenario(const GameState& g) {
+// Every section in the file's order, through either the writer or the bound.
+template <class Writer>
+void writeAll(Writer& w, const GameState& g) {
   const int32_t width = within(g.MapWidth, kMaxMap);
   const int32_t height = within(g.MapHeight, kMaxMap);
   const int32_t regimes = within(g.RegimeCount, kMaxRegimes);
-  std::string out;
-  // Most lines are short numbers; reserving once saves the copies of growth.
-  const std::size_t regimeLines = static_cast<std::size_t>(regimes) * (5300 + 100 * 500 + width * height);
-  out.reserve(6 * (40000 + static_cast<std::size_t>(width) * height * (26 + regimes) + regimeLines +
-                   29 * kMaxUnits / 2));
-  ScenarioWriter w(out);
   writeHeader(w, g, width, height, regimes);
   writeEvents(w, g);
   writeBookVars(w, g);
@@ -288,7 +295,35 @@ std::string writeScenario(const GameState& g) {
   writeResearch(w, g);
   writeTypes(w, g);
   writeEngineVars(w, g);
-  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The plain text of the file in a buffer of the most it can take, reserved
+// once: the image is never copied to grow, and the pages past its end are
+// never touched.
+struct ScenarioImage {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+
+ScenarioImage writeScenarioImage(const GameState& g) {
+  ScenarioSizeBound bound;
+  writeAll(bound, g);
+  ScenarioImage image{std::make_unique_for_overwrite<char[]>(bound.bytes())};
+  ScenarioWriter w(image.bytes.get());
+  writeAll(w, g);
+  image.size = static_cast<std::size_t>(w.end() - image.bytes.get());
+  return image;
+}
+
+}  // namespace
+
+std::string writeScenario(const GameState& g) {
+  const ScenarioImage image = writeScenarioImage(g);
+  return std::string(image.bytes.get(), image.size);
 }
 
 bool saveGameTo(const std::filesystem::path& path) {
@@ -298,9 +333,10 @@ bool saveGameTo(const std::filesystem::path& path) {
     // The counters' pictures and THQ numbers as the units stand now, as a load
     // of the file would work them out.
     updateAllUnitStats();
-    std::string image = writeScenario(game);
-    scrambleBytes(image);
-    writeFileAtomically(path, image);
+    ScenarioImage image = writeScenarioImage(game);
+    const std::span<char> bytes(image.bytes.get(), image.size);
+    scrambleBytes(bytes);
+    writeFileAtomically(path, std::string_view(bytes.data(), bytes.size()));
   } catch (const std::exception&) {
     // The save reports its own failures, whatever they are; the old file
     // stays, since nothing touched it before the final rename.

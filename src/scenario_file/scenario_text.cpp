@@ -1,31 +1,15 @@
 #include "scenario_file/scenario_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "platform/quoted_text.h"
 
-void ScenarioWriter::number(int64_t value) {
-  char digits[24];
-  char* end = digits;
-  if (value >= 0) *end++ = ' ';
-  end = std::to_chars(end, digits + sizeof digits, value).ptr;
-  *end++ = ' ';
-  out_.append(digits, end);
-  endLine();
-}
-
-void ScenarioWriter::flag(bool value) {
-  out_.append(value ? "True" : "False");
-  endLine();
-}
-
 void ScenarioWriter::itemText(std::string_view text) {
-  const std::size_t start = out_.size();
-  out_.append(text);
-  for (std::size_t i = start; i < out_.size(); ++i) {
-    if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
-  }
+  char* const start = at_;
+  put(text);
+  std::replace_if(start, at_, [](char c) { return c == '\r' || c == '\n'; }, ' ');
   endLine();
 }
 
@@ -33,11 +17,11 @@ void ScenarioWriter::lineText(std::string_view text) {
   while (true) {
     const std::size_t pair = text.find("\r\n");
     if (pair == std::string_view::npos) break;
-    out_.append(text.substr(0, pair));
-    out_.append(kLineBreakMark);
+    put(text.substr(0, pair));
+    put(kLineBreakMark);
     text.remove_prefix(pair + 2);
   }
-  out_.append(text);
+  put(text);
   endLine();
 }
 
@@ -81,7 +65,7 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-int32_t ScenarioReader::number(int64_t low, int64_t high) {
+int32_t ScenarioReader::checkedNumber(int64_t low, int64_t high) {
   const std::string_view text = trimmed(nextLine());
   int64_t value = 0;
   const char* const end = text.data() + text.size();
@@ -116,14 +100,30 @@ std::string ScenarioReader::lineText(std::size_t limit) {
   return text;
 }
 
+namespace {
+
+// The one line a writer makes of a text, in a buffer of the room it needs.
+template <class Count, class Write>
+std::string writtenLine(Count count, Write write) {
+  ScenarioSizeBound bound;
+  count(bound);
+  std::string line(bound.bytes(), '\0');
+  ScenarioWriter writer(line.data());
+  write(writer);
+  line.resize(static_cast<std::size_t>(writer.end() - line.data()));
+  return line;
+}
+
+}  // namespace
+
 std::string itemTextAsLoaded(std::string_view text, std::size_t limit) {
-  std::string line;
-  ScenarioWriter(line).itemText(text);
+  const std::string line = writtenLine([&](ScenarioSizeBound& b) { b.itemText(text); },
+                                       [&](ScenarioWriter& w) { w.itemText(text); });
   return ScenarioReader(line).itemText(limit);
 }
 
 std::string lineTextAsLoaded(std::string_view text, std::size_t limit) {
-  std::string line;
-  ScenarioWriter(line).lineText(text);
+  const std::string line = writtenLine([&](ScenarioSizeBound& b) { b.lineText(text); },
+                                       [&](ScenarioWriter& w) { w.lineText(text); });
   return ScenarioReader(line).lineText(limit);
 }

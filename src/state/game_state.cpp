@@ -1,6 +1,28 @@
 #include "state/game_state.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+}  // namespace
+
+void* GameState::operator new(std::size_t size) {
+  // Whole huge pages, on a huge page's boundary; from the ordinary heap all
+  // the same, where the leak checker of the sanitizers looks for the texts a
+  // state holds.
+  const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+  void* state = std::aligned_alloc(kHugePage, rounded);
+  if (state == nullptr) throw std::bad_alloc();
+  // Only advice: without huge pages the state takes ordinary ones.
+  ::madvise(state, rounded, MADV_HUGEPAGE);
+  return state;
+}
+
+void GameState::operator delete(void* state) noexcept { std::free(state); }
 
 // Through make_unique: clang 14 crashes on a plain new-expression of this
 // aggregate here, and the fuzz build needs clang.

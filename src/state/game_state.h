@@ -4,6 +4,7 @@
 // Rules read and write them directly through the one object `game`.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -382,6 +383,12 @@ struct GameState {
 
   // Every table and scalar alike: what a redraw must leave as it found it.
   bool operator==(const GameState&) const = default;
+
+  // A state is 17 MB: each comes in huge pages where the system gives them,
+  // so that filling a new one (the game at start-up, the copy a load keeps)
+  // costs a handful of page faults instead of thousands.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* state) noexcept;
 };
 
 // The one game, allocated once on the heap (it is large) and kept for the

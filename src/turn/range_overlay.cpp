@@ -214,6 +214,20 @@ void clearRangeOverlay() {
   routeWrites = RouteBox{};
 }
 
+PassFrontier::PassFrontier(const RouteBox& box, int32_t originX, int32_t originY) : box_(box) {
+  current_.reserve(256);
+  next_.reserve(256);
+  taken(originX, originY);
+  nextPass();
+}
+
+void PassFrontier::nextPass() {
+  std::sort(next_.begin(), next_.end());
+  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
+  current_.swap(next_);
+  next_.clear();
+}
+
 RouteBox routeEntriesWritten() { return routeWrites; }
 
 void noteRouteEntriesWritten(const RouteBox& box) {
@@ -283,39 +297,38 @@ void calcMoveRange(bool noRedraw) {
   setRangeBox(x0, x1, y0, y1);
   noteRouteEntriesWritten({x0, y0, x1, y1});
 
-  for (int32_t pass = 1; pass <= steps; ++pass) {
-    bool anyTaken = false;
-    for (int32_t x = x0; x <= x1; ++x) {
-      for (int32_t y = y0; y <= y1; ++y) {
-        if (game.HexRangeCost[x][y] >= kRangeUnreachable || game.HexRangeStep[x][y] != pass) continue;
-        const HexXY s{x, y};
-        for (int32_t d = 1; d <= kHexSides; ++d) {
-          const HexXY n = getHexNeighbour(x, y, d);
-          if (!isNeighbour(n)) continue;
-          int64_t c;
-          if (m.theater == kLand) {
-            c = landStepCost(m, s, d, n, pass);
-          } else if (m.theater == kNaval) {
-            c = seaStepCost(n);
-          } else {
-            c = engineVar(Ev::AirMovePerHex);
-          }
-          if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
+  PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
+  for (int32_t pass = 1; pass <= steps && !frontier.empty(); ++pass) {
+    frontier.forEach([&](int32_t x, int32_t y) {
+      if (game.HexRangeCost[x][y] >= kRangeUnreachable || game.HexRangeStep[x][y] != pass) return;
+      const HexXY s{x, y};
+      for (int32_t d = 1; d <= kHexSides; ++d) {
+        const HexXY n = getHexNeighbour(x, y, d);
+        if (!isNeighbour(n)) continue;
+        int64_t c;
+        if (m.theater == kLand) {
+          c = landStepCost(m, s, d, n, pass);
+        } else if (m.theater == kNaval) {
+          c = seaStepCost(n);
+        } else {
+          c = engineVar(Ev::AirMovePerHex);
+        }
+        if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
 
-          const int64_t total = int64_t(game.HexRangeCost[x][y]) + c;
-          if (total < game.HexRangeCost[n.x][n.y] && total <= m.mp) {
-            game.HexRangeCost[n.x][n.y] = clampRangeCost(total);
-            game.HexRangeStep[n.x][n.y] = pass + 1;
-            auto& route = game.HexRangePath[n.x][n.y];
-            const auto& from = game.HexRangePath[x][y];
-            for (int32_t i = 1; i < pass && i <= kMaxRoutePath; ++i) route[i] = from[i];
-            if (pass <= kMaxRoutePath) route[pass] = s;
-            anyTaken = true;
-          }
+        const int64_t total = int64_t(game.HexRangeCost[x][y]) + c;
+        if (total < game.HexRangeCost[n.x][n.y] && total <= m.mp) {
+          game.HexRangeCost[n.x][n.y] = clampRangeCost(total);
+          game.HexRangeStep[n.x][n.y] = pass + 1;
+          auto& route = game.HexRangePath[n.x][n.y];
+          const auto& from = game.HexRangePath[x][y];
+          for (int32_t i = 1; i < pass && i <= kMaxRoutePath; ++i) route[i] = from[i];
+          if (pass <= kMaxRoutePath) route[pass] = s;
+          frontier.taken(n.x, n.y);
         }
       }
-    }
-    if (!anyTaken) break;  // later passes would find no hex of their step
+    });
+    // With nothing taken, later passes would find no hex of their step.
+    frontier.nextPass();
   }
 
   applyOrderLimits(m, x0, x1, y0, y1);

@@ -5,6 +5,7 @@
 // HexRangePath, the supply legs and ports, HexWorkMark).
 
 #include <cstdint>
+#include <vector>
 
 // Costs in the overlay. Every reader treats kRangeUnreachable or more as out of reach.
 inline constexpr int32_t kRangeUnreachable = 999;
@@ -37,6 +38,42 @@ void noteRouteEntriesWritten(const RouteBox& box);
 // The overlay as a new game starts it: every hex of the tables out of reach
 // with an empty route, no legs or ports, and nothing noted as written.
 void clearRangeOverlay();
+
+// The hexes of a fill's box that the next pass can expand. A pass expands
+// the hexes of the box whose step equals the pass, and a pass hands out only
+// the step after it: so when a pass begins, exactly the hexes of the box that
+// the pass before took have its step (the origin for the first), except on
+// the pass numbered kRangeUnreachable, the step of every hex not reached,
+// which must look at the whole box. The fills
+// visit those alone, in the order of the scan over the box (x outer, y
+// inner), and test each as the scan would; a hex taken again before its turn
+// has the next step by then and is passed over, as in the scan. So the passes
+// expand the same hexes in the same order, without rescanning the box.
+class PassFrontier {
+public:
+  PassFrontier(const RouteBox& box, int32_t originX, int32_t originY);
+
+  // A hex taken in this pass.
+  void taken(int32_t x, int32_t y) {
+    if (x >= box_.minX && x <= box_.maxX && y >= box_.minY && y <= box_.maxY) next_.push_back(key(x, y));
+  }
+  // Ends a pass; the hexes to visit in the next one, in scan order.
+  void nextPass();
+  bool empty() const { return current_.empty(); }
+
+  template <class Visit>
+  void forEach(Visit visit) const {
+    for (const int32_t k : current_) visit(k / kStride, k % kStride);
+  }
+
+private:
+  static constexpr int32_t kStride = 128;  // more than any y
+  static int32_t key(int32_t x, int32_t y) { return x * kStride + y; }
+
+  RouteBox box_;
+  std::vector<int32_t> current_;
+  std::vector<int32_t> next_;
+};
 
 // Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
 int16_t clampRangeCost(int64_t cost);

@@ -1,6 +1,7 @@
 #include "turn/supply_range.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "state/bounds.h"
@@ -32,21 +33,33 @@ bool ownUnitFirst(int32_t x, int32_t y) {
   return isUnit(u) && game.UnitRegime[u] == game.CurrentRegime;
 }
 
-int64_t stepCost(HexXY s, HexXY n, bool allowSea) {
+// What supply pays to enter each landscape, read once per fill (nothing
+// changes the engine variables during one); sea is priced by the step itself.
+class LandscapeCosts {
+public:
+  LandscapeCosts() {
+    cost_.fill(kRangeUnreachable);
+    cost_[kGrass] = engineVar(Ev::SupplyMoveGrass);
+    cost_[kForest] = engineVar(Ev::SupplyMoveForest);
+    cost_[kUrban] = engineVar(Ev::SupplyMoveUrban);
+    cost_[kSwamp] = engineVar(Ev::SupplyMoveSwamp);
+    cost_[kMountains] = engineVar(Ev::SupplyMoveMountain);
+  }
+  int64_t operator()(int32_t land) const {
+    return land >= 0 && land <= kMountains ? cost_[static_cast<std::size_t>(land)] : kRangeUnreachable;
+  }
+
+private:
+  std::array<int64_t, kMountains + 1> cost_{};
+};
+
+int64_t stepCost(HexXY s, HexXY n, bool allowSea, const LandscapeCosts& landscapeCost) {
   const bool seaS = isSea(s.x, s.y);
   const bool seaN = isSea(n.x, n.y);
   const int32_t landS = game.HexLandscape[s.x][s.y];
   const int32_t landN = game.HexLandscape[n.x][n.y];
 
-  int64_t c;
-  switch (landN) {
-    case kGrass: c = engineVar(Ev::SupplyMoveGrass); break;
-    case kForest: c = engineVar(Ev::SupplyMoveForest); break;
-    case kUrban: c = engineVar(Ev::SupplyMoveUrban); break;
-    case kSwamp: c = engineVar(Ev::SupplyMoveSwamp); break;
-    case kMountains: c = engineVar(Ev::SupplyMoveMountain); break;
-    default: c = kRangeUnreachable; break;  // sea is priced below
-  }
+  int64_t c = landscapeCost(landN);
   const bool roadS = game.HexRoad[s.x][s.y] == 1;
   const bool roadN = game.HexRoad[n.x][n.y] == 1;
   if ((roadS && roadN) || (landN == kUrban && roadS) || (roadN && landS == kUrban)) c = engineVar(Ev::SupplyMoveRoad);
@@ -207,26 +220,35 @@ void calcSupplyRange(bool allowSea) {
   game.RangeBoxMinY = y0;
   game.RangeBoxMaxY = y1;
 
-  for (int64_t pass = 1; pass <= std::min(range, kMaxPasses); ++pass) {
-    bool anyTaken = false;
-    for (int32_t x = x0; x <= x1; ++x) {
-      for (int32_t y = y0; y <= y1; ++y) {
-        if (game.HexRangeCost[x][y] > range || game.HexRangeStep[x][y] != pass) continue;
-        const HexXY s{x, y};
-        for (int32_t d = 1; d <= kHexSides; ++d) {
-          const HexXY n = getHexNeighbour(x, y, d);
-          if (n.x == 0 || n.y == 0) continue;
-          const int64_t c = stepCost(s, n, allowSea);
-          if (takesRoute(s, n, c)) {
-            takeRoute(s, n, c, int32_t(pass));
-            anyTaken = true;
-          }
+  const LandscapeCosts landscapeCost;
+  PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
+  // Only a pass hands out the next step; with none handed out every later
+  // pass would find nothing (a huge range must not hang the turn).
+  for (int64_t pass = 1; pass <= std::min(range, kMaxPasses) && !frontier.empty(); ++pass) {
+    const auto expand = [&](int32_t x, int32_t y) {
+      if (game.HexRangeCost[x][y] > range || game.HexRangeStep[x][y] != pass) return;
+      const HexXY s{x, y};
+      for (int32_t d = 1; d <= kHexSides; ++d) {
+        const HexXY n = getHexNeighbour(x, y, d);
+        if (n.x == 0 || n.y == 0) continue;
+        const int64_t c = stepCost(s, n, allowSea, landscapeCost);
+        if (takesRoute(s, n, c)) {
+          takeRoute(s, n, c, int32_t(pass));
+          frontier.taken(n.x, n.y);
         }
       }
+    };
+    if (pass == kRangeUnreachable) {
+      // Hexes never reached hold this step too, and a range this long
+      // expands them from their cost of kRangeUnreachable: this pass looks at
+      // the whole box.
+      for (int32_t x = x0; x <= x1; ++x) {
+        for (int32_t y = y0; y <= y1; ++y) expand(x, y);
+      }
+    } else {
+      frontier.forEach(expand);
     }
-    // Only this pass hands out the next step; with none handed out every
-    // later pass would scan in vain (a huge range must not hang the turn).
-    if (!anyTaken) break;
+    frontier.nextPass();
   }
 
   for (int32_t x = x0; x <= x1; ++x) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "main_window/game_menu_rules.h"
+#include "platform/errors.h"
+#include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/fixtures.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "state/move_unit.h"
@@ -158,6 +162,46 @@ TEST_F(SupplyFiguresTest, NoPopulationDividerProducesNothing) {
   setEngineVar(Ev::PopulationDivider, 0);
   calcSupplyFigures();
   EXPECT_EQ(game.UnitSupplyPoints[shq], 0);
+}
+
+// The Load command reads the file straight into the cleared game and keeps
+// one copy of the game from before: whatever the file does, a load that is
+// not taken leaves every table as it was, also those the clear had emptied
+// and those the read had already filled.
+TEST(LoadStaged, AFileNotTakenLeavesTheWholeGameAsItWasAndAWholeOneLoads) {
+  ScriptedFrontend ui;
+  TempProgramFolder folder;
+  buildScenario(ScenarioSize{12, 10, 3, 2, 4, 6, 4, 3, 200, 5});
+  const std::string text = writeScenario(game);
+  const auto wholeFile = folder.addFile("whole.vh1", text);
+
+  buildScenario(ScenarioSize{20, 16, 2, 1, 3, 5, 3, 2, 200, 4});
+  game.Turn = 4;
+  game.HexRangeCost[3][3] = 7;  // beside the file's tables too
+  const auto before = std::make_unique<GameState>(game);
+
+  const std::string newer = "112" + text.substr(text.find("\r\n"));
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool throws;
+  } cases[] = {
+      {"cut half-way, after the map", text.substr(0, text.size() / 2), true},
+      {"a bad last value", text.substr(0, text.rfind("\r\n", text.size() - 3) + 2) + "x\r\n", true},
+      {"a newer version", newer, false},
+  };
+  for (const auto& c : cases) {
+    const auto file = folder.addFile("refused.vh1", c.bytes);
+    if (c.throws) {
+      EXPECT_THROW(loadStaged(file), PlatformError) << c.what;
+    } else {
+      EXPECT_FALSE(loadStaged(file)) << c.what;
+    }
+    EXPECT_TRUE(game == *before) << c.what;
+  }
+
+  ASSERT_TRUE(loadStaged(wholeFile));
+  EXPECT_EQ(writeScenario(game), text);
 }
 
 TEST(MainTimerRules, AComputerTurnEndsOnlyInAGameUnderWayWhileNothingRuns) {

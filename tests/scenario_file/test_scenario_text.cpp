@@ -1,27 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "scenario_file/scenario_text.h"
 
 namespace {
 
-std::string written(void (*write)(ScenarioWriter&)) {
-  std::string out;
-  ScenarioWriter w(out);
+// What the values come to in the file, written into a buffer of just the
+// size their bound gives (the sanitizers see a write past it).
+template <class Write>
+std::string written(Write write) {
+  ScenarioSizeBound bound;
+  write(bound);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(bound.bytes());
+  ScenarioWriter w(buffer.get());
   write(w);
-  return out;
+  const auto size = static_cast<std::size_t>(w.end() - buffer.get());
+  EXPECT_LE(size, bound.bytes());
+  return std::string(buffer.get(), size);
 }
 
 TEST(ScenarioWriterTest, NumbersCarryABlankBeforeUnlessNegativeAndOneAfter) {
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.number(111); }), " 111 \r\n");
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.number(0); }), " 0 \r\n");
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.number(-1); }), "-1 \r\n");
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.number(INT32_MIN); }), "-2147483648 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.number(111); }), " 111 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.number(0); }), " 0 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.number(-1); }), "-1 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.number(INT32_MIN); }), "-2147483648 \r\n");
+  // The widest lines a value can give fit the room the bound counts.
+  EXPECT_EQ(written([](auto& w) { w.number(INT64_MIN); }), "-9223372036854775808 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.number(INT64_MAX); }), " 9223372036854775807 \r\n");
+  EXPECT_EQ(written([](auto& w) { w.lineText("\r\n\r\n\r\n"); }), "//x////x////x//\r\n");
 }
 
 TEST(ScenarioWriterTest, FlagsAreWords) {
-  EXPECT_EQ(written([](ScenarioWriter& w) {
+  EXPECT_EQ(written([](auto& w) {
               w.flag(true);
               w.flag(false);
             }),
@@ -29,13 +41,13 @@ TEST(ScenarioWriterTest, FlagsAreWords) {
 }
 
 TEST(ScenarioWriterTest, LineTextJoinsLinesAndKeepsLoneBreaks) {
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.lineText("first\r\nsecond"); }), "first//x//second\r\n");
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.lineText("a\rb\nc\r\n\r\n"); }), "a\rb\nc//x////x//\r\n");
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.lineText(""); }), "\r\n");
+  EXPECT_EQ(written([](auto& w) { w.lineText("first\r\nsecond"); }), "first//x//second\r\n");
+  EXPECT_EQ(written([](auto& w) { w.lineText("a\rb\nc\r\n\r\n"); }), "a\rb\nc//x////x//\r\n");
+  EXPECT_EQ(written([](auto& w) { w.lineText(""); }), "\r\n");
 }
 
 TEST(ScenarioWriterTest, ItemTextNeverSplitsItsLine) {
-  EXPECT_EQ(written([](ScenarioWriter& w) { w.itemText("Smith, \"Jr\"\r\nx\ny"); }), "Smith, \"Jr\"  x y\r\n");
+  EXPECT_EQ(written([](auto& w) { w.itemText("Smith, \"Jr\"\r\nx\ny"); }), "Smith, \"Jr\"  x y\r\n");
 }
 
 TEST(ScenarioReaderTest, ReadsEveryFormBack) {
@@ -68,6 +80,50 @@ TEST(ScenarioReaderTest, RefusesWhatIsNoNumberOrDoesNotFit) {
   EXPECT_THROW(sixteen.number16(), ScenarioFileError);
   ScenarioReader ranged(" 101 \r\n");
   EXPECT_THROW(ranged.number(10, 100), ScenarioFileError);
+}
+
+TEST(ScenarioReaderTest, EveryFormOfNumberLineReadsAsFromChars) {
+  // Plain lines are taken on a short path; every other form goes the long
+  // way. Both must agree on what is a number and which line failed.
+  const struct {
+    const char* line;
+    bool read;
+    int32_t value;
+  } cases[] = {
+      {" 2147483647 ", true, INT32_MAX},
+      {"-2147483648 ", true, INT32_MIN},
+      {"\t-0\t", true, 0},
+      {"7", true, 7},
+      {"00000000000000012", true, 12},            // 17 digits
+      {"000000000000000012", true, 12},           // 18 digits
+      {"0000000000000000000000012 ", true, 12},   // more than a 64-bit number has
+      {" 2147483648 ", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"12\r ", false, 0},
+      {"12\n", false, 0},
+      {"-", false, 0},
+      {"- 5", false, 0},
+      {"5-", false, 0},
+      {" 1 2 ", false, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string file = std::string(" 1 \r\n") + c.line + "\r\n 3 \r\n";
+    ScenarioReader in(file);
+    EXPECT_EQ(in.number(), 1);
+    if (c.read) {
+      EXPECT_EQ(in.number(), c.value) << c.line;
+      EXPECT_EQ(in.number(), 3) << c.line;
+      EXPECT_EQ(in.lineNumber(), 3u) << c.line;
+    } else {
+      try {
+        in.number();
+        ADD_FAILURE() << "read: " << c.line;
+      } catch (const ScenarioFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("line 2:"), std::string::npos) << error.what();
+      }
+    }
+  }
 }
 
 TEST(ScenarioReaderTest, AFileEndsOnlyAfterALineEnd) {

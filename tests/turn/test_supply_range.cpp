@@ -219,4 +219,38 @@ TEST(SupplyRange, HugeRangeAndCostsStayInBounds) {
   EXPECT_EQ(cost(2, 2), 999);
 }
 
+// A route of more than 999 passes (plains cost nothing) winds through own
+// columns between foreign ones. On the pass numbered like the unreachable
+// mark, hexes never reached hold that step as well and pass on their cost of
+// 999. An own forest that costs less than nothing lies walled in by foreign
+// hexes: through it, that pass brings routes below nothing into the foreign
+// hexes and back to the route.
+TEST(SupplyRange, OnThePassNumberedLikeTheUnreachableMarkHexesNeverReachedPassOnTheirCost) {
+  constexpr int kSide = 60;
+  resetTurnTestGame(kSide, kSide);
+  for (int x = 1; x <= kSide; ++x) {
+    for (int y = 1; y <= kSide; ++y) game.HexOwner[x][y] = 2;
+  }
+  int routeLength = 0;
+  for (int x = 1; x <= 55; x += 2) {
+    for (int y = 1; y <= kSide; ++y) game.HexOwner[x][y] = 1;
+    if (x + 2 <= 55) game.HexOwner[x + 1][(x / 2) % 2 == 0 ? kSide : 1] = 1;
+    routeLength += kSide + 1;
+  }
+  ASSERT_GT(routeLength, 999);
+  game.HexOwner[kSide][30] = 1;
+  game.HexLandscape[kSide][30] = kForest;
+  setEngineVar(Ev::ShqRange, 2000);
+  setEngineVar(Ev::SupplyMoveGrass, 0);
+  setEngineVar(Ev::SupplyMoveForest, -2000);
+  const int32_t shq = addTestUnit(1, 0, 1, 1);
+  game.UnitSHQSlot[shq] = 1;
+  arm(1, 1, 1);
+  calcSupplyRange(true);
+
+  EXPECT_LT(cost(57, 30), 0);  // foreign, beside the walled-in forest
+  EXPECT_LT(cost(55, 30), 0);  // the far end of the route
+  EXPECT_LT(cost(kSide, 30), 0);
+}
+
 }  // namespace
