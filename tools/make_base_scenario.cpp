@@ -15,6 +15,7 @@
 #include "platform/frontend.h"
 #include "platform/random.h"
 #include "scenario_file/save_game.h"
+#include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
@@ -155,6 +156,13 @@ struct TypeData {
   std::vector<std::pair<Attr, int>> attributes;
 };
 
+// Prices are in production points, and a town makes one point for each of its
+// people every turn: at this price a capital of 5000 builds 20 riflemen a
+// turn, a third to a half of a regiment, and the start town of a random game
+// two to ten. Each type costs a whole number of riflemen.
+constexpr int kRiflePrice = 250;
+constexpr int price(int rifles) { return rifles * kRiflePrice; }
+
 // One type for each of the twelve troop classes. Random games put type 1 in
 // the infantry slot and type 2 in the mobile slot, and every start town builds
 // type 1, so these two need no research.
@@ -166,46 +174,46 @@ struct TypeData {
 // together, so a battle's losses are what they were on a smaller scale.
 const std::vector<TypeData>& unitTypes() {
   static const std::vector<TypeData> list = {
-      {"Rifle Infantry", kLand, 1, 1, typePicture(1), 0, kNone,
+      {"Rifle Infantry", kLand, 1, price(1), typePicture(1), 0, kNone,
        {{Attr::Weight, 10}, {Attr::MovementCap, 4}, {Attr::SoftAttack, 50}, {Attr::SoftDefense, 60},
         {Attr::HardAttack, 10}, {Attr::HardDefense, 20}, {Attr::ReconCap, 25}, {Attr::SupplyNeed, 1},
         {Attr::EngineerSkill, 5}, {Attr::AntiAirCap, 5}, {Attr::HitPoints, 50}, {Attr::Frontsize, 1}}},
-      {"Lorries", kLand, 2, 2, typePicture(2), 0, kNone,
+      {"Lorries", kLand, 2, price(2), typePicture(2), 0, kNone,
        {{Attr::Weight, 20}, {Attr::CarryCap, 100}, {Attr::MovementCap, 8}, {Attr::SoftDefense, 10},
         {Attr::HardDefense, 5}, {Attr::ReconCap, 10}, {Attr::SupplyNeed, 2}, {Attr::HitPoints, 40}}},
-      {"Field Guns", kLand, 3, 3, typePicture(3), 0, kHeavyGuns,
+      {"Field Guns", kLand, 3, price(3), typePicture(3), 0, kHeavyGuns,
        {{Attr::Weight, 40}, {Attr::MovementCap, 3}, {Attr::SoftAttack, 30}, {Attr::SoftDefense, 20},
         {Attr::HardAttack, 20}, {Attr::HardDefense, 15}, {Attr::ArtilleryAttack, 150}, {Attr::ArtilleryRange, 2},
         {Attr::SupplyNeed, 3}, {Attr::AntiAirCap, 10}, {Attr::HitPoints, 60}, {Attr::Frontsize, 10}}},
-      {"Medium Tanks", kLand, 4, 6, typePicture(4), 0, kArmour,
+      {"Medium Tanks", kLand, 4, price(6), typePicture(4), 0, kArmour,
        {{Attr::Weight, 60}, {Attr::CarryCap, 20}, {Attr::MovementCap, 7}, {Attr::SoftAttack, 150},
         {Attr::SoftDefense, 100}, {Attr::HardAttack, 150}, {Attr::HardDefense, 175}, {Attr::ReconCap, 20},
         {Attr::SupplyNeed, 5}, {Attr::HitPoints, 200}, {Attr::Frontsize, 20}}},
-      {"Destroyers", kNaval, 1, 12, typePicture(5), extraCounter(1), kNone,
+      {"Destroyers", kNaval, 1, price(12), typePicture(5), extraCounter(1), kNone,
        {{Attr::Weight, 500}, {Attr::MovementCap, 10}, {Attr::ArtilleryAttack, 200}, {Attr::ArtilleryRange, 1},
         {Attr::ReconCap, 200}, {Attr::SupplyNeed, 10}, {Attr::AntiAirCap, 50}, {Attr::HitPoints, 1000}}},
-      {"Cargo Ships", kNaval, 2, 8, typePicture(6), extraCounter(2), kNone,
+      {"Cargo Ships", kNaval, 2, price(8), typePicture(6), extraCounter(2), kNone,
        {{Attr::Weight, 400}, {Attr::CarryCap, 1000}, {Attr::MovementCap, 8}, {Attr::ReconCap, 50},
         {Attr::SupplyNeed, 5}, {Attr::HitPoints, 750}}},
-      {"Escort Carriers", kNaval, 3, 20, typePicture(7), extraCounter(3), kNavalAviation,
+      {"Escort Carriers", kNaval, 3, price(20), typePicture(7), extraCounter(3), kNavalAviation,
        {{Attr::Weight, 800}, {Attr::CarryCap, 300}, {Attr::MovementCap, 8}, {Attr::ReconCap, 300},
         {Attr::SupplyNeed, 15}, {Attr::AntiAirCap, 75}, {Attr::HitPoints, 1250}}},
-      {"Submarines", kNaval, 4, 10, typePicture(8), extraCounter(4), kNone,
+      {"Submarines", kNaval, 4, price(10), typePicture(8), extraCounter(4), kNone,
        {{Attr::Weight, 300}, {Attr::MovementCap, 8}, {Attr::ArtilleryAttack, 175}, {Attr::ReconCap, 100},
         {Attr::SupplyNeed, 6}, {Attr::Subskills, 50}, {Attr::HitPoints, 600}}},
-      {"Fighters", kAir, 1, 8, typePicture(9), extraCounter(5), kAviation,
+      {"Fighters", kAir, 1, price(8), typePicture(9), extraCounter(5), kAviation,
        {{Attr::Weight, 30}, {Attr::MovementCap, 12}, {Attr::SoftAttack, 40}, {Attr::HardAttack, 20},
         {Attr::ReconCap, 150}, {Attr::SupplyNeed, 4}, {Attr::HitPoints, 100}, {Attr::Dogfight, 200},
         {Attr::NavalInterdict, 25}}},
-      {"Transport Planes", kAir, 2, 8, typePicture(10), extraCounter(6), kAviation,
+      {"Transport Planes", kAir, 2, price(8), typePicture(10), extraCounter(6), kAviation,
        {{Attr::Weight, 40}, {Attr::CarryCap, 100}, {Attr::MovementCap, 10}, {Attr::ReconCap, 100},
         {Attr::SupplyNeed, 4}, {Attr::HitPoints, 125}}},
       // Strategic bombing is weighed against a town's population, not against troops: it keeps its scale.
-      {"Bombers", kAir, 3, 12, typePicture(11), extraCounter(7), kStrategicAir,
+      {"Bombers", kAir, 3, price(12), typePicture(11), extraCounter(7), kStrategicAir,
        {{Attr::Weight, 60}, {Attr::MovementCap, 10}, {Attr::SoftAttack, 125}, {Attr::HardAttack, 75},
         {Attr::ReconCap, 100}, {Attr::SupplyNeed, 6}, {Attr::HitPoints, 175}, {Attr::StrategicBombing, 30},
         {Attr::NavalInterdict, 100}}},
-      {"Rockets", kAir, 4, 15, typePicture(12), extraCounter(8), kRocketry,
+      {"Rockets", kAir, 4, price(15), typePicture(12), extraCounter(8), kRocketry,
        {{Attr::Weight, 20}, {Attr::MovementCap, 15}, {Attr::SoftAttack, 150}, {Attr::HardAttack, 150},
         {Attr::SupplyNeed, 8}, {Attr::HitPoints, 50}, {Attr::NavalInterdict, 50}}},
   };
@@ -414,11 +422,22 @@ void addRegimes() {
   game.RegimeAI[2] = 1;
 }
 
-// The reset left every relation at war, which is this scenario's start; a
-// two-sided war has no peace to buy, so no relation can be changed.
-void lockRelations() {
+// The reset left every relation at war, which is this scenario's start. Peace
+// costs what a small town's political points come to after five turns of
+// saving; each change doubles the price.
+void priceRelations() {
   for (int a = 1; a <= game.RegimeCount; ++a)
-    for (int b = 1; b <= game.RegimeCount; ++b) game.RegimeRelationCost[a][b] = 999;
+    for (int b = 1; b <= game.RegimeCount; ++b) game.RegimeRelationCost[a][b] = a == b ? 999 : 15;
+}
+
+// A battle weighs what each side lost by its price: the readiness and
+// experience a loss brings are its price divided by the experience drain
+// modifier, and an officer earns fame for so many production points
+// destroyed. Both grow with the prices, so that a battle costs a regiment
+// what it did when a rifleman cost 1.
+void weighLossesByPrice() {
+  setEngineVar(Ev::ExperienceDrainModifier, engineVar(Ev::ExperienceDrainModifier) * kRiflePrice);
+  setEngineVar(Ev::ProdPointsPerFame, engineVar(Ev::ProdPointsPerFame) * kRiflePrice);
 }
 
 void setTroops(int u, int slot, int type, int quantity) {
@@ -560,7 +579,8 @@ int main(int argc, char** argv) {
   addRegimes();
   addStory();
   addForces(fe);
-  lockRelations();
+  priceRelations();
+  weighLossesByPrice();
   game.EditMode = 1;
 
   const fs::path folder = fs::path(argv[1]) / "scenarios";

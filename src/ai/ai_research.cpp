@@ -2,10 +2,10 @@
 
 #include "ai/ai_economy.h"
 #include "ai/ai_scan.h"
-#include "platform/numbers.h"
 #include "platform/random.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/political_points.h"
 
 int32_t countFreeTowns() {
   int32_t towns = 0;
@@ -28,7 +28,7 @@ void doAIResearch() {
     const int32_t cost = game.ResearchCost[f];
     if (cost <= 0 || game.RegimeResearchOwned[r][f] >= 1) continue;
     if (int64_t{cost} + 10 >= game.RegimePP[r]) continue;
-    game.RegimePP[r] = saturateToInt32(saturatingAdd(game.RegimePP[r], -int64_t{cost}));
+    payPoliticalPoints(r, cost);
     game.RegimeResearchOwned[r][f] = 1;
   }
 }

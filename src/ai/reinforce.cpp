@@ -178,20 +178,20 @@ void reinforceInfSlot() {
     const int32_t home = game.HexArea[q.spot.x][q.spot.y];
     for (int32_t f = 1; f <= ai.FrontCount; ++f) {
       if (!servesFront(home, f)) continue;
-      const int32_t d = ai.FrontNeed[f] - ai.FrontStrengthShare[f];
+      const int64_t d = int64_t{ai.FrontNeed[f]} - ai.FrontStrengthShare[f];
       for (const HexXY& hx : hexesOf(byArea, ai.FrontOwnArea[f]))
         for (int s = 1; s <= kStackSlots; ++s) {
           const int32_t u = game.HexUnit[hx.x][hx.y][s];
           if (!ownOther(u, q) || game.UnitTheater[u] != kLand || game.UnitSHQSlot[u] > 0) continue;
           if (game.UnitInfQty[u] != 0 && game.UnitSupply[u] <= 0) continue;
-          int32_t score = 10 + floorToInt((calcSlotMP(hx.x, hx.y, s, true) - 100) / 10.0);
-          score = std::clamp(score, 0, 20) + d;
+          int64_t score = 10 + floorToInt((int64_t{calcSlotMP(hx.x, hx.y, s, true)} - 100) / 10.0);
+          score = std::clamp<int64_t>(score, 0, 20) + d;
           if (game.UnitIsTHQ[u] > 0 && game.UnitInfQty[u] < 1) score += 2500;
           if (game.UnitArtQty[u] > 0 && game.UnitInfQty[u] == 0 &&
               typeAttr(game.UnitArtType[u], Attr::ArtilleryRange) < 2)
             score += 50;
           score -= calcUnitStrength(hx.x, hx.y, u, StrengthMode::Mean);
-          addCandidate(ph, u, hx.x, hx.y, s, score);
+          addCandidate(ph, u, hx.x, hx.y, s, saturateToInt32(score));
         }
     }
     if (game.SortItemA[1] == 0) continue;
@@ -283,7 +283,7 @@ void reinforceMobSlot() {
         for (int s = 1; s <= kStackSlots; ++s) {
           const int32_t u = game.HexUnit[hx.x][hx.y][s];
           if (!ownOther(u, q) || game.UnitTheater[u] != kLand || game.UnitSupply[u] <= 0) continue;
-          addCandidate(ph, u, hx.x, hx.y, s, 600 - calcSlotMP(hx.x, hx.y, s, true));
+          addCandidate(ph, u, hx.x, hx.y, s, saturateToInt32(600 - int64_t{calcSlotMP(hx.x, hx.y, s, true)}));
         }
       }
     }

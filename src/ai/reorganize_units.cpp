@@ -60,7 +60,7 @@ void splitPass(int32_t f, bool& fullTableLogged) {
       aiRequestType(k) = slotType(u, k);
       aiRequestQty(k) = half(slotQty(u, k));
     }
-    if (aiRequestQty(1) + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
+    if (int64_t{aiRequestQty(1)} + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
     if (!freeUnitRecord()) {
       if (!fullTableLogged) aiLog(unitTableFullText());
       fullTableLogged = true;

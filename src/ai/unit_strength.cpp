@@ -1,6 +1,7 @@
 #include "ai/unit_strength.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "combat/command_chain.h"
 #include "platform/numbers.h"
@@ -15,6 +16,14 @@ namespace {
 int64_t slotTerm(int32_t unit, int slot, Attr attribute) {
   if (slotType(unit, slot) <= 0) return 0;
   return static_cast<int64_t>(slotValue(unit, slot, attribute));
+}
+
+// Each product fits 64 bits, a sum of several need not: it is held at the
+// ends instead.
+int64_t sumOf(std::initializer_list<int64_t> terms) {
+  int64_t sum = 0;
+  for (const int64_t t : terms) sum = saturatingAdd(sum, t);
+  return sum;
 }
 
 // A scenario may set the divider to 0; a strength is then taken undivided.
@@ -43,10 +52,10 @@ int32_t calcUnitStrength(int32_t x, int32_t y, int32_t u, int32_t mode) {
     case kLand: {
       int64_t a = 0, d = 0;
       for (const int slot : {1, 4}) {
-        a += slotTerm(u, slot, Attr::SoftAttack) + slotTerm(u, slot, Attr::HardAttack);
-        d += slotTerm(u, slot, Attr::SoftDefense) + slotTerm(u, slot, Attr::HardDefense);
+        a = sumOf({a, slotTerm(u, slot, Attr::SoftAttack), slotTerm(u, slot, Attr::HardAttack)});
+        d = sumOf({d, slotTerm(u, slot, Attr::SoftDefense), slotTerm(u, slot, Attr::HardDefense)});
       }
-      const int64_t guns = slotTerm(u, 3, Attr::ArtilleryAttack) + slotTerm(u, 3, Attr::AntiAirCap);
+      const int64_t guns = sumOf({slotTerm(u, 3, Attr::ArtilleryAttack), slotTerm(u, 3, Attr::AntiAirCap)});
       attack = scaled(a, u, true);
       defence = scaled(d, u, true);
       const int32_t r = scaled(guns, u, true);
@@ -59,9 +68,9 @@ int32_t calcUnitStrength(int32_t x, int32_t y, int32_t u, int32_t mode) {
       break;
     }
     case kNaval: {
-      const int64_t a = slotTerm(u, 1, Attr::ArtilleryAttack) + slotTerm(u, 4, Attr::Subskills);
+      const int64_t a = sumOf({slotTerm(u, 1, Attr::ArtilleryAttack), slotTerm(u, 4, Attr::Subskills)});
       int64_t d = 0;
-      for (int slot = 1; slot <= kTroopSlots; ++slot) d += slotTerm(u, slot, Attr::HitPoints);
+      for (int slot = 1; slot <= kTroopSlots; ++slot) d = sumOf({d, slotTerm(u, slot, Attr::HitPoints)});
       // A fleet in port cannot defend itself.
       if (onMap(x, y) && game.HexLandscape[x][y] == kUrban) d = 0;
       attack = scaled(a, u, false);
@@ -70,8 +79,8 @@ int32_t calcUnitStrength(int32_t x, int32_t y, int32_t u, int32_t mode) {
     }
     case kAir: {
       int64_t a = 0, d = 0;
-      for (int slot = 1; slot <= 3; ++slot) a += slotTerm(u, slot, Attr::Dogfight);
-      for (int slot = 1; slot <= kTroopSlots; ++slot) d += slotTerm(u, slot, Attr::StrategicBombing);
+      for (int slot = 1; slot <= 3; ++slot) a = sumOf({a, slotTerm(u, slot, Attr::Dogfight)});
+      for (int slot = 1; slot <= kTroopSlots; ++slot) d = sumOf({d, slotTerm(u, slot, Attr::StrategicBombing)});
       attack = scaled(a, u, false);
       defence = scaled(d, u, false);
       break;

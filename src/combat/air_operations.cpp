@@ -5,6 +5,7 @@
 
 #include "combat/air_operation_state.h"
 #include "combat/battle_losses.h"
+#include "combat/battle_movement.h"
 #include "combat/battle_state.h"
 #include "combat/loss_bookkeeping.h"
 #include "platform/numbers.h"
@@ -163,7 +164,8 @@ void doAntiAircraftFire(AirOperation& op) {
         const int32_t r = game.UnitRegime[w];
         if ((r != targetRegime && r != hexOwner) || r == cur) continue;
         for (int s = 1; s <= kTroopSlots; ++s)
-          if (slotType(w, s) > 0) points += static_cast<int64_t>(slotValue(w, s, Attr::AntiAirCap));
+          if (slotType(w, s) > 0)
+            points = saturatingAdd(points, static_cast<int64_t>(slotValue(w, s, Attr::AntiAirCap)));
       }
     }
   }
@@ -218,8 +220,7 @@ void doInterdict(BattleReport& report) {
   if (game.OrderAirlift == 1) op.line("AirLift/Drop");
 
   if (game.OrderInterdict == 1 || game.OrderStratBomb == 1) {
-    game.UnitMP[wing] -= engineVar(Ev::MinBattleMoveCost);
-    if (game.UnitMP[wing] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[wing] = engineVar(Ev::MaxMoveLeftAfterBattle);
+    payBattleMovement(wing);
   }
 
   doInterception(op);

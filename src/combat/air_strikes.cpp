@@ -167,7 +167,7 @@ void doInterdictionStrike(AirOperation& op) {
   if (protection < 100) {
     soft = std::max(0, floorToInt(soft * (protection / 100.0)));
     hard = std::max(0, floorToInt(hard * (protection / 100.0)));
-    op.line("Fortifications give defender " + plainNumberText(100 - protection) + "% protection.");
+    op.line("Fortifications give defender " + plainNumberText(100 - int64_t{protection}) + "% protection.");
   }
   op.sound(Sound::AttackBomber);
 

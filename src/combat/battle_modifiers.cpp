@@ -69,16 +69,18 @@ void doBattleModifiers(Battle& b) {
   b.softDefense = floorToInt(b.softDefense * dd);
   b.hardDefense = floorToInt(b.hardDefense * dd);
 
-  int32_t riverPenaltyPct = 0;
+  // Percentages for the listing, from modifiers a scenario may set anywhere
+  // in 32 bits: wide enough for any of them less 100.
+  int64_t riverPenaltyPct = 0;
   int32_t tacticalBonusPct = 0;
   int32_t coordinationBonusPct = 0;
   int32_t defLineBonusPct = 0;
   int32_t defCoordinationBonusPct = 0;
-  int32_t entrenchPct = 0;
+  int64_t entrenchPct = 0;
 
   for (int32_t k = 1; k <= 6; ++k) {
     if (b.fromDistance != 1 && facesAttacker(b, k) && game.HexLandscape[ox][oy] != kSea && game.HexRiver[ox][oy][k] == 1) {
-      riverPenaltyPct = engineVar(Ev::RiverAttackMod) - 100;
+      riverPenaltyPct = int64_t{engineVar(Ev::RiverAttackMod)} - 100;
       const double factor = engineVar(Ev::RiverAttackMod) / 100.0;
       b.softAttack = b.softAttack * factor;
       b.hardAttack = b.hardAttack * factor;
@@ -108,7 +110,7 @@ void doBattleModifiers(Battle& b) {
       const int32_t level = game.HexEntrench[ox][oy][k];
       if (facesAttacker(b, k) && level > 0) {
         const double v = entrenchModifier(level);
-        entrenchPct = static_cast<int32_t>(v) - 100;
+        entrenchPct = static_cast<int64_t>(v) - 100;
         b.softAttack = floorToInt(b.softAttack * v / 100);
         b.hardAttack = floorToInt(b.hardAttack * v / 100);
       }
@@ -136,9 +138,9 @@ void doBattleModifiers(Battle& b) {
     b.line("ATTACKER:");
     b.line("Readiness Mod:      " + pct(ra - 100));
     b.line("Experience Mod:     " + pct(xa - 100));
-    b.line("Leadership Mod:     " + pct(floorToInt(calcLeadershipMod(a) * 100) - 100));
-    b.line("Disruption Mod:     " + pct(floorToInt(calcDisruptionMod(a) * 100) - 100));
-    b.line("Land Type Hard Mod: " + pct(floorToInt(b.landHardAttackMod * 100) - 100));
+    b.line("Leadership Mod:     " + pct(floorToInt(calcLeadershipMod(a) * 100) - 100.0));
+    b.line("Disruption Mod:     " + pct(floorToInt(calcDisruptionMod(a) * 100) - 100.0));
+    b.line("Land Type Hard Mod: " + pct(floorToInt(b.landHardAttackMod * 100) - 100.0));
     if (riverPenaltyPct < 0) b.line("River penalty Mod:  " + pct(riverPenaltyPct));
     if (tacticalBonusPct > 0) b.line("Tactical Bonus Mod: " + pct(tacticalBonusPct));
     if (coordinationBonusPct > 0) b.line("Coordination Bonus: " + pct(coordinationBonusPct));
@@ -150,12 +152,12 @@ void doBattleModifiers(Battle& b) {
     if (game.FogOfWar == 0) {
       b.line("Readiness Mod:      " + pct(rd - 100));
       b.line("Experience Mod:     " + pct(xd - 100));
-      b.line("Leadership Mod:     " + pct(floorToInt(calcLeadershipMod(d) * 100) - 100));
-      b.line("Disruption Mod:     " + pct(floorToInt(calcDisruptionMod(d) * 100) - 100));
+      b.line("Leadership Mod:     " + pct(floorToInt(calcLeadershipMod(d) * 100) - 100.0));
+      b.line("Disruption Mod:     " + pct(floorToInt(calcDisruptionMod(d) * 100) - 100.0));
     }
     if (defLineBonusPct > 0) b.line("Defensive line Bonus: " + pct(defLineBonusPct));
     if (defCoordinationBonusPct > 0) b.line("Coordination Bonus: " + pct(defCoordinationBonusPct));
-    b.line("Land Type Soft Mod: " + pct(floorToInt(b.landSoftDefenseMod * 100) - 100));
+    b.line("Land Type Soft Mod: " + pct(floorToInt(b.landSoftDefenseMod * 100) - 100.0));
     b.line("SOFT DEFENSE:        " + listingNumber(b.softDefense));
     b.line("HARD DEFENSE:        " + listingNumber(b.hardDefense));
   }

@@ -1,3 +1,4 @@
+#include "combat/battle_movement.h"
 #include "combat/battle_state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -138,8 +139,7 @@ void doEngagementOpening(Battle& b) {
   const int32_t oy = game.OrderHexY;
 
   if (b.round == 2) {
-    game.UnitMP[a] -= engineVar(Ev::MinBattleMoveCost);
-    if (game.UnitMP[a] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[a] = engineVar(Ev::MaxMoveLeftAfterBattle);
+    payBattleMovement(a);
     game.UnitAttackX[a] = ox;
     game.UnitAttackY[a] = oy;
   }

@@ -27,13 +27,19 @@ void fillFront(const Battle& b, int32_t unit, bool defender, std::array<double, 
     front[slot] = p;
     frontLeft -= p;
   }
-  for (int32_t pass = 0; frontLeft > 0 && pass < b.frontLimit;) {
+  // A pass that hands out nothing leaves every later pass the same: the
+  // rest of a front wider than the troops (a limit a scenario may set as
+  // high as 32 bits go) then stays unused without counting the passes out.
+  bool handedOut = true;
+  for (int32_t pass = 0; frontLeft > 0 && pass < b.frontLimit && handedOut;) {
     ++pass;
+    handedOut = false;
     for (int slot : {1, 3, 4}) {
       if (!fightsInFront(unit, slot)) continue;
       if (frontLeft > 0 && frontage(unit, slot) >= front[slot]) {
         front[slot] += 1;
         frontLeft -= 1;
+        handedOut = true;
       }
     }
   }

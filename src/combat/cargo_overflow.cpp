@@ -5,6 +5,7 @@
 
 #include "combat/battle_state.h"
 #include "combat/carry_capacity.h"
+#include "combat/loss_bookkeeping.h"
 #include "platform/numbers.h"
 #include "state/officers.h"
 #include "state/remove_hq.h"
@@ -25,13 +26,13 @@ void bookCargoLosses(int32_t cargo, const std::array<int32_t, kTroopSlots + 1>& 
   const int32_t regime = game.UnitRegime[cargo];
   if (theater != kLand && theater != kAir) return;
   for (int s = 1; s <= kTroopSlots; ++s) {
-    const int32_t lost = before[s] - slotQty(cargo, s);
+    const int64_t lost = int64_t{before[s]} - slotQty(cargo, s);
     const int32_t k = theater * 4 + s;
     if (regime == game.CurrentRegime) {
-      game.BattleAttackerLosses[k - 1] += lost;
+      addToTally(game.BattleAttackerLosses[k - 1], lost);
     } else {
-      game.BattleDefenderLosses[k - 1] += lost;
-      if (isRegimeIndex(regime)) game.RegimeLosses[regime][k] += lost;
+      addToTally(game.BattleDefenderLosses[k - 1], lost);
+      if (isRegimeIndex(regime)) addToTally(game.RegimeLosses[regime][k], lost);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
@@ -27,7 +28,7 @@ int64_t slotProduct(int32_t unit, int slot, Attr attribute) {
 int32_t calcWeight(int32_t unit) {
   if (!isUnit(unit)) return 0;
   int64_t w = 0;
-  for (int s = 1; s <= kTroopSlots; ++s) w += slotProduct(unit, s, Attr::Weight);
+  for (int s = 1; s <= kTroopSlots; ++s) w = saturatingAdd(w, slotProduct(unit, s, Attr::Weight));
   return saturate(w);
 }
 

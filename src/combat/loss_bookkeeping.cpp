@@ -18,7 +18,7 @@ double productionValue(int32_t unit) {
   for (int s = 1; s <= kTroopSlots; ++s) {
     const int32_t type = slotType(unit, s);
     const int32_t qty = slotQty(unit, s);
-    if (qty > 0 && isType(type)) w += static_cast<int64_t>(game.TypeCost[type]) * qty;
+    if (qty > 0 && isType(type)) w = saturatingAdd(w, static_cast<int64_t>(game.TypeCost[type]) * qty);
   }
   return static_cast<double>(w);
 }
@@ -133,15 +133,15 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
   // A theater outside land, sea and air names no troop class to book under.
   const bool bookable = theater >= kLand && theater <= kAir;
   if (bookable && game.UnitRegime[unit] == game.CurrentRegime) {
-    game.BattleAttackerLosses[k - 1] += lostQty;
+    addToTally(game.BattleAttackerLosses[k - 1], lostQty);
     if (opponent > 10000) {
-      if (isRegimeIndex(opponent - 10000)) game.RegimeKills[opponent - 10000][k] += lostQty;
+      if (isRegimeIndex(opponent - 10000)) addToTally(game.RegimeKills[opponent - 10000][k], lostQty);
     } else if (opponentUnit) {
-      if (isRegimeIndex(game.UnitRegime[opponent])) game.RegimeKills[game.UnitRegime[opponent]][k] += lostQty;
+      if (isRegimeIndex(game.UnitRegime[opponent])) addToTally(game.RegimeKills[game.UnitRegime[opponent]][k], lostQty);
     }
   } else if (bookable) {
-    game.BattleDefenderLosses[k - 1] += lostQty;
-    if (isRegimeIndex(game.UnitRegime[unit])) game.RegimeLosses[game.UnitRegime[unit]][k] += lostQty;
+    addToTally(game.BattleDefenderLosses[k - 1], lostQty);
+    if (isRegimeIndex(game.UnitRegime[unit])) addToTally(game.RegimeLosses[game.UnitRegime[unit]][k], lostQty);
   }
 
   if (opponent > 0 && (opponentUnit || !formation)) {
@@ -150,9 +150,9 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
     c = toPoints(c);
     d = toPoints(d);
 
-    if (game.UnitSHQSlot[unit] == 0) game.UnitXP[unit] += experienceGain(game.UnitXP[unit], a);
+    if (game.UnitSHQSlot[unit] == 0) addToTally(game.UnitXP[unit], experienceGain(game.UnitXP[unit], a));
     if (opponentUnit && game.UnitSHQSlot[opponent] == 0) {
-      game.UnitXP[opponent] += experienceGain(game.UnitXP[opponent], bEffect);
+      addToTally(game.UnitXP[opponent], experienceGain(game.UnitXP[opponent], bEffect));
       if (game.UnitXP[opponent] > 150) game.UnitXP[opponent] = 150;
       game.UnitReadiness[opponent] = readinessAfter(game.UnitReadiness[opponent], d);
     }
@@ -171,6 +171,8 @@ void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t 
   if (fame && opponentUnit) doOfficerXP(opponent);
 }
 
+void addToTally(int32_t& tally, int64_t amount) { tally = saturateToInt32(saturatingAdd(tally, amount)); }
+
 void doOfficerXP(int32_t unit) {
   if (!isUnit(unit)) return;
   const auto officerOf = [](int32_t u) {
@@ -187,11 +189,6 @@ void doOfficerXP(int32_t unit) {
   if (o2 > 0) n += 2;
   if (o2 > 0 && o3 > 0) n += 1;
   const int32_t r = floorToInt(n * rnd() + 1);
-  if (r <= 3) {
-    ++game.OfficerFame[o1];
-  } else if (r <= 5) {
-    ++game.OfficerFame[o2];
-  } else {
-    ++game.OfficerFame[o3];
-  }
+  int32_t& fame = r <= 3 ? game.OfficerFame[o1] : r <= 5 ? game.OfficerFame[o2] : game.OfficerFame[o3];
+  fame = saturateToInt32(saturatingAdd(fame, 1));
 }

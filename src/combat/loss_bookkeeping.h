@@ -15,5 +15,9 @@ inline constexpr int32_t kLossFire = 40;  // artillery, anti-air, troops written
 // 0 or less for nobody.
 void doLossExperience(int32_t unit, int32_t opponent, int32_t lossKind, int32_t slot, int32_t lostQty);
 
+// Adds to a tally of troops lost or killed, or of experience. A file may
+// start a tally anywhere in 32 bits: it stops at the ends instead of wrapping.
+void addToTally(int32_t& tally, int64_t amount);
+
 // One officer of the unit's command chain may gain a point of fame.
 void doOfficerXP(int32_t unit);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/battle_movement.h"
 #include "combat/battle_state.h"
 #include "combat/cargo_overflow.h"
 #include "combat/loss_bookkeeping.h"
@@ -36,7 +37,7 @@ void loseWhileRetreating(const Battle& b, int32_t unit, int32_t opponent, int sl
 }
 
 void addDisruption(int32_t unit, int32_t amount) {
-  game.UnitDisruption[unit] = std::min(game.UnitDisruption[unit] + amount, 100);
+  game.UnitDisruption[unit] = saturateToInt32(std::min<int64_t>(int64_t{game.UnitDisruption[unit]} + amount, 100));
 }
 
 void closeUpOrderHex(Battle& b) {
@@ -63,8 +64,7 @@ void attackerBreakOffTest(Battle& b) {
   if (!(current < start * p || (game.UnitInfQty[a] == 0 && game.UnitArmQty[a] == 0))) return;
 
   if (b.round == 1) {
-    game.UnitMP[a] -= engineVar(Ev::MinBattleMoveCost);
-    if (game.UnitMP[a] > engineVar(Ev::MaxMoveLeftAfterBattle)) game.UnitMP[a] = engineVar(Ev::MaxMoveLeftAfterBattle);
+    payBattleMovement(a);
   }
   b.line("ATTACKING UNIT RETREATS");
   if (game.UnitMobQty[a] > 0) {
@@ -121,10 +121,10 @@ void losePoolTroops(const Battle& b, int32_t d) {
     if (isType(type)) {
       const int32_t c = game.TypeTheater[type] * 4 + game.TypeClass[type];
       if (c >= 1 && c <= kMaxClasses) {
-        game.BattleDefenderLosses[c - 1] += lost;
+        addToTally(game.BattleDefenderLosses[c - 1], lost);
         const int32_t killer = game.UnitRegime[b.attacker];
-        if (isRegimeIndex(killer)) game.RegimeKills[killer][c] += lost;
-        game.RegimeLosses[r][c] += lost;
+        if (isRegimeIndex(killer)) addToTally(game.RegimeKills[killer][c], lost);
+        addToTally(game.RegimeLosses[r][c], lost);
       }
     }
     b.line("Lost " + numberText(lost) + (isType(type) ? game.TypeName[type] : std::string()) +

@@ -7,6 +7,7 @@
 #include "state/bounds.h"
 #include "state/editing_owner.h"
 #include "state/game_state.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -62,7 +63,7 @@ void DiplomacyRules::Command2_Click(int index) {
       game.RegimeRelation[a][o] = 0;
       game.RegimeRelation[o][a] = 0;
     }
-    game.RegimePP[a] = saturateToInt32(saturatingAdd(game.RegimePP[a], -int64_t{game.RegimeRelationCost[a][o]}));
+    payPoliticalPoints(a, game.RegimeRelationCost[a][o]);
     game.RegimeRelationCost[a][o] = doubledRelationCost(game.RegimeRelationCost[a][o]);
     game.RegimeRelationCost[o][a] = doubledRelationCost(game.RegimeRelationCost[o][a]);
     game.RegimeRelationTurn[a][o] = game.Turn;

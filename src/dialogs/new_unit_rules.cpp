@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -99,8 +100,7 @@ bool NewUnitRules::Command3_Click() {
   game.SelSlot = slot;
   if (game.EditMode == 0) {
     game.UnitDisruption[u] = engineVar(Ev::NewUnitDisruption);
-    int32_t& points = game.RegimePP[game.CurrentRegime];
-    points = saturateToInt32(saturatingAdd(points, -static_cast<int64_t>(engineVar(Ev::CostShq))));
+    payPoliticalPoints(game.CurrentRegime, engineVar(Ev::CostShq));
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -158,13 +159,12 @@ void OfficerPoolRules::Command7_Click() {
     frontend().message("Max 50 officers in pool.");
     return;
   }
-  int32_t& pp = game.RegimePP[game.CurrentRegime];
-  if (pp < 1) {
+  if (game.RegimePP[game.CurrentRegime] < 1) {
     frontend().message("Not enough PP to buy");
     return;
   }
   // The point is paid only for an officer who came.
-  if (makeOfficer(0) > 0) pp = saturateToInt32(saturatingAdd(pp, -1));
+  if (makeOfficer(0) > 0) payPoliticalPoints(game.CurrentRegime, 1);
   redoPool();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -155,7 +156,7 @@ void ResearchRules::Command2_Click() {
       frontend().message("You dont have Resneed2");
       return;
     }
-    game.RegimePP[a] = saturateToInt32(saturatingAdd(game.RegimePP[a], -int64_t{game.ResearchCost[f]}));
+    payPoliticalPoints(a, game.ResearchCost[f]);
   }
   game.RegimeResearchOwned[a][f] = 1;
   frontend().message("You gained a research field");

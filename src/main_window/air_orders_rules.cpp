@@ -63,7 +63,7 @@ void showOrderHexAgain() {
 }
 
 void loseTroops(int32_t unit) {
-  game.UnitReadiness[unit] = std::max(game.UnitReadiness[unit] - 20, 10);
+  game.UnitReadiness[unit] = saturateToInt32(std::max<int64_t>(int64_t{game.UnitReadiness[unit]} - 20, 10));
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ AirOrderEnd airSupplyOrder(BattleReport& report) {
   amount = floorToInt(amount);
   game.UnitSupply[q] = static_cast<int32_t>(stock - amount);
   game.UnitSupply[b] = floorToInt(game.UnitSupply[b] + 100 * amount / static_cast<double>(need));
-  game.UnitReadiness[b] += floorToInt((30 * share + floorToInt(game.UnitXP[b] / 5.0)) * share);
-  game.UnitReadiness[b] = std::min(game.UnitReadiness[b], 100);
+  const int64_t gain = floorToInt((30 * share + floorToInt(game.UnitXP[b] / 5.0)) * share);
+  game.UnitReadiness[b] = saturateToInt32(std::min<int64_t>(int64_t{game.UnitReadiness[b]} + gain, 100));
   calcSlotMP(game.SelX, game.SelY, game.SelSlot, false);
   game.UnitMP[b] = floorToInt(game.UnitReadiness[b] / 100.0 * game.UnitMP[b]);
   game.UnitSupply[b] = std::min(game.UnitSupply[b], 100);

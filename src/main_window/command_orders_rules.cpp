@@ -81,7 +81,9 @@ ChangeCommandEnd changeCommandOrder() {
         "Not possible or operation canceled. Only formations can be assigned to THQs. Only THQs to SHQS.");
   } else {
     if (game.UnitHQ[a] > 0) {
-      if (game.EditMode == 0) game.UnitDisruption[a] += engineVar(Ev::NewCommanderDisruption);
+      if (game.EditMode == 0)
+        game.UnitDisruption[a] =
+            saturateToInt32(saturatingAdd(game.UnitDisruption[a], engineVar(Ev::NewCommanderDisruption)));
       if (game.UnitDisruption[a] > 100) game.UnitDisruption[a] = 100;
     }
     game.UnitHQ[a] = b;

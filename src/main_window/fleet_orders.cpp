@@ -1,11 +1,13 @@
 #include "main_window/fleet_orders.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "combat/carry_capacity.h"
 #include "combat/landing.h"
 #include "main_window/order_common.h"
 #include "platform/frontend.h"
+#include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
@@ -19,8 +21,8 @@ constexpr int32_t kLandingReadinessFloor = 10;
 
 void landingCosts(int32_t k) {
   game.UnitMP[k] = 0;
-  game.UnitReadiness[k] -= kLandingReadinessLoss;
-  if (game.UnitReadiness[k] < kLandingReadinessFloor) game.UnitReadiness[k] = kLandingReadinessFloor;
+  const int64_t readiness = int64_t{game.UnitReadiness[k]} - kLandingReadinessLoss;
+  game.UnitReadiness[k] = saturateToInt32(std::max<int64_t>(readiness, kLandingReadinessFloor));
 }
 
 // The selection went back to the fleet and its hex now carries the mark; the

@@ -67,6 +67,45 @@ void centerFrame(QWidget* frame, QWidget* dialog) {
 
 namespace {
 
+// A window the program makes on first use.
+template <auto made>
+QWidget* window(MDIForm1&) {
+  return &made();
+}
+
+QWidget* splash(MDIForm1& frame) { return frame.splash(); }
+
+struct GameWindowPlace {
+  QWidget* (*window)(MDIForm1& frame);
+  void (*place)(QWidget* frame, QWidget* dialog);
+};
+
+// Every window of the game, in the order start-up places it, and its place:
+// the panels stand below the menu beside the order buttons, the others are
+// centred on the frame. Start-up makes each one, so a window is never shown
+// before it has its place.
+const GameWindowPlace kGameWindows[] = {
+    {window<battleWindow>, placeDialog},
+    {window<form3>, centerFrame},
+    {window<form4>, placeDialog},
+    {window<form5>, placeDialog},
+    {window<form6>, placeDialog},
+    {window<form7Window>, centerFrame},
+    {window<form8>, centerFrame},
+    {window<form9>, centerFrame},
+    {splash, centerFrame},
+    {window<form11>, centerFrame},
+    {window<form12>, centerFrame},
+    {window<form13>, placeDialog},
+    {window<form14>, centerFrame},
+    {window<form15>, placeDialog},
+    {window<form16>, placeDialog},
+    {window<form17>, placeDialog},
+    {window<form18>, placeDialog},
+    {window<form19>, centerFrame},
+    {window<form20>, placeDialog},
+};
+
 // The political points in the main window's header, after a purchase.
 void showPoliticalPoints(const std::string& points) {
   if (form1 && form1->HeaderLabel[7]) form1->HeaderLabel[7]->setText(fromGameText(points));
@@ -161,21 +200,8 @@ void MDIForm1::MDIForm_Load() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return;
   }
-  // The windows the game opens over the map stand where the design put them,
-  // below the menu and beside the order buttons; placed once, in its order.
-  placeDialog(this, &battleWindow());
-  centerFrame(this, &form3());
-  placeDialog(this, &form4());
-  placeDialog(this, &form5());
-  placeDialog(this, &form6());
-  centerFrame(this, &form7Window());
   form10_ = new Form10(this);
-  centerFrame(this, form10_);
-  placeDialog(this, &form11());
-  placeDialog(this, &form12());
-  placeDialog(this, &form13());
-  centerFrame(this, &form14());
-  centerFrame(this, &form19());
+  for (const GameWindowPlace& w : kGameWindows) w.place(this, w.window(*this));
   form10_->doform10();
   show();
   form1_->show();

@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/hex_geometry.h"
 #include "state/sounds.h"
 #include "state/unit_slots.h"
 
@@ -66,6 +67,11 @@ void Form1::DrawHex(int x, int y) {
   // on the picture showing them once the order's handler returns.
   refreshMap();
   drawMapHex(picmap->buffer(), x, y, scrollX, scrollY);
+  // A hex's picture overlaps its neighbours' rims, where the selection mark
+  // lies: the selected hex goes back on top, or a neighbour drawn later would
+  // cut its mark and show its own colour there.
+  if (calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
+    drawMapHex(picmap->buffer(), game.SelX, game.SelY, scrollX, scrollY);
 }
 
 void Form1::DoDrawhex() {

@@ -9,11 +9,20 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/officers.h"
+#include "state/political_points.h"
 #include "state/unit_slots.h"
 
 namespace {
 inline constexpr std::size_t kMaxTHQNameLength = 16;
 inline constexpr int32_t kSHQCounter = 240;
+
+// Counts a new formation of the regime. A counter at the top of its range
+// stays there, so the names repeat rather than turn negative.
+int32_t nextFormationNumber(int32_t r) {
+  int32_t& counter = game.RegimeFormationCounter[r];
+  counter = saturateToInt32(saturatingAdd(counter, 1));
+  return counter;
+}
 
 void placeInSelectedHex(int32_t u) {
   game.HexUnit[game.SelX][game.SelY][game.SelHexUnits + 1] = u;
@@ -103,16 +112,16 @@ int32_t makeFormation(int32_t theater) {
 
   const int32_t r = game.CurrentRegime;
   game.UnitRegime[u] = r;
-  ++game.RegimeFormationCounter[r];
-  game.UnitName[u] = formationOrdinal(game.RegimeFormationCounter[r]) + " " + game.RegimeFormationName[r];
+  const int32_t n = nextFormationNumber(r);
+  game.UnitName[u] = formationOrdinal(n) + " " + game.RegimeFormationName[r];
   setNewUnitFields(u, 0);
   makeOfficer(u);
   game.UnitTheater[u] = theater;
 
   if (game.EditMode == 0) {
-    if (theater == kLand) game.RegimePP[r] -= engineVar(Ev::CostLandUnit);
-    if (theater == kNaval) game.RegimePP[r] -= engineVar(Ev::CostSeaUnit);
-    if (theater == kAir) game.RegimePP[r] -= engineVar(Ev::CostAirUnit);
+    if (theater == kLand) payPoliticalPoints(r, engineVar(Ev::CostLandUnit));
+    if (theater == kNaval) payPoliticalPoints(r, engineVar(Ev::CostSeaUnit));
+    if (theater == kAir) payPoliticalPoints(r, engineVar(Ev::CostAirUnit));
   }
   return u;
 }
@@ -130,8 +139,7 @@ int32_t makeTHQ() {
   const int32_t r = game.CurrentRegime;
   std::string name;
   if (game.RegimeAI[r] != 0) {
-    ++game.RegimeFormationCounter[r];
-    name = formationOrdinal(game.RegimeFormationCounter[r]) + " THQ";
+    name = formationOrdinal(nextFormationNumber(r)) + " THQ";
   } else {
     const std::optional<std::string> answer = frontend().itemTextBox("Give a name to the new Tactical HQ.");
     if (!answer || answer->size() < 2) return 0;
@@ -148,7 +156,7 @@ int32_t makeTHQ() {
   // must not decide which number it gets.
   registerTHQ(u);
 
-  if (game.EditMode == 0) game.RegimePP[r] -= engineVar(Ev::CostThq);
+  if (game.EditMode == 0) payPoliticalPoints(r, engineVar(Ev::CostThq));
   return u;
 }
 

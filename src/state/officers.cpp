@@ -1,5 +1,6 @@
 #include "state/officers.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -105,9 +106,9 @@ int32_t makeOfficer(int32_t unit) {
   game.OfficerLandSkill[officer] = drawSkill();
   game.OfficerSeaSkill[officer] = drawSkill();
   game.OfficerFame[officer] = 0;
-  int32_t retreat = engineVar(Ev::OfficerRetreatBase) + floorToInt(rnd() * engineVar(Ev::OfficerRetreatRandom));
-  if (retreat > kMaxRetreat) retreat = kMaxRetreat;
-  game.OfficerRetreat[officer] = retreat;
+  const int64_t retreat =
+      int64_t{engineVar(Ev::OfficerRetreatBase)} + floorToInt(rnd() * engineVar(Ev::OfficerRetreatRandom));
+  game.OfficerRetreat[officer] = saturateToInt32(std::min<int64_t>(retreat, kMaxRetreat));
   game.OfficerValue10[officer] = 0;
   if (isUnit(unit)) game.UnitOfficer[unit] = officer;
   return officer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/frontend.h"
+#include "platform/numbers.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -147,7 +148,8 @@ int32_t counterPicture(int32_t u) {
   int32_t colour = isRegime(game.UnitRegime[u]) ? game.RegimeBaseHexSprite[game.UnitRegime[u]] : 0;
   if (!inCommand) colour = kColourOutOfCommand;
   if (!supplied) colour = kColourOutOfSupply;
-  return 180 + 20 * kind + colour;
+  // A colour number from a file may be any 32-bit value.
+  return saturateToInt32(180 + 20 * int64_t{kind} + colour);
 }
 
 int32_t counterTHQNumber(int32_t u) {

@@ -185,7 +185,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
       // Each product fits 64 bits; four of them may not.
       double raw = 0;
       for (int slot = 1; slot <= kTroopSlots; ++slot) raw += double(slotNeed(w, slot));
-      const int64_t r = std::max<int64_t>(10, 100 + engineVar(Ev::ReadinessAttritionInSupply) - game.UnitReadiness[w]);
+      const int64_t r =
+          std::max<int64_t>(10, int64_t{100} + engineVar(Ev::ReadinessAttritionInSupply) - game.UnitReadiness[w]);
       const int64_t need = floorToInt(raw * double(r) / 100.0);
       total += need;
       game.UnitSupplyPoints[w] = saturate(need);

@@ -78,6 +78,31 @@ TEST_F(UnitStrength, LandValuesAreScaledStepByStepAndCapped) {
   }
 }
 
+// Attack and defence values and quantities a file may set at the ends of 32
+// bits: each product fits 64 bits, the sums of up to four do not, and they
+// saturate instead of wrapping round to the other sign.
+TEST_F(UnitStrength, SumsOfFourProductsAtTheEndsOf32BitsKeepTheirSign) {
+  constexpr int32_t most = INT32_MAX;
+  for (const int32_t theater : {kLand, kNaval, kAir}) {
+    for (const int32_t value : {INT32_MAX, INT32_MIN}) {
+      const int32_t t = addTestType({.theater = theater, .typeClass = 1});
+      for (int a = 1; a <= kMaxTypeData; ++a) game.TypeData[t][a] = value;
+      const int32_t u = placeAiFormation(1, 1, 1, 0);
+      game.UnitTheater[u] = theater;
+      for (int slot = 1; slot <= kTroopSlots; ++slot) setTestTroops(u, slot, t, most);
+      SCOPED_TRACE("theater " + std::to_string(theater) + ", values " + std::to_string(value));
+      if (value > 0) {
+        EXPECT_EQ(strength(u, StrengthMode::Attack), 99);
+        EXPECT_EQ(strength(u, StrengthMode::Defence), 99);
+      } else {
+        EXPECT_LT(strength(u, StrengthMode::Attack), 0);
+        EXPECT_LT(strength(u, StrengthMode::Defence), 0);
+      }
+      game.HexUnit[1][1] = {};
+    }
+  }
+}
+
 TEST_F(UnitStrength, GunsCountForAttackOnlyWhenTheyHitTheGroundHarderThanTheAir) {
   const int32_t u = placeAiFormation(1, 2, 2, 10);  // A 10, D 10
   const int32_t field = typeWith(kLand, 3, {{Attr::ArtilleryAttack, 400}, {Attr::AntiAirCap, 100}});

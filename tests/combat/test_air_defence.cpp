@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "air_fixture.h"
 #include "state/engine_vars.h"
 
@@ -197,6 +199,20 @@ TEST_F(AirDefenceTest, NoAntiAircraftStillWritesTheZeroLines) {
   EXPECT_EQ(t[1], "Defender has  0 AA pts gathered in and around hex.");
   EXPECT_EQ(t[2], "Attacker lost  0 fighters due to AA.");
   EXPECT_EQ(t[3], "Attacker lost  0 transporters due to AA");
+}
+
+// Anti-aircraft values and quantities a file may set at the top of 32 bits:
+// the points of several units add up beyond 64 bits and stop at the top.
+TEST_F(AirDefenceTest, AntiAircraftPointsOfHugeBatteriesStopAtTheTop) {
+  game.TypeData[kArt][14] = INT32_MAX;
+  unit(1, 1, 2, troops({{kFighter, 5}, {kTransporter, 5}}), 2, 2);
+  unit(8, 2, 0, troops({{0, 0}, {0, 0}, {kArt, INT32_MAX}}), kTX, kTY);
+  unit(9, 2, 0, troops({{0, 0}, {0, 0}, {kArt, INT32_MAX}}), kTX, kTY);
+  unit(10, 2, 0, troops({{0, 0}, {0, 0}, {kArt, INT32_MAX}}), kTX, kTY);
+  game.SelSlot = 1;
+  mission(game.OrderAirSupply);
+  doInterdict(rec);
+  EXPECT_TRUE(has("Defender has  2147483647 AA pts gathered in and around hex."));
 }
 
 TEST_F(AirDefenceTest, AntiAircraftLossesGoToTheWingByShare) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "air_fixture.h"
 #include "combat/battle_state.h"
 #include "state/engine_vars.h"
@@ -55,6 +57,26 @@ TEST_P(TownBombing, StrategicBombingDamagesTheTown) {
 
 INSTANTIATE_TEST_SUITE_P(AirStrikeTest, TownBombing, ::testing::ValuesIn(kTownBombingCases));
 
+// A battle cost a file may set at either end of 32 bits: the wing's movement
+// points stop at the ends of their range instead of wrapping round, and the
+// most a unit keeps after a battle still applies.
+TEST_F(AirStrikeTest, BattleCostAtTheEdgesOf32Bits) {
+  struct Case {
+    int32_t mp, cost, after;
+  } cases[] = {{7, INT32_MIN, 1}, {-5, INT32_MAX, INT32_MIN}, {7, 2, 1}, {-5, 2, -7}};
+  for (const Case& c : cases) {
+    game.HexUnit[2][2] = {};
+    game.HexUnit[kTX][kTY] = {};
+    strikeWing();
+    unit(2, 2, 0, troops({{kInf, 10}}), kTX, kTY);
+    game.UnitMP[1] = c.mp;
+    setEngineVar(Ev::MinBattleMoveCost, c.cost);
+    mission(game.OrderInterdict);
+    doInterdict(rec);
+    EXPECT_EQ(game.UnitMP[1], c.after) << "movement " << c.mp << ", battle cost " << c.cost;
+  }
+}
+
 TEST_F(AirStrikeTest, BombingLineWaitsASecondEvenHiddenAndExperienceRisesBelow75) {
   game.RegimeAI[1] = 1;
   game.ShowAIMoves = false;
@@ -100,6 +122,18 @@ TEST_F(AirStrikeTest, LandscapeThenFortificationsProtectTheTarget) {
   // 200 halved to 100, 60 percent of it 60, on 2 x 10 hit points: 3 infantry.
   EXPECT_TRUE(has("Defender lost  3 infantry."));
   EXPECT_EQ(game.UnitInfQty[9], 97);
+}
+
+// A fortification modifier a file may set at the lowest 32-bit value: the
+// protection is shown as it is, not wrapped round.
+TEST_F(AirStrikeTest, FortificationAtTheLowest32BitValueIsShownAsItIs) {
+  game.HexEntrench[kTX][kTY][4] = 1;
+  setEngineVar(Ev::EntrenchAttackModLevel1, INT32_MIN);
+  strikeWing();
+  unit(9, 2, 0, troops({{kInf, 100}}), kTX, kTY);
+  mission(game.OrderInterdict);
+  doInterdict(rec);
+  EXPECT_TRUE(has("Fortifications give defender 2147483748% protection."));
 }
 
 TEST_F(AirStrikeTest, TheLowestModifierOfSeveralEntrenchedSidesCounts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "combat/battle_state.h"
 #include "combat_fixture.h"
 #include "state/hex_geometry.h"
@@ -74,6 +76,35 @@ TEST_F(ModifierTest, FireFromAfarMeetsTheStrongestFortification) {
   doBattleModifiers(b);
   EXPECT_EQ(b.softAttack, 40);
   EXPECT_EQ(rec.texts(), (std::vector<std::string>{"Fortifications give defender 60% protection.", " "}));
+}
+
+// Modifiers a file may set at the lowest 32-bit value: the listing shows each
+// less 100 as it is, without wrapping round to a large positive figure.
+TEST_F(ModifierTest, ModifiersAtTheLowest32BitValueAreListedAsTheyAre) {
+  strengths(100);
+  b.landHardAttackMod = INT32_MIN / 100.0;
+  b.landSoftDefenseMod = INT32_MIN / 100.0;
+  setEngineVar(Ev::RiverAttackMod, INT32_MIN);
+  setEngineVar(Ev::EntrenchAttackModLevel2, INT32_MIN);
+  game.HexRiver[5][5][kDirLeft] = 1;
+  game.HexEntrench[5][5][kDirLeft] = 2;
+  doBattleModifiers(b);
+  const auto t = rec.texts();
+  for (const char* line : {"Land Type Hard Mod: -2147483748%", "River penalty Mod:  -2147483748%",
+                           "Enemy Entrench Penalty: -2147483748%", "Land Type Soft Mod: -2147483748%"})
+    EXPECT_NE(std::find(t.begin(), t.end(), line), t.end()) << line;
+}
+
+TEST_F(ModifierTest, FireFromAfarMeetsAFortificationAtTheLowest32BitValue) {
+  strengths(100);
+  b.combatKind = 1;
+  b.fromDistance = 1;
+  game.HexEntrench[5][5][1] = 3;
+  setEngineVar(Ev::EntrenchAttackModLevel3, INT32_MIN);
+  doBattleModifiers(b);
+  const auto t = rec.texts();
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t[0], "Fortifications give defender 2147483748% protection.");
 }
 
 TEST_F(ModifierTest, ListingOfALandAttack) {

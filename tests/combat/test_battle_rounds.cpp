@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "combat/battle_state.h"
 #include "combat_fixture.h"
 #include "state/hex_geometry.h"
@@ -123,6 +125,21 @@ TEST_F(EngagementOpeningTest, RoundTwoCostsMovementPoints) {
     open(round);
     EXPECT_EQ(game.UnitMP[1], expected) << "round " << round;
     EXPECT_EQ(game.UnitAttackX[1], round == 2 ? 5 : 0);
+  }
+}
+
+// The same at a battle cost a file may set at either end of 32 bits: the
+// movement points stop at the ends of their range instead of wrapping round.
+TEST_F(EngagementOpeningTest, RoundTwoCostAtTheEdgesOf32Bits) {
+  attackOn(5, 5);
+  unit(1, 1, 0, troops({{kInf, 10}}), 4, 5);
+  unit(2, 2, 0, troops({{kInf, 10}}), 5, 5);
+  addAttacker(4, 5, 1);
+  for (auto [mp, cost, expected] : {std::tuple{7, INT32_MIN, 1}, {-5, INT32_MAX, INT32_MIN}}) {
+    game.UnitMP[1] = mp;
+    setEngineVar(Ev::MinBattleMoveCost, cost);
+    open(2);
+    EXPECT_EQ(game.UnitMP[1], expected) << "movement " << mp << ", battle cost " << cost;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "combat/battle_state.h"
 #include "combat_fixture.h"
 
@@ -47,6 +49,24 @@ TEST_F(StrengthTest, FrontIsFilledAThirdAtATimeThenPointByPoint) {
   EXPECT_EQ(b.attackerStartStrength[1], 900);
   EXPECT_EQ(rec.lines.size(), 0u);
   EXPECT_EQ(std::vector<int>{21}, rec.sounds);
+}
+
+// A front limit a file may set at the top of 32 bits: once every class holds
+// its whole frontage and a point more, nothing more can be handed out, and
+// the handing out stops there rather than count passes up to the limit.
+TEST_F(StrengthTest, AFrontWiderThanTheTroopsIsFilledAndLeftAtThat) {
+  setEngineVar(Ev::FrontsizeLimit, INT32_MAX);
+  defineType(20, "Foot", 0, 1, {{4, 10}, {16, 1}, {15, 10}}, 10);
+  defineType(21, "Heavy", 0, 4, {{4, 40}, {6, 40}, {16, 4}, {15, 10}}, 10);
+  unit(1, 1, 0, troops({{20, 10}, {0, 0}, {0, 0}, {21, 10}}), 4, 5);
+  unit(2, 2, 0, troops({{kInf, 10}}), 5, 5);
+  addAttacker(4, 5, 1);
+  engage(1, 2, 4);
+  EXPECT_EQ(b.frontLimit, INT32_MAX);
+  EXPECT_DOUBLE_EQ(b.attackerFront[1], 11);
+  EXPECT_DOUBLE_EQ(b.attackerFront[3], 1);
+  EXPECT_DOUBLE_EQ(b.attackerFront[4], 41);
+  EXPECT_EQ(b.softAttack, 100 + 400);
 }
 
 TEST_F(StrengthTest, FrontLimitIsSharedByTheDirectAttackers) {

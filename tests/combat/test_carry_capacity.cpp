@@ -63,4 +63,20 @@ TEST_F(CarryCapacity, HugeProductsSaturate) {
   EXPECT_EQ(calcCarryCapTheater(u, 0), std::numeric_limits<int32_t>::max());
 }
 
+// Weights and quantities a file may set at the ends of 32 bits: each product
+// fits 64 bits, the sum of four need not, and it saturates instead.
+TEST_F(CarryCapacity, FourProductsAtTheEndsOf32BitsSaturate) {
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  constexpr int32_t least = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t weight, quantity, total;
+  } cases[] = {{most, most, most}, {least, most, least}, {least, least, most}, {most, least, least}};
+  for (const Case& c : cases) {
+    const int32_t type = addTestType({.theater = 0, .typeClass = 1, .weight = c.weight});
+    const int32_t u = addTestUnit(1, 0, 0, 0);
+    for (int slot = 1; slot <= 4; ++slot) setTestTroops(u, slot, type, c.quantity);
+    EXPECT_EQ(calcWeight(u), c.total) << "weight " << c.weight << ", quantity " << c.quantity;
+  }
+}
+
 }  // namespace

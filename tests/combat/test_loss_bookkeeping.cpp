@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "combat/cargo_overflow.h"
 #include "combat/loss_bookkeeping.h"
 #include "combat_fixture.h"
@@ -44,6 +46,35 @@ TEST_F(LossBookkeepingTest, DrawCountDependsOnTheOpponent) {
     doLossExperience(1, c.opponent, 30, 1, c.lost);
     EXPECT_EQ(drawsMadeSince(5), c.draws);
   }
+}
+
+// Tallies a file may start at the top of 32 bits (a regime's losses and
+// kills), and costs and quantities at the top that make the troops' value
+// pass 64 bits: they stop at the ends instead of wrapping round.
+TEST_F(LossBookkeepingTest, TalliesStopAtTheEndsOf32Bits) {
+  game.TypeCost[kInf] = INT32_MAX;
+  unit(1, 1, 0, troops({{kInf, INT32_MAX}, {0, 0}, {kInf, INT32_MAX}, {kInf, INT32_MAX}}));
+  unit(2, 2, 0, troops({{kInf, INT32_MAX}, {0, 0}, {kInf, INT32_MAX}, {kInf, INT32_MAX}}));
+  game.RegimeKills[2][1] = INT32_MAX;
+  game.RegimeLosses[2][1] = INT32_MAX;
+  game.BattleAttackerLosses[0] = INT32_MAX;
+  game.BattleDefenderLosses[0] = INT32_MAX;
+  doLossExperience(1, 2, 30, 1, 1000);
+  doLossExperience(2, 1, 30, 1, 1000);
+  EXPECT_EQ(game.RegimeKills[2][1], INT32_MAX);
+  EXPECT_EQ(game.RegimeLosses[2][1], INT32_MAX);
+  EXPECT_EQ(game.BattleAttackerLosses[0], INT32_MAX);
+  EXPECT_EQ(game.BattleDefenderLosses[0], INT32_MAX);
+}
+
+TEST_F(LossBookkeepingTest, AnOfficersFameStopsAtTheTopOf32Bits) {
+  unit(1, 1, 0, troops({{kInf, 10}}));
+  game.OfficerCount = 1;
+  game.OfficerRegime[1] = 1;
+  game.UnitOfficer[1] = 1;
+  game.OfficerFame[1] = INT32_MAX;
+  doOfficerXP(1);
+  EXPECT_EQ(game.OfficerFame[1], INT32_MAX);
 }
 
 TEST_F(LossBookkeepingTest, ExperienceCapAndReadinessFloor) {
@@ -129,6 +160,18 @@ TEST_P(CargoOverflow, ShedsATenthAtLeastOneUntilItFits) {
     EXPECT_EQ(game.UnitInfType[2], 0);
     EXPECT_EQ(game.ReportKind[2][1], 1);
   }
+}
+
+// Losses a file may start at the top of 32 bits stay there.
+TEST_F(CargoOverflowTest, LossesAtTheTopOf32BitsStayThere) {
+  game.TypeData[kCargoShip][2] = 9;
+  unit(2, 2, 0, troops({{kInf, 10}}));
+  game.RegimeLosses[2][1] = INT32_MAX;
+  game.BattleDefenderLosses[0] = INT32_MAX;
+  doCargoOverflow(1);
+  EXPECT_EQ(game.UnitInfQty[2], 9);
+  EXPECT_EQ(game.RegimeLosses[2][1], INT32_MAX);
+  EXPECT_EQ(game.BattleDefenderLosses[0], INT32_MAX);
 }
 
 // Infantry weighs 1. One pass from 10, 20 and 100; none at equal weight.

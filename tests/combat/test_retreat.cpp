@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "combat/battle_state.h"
 #include "combat_fixture.h"
 #include "state/hex_geometry.h"
@@ -45,6 +47,36 @@ TEST_F(RetreatTest, AttackerBreaksOffBelowSeventyPercentOfItsStart) {
   EXPECT_EQ(game.UnitReadiness[1], 80);
   EXPECT_EQ(game.UnitDisruption[1], 20);
   EXPECT_EQ(rec.texts(), std::vector<std::string>{"ATTACKING UNIT RETREATS"});
+}
+
+// A battle cost a file may set at either end of 32 bits: the movement points
+// of the unit that breaks off stop at the ends of their range.
+TEST_F(RetreatTest, BreakOffCostAtTheEdgesOf32Bits) {
+  for (auto [mp, cost, expected] : {std::tuple{5, INT32_MIN, 1}, {-5, INT32_MAX, INT32_MIN}}) {
+    b.attackerLeftList = false;
+    game.AttackerCount = 0;
+    addAttacker(4, 5, 1);
+    b.attackerStartStrength[1] = 100;
+    game.UnitInfQty[1] = 69;
+    game.UnitMP[1] = mp;
+    setEngineVar(Ev::MinBattleMoveCost, cost);
+    doRetreatStage(b);
+    ASSERT_TRUE(b.attackerLeftList);
+    EXPECT_EQ(game.UnitMP[1], expected) << "movement " << mp << ", battle cost " << cost;
+  }
+}
+
+// A break-off disruption a file may set at the top of 32 bits: the unit's
+// disruption stops at 100 instead of wrapping round below 0.
+TEST_F(RetreatTest, BreakOffDisruptionAtTheTopOf32Bits) {
+  b.attackerStartStrength[1] = 100;
+  game.UnitInfQty[1] = 69;
+  game.UnitMP[1] = 5;
+  game.UnitDisruption[1] = 20;
+  setEngineVar(Ev::BreakOffDisruption, INT32_MAX);
+  doRetreatStage(b);
+  ASSERT_TRUE(b.attackerLeftList);
+  EXPECT_EQ(game.UnitDisruption[1], 100);
 }
 
 TEST_F(RetreatTest, BreakOffShiftsTheRestOfTheListDownInOrder) {
@@ -171,6 +203,23 @@ TEST_F(RetreatTest, StrategicHeadquartersFleesWithItsPoolThenFallsInRoundTwo) {
   doRetreatStage(b);
   EXPECT_EQ(game.UnitRegime[2], 0);
   EXPECT_EQ(game.RegimeSHQ[2][1], 0);
+}
+
+// Losses and kills a file may start at the top of 32 bits stay there.
+TEST_F(RetreatTest, PoolLossesAtTheTopOf32BitsStayThere) {
+  game.UnitSHQSlot[2] = 1;
+  game.RegimeSHQ[2][1] = 2;
+  game.SHQPoolType[2][1][1] = kInf;
+  game.SHQPoolQty[2][1][1] = 10;
+  game.RegimeLosses[2][1] = INT32_MAX;
+  game.RegimeKills[1][1] = INT32_MAX;
+  game.BattleDefenderLosses[0] = INT32_MAX;
+  randomize(seedWhere({[](double r) { return r < 1.0 / 6; }}));
+  doRetreatStage(b);
+  ASSERT_EQ(game.SHQPoolQty[2][1][1], 6);
+  EXPECT_EQ(game.RegimeLosses[2][1], INT32_MAX);
+  EXPECT_EQ(game.RegimeKills[1][1], INT32_MAX);
+  EXPECT_EQ(game.BattleDefenderLosses[0], INT32_MAX);
 }
 
 TEST_F(RetreatTest, SeaAttackerWithoutShipsIsObliteratedAfterTheDefender) {

@@ -187,6 +187,18 @@ TEST_F(DiplomacyTest, ALockedPriceDoubledOverAndOverStaysLocked) {
   EXPECT_FALSE(dialog().rows[0].buttonShown);
 }
 
+// A price below 0, as a file or the editor may set it, is charged as 0: a
+// change of relation never pays the regime.
+TEST_F(DiplomacyTest, APriceBelowZeroIsChargedAsZero) {
+  price(1, 2, -40);
+  game.RegimePP[1] = 5;
+  dialog().doDipUpdate();
+  ASSERT_TRUE(dialog().rows[1].buttonEnabled);
+  dialog().Command2_Click(1);
+  EXPECT_EQ(game.RegimeRelation[1][2], 1);
+  EXPECT_EQ(game.RegimePP[1], 5);
+}
+
 TEST(DiplomacyPrice, DoublingSaturatesAtTheEndsOf32Bits) {
   EXPECT_EQ(doubledRelationCost(0), 0);
   EXPECT_EQ(doubledRelationCost(500), 1000);

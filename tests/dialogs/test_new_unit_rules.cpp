@@ -169,6 +169,17 @@ TEST_F(NewUnitTest, AnSHQIsNamedPlacedOnTopOfTheStackAndCostsItsPrice) {
   EXPECT_FALSE(making[1].on);
 }
 
+// A price below 0, as a file or the editor may set it, is charged as 0.
+TEST_F(NewUnitTest, AnSHQPricedBelowZeroCostsNothing) {
+  setEngineVar(Ev::CostShq, -4);
+  game.RegimePP[1] = 7;
+  ASSERT_TRUE(dialog().NewCommand());
+  fe.inputAnswers.push_back("Army of the West");
+  EXPECT_TRUE(dialog().Command3_Click());
+  ASSERT_GT(game.HexUnit[5][5][1], 0);
+  EXPECT_EQ(game.RegimePP[1], 7);
+}
+
 TEST_F(NewUnitTest, AnSHQNameOfOneCharacterOrACancelMakesNothingAndCostsNothing) {
   game.RegimePP[1] = 10;
   for (const std::optional<std::string>& answer : {std::optional<std::string>("A"), std::optional<std::string>()}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +151,14 @@ TEST_F(AirSupplyTest, ReadinessNeverPassesAHundred) {
   EXPECT_EQ(game.UnitReadiness[2], 100);
 }
 
+// Readiness a file may set at the top of 32 bits: the gain from the supplies
+// stops at 100 instead of wrapping round below 0.
+TEST_F(AirSupplyTest, ReadinessAtTheTopOf32BitsStaysAtAHundred) {
+  game.UnitReadiness[2] = INT32_MAX;
+  EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(game.UnitReadiness[2], 100);
+}
+
 TEST_F(AirSupplyTest, DisasterWhenEveryTransporterFalls) {
   everyTransporterFalls();
   EXPECT_EQ(airSupplyOrder(rec), AirOrderEnd::Lost);
@@ -208,6 +217,14 @@ TEST_F(AirliftTest, CarriesWhatTheSurvivingTransportersCan) {
 
 TEST_F(AirliftTest, ReadinessAfterALandingStaysAtLeastTen) {
   game.UnitReadiness[2] = 25;
+  EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
+  EXPECT_EQ(game.UnitReadiness[2], 10);
+}
+
+// Readiness a file may set at the lowest 32-bit value: the landing's loss
+// stops at the floor of 10 instead of wrapping round to a high readiness.
+TEST_F(AirliftTest, ReadinessAtTheLowest32BitValueLandsAtTen) {
+  game.UnitReadiness[2] = INT32_MIN;
   EXPECT_EQ(airliftOrder(rec), AirOrderEnd::Done);
   EXPECT_EQ(game.UnitReadiness[2], 10);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,18 @@ TEST_F(CommandOrdersTest, NewTHQAddsDisruptionUpToAHundred) {
   game.OrderChangeCommand = 1;
   order(3, 1, 2, 1);
   changeCommandOrder();
+  EXPECT_EQ(game.UnitDisruption[f1], 100);
+}
+
+// A disruption parameter a file may set at the top of 32 bits: the sum stops
+// at the top and the disruption at 100, instead of wrapping round below 0.
+TEST_F(CommandOrdersTest, NewTHQDisruptionAtTheTopOf32BitsStopsAtAHundred) {
+  setEngineVar(Ev::NewCommanderDisruption, INT32_MAX);
+  game.OrderChangeCommand = 1;
+  game.UnitDisruption[f1] = 30;
+  order(3, 1, 2, 2);
+  changeCommandOrder();
+  EXPECT_EQ(game.UnitHQ[f1], t2);
   EXPECT_EQ(game.UnitDisruption[f1], 100);
 }
 

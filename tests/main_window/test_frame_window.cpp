@@ -6,13 +6,23 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <set>
+
 #include "combat/battle_window.h"
+#include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/transfer_dialog.h"
 #include "dialogs/new_unit_dialog.h"
+#include "dialogs/officer_pool_dialog.h"
+#include "dialogs/research_dialog.h"
+#include "dialogs/status_dialog.h"
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/urban_production_dialog.h"
+#include "editor/general_page_window.h"
+#include "editor/regimes_window.h"
+#include "editor/types_window.h"
+#include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
@@ -22,6 +32,7 @@
 #include "support/scripted_frontend.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 
 namespace {
@@ -84,24 +95,51 @@ TEST(FrameWindow, LeavingTheTransferWindowEndsTheTransferOrder) {
   EXPECT_EQ(game.SelY, 3);
 }
 
-// The windows the game opens over the map stand clear of the menu and the
-// order buttons: the panels at (520, 660) twips, the others centred on the
-// frame 500 twips above its middle.
-TEST(FrameWindow, StartUpPlacesTheGamesWindows) {
+// Every window of the game stands clear of the menu, the header and the order
+// buttons: the panels at (520, 660) twips, the others centred on the frame 500
+// twips above its middle. The table is the design's, window by window, so a
+// window the start-up leaves without its place fails here, and so does any
+// window of the game the table does not know.
+TEST(FrameWindow, StartUpPlacesEveryWindowOfTheGame) {
   MDIForm1 frame;
   startUp(frame);
-  const QPoint panel(520 / 15, 660 / 15);
-  EXPECT_EQ(battleWindow().pos(), panel);
-  EXPECT_EQ(form5().pos(), panel);
-  EXPECT_EQ(form6().pos(), panel);
-  EXPECT_EQ(form13().pos(), panel);
-  EXPECT_EQ(form4().pos(), panel);
+  enum Place { kPanel, kCentred };
+  struct Row {
+    QString caption;
+    QWidget* window;
+    Place place;
+  };
+  const Row table[] = {
+      {"Attack Hex", &battleWindow(), kPanel},      {"New Unit", &form3(), kCentred},
+      {"Urban Production", &form4(), kPanel},       {"TRANSFER", &form5(), kPanel},
+      {"New Turn", &form6(), kPanel},               {"Clear / New Game", &form7Window(), kCentred},
+      {"General", &form8(), kCentred},              {"Current Unit", &form9(), kCentred},
+      {"", frame.splash(), kCentred},               {"Regimes", &form11(), kCentred},
+      {"Types", &form12(), kCentred},               {"Start Game", &form13(), kPanel},
+      {"Info", &form14(), kCentred},                {"Officerpool", &form15(), kPanel},
+      {"Research", &form16(), kPanel},              {"Status", &form17(), kPanel},
+      {"Random Scenario", &form18(), kPanel},       {"Event!", &form19(), kCentred},
+      {"Diplomatics", &form20(), kPanel},
+  };
   // Placed before the frame shows, when the windows know only their own sizes.
   const QSize f = frame.size();
-  for (QWidget* centred : {static_cast<QWidget*>(&form19()), static_cast<QWidget*>(&form7Window()),
-                           static_cast<QWidget*>(&form3()), static_cast<QWidget*>(&form14())}) {
-    const QSize d = centred->size();
-    EXPECT_EQ(centred->pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15));
+  std::set<const QWidget*> known;
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.caption.toStdString());
+    known.insert(row.window);
+    EXPECT_EQ(row.window->windowTitle(), row.caption);
+    const QSize d = row.window->size();
+    const QPoint expected = row.place == kPanel
+                                ? QPoint(520 / 15, 660 / 15)
+                                : QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15);
+    EXPECT_EQ(row.window->pos(), expected);
+    // Within the frame on a screen 1024 pixels wide.
+    EXPECT_GE(row.window->x(), 0);
+    EXPECT_LE(row.window->x() + d.width(), 1024);
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    if (name.startsWith("Form")) EXPECT_TRUE(known.count(window) == 1) << name.toStdString() << " has no place";
   }
 }
 

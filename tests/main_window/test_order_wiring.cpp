@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,11 +24,14 @@
 #include "main_window/frame_window.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
+#include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
 #include "map_view/sprites.h"
+#include "platform/program_folder.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 
@@ -407,6 +411,58 @@ TEST_F(OrderWiringTest, AHexMovedIntoIsDrawnInItsNewOwnersColourWhileItStaysSele
   window.DoDrawhex();
   EXPECT_EQ(centre(4, 4), north);
   for (int n : {1, 1001, 20 + game.RegimeBaseHexSprite[1], 1020 + game.RegimeBaseHexSprite[1]}) SpritePic.clear(n);
+}
+
+// The selected hex is the one the player looks at: drawn with the game's own
+// pictures, a formation that has just taken an enemy hex must stand in a hex
+// of its regime's colour with the whole selection mark round it, although the
+// redraws after the move paint the enemy's neighbouring hexes later, and each
+// hex's picture overlaps its neighbours' rims.
+TEST_F(OrderWiringTest, AHexTakenFromTheEnemyShowsItsNewOwnerAndTheWholeMarkWhileSelected) {
+  const std::filesystem::path previous = programFolder();
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  game.CustomDirs = 0;
+  const bool loaded = LoadSprites();
+  setProgramFolder(previous);
+  ASSERT_TRUE(loaded);
+  setEngineVar(Ev::MinSoftAttackToOccupy, 0);  // any formation may take land
+  updateAllUnitStats();  // the counters a loaded game has
+
+  const int x = 5, y = 4;  // enemy land beside the formation at 4,5
+  ASSERT_EQ(game.HexOwner[x][y], 2);
+  clickHex(4, 5);
+  window.Command[2]->click();
+  ASSERT_LT(game.HexRangeCost[x][y], 999);
+  clickHex(x, y);
+  ASSERT_EQ(game.HexUnit[x][y][1], own);
+  ASSERT_EQ(game.HexOwner[x][y], 1);
+  ASSERT_EQ(game.SelX, x);
+  ASSERT_EQ(game.SelY, y);
+
+  const QImage& picture = window.picmap->buffer();
+  const QImage& mark = SpritePic[801];
+  const QImage& ownFill = SpritePic[20 + game.RegimeBaseHexSprite[1]];
+  const QImage& counter = SpritePic[game.UnitSprite[own]];
+  const QPoint corner = (hexCentre(x, y) - QPointF(21, 20)).toPoint();
+  const auto shows = [](const QImage& sprite, int px, int py) { return (sprite.pixel(px, py) & 0xFFFFFF) != 0; };
+  int markPixels = 0, fillPixels = 0;
+  for (int py = 0; py < 41; ++py) {
+    for (int px = 0; px < 43; ++px) {
+      // The counter covers the middle of the hex; its figures print on it.
+      if (shows(counter, px, py) || !shows(ownFill, px, py)) continue;
+      const QRgb seen = picture.pixel(corner.x() + px, corner.y() + py) | 0xFF000000u;
+      if (shows(mark, px, py)) {
+        ++markPixels;
+        EXPECT_EQ(seen, mark.pixel(px, py) | 0xFF000000u) << "mark pixel " << px << "," << py;
+      } else {
+        ++fillPixels;
+        EXPECT_EQ(seen, ownFill.pixel(px, py) | 0xFF000000u) << "fill pixel " << px << "," << py;
+      }
+    }
+  }
+  EXPECT_GT(markPixels, 60);
+  EXPECT_GT(fillPixels, 60);
+  for (int n = 0; n <= kMaxSprites; ++n) SpritePic.clear(n);
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ TEST_F(FleetOrdersTest, LandingOnEmptyNeutralCoastTakesItAtACost) {
   EXPECT_EQ(game.SelSlot, 1);
 }
 
+// Readiness a file may set at the lowest 32-bit value: the landing's loss
+// stops at the floor of 10 instead of wrapping round to a high readiness.
+TEST_F(FleetOrdersTest, LandingReadinessAtTheLowest32BitValueStopsAtTen) {
+  game.UnitReadiness[cargo] = INT32_MIN;
+  EXPECT_EQ(unloadAt(coast), FleetOrderEnd::Done);
+  EXPECT_EQ(game.UnitReadiness[cargo], 10);
+}
+
 TEST_F(FleetOrdersTest, LandingOnOwnCoastCostsOnlyMovementPoints) {
   ownHex(coast.x, coast.y, 1);
   const int32_t there = infantry(1, coast.x, coast.y);

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <array>
 #include <deque>
@@ -12,15 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/diplomacy_rules.h"
 #include "map_view/unit_counter.h"
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
+#include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
 #include "state/new_game_reset.h"
+#include "state/type_attributes.h"
 #include "support/scripted_frontend.h"
+#include "turn/turn_start_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -112,13 +117,84 @@ TEST_F(BaseScenarioTest, UnitTypesCoverAllTwelveTroopClasses) {
   EXPECT_GE(game.ResearchName[1].size(), 2u);
 }
 
-TEST_F(BaseScenarioTest, EngineVariablesAreTheDefaults) {
+// The rules are the defaults, but for the two that weigh a battle's losses by
+// their price: those grow with the riflemen's price, so that losses weigh what
+// they would if a rifleman cost 1.
+TEST_F(BaseScenarioTest, EngineVariablesAreTheDefaultsWithLossesWeighedByPrice) {
   const std::vector<int32_t> saved(game.EngineVar.begin(), game.EngineVar.end());
+  const int32_t drain = engineVar(Ev::ExperienceDrainModifier);
+  const int32_t fame = engineVar(Ev::ProdPointsPerFame);
   initEngineVars();
+  EXPECT_EQ(drain, engineVar(Ev::ExperienceDrainModifier) * game.TypeCost[1]);
+  EXPECT_EQ(fame, engineVar(Ev::ProdPointsPerFame) * game.TypeCost[1]);
+  setEngineVar(Ev::ExperienceDrainModifier, drain);
+  setEngineVar(Ev::ProdPointsPerFame, fame);
   // The writer makes room in the headquarters pools for every type.
   if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
   EXPECT_EQ(saved, std::vector<int32_t>(game.EngineVar.begin(), game.EngineVar.end()));
-  EXPECT_EQ(saved[701], 0) << "the computer may play";
+  EXPECT_EQ(engineVar(Ev::AiForbidden), 0) << "the computer may play";
+}
+
+// What its production points build, at the types' prices.
+int64_t troopsValue(int32_t unit) {
+  int64_t value = 0;
+  for (int slot = 1; slot <= kTroopSlots; ++slot)
+    if (isType(slotType(unit, slot))) value += int64_t{game.TypeCost[slotType(unit, slot)]} * slotQty(unit, slot);
+  return value;
+}
+
+int64_t poolsValue(int32_t regime) {
+  int64_t value = 0;
+  for (int k = 1; k <= kMaxSHQSlots; ++k)
+    for (int i = 1; i <= poolSlotCount(); ++i) {
+      const int32_t type = game.SHQPoolType[regime][k][i];
+      if (isType(type)) value += int64_t{game.TypeCost[type]} * game.SHQPoolQty[regime][k][i];
+    }
+  return value;
+}
+
+// The economy of a game of Two Rivers, through the turn start's own production
+// and political points and the Diplomacy window's own rules: a turn's
+// production builds at most half the weakest regiment of the side, and peace
+// is offered at a price that takes some turns of saving.
+TEST_F(BaseScenarioTest, ATurnBuildsPartOfARegimentAndPeaceTakesSomeTurnsOfSaving) {
+  game.EditMode = 0;
+  game.Turn = 1;
+  for (int r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    game.CurrentRegime = r;
+    int64_t weakest = INT64_MAX;
+    for (int u = 1; u <= game.UnitCount; ++u) {
+      if (game.UnitRegime[u] != r || game.UnitTheater[u] != kLand || game.UnitIsTHQ[u] == 1 || game.UnitSHQSlot[u] > 0)
+        continue;
+      weakest = std::min(weakest, troopsValue(u));
+    }
+    ASSERT_LT(weakest, INT64_MAX);
+    const int64_t before = poolsValue(r);
+    doTurnStartRules();
+    const int64_t made = poolsValue(r) - before;
+    EXPECT_GT(made, 0) << "the towns build";
+    EXPECT_LE(2 * made, weakest) << "one turn built " << made << " points' worth; the weakest regiment is worth " << weakest;
+  }
+
+  DiplomacyRules& diplomacy = diplomacyDialog();
+  for (int r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    game.CurrentRegime = r;
+    const DiplomacyRow& other = diplomacy.rows[static_cast<std::size_t>(2 - r)];
+    diplomacy.doDipUpdate();
+    EXPECT_TRUE(other.buttonShown) << "peace is offered";
+    EXPECT_FALSE(other.buttonEnabled) << "but not at once";
+    int turns = 0;
+    while (!other.buttonEnabled && turns < 12) {
+      ++turns;
+      ++game.Turn;
+      doTurnStartRules();
+      diplomacy.doDipUpdate();
+    }
+    EXPECT_TRUE(other.buttonEnabled) << other.caption << " with " << game.RegimePP[r] << " PP after " << turns << " turns";
+    EXPECT_TRUE(other.buttonShown);
+  }
 }
 
 TEST_F(BaseScenarioTest, TheMapHasSeaTownsRiversAndRoadsJoiningTheTowns) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -139,6 +140,47 @@ TEST_F(MakeUnits, PoliticalPointsMayGoNegative) {
   game.RegimePP[1] = 0;
   ASSERT_GT(makeFormation(0), 0);
   EXPECT_EQ(game.RegimePP[1], -1);
+}
+
+// Prices and points that a file may set anywhere in 32 bits: a price below 0
+// is charged as 0, and the points stop at their lowest value instead of
+// wrapping round to the highest. The same for every kind of new unit.
+TEST_F(MakeUnits, ChargesStopAtTheEdgesOf32Bits) {
+  game.RegimeAI[1] = 1;  // a computer's THQ needs no name
+  struct Maker {
+    Ev price;
+    int32_t (*make)();
+  } makers[] = {{Ev::CostLandUnit, [] { return makeFormation(kLand); }},
+                {Ev::CostSeaUnit, [] { return makeFormation(kNaval); }},
+                {Ev::CostAirUnit, [] { return makeFormation(kAir); }},
+                {Ev::CostThq, [] { return makeTHQ(); }}};
+  struct Case {
+    int32_t points;
+    int32_t price;
+    int32_t after;
+  } cases[] = {{INT32_MIN, 2, INT32_MIN}, {-5, INT32_MAX, INT32_MIN}, {100, INT32_MIN, 100},
+               {100, -7, 100},            {INT32_MAX, -1, INT32_MAX}, {100, 2, 98}};
+  for (const Maker& m : makers) {
+    for (const Case& c : cases) {
+      game.HexUnit[4][6] = {};
+      game.RegimePP[1] = c.points;
+      setEngineVar(m.price, c.price);
+      ASSERT_GT(m.make(), 0);
+      EXPECT_EQ(game.RegimePP[1], c.after)
+          << "engine variable " << static_cast<int>(m.price) << " = " << c.price << ", points " << c.points;
+    }
+  }
+}
+
+// A formation counter a file set to its highest value stays there: the
+// names repeat rather than turn negative.
+TEST_F(MakeUnits, FormationCounterStopsAtItsHighestValue) {
+  game.RegimeAI[1] = 1;
+  game.RegimeFormationCounter[1] = INT32_MAX - 1;
+  EXPECT_EQ(game.UnitName[makeFormation(kLand)], "2147483647th Bataljon");
+  EXPECT_EQ(game.UnitName[makeFormation(kLand)], "2147483647th Bataljon");
+  EXPECT_EQ(game.UnitName[makeTHQ()], "2147483647th THQ");
+  EXPECT_EQ(game.RegimeFormationCounter[1], INT32_MAX);
 }
 
 TEST_F(MakeUnits, EditingBelongsToHexOwnerAndCostsNothing) {

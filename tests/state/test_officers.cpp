@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <set>
 #include <string>
 #include <tuple>
@@ -150,6 +152,23 @@ TEST_F(Officers, RetreatCappedAt95) {
   }
   EXPECT_GE(*seen.begin(), 80);
   EXPECT_EQ(*seen.rbegin(), 95);
+}
+
+// Retreat parameters a file may set at the ends of 32 bits: the retreat
+// value is worked in 64 bits, capped at 95 and kept within 32 bits below.
+TEST_F(Officers, RetreatAtTheEdgesOf32Bits) {
+  struct Case {
+    int32_t base, random, retreat;
+  } cases[] = {{INT32_MAX, 0, 95},
+               {INT32_MAX, INT32_MAX, 95},
+               {INT32_MIN, 0, INT32_MIN},
+               {INT32_MIN, INT32_MIN, INT32_MIN}};
+  for (const Case& c : cases) {
+    setEngineVar(Ev::OfficerRetreatBase, c.base);
+    setEngineVar(Ev::OfficerRetreatRandom, c.random);
+    makeOfficer(0);
+    EXPECT_EQ(game.OfficerRetreat[game.OfficerCount], c.retreat) << c.base << " + draw x " << c.random;
+  }
 }
 
 TEST_F(Officers, FreedRecordReusedFirst) {

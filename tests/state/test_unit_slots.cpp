@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "state/engine_vars.h"
@@ -223,6 +224,13 @@ TEST_F(UnitSlots, CommandAndSupplyColours) {
   game.UnitSupply[shq] = 0;
   updateUnitStats(shq);
   EXPECT_EQ(game.UnitSprite[shq], 180 + 60 + 3);
+
+  // A file's colour number may be any 32-bit value; the picture number stops
+  // at the end of the range.
+  for (const int32_t c : {INT32_MAX, INT32_MIN}) {
+    game.RegimeBaseHexSprite[1] = c;
+    EXPECT_EQ(counterPicture(shq), c == INT32_MAX ? INT32_MAX : c + 240) << c;
+  }
 }
 
 TEST_F(UnitSlots, TypeCounterOverrides) {

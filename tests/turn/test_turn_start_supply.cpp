@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/turn_fixtures.h"
@@ -204,6 +206,35 @@ TEST_F(TurnSupplyTest, OnlyAttachedFormationsOfOwnSHQsOnOwnLand) {
   doTurnSupply();
   EXPECT_EQ(game.UnitSupply[inner], 0);
   EXPECT_EQ(game.HexSHQSupplyCost[2][2][1], 999);
+}
+
+// A formation's need at readiness and attrition figures a file may hold at
+// either end of 32 bits: 100 + attrition - readiness is worked in 64 bits,
+// and the need it gives is stored saturated.
+TEST_F(TurnSupplyTest, NeedAtTheEdgesOfReadinessAndAttrition) {
+  const int32_t needy = addTestType({.theater = 0});
+  game.TypeData[needy][11] = 10;
+  struct Case {
+    int32_t readiness;
+    int32_t attrition;
+    int32_t need;  // 10 troops needing 10 each, times the percentage
+  } cases[] = {
+      {INT32_MIN, 10, INT32_MAX},  // 110 + 2^31 percent
+      {100, INT32_MAX, INT32_MAX},
+      {INT32_MAX, 10, 10},         // the percentage never drops below 10
+      {100, INT32_MIN, 10},
+      {60, 10, 50},
+  };
+  for (const Case& c : cases) {
+    const int32_t w = formation(3, shq);
+    setTestTroops(w, 1, needy, 10);
+    game.UnitReadiness[w] = c.readiness;
+    setEngineVar(Ev::ReadinessAttritionInSupply, c.attrition);
+    doTurnSupply();
+    EXPECT_EQ(game.UnitSupplyPoints[w], c.need) << "readiness " << c.readiness << ", attrition " << c.attrition;
+    game.HexUnit[3][2] = {};
+    game.UnitRegime[w] = 0;
+  }
 }
 
 }  // namespace
