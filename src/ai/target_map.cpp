@@ -35,9 +35,8 @@ bool postureMix(int32_t posture, double& own, double& enemy) {
 }
 
 // Own hexes next to the enemy area: one target each, worth more where the
-// enemy stands strong beside it. Every hex given a value is added to `marked`,
-// in map order.
-void markBorderTargets(int32_t f, int32_t W, int32_t H, std::vector<HexXY>& marked) {
+// enemy stands strong beside it.
+void markBorderTargets(int32_t f, int32_t W, int32_t H) {
   const int32_t own = ai.FrontOwnArea[f];
   const int32_t enemy = ai.FrontEnemyArea[f];
   const int32_t posture = ai.FrontPosture[f];
@@ -64,7 +63,6 @@ void markBorderTargets(int32_t f, int32_t W, int32_t H, std::vector<HexXY>& mark
           setWorkValue(x, y, game.HexWorkValue[x][y] + v);
           if (game.HexLandscape[x][y] == kSwamp) setWorkValue(x, y, floorToInt(game.HexWorkValue[x][y] * 0.5));
           game.HexRangeCost[x][y] = 1;
-          marked.push_back({x, y});
           ++ai.FrontTargetCount.at(f);
           game.HexWorkMark[x][y] = int16_t(game.HexWorkMark[x][y] + 1);
         }
@@ -78,8 +76,8 @@ void markBorderTargets(int32_t f, int32_t W, int32_t H, std::vector<HexXY>& mark
 }
 
 // A garrison front, or one that faces its enemy across the sea, holds its
-// area's town and the own hexes round it; each is added to `marked`.
-void markTownTarget(int32_t f, std::vector<HexXY>& marked) {
+// area's town and the own hexes round it.
+void markTownTarget(int32_t f) {
   const int32_t own = ai.FrontOwnArea[f];
   const int32_t enemy = ai.FrontEnemyArea[f];
   if (enemy > 0 && ai.AreaAdjLand(own, enemy) > 0) return;
@@ -98,30 +96,29 @@ void markTownTarget(int32_t f, std::vector<HexXY>& marked) {
     game.HexWorkValue[cx][cy] = 80;
   }
   game.HexRangeCost[cx][cy] = 1;
-  marked.push_back({cx, cy});
   ai.FrontTargetCount.at(f) = 1;
   for (int32_t d = 1; d <= 6; ++d) {
     const HexXY n = getHexNeighbour(cx, cy, d);
     if (!openNeighbour(n) || !ownHex(n.x, n.y)) continue;
     game.HexWorkValue[n.x][n.y] = 100;
     game.HexRangeCost[n.x][n.y] = 1;
-    marked.push_back(n);
   }
 }
 
 // Own hexes touched by the enemy on several sides are worth less to hold.
-// Only the marked hexes can carry marks.
-void weighExposure(const std::vector<HexXY>& marked) {
-  for (const auto [x, y] : marked) {
-    if (!ownHex(x, y) || isUrbanHex(x, y)) continue;
-    const int32_t marks = game.HexWorkMark[x][y];
-    double factor = 1;
-    if (marks == 3) factor = 0.9;
-    else if (marks == 4) factor = 0.8;
-    else if (marks == 5) factor = 0.7;
-    else if (marks > 5) factor = 0.6;
-    else continue;
-    setWorkValue(x, y, floorToInt(game.HexWorkValue[x][y] * factor));
+void weighExposure(int32_t W, int32_t H) {
+  for (int32_t x = 1; x <= W; ++x) {
+    for (int32_t y = 1; y <= H; ++y) {
+      if (!ownHex(x, y) || isUrbanHex(x, y)) continue;
+      const int32_t marks = game.HexWorkMark[x][y];
+      double factor = 1;
+      if (marks == 3) factor = 0.9;
+      else if (marks == 4) factor = 0.8;
+      else if (marks == 5) factor = 0.7;
+      else if (marks > 5) factor = 0.6;
+      else continue;
+      setWorkValue(x, y, floorToInt(game.HexWorkValue[x][y] * factor));
+    }
   }
 }
 
@@ -131,14 +128,14 @@ void sortRing(std::vector<HexXY>& ring) {
   std::sort(ring.begin(), ring.end(), scanOrder);
 }
 
-// The first ring is the marked hexes, in map order. Every hex the spread
-// reaches is added to `reached`, the first ring included.
-void spread(int32_t f, int32_t penalty, const std::vector<HexXY>& marked, std::vector<HexXY>& reached) {
+void spread(int32_t f, int32_t penalty, int32_t W, int32_t H) {
   const int32_t enemy = ai.FrontEnemyArea[f];
   const int32_t posture = ai.FrontPosture[f];
   const int32_t passes = engineVar(Ev::ShqRange);
-  std::vector<HexXY> ring = marked;
-  reached = ring;
+  std::vector<HexXY> ring;
+  for (int32_t x = 1; x <= W; ++x)
+    for (int32_t y = 1; y <= H; ++y)
+      if (game.HexRangeCost[x][y] == 1) ring.push_back({x, y});
 
   std::vector<HexXY> next;
   for (int32_t p = 1; p <= passes && !ring.empty(); ++p) {
@@ -181,7 +178,6 @@ void spread(int32_t f, int32_t penalty, const std::vector<HexXY>& marked, std::v
         setWorkValue(h.x, h.y, floorToInt(influence(h.x, h.y) / 5.0) + int64_t(game.HexWorkValue[h.x][h.y]));
     }
     sortRing(next);
-    reached.insert(reached.end(), next.begin(), next.end());
     ring.swap(next);
   }
 }
@@ -197,29 +193,29 @@ int32_t exposedSides(int32_t x, int32_t y) {
   return e;
 }
 
-// Only hexes the spread reached hold a value: on every other hex the shaping
-// leaves 0 as it is.
-void shapeForMode(int32_t mode, const std::vector<HexXY>& reached) {
+void shapeForMode(int32_t mode, int32_t W, int32_t H) {
   if (mode < 2 || mode > 4) return;
-  for (const auto [x, y] : reached) {
-    if (!ownHex(x, y)) {
-      game.HexWorkValue[x][y] = 0;
-      continue;
+  for (int32_t x = 1; x <= W; ++x) {
+    for (int32_t y = 1; y <= H; ++y) {
+      if (!ownHex(x, y)) {
+        game.HexWorkValue[x][y] = 0;
+        continue;
+      }
+      int32_t v = game.HexWorkValue[x][y];
+      if (mode == 2 || mode == 3) {
+        const int32_t e = exposedSides(x, y);
+        if (e == 1) v = floorToInt(v * 0.6);
+        else if (e == 2) v = floorToInt(v * 0.4);
+        else if (e == 3) v = floorToInt(v * 0.2);
+        else if (e > 3) v = floorToInt(v * 0.1);
+      }
+      if (mode == 3) {
+        if (v < 0) v = 0;
+        if (isUrbanHex(x, y)) v = floorToInt(v / 2.0);
+      }
+      if (mode == 4 && v > 50) v = 50;
+      setWorkValue(x, y, v);
     }
-    int32_t v = game.HexWorkValue[x][y];
-    if (mode == 2 || mode == 3) {
-      const int32_t e = exposedSides(x, y);
-      if (e == 1) v = floorToInt(v * 0.6);
-      else if (e == 2) v = floorToInt(v * 0.4);
-      else if (e == 3) v = floorToInt(v * 0.2);
-      else if (e > 3) v = floorToInt(v * 0.1);
-    }
-    if (mode == 3) {
-      if (v < 0) v = 0;
-      if (isUrbanHex(x, y)) v = floorToInt(v / 2.0);
-    }
-    if (mode == 4 && v > 50) v = 50;
-    setWorkValue(x, y, v);
   }
 }
 
@@ -233,14 +229,9 @@ void buildTargetMap(int32_t f, int32_t penalty, int32_t mode) {
   }
   const int32_t W = aiMapWidth();
   const int32_t H = aiMapHeight();
-  std::vector<HexXY> marked, reached;
-  markBorderTargets(f, W, H, marked);
-  markTownTarget(f, marked);
-  // Each marked hex once, in map order, as a scan of the whole map for them
-  // would meet them; a town's hex may be a border target too.
-  sortRing(marked);
-  marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
-  weighExposure(marked);
-  spread(f, penalty, marked, reached);
-  shapeForMode(mode, reached);
+  markBorderTargets(f, W, H);
+  markTownTarget(f);
+  weighExposure(W, H);
+  spread(f, penalty, W, H);
+  shapeForMode(mode, W, H);
 }
