@@ -1,11 +1,16 @@
 // A whole computer turn on the largest map, measured beside the turn start
-// of the same regime on the same map in the same run.
+// of the same regime on the same map in the same run; and a computer turn on
+// the same map with every land hex a town, the most areas a map can hold.
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <memory>
 #include <string>
 
 #include "ai/ai_state.h"
@@ -57,10 +62,11 @@ int32_t addType(int32_t theater, int32_t typeClass, Attr a, int32_t av, Attr b, 
 }
 
 // Six computer regimes share a continent cut by a sea, a lake, a mountain
-// ridge and forests; towns stand every eight hexes or so. Each regime has its
-// formations, tactical and strategic headquarters spread over its land, a
-// few air wings and fleets; some formations stand on other regimes' land.
-void buildComputerGame() {
+// ridge and forests; towns stand every eight hexes or so, or on every land hex
+// when `everyHexATown`. Each regime has its formations, tactical and strategic
+// headquarters spread over its land, a few air wings and fleets; some
+// formations stand on other regimes' land.
+void buildComputerGame(bool everyHexATown = false) {
   form7.Text1 = std::to_string(kSize);
   form7.Text2 = std::to_string(kSize);
   form7.only = true;
@@ -87,6 +93,7 @@ void buildComputerGame() {
       if ((x - 70) * (x - 70) + (y - 50) * (y - 50) < 60) land = kSea;     // a lake
       if (y == 45 && x >= 5 && x <= 35 && x % 9 != 0) land = kMountains;   // a ridge with passes
       if (x % 8 == 4 && y % 8 == 4 && land != kSea) land = kUrban;
+      if (everyHexATown && land != kSea && land != kMountains) land = kUrban;
       game.HexLandscape[x][y] = land;
       game.HexOwner[x][y] = land == kSea ? 0 : nearestRegime(x, y);
       game.HexPopulation[x][y] = land == kUrban ? 500 + (x * 37 + y * 53) % 2500 : 0;
@@ -200,5 +207,48 @@ void BM_ComputerTurn(benchmark::State& state) {
   state.counters["formations"] = formations;
 }
 BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
+
+// Work on one core: the thread's own processor time, which other programs on
+// the machine do not inflate.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double peakResidentMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The first regime's computer turn on the continent with every land hex a
+// town: each town is an area of its own, over nine thousand of them. Every
+// iteration starts from the same image of the game. The peak resident memory
+// of the whole program is a counter too; run this benchmark alone to read it
+// as the turn's.
+void BM_ComputerTurnEveryHexATown(benchmark::State& state) {
+  struct Image {
+    std::unique_ptr<GameState> game;
+    std::unique_ptr<AiState> ai;
+  };
+  static const Image image = [] {
+    buildComputerGame(true);
+    return Image{std::make_unique<GameState>(game), std::make_unique<AiState>(ai)};
+  }();
+  for (auto _ : state) {
+    game = *image.game;
+    ai = *image.ai;
+    randomize(1);
+    game.CurrentRegime = 1;
+    const double start = cpuSeconds();
+    doAI();
+    state.SetIterationTime(cpuSeconds() - start);
+  }
+  state.counters["areas"] = ai.AreaCount;
+  state.counters["fronts"] = ai.FrontCount;
+  state.counters["peak_rss_mb"] = peakResidentMB();
+}
+BENCHMARK(BM_ComputerTurnEveryHexATown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Plays all-computer games without a screen, each from a random scenario or
 // a scenario file, for a number of rounds, checking after every regime's turn
-// that the game state is whole. At the end of each game it saves, loads and
+// that the game state is whole and that the regime left the land and troops
+// of every regime at peace with it alone. At the end of each game it saves, loads and
 // saves again and compares the two files. Games given one after another are
 // played in that order in one run, each set up the way the game's own
 // commands set one up, and each ends with a fingerprint of its saved file: a
@@ -223,8 +224,15 @@ int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, c
   // the regime whose turn it is, as the main timer does for a computer.
   const int turns = g.rounds * game.RegimeCount;
   for (int t = 0; t < turns; ++t) {
+    const PeaceWatch before = watchPeace();
     playNextTurn();
     if (!check(game.CurrentRegime, afterTurnOf(game.CurrentRegime))) return 1;
+    const std::string peace = checkPeaceKept(before, game.CurrentRegime);
+    if (!peace.empty()) {
+      std::printf("BROKEN %s, turn %d: check \"peace\": %s\n", afterTurnOf(game.CurrentRegime).c_str(), game.Turn,
+                  peace.c_str());
+      return 1;
+    }
     countGone();
     if (game.CurrentRegime == game.RegimeCount)
       std::printf("round %d: turn %d, %d units, %.1f s\n", t / game.RegimeCount + 1, game.Turn, liveUnits(),

@@ -227,6 +227,69 @@ std::string checkCounts() {
   return {};
 }
 
+namespace {
+
+size_t hexIndex(int32_t x, int32_t y) { return size_t(x) * (kMaxMap + 1) + size_t(y); }
+size_t pairIndex(int32_t a, int32_t b) { return size_t(a) * (kMaxRegimeIndex + 1) + size_t(b); }
+
+bool atPeace(const std::vector<int32_t>& relations, int32_t a, int32_t b) {
+  return isRegime(a) && isRegime(b) && a != b && relations[pairIndex(a, b)] == 1;
+}
+
+}  // namespace
+
+PeaceWatch watchPeace() {
+  PeaceWatch w;
+  w.owners.resize(hexIndex(kMaxMap, kMaxMap) + 1, 0);
+  for (int32_t x = 1; x <= game.MapWidth; ++x)
+    for (int32_t y = 1; y <= game.MapHeight; ++y) w.owners[hexIndex(x, y)] = game.HexOwner[x][y];
+  w.regimes.resize(kMaxUnits + 1, 0);
+  w.troops.resize(size_t(kMaxUnits + 1) * kTroopSlots, 0);
+  // Only units standing on the map count: cargo goes with its carrier.
+  for (int32_t x = 1; x <= game.MapWidth; ++x)
+    for (int32_t y = 1; y <= game.MapHeight; ++y)
+      for (int32_t s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = game.HexUnit[x][y][s];
+        if (!isLive(u)) continue;
+        w.regimes[size_t(u)] = game.UnitRegime[u];
+        for (int k = 1; k <= kTroopSlots; ++k) w.troops[size_t(u) * kTroopSlots + size_t(k - 1)] = slotQty(u, k);
+      }
+  w.relations.resize(pairIndex(kMaxRegimeIndex, kMaxRegimeIndex) + 1, 0);
+  for (int32_t a = 0; a <= kMaxRegimeIndex; ++a)
+    for (int32_t b = 0; b <= kMaxRegimeIndex; ++b) w.relations[pairIndex(a, b)] = game.RegimeRelation[a][b];
+  return w;
+}
+
+std::string checkPeaceKept(const PeaceWatch& before, int32_t regime) {
+  if (!isRegime(regime)) return {};
+  const PeaceWatch after = watchPeace();
+  auto partner = [&](int32_t p) {
+    return atPeace(before.relations, regime, p) && atPeace(after.relations, regime, p);
+  };
+  for (int32_t x = 1; x <= game.MapWidth; ++x)
+    for (int32_t y = 1; y <= game.MapHeight; ++y) {
+      const int32_t was = before.owners[hexIndex(x, y)];
+      if (partner(was) && game.HexOwner[x][y] == regime)
+        return "regime " + std::to_string(regime) + " took the hex " + hexText(x, y) + " of regime " +
+               std::to_string(was) + ", at peace with it";
+    }
+  for (int32_t u = 1; u <= kMaxUnits; ++u) {
+    const int32_t p = before.regimes[size_t(u)];
+    if (!partner(p)) continue;
+    int32_t troops = 0;
+    for (int k = 0; k < kTroopSlots; ++k) troops += before.troops[size_t(u) * kTroopSlots + size_t(k)];
+    if (troops <= 0) continue;  // an empty unit is dissolved at a turn's end
+    if (game.UnitRegime[u] != p)
+      return unitText(u) + " of regime " + std::to_string(p) + " was lost in the turn of regime " +
+             std::to_string(regime) + ", at peace with it";
+    for (int k = 1; k <= kTroopSlots; ++k)
+      if (slotQty(u, k) < before.troops[size_t(u) * kTroopSlots + size_t(k - 1)])
+        return unitText(u) + " of regime " + std::to_string(p) + " lost troops in slot " + std::to_string(k) +
+               " in the turn of regime " + std::to_string(regime) + ", at peace with it";
+  }
+  return {};
+}
+
 StateCheck checkState(int32_t regimeJustPlayed) {
   const StateCheck checks[] = {
       {"counts", checkCounts()}, {"unit places", checkUnitPlaces()}, {"stacks", checkStacks()},

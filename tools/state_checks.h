@@ -27,6 +27,21 @@ std::string checkQuantities();
 // The counts stay within their tables, and every live record below its count.
 std::string checkCounts();
 
+// What one regime's turn must leave alone: the land and the troops of every
+// regime at peace with it. Taken before a turn and compared after it.
+struct PeaceWatch {
+  std::vector<int32_t> owners;     // HexOwner, hex by hex
+  std::vector<int32_t> regimes;    // UnitRegime, unit by unit
+  std::vector<int32_t> troops;     // the four troop quantities, unit by unit
+  std::vector<int32_t> relations;  // RegimeRelation, pair by pair
+};
+PeaceWatch watchPeace();
+
+// During its turn `regime` took no hex of a regime at peace with it (before
+// the turn and after it), and every unit of such a regime that stood on the
+// map with troops is still there with no fewer troops in any slot.
+std::string checkPeaceKept(const PeaceWatch& before, int32_t regime);
+
 struct StateCheck {
   const char* name;
   std::string problem;

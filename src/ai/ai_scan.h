@@ -42,5 +42,10 @@ inline bool isOpenLand(int32_t x, int32_t y) { return !isSeaHex(x, y) && !isMoun
 // the regime tables are nobody).
 bool atPeaceWith(int32_t owner);
 
+// Whether the hex holds a unit of the regime whose turn it is or of a regime
+// at peace with it. Whoever owns the hex, it is no target then: nothing there
+// is attacked, bombarded, struck from the air or stormed from the sea.
+bool holdsFriendlyUnit(int32_t x, int32_t y);
+
 // Appends a line to the computer player's log.
 void aiLog(const std::string& line);

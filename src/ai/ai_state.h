@@ -12,8 +12,12 @@
 // The area and front tables grow with what the map holds. Entries up to the
 // sizes the game always had (100 areas, 1000 fronts) exist at all times, so a
 // look-up there reads 0 as it always did; further rows appear as areas and
-// fronts are made.
+// fronts are made. What lies between pairs of areas grows no faster than the
+// map either: contacts are kept for the pairs that touch, and distances row by
+// row as the turn reads them, so a map of ten thousand towns needs no tables
+// of a hundred million pairs.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,26 +27,58 @@ inline constexpr int kBaseAreas = 100;
 inline constexpr int kBaseFronts = 1000;
 inline constexpr int16_t kNoWay = 999;  // an area that cannot be reached
 
-// A square table over pairs of areas (a, b), both 0..size. Reads outside it
-// give 0, as rows beyond the last area always did.
-class AreaMatrix {
+// Which areas touch, at how many hex sides, kept only for the pairs that do:
+// the table grows with the borders on the map, not with the square of its
+// areas. Rows and columns run 0..size (row and column 0: hexes in no area);
+// a pair that does not touch, or lies outside, reads 0.
+class AreaContacts {
 public:
-  // Room for areas 0..areas, every entry 0.
+  struct Contact {
+    int32_t area;
+    int16_t count;
+  };
+  // Room for areas 0..areas, no pair touching.
   void reset(int areas);
   int size() const { return size_; }
-  int16_t operator()(int a, int b) const {
-    return inside(a, b) ? cells_[index(a, b)] : int16_t(0);
-  }
-  // Writes are for areas inside the table only.
+  int16_t operator()(int a, int b) const;
+  // Writes are for areas inside the table only; 0 takes the pair out.
   void set(int a, int b, int16_t value);
   // Adds one, held at the top of the 16-bit range.
   void bump(int a, int b);
+  // The areas that a touches, in ascending order, each with its count.
+  const std::vector<Contact>& touching(int a) const;
 
 private:
   bool inside(int a, int b) const { return a >= 0 && b >= 0 && a <= size_ && b <= size_; }
-  size_t index(int a, int b) const { return size_t(a) * size_t(size_ + 1) + size_t(b); }
   int size_ = -1;
-  std::vector<int16_t> cells_;
+  std::vector<std::vector<Contact>> rows_;
+};
+
+// The least number of borders crossed on a way of at least one step from one
+// area to another over the pairs that touch (kNoWay when there is none). A
+// row is worked out by a breadth-first search when a step first reads it and
+// kept for the turn, so only the rows a turn reads take room. Reads outside
+// the areas, or before the table follows any contacts, give 0.
+class AreaDistances {
+public:
+  // Room for areas 0..areas, nothing worked out.
+  void reset(int areas);
+  // Works rows out from the pairs that touch among areas 1..areas.
+  void follow(const AreaContacts& contacts, int areas);
+  int16_t operator()(int a, int b) const;
+  // Writes one entry; the rest of its row is what a read would give.
+  void set(int a, int b, int16_t value);
+
+private:
+  bool inside(int a, int b) const { return a >= 0 && b >= 0 && a <= size_ && b <= size_; }
+  std::vector<int16_t>& row(int a) const;
+  int size_ = -1;
+  int areas_ = 0;
+  std::vector<int32_t> firstWay_;  // where each area's ways begin in ways_
+  std::vector<int32_t> ways_;
+  mutable std::vector<std::vector<int16_t>> rows_;
+  mutable std::vector<char> setByHand_;
+  mutable size_t rowsKept_ = 0;
 };
 
 // A table indexed by area or front number from 0 upwards. It never shrinks;
@@ -88,12 +124,12 @@ struct AiState {
   GrowTable<int32_t> AreaSHQ{kBaseAreas};
 
   // Hex sides between areas (row and column 0: hexes in no area).
-  AreaMatrix AreaAdjLand;   // 2 per land side, both ways
-  AreaMatrix AreaAdjSea;    // 1 per sea side, both ways
-  AreaMatrix AreaAdjCoast;  // sea hex's area first
+  AreaContacts AreaAdjLand;   // 2 per land side, both ways
+  AreaContacts AreaAdjSea;    // 1 per sea side, both ways
+  AreaContacts AreaAdjCoast;  // sea hex's area first
   // Borders crossed between areas; kNoWay when there is no way.
-  AreaMatrix AreaDistLand;
-  AreaMatrix AreaDistSea;
+  AreaDistances AreaDistLand;
+  AreaDistances AreaDistSea;
 
   // ---- fronts of the turn -------------------------------------------------
   int32_t FrontCount = 0;

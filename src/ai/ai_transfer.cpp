@@ -45,11 +45,18 @@ void requestAllTroopsOf(int32_t unit) {
   }
 }
 
+bool slotTakes(int32_t unit, int k, int32_t type) { return slotQty(unit, k) <= 0 || slotType(unit, k) == type; }
+
 void runAiTransfer() { transferDialog().dotransfer(true); }
 
-bool aiRoomForUnit() {
+bool freeUnitRecord() {
   for (int32_t u = 1; u <= kMaxUnits; ++u)
     if (game.UnitRegime[u] == 0) return true;
+  return false;
+}
+
+bool aiRoomForUnit() {
+  if (freeUnitRecord()) return true;
   aiLog(unitTableFullText());
   return false;
 }

@@ -16,12 +16,20 @@ int32_t& aiRequestQty(int k);
 // Asks for every troop the unit holds, slot by slot.
 void requestAllTroopsOf(int32_t unit);
 
+// Whether troop slot k of a receiving unit can take troops of `type`: it is
+// empty or holds that type already. A slot holding troops of another type
+// takes nothing, so such a unit is passed over as a receiver.
+bool slotTakes(int32_t unit, int k, int32_t type);
+
 // Carries out the request from the order hex's unit to the selected unit.
 void runAiTransfer();
 
 // Whether a unit record is free; logs a line when none is, so the step can be
 // skipped without the full-table message box.
 bool aiRoomForUnit();
+// The same look without the line, for a step that tries more than once and
+// logs the full table once itself.
+bool freeUnitRecord();
 
 // Whether the regime whose turn it is has a free SHQ slot; logs a line when
 // it has none.

@@ -23,7 +23,7 @@ bool findStrike(int32_t W, int32_t H, HexXY& target, bool& unseenEnemy) {
       const int32_t v = game.HexUnit[x][y][1];
       if (!isUnit(v) || game.UnitSHQSlot[v] >= 1) continue;
       const int32_t r = game.UnitRegime[v];
-      if (r == game.CurrentRegime || r == 0 || atPeaceWith(r)) continue;
+      if (r == game.CurrentRegime || r == 0 || atPeaceWith(r) || holdsFriendlyUnit(x, y)) continue;
       if (game.HexVisible[x][y] >= 1) {
         target = {x, y};
         return true;

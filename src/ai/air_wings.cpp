@@ -52,16 +52,17 @@ struct Receiver {
   int32_t x = 0, y = 0, slot = 0;
 };
 
-// An own air wing of the area's front below the weight limit, else the first
-// town of the area with room for a new one.
-Receiver receivingWing(int32_t area) {
+// An own air wing of the area's front below the weight limit whose troop
+// slot can take the type, else the first town of the area with room for a
+// new one.
+Receiver receivingWing(int32_t area, int slot, int32_t type) {
   Receiver r;
   const int32_t w = aiMapWidth(), h = aiMapHeight();
   const int32_t cr = game.CurrentRegime;
   for (int32_t x = 1; x <= w && r.slot == 0; ++x)
     for (int32_t y = 1; y <= h && r.slot == 0; ++y) {
       if (r.x == 0 && r.y == 0 && game.HexArea[x][y] == area && game.HexLandscape[x][y] == kUrban &&
-          game.HexUnit[x][y][3] == 0) {
+          game.HexUnit[x][y][3] == 0 && !holdsOtherRegime(x, y, cr)) {
         r.x = x;
         r.y = y;
       }
@@ -69,7 +70,7 @@ Receiver receivingWing(int32_t area) {
         const int32_t u = game.HexUnit[x][y][s];
         if (!isUnit(u) || game.UnitRegime[u] != cr || game.UnitTheater[u] != kAir) continue;
         if (ai.FrontOwnArea[game.UnitFront[u]] != area) continue;
-        if (calcWeight(u) >= engineVar(Ev::MaxUnitWeight)) continue;
+        if (calcWeight(u) >= engineVar(Ev::MaxUnitWeight) || !slotTakes(u, slot, type)) continue;
         r = {x, y, s};
       }
     }
@@ -91,7 +92,9 @@ void makeWings(int32_t airClass) {
         if (p == 0) continue;
         const int32_t area = targetArea(game.HexArea[x][y]);
         if (area == 0) continue;
-        Receiver r = receivingWing(area);
+        const int32_t type = game.SHQPoolType[cr][k][p], qty = game.SHQPoolQty[cr][k][p];
+        const int slot = airClass == kBombers ? 3 : 1;
+        Receiver r = receivingWing(area, slot, type);
         if (r.x <= 0 || r.y <= 0) continue;
 
         game.SelX = r.x;
@@ -105,8 +108,6 @@ void makeWings(int32_t airClass) {
         game.OrderHexX = x;
         game.OrderHexY = y;
         game.OrderHexSlot = s;
-        const int32_t type = game.SHQPoolType[cr][k][p], qty = game.SHQPoolQty[cr][k][p];
-        const int slot = airClass == kBombers ? 3 : 1;
         clearAiTransferRequest();
         aiRequestType(slot) = type;
         aiRequestQty(slot) = qty;

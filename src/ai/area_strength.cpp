@@ -33,8 +33,9 @@ void calcAreaStrength() {
   for (int a = 1; a <= ai.AreaCount; ++a) {
     const bool own = ai.AreaSide[a] == 1;
     int64_t sum = 0;
-    for (int b = 1; b <= ai.AreaCount; ++b) {
-      if (ai.AreaAdjLand(a, b) <= 0) continue;
+    for (const AreaContacts::Contact& c : ai.AreaAdjLand.touching(a)) {
+      const int b = c.area;
+      if (b < 1 || b > ai.AreaCount || c.count <= 0) continue;
       if (own && ai.AreaSide[b] == 2) sum += ai.AreaTargetValue[b];
       if (!own && ai.AreaSide[b] == 1) sum += ai.AreaOwnStrength[b];
     }

@@ -20,7 +20,8 @@ bool atWarWith(int32_t regime) {
 // The hex next to the gun: held by a regime at war, with a formation in it.
 bool nearTarget(HexXY h) {
   const int32_t owner = game.HexOwner[h.x][h.y];
-  return owner != game.CurrentRegime && owner != 0 && atWarWith(owner) && game.HexUnit[h.x][h.y][1] > 0;
+  return owner != game.CurrentRegime && owner != 0 && atWarWith(owner) && game.HexUnit[h.x][h.y][1] > 0 &&
+         !holdsFriendlyUnit(h.x, h.y);
 }
 
 // Farther off, the regime of the formation in the hex decides.
@@ -28,7 +29,7 @@ bool farTarget(HexXY h) {
   const int32_t owner = game.HexOwner[h.x][h.y];
   if (owner == game.CurrentRegime || owner == 0) return false;
   const int32_t v = game.HexUnit[h.x][h.y][1];
-  return isUnit(v) && atWarWith(game.UnitRegime[v]);
+  return isUnit(v) && atWarWith(game.UnitRegime[v]) && !holdsFriendlyUnit(h.x, h.y);
 }
 
 // The first target met, ring by ring along each direction in turn.

@@ -239,55 +239,18 @@ void countContacts() {
 }
 
 // Each area's value becomes the mean of its own and its land neighbours',
-// area by area, so later areas see the means of earlier ones.
+// area by area, so later areas see the means of earlier ones. The neighbours
+// are summed in the order of their numbers.
 void averageValues() {
   for (int a = 1; a <= ai.AreaCount; ++a) {
     double sum = ai.AreaValue[a];
     int count = 1;
-    for (int b = 1; b <= ai.AreaCount; ++b) {
-      if (ai.AreaAdjLand(a, b) > 0) {
-        sum += ai.AreaValue[b];
-        ++count;
-      }
+    for (const AreaContacts::Contact& c : ai.AreaAdjLand.touching(a)) {
+      if (c.area < 1 || c.area > ai.AreaCount || c.count <= 0) continue;
+      sum += ai.AreaValue[c.area];
+      ++count;
     }
     ai.AreaValue.at(a) = floorToInt(sum / count);
-  }
-}
-
-// Least borders crossed on a way of at least one step from each area to each
-// other, by breadth-first search. A way that would reach 999 borders counts as
-// none, as the sentinel says.
-void measureDistances(const AreaMatrix& adjacent, AreaMatrix& distance) {
-  const int n = ai.AreaCount;
-  std::vector<std::vector<int>> next(size_t(n) + 1);
-  for (int a = 1; a <= n; ++a)
-    for (int b = 1; b <= n; ++b)
-      if (adjacent(a, b) > 0) next[size_t(a)].push_back(b);
-
-  std::vector<int> dist(size_t(n) + 1);
-  std::vector<int> queue;
-  queue.reserve(size_t(n) + 1);
-  for (int a = 1; a <= n; ++a) {
-    std::fill(dist.begin(), dist.end(), int(kNoWay));
-    queue.clear();
-    for (const int b : next[size_t(a)]) {
-      if (dist[size_t(b)] == kNoWay) {
-        dist[size_t(b)] = 1;
-        queue.push_back(b);
-      }
-    }
-    for (size_t head = 0; head < queue.size(); ++head) {
-      const int b = queue[head];
-      const int step = dist[size_t(b)] + 1;
-      if (step >= kNoWay) continue;
-      for (const int c : next[size_t(b)]) {
-        if (dist[size_t(c)] > step) {
-          dist[size_t(c)] = step;
-          queue.push_back(c);
-        }
-      }
-    }
-    for (int b = 1; b <= n; ++b) distance.set(a, b, int16_t(dist[size_t(b)]));
   }
 }
 
@@ -298,11 +261,15 @@ void buildAreas() {
   growTownAreas();
   makePockets();
   if (ai.AreaCount > ai.AreaAdjLand.size()) {
-    for (AreaMatrix* m : {&ai.AreaAdjLand, &ai.AreaAdjSea, &ai.AreaAdjCoast, &ai.AreaDistLand, &ai.AreaDistSea})
-      m->reset(ai.AreaCount);
+    for (AreaContacts* m : {&ai.AreaAdjLand, &ai.AreaAdjSea, &ai.AreaAdjCoast}) m->reset(ai.AreaCount);
   }
   countContacts();
   averageValues();
-  measureDistances(ai.AreaAdjLand, ai.AreaDistLand);
-  measureDistances(ai.AreaAdjSea, ai.AreaDistSea);
+  // Least borders crossed on a way of at least one step from each area to
+  // each other, worked out as the turn asks for them.
+  const int room = std::max(ai.AreaCount, ai.AreaAdjLand.size());
+  ai.AreaDistLand.reset(room);
+  ai.AreaDistLand.follow(ai.AreaAdjLand, ai.AreaCount);
+  ai.AreaDistSea.reset(room);
+  ai.AreaDistSea.follow(ai.AreaAdjSea, ai.AreaCount);
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
@@ -62,6 +64,18 @@ bool acrossTheSea(int32_t a, int32_t b) {
   return ai.HexLandmass[ai.AreaX[a]][ai.AreaY[a]] != ai.HexLandmass[ai.AreaX[b]][ai.AreaY[b]];
 }
 
+// The areas that touch `a` at sea or at the coast, in the order of their
+// numbers, each once.
+std::vector<int32_t> acrossTheWater(int32_t a) {
+  std::vector<int32_t> areas;
+  for (const AreaContacts* contacts : {&ai.AreaAdjSea, &ai.AreaAdjCoast})
+    for (const AreaContacts::Contact& c : contacts->touching(a))
+      if (c.area >= 1 && c.area <= ai.AreaCount && c.count > 0) areas.push_back(c.area);
+  std::sort(areas.begin(), areas.end());
+  areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
+  return areas;
+}
+
 const std::string& centreName(int32_t area) { return game.HexName[ai.AreaX[area]][ai.AreaY[area]]; }
 
 }  // namespace
@@ -70,10 +84,11 @@ void buildFronts() {
   for (int32_t a = 1; a <= ai.AreaCount; ++a) {
     if (ai.AreaSide[a] != 1) continue;
     const int32_t before = ai.FrontCount;
-    for (int32_t b = 1; b <= ai.AreaCount; ++b) {
-      if (ai.AreaAdjLand(a, b) > 0 && ai.AreaSide[b] == 2) addFront(a, b, landNeed(a, b));
+    for (const AreaContacts::Contact& c : ai.AreaAdjLand.touching(a)) {
+      const int32_t b = c.area;
+      if (b >= 1 && b <= ai.AreaCount && c.count > 0 && ai.AreaSide[b] == 2) addFront(a, b, landNeed(a, b));
     }
-    for (int32_t b = 1; b <= ai.AreaCount; ++b) {
+    for (const int32_t b : acrossTheWater(a)) {
       if (ai.AreaSide[b] == 2 && acrossTheSea(a, b)) addSeaFront(a, b);
     }
     if (ai.FrontCount == before)

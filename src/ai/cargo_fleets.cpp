@@ -85,12 +85,13 @@ void makeCargoFleets() {
     const int32_t b = overseasArea(game.HexArea[q.x][q.y]);
     if (b == 0) continue;
 
+    const int32_t cargoType = game.SHQPoolType[r][k][c];
     int32_t tx = 0, ty = 0, ts = 0;
     for (int32_t x = 1; x <= w; ++x)
       for (int32_t y = 1; y <= h; ++y) {
         if (game.HexArea[x][y] != b) continue;
         if (tx == 0 && ty == 0 && game.HexOwner[x][y] == r && game.HexPopulation[x][y] > 0 &&
-            game.HexUnit[x][y][3] == 0) {
+            game.HexUnit[x][y][3] == 0 && !holdsOtherRegime(x, y, r)) {
           tx = x;
           ty = y;
           ts = 0;
@@ -98,7 +99,9 @@ void makeCargoFleets() {
         if (ts == 0)
           for (int s = 1; s <= kStackSlots; ++s) {
             const int32_t u = game.HexUnit[x][y][s];
-            if (isUnit(u) && game.UnitRegime[u] == r && game.UnitTheater[u] == kNaval) {
+            // A fleet whose cargo slot holds ships of another type would
+            // take none of these.
+            if (isUnit(u) && game.UnitRegime[u] == r && game.UnitTheater[u] == kNaval && slotTakes(u, 2, cargoType)) {
               tx = x;
               ty = y;
               ts = s;
@@ -120,7 +123,7 @@ void makeCargoFleets() {
     game.OrderHexY = q.y;
     game.OrderHexSlot = q.slot;
     clearAiTransferRequest();
-    game.AiTransferMobType = game.SHQPoolType[r][k][c];
+    game.AiTransferMobType = cargoType;
     game.AiTransferMobQty = game.SHQPoolQty[r][k][c];
     calcSupplyRange(true);
     runAiTransfer();

@@ -123,8 +123,11 @@ bool chooseLanding(int32_t f, int32_t x, int32_t y, HexXY& landing) {
     if (!onMap(n.x, n.y) || !isOpenLand(n.x, n.y)) continue;
     const int32_t area = game.HexArea[n.x][n.y];
     if (area != enemy && ai.AreaAdjLand(area, enemy) <= 0) continue;
-    // Nobody lands on a regime at peace.
-    if (atPeaceWith(game.HexOwner[n.x][n.y])) continue;
+    // Nobody lands on a regime at peace, nor storms a hex where its own or a
+    // partner's units stand; on its own land it lands only among its own.
+    const int32_t owner = game.HexOwner[n.x][n.y];
+    if (atPeaceWith(owner)) continue;
+    if (owner == game.CurrentRegime ? holdsOtherRegime(n.x, n.y, owner) : holdsFriendlyUnit(n.x, n.y)) continue;
     const int64_t defence = landingDefence(n);
     if (game.HexWorkValue[n.x][n.y] >= 1 && defence < best) {
       best = defence;

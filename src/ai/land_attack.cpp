@@ -80,6 +80,7 @@ void doAILandAttack(int32_t f, double odds, int32_t mode) {
       if (game.HexArea[x][y] != enemy) continue;
       const int32_t owner = game.HexOwner[x][y];
       if (owner == game.CurrentRegime || atPeaceWith(owner) || game.HexUnit[x][y][1] <= 0) continue;
+      if (holdsFriendlyUnit(x, y)) continue;
       const double D = defenceEstimate(x, y);
       const double A = attackEstimate(x, y, mode);
       if (A > 0 && D > 0 && A > D * odds) best.offer(x, y, roundHalfEven(A - D));

@@ -18,6 +18,7 @@
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
 #include "state/sort_list.h"
+#include "state/unit_slots.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -30,8 +31,11 @@ int32_t hexScore(int32_t x, int32_t y, int32_t a, bool anyReach) {
   if (!anyReach) score -= 2500;
   const int32_t area = game.HexArea[x][y];
   if (area == a) score += 500;
-  // Only hexes of other areas pay for not bordering the front's area: a
-  // headquarters inside it is where the front's reinforcements can fill it.
+  // The front's own area earns 500 over the others, so it is meant as the
+  // best place for the front's headquarters. An area never borders itself,
+  // though: charging its hexes the penalty for not bordering the front's area
+  // would rank them below every bordering area instead. Only hexes of other
+  // areas pay it.
   if (area != a && ai.AreaAdjLand(area, a) == 0) score -= 7500;
   const int32_t s = ai.AreaSHQ[area];
   if (game.SHQPoolMobCap[r][shqSlotOf(s)] == 0) {
@@ -105,7 +109,8 @@ void placeTHQ() {
         if (kf > 0 && game.HexSHQSupplyCost[x][y][kf] >= kRangeUnreachable) continue;
         if (isSeaHex(x, y)) continue;
         const int32_t score = hexScore(x, y, a, anyReach[size_t(x) * size_t(h + 1) + size_t(y)] != 0);
-        if (game.HexUnit[x][y][3] != 0) continue;
+        // A full stack, or one of another regime, takes no new headquarters.
+        if (game.HexUnit[x][y][3] != 0 || holdsOtherRegime(x, y, game.CurrentRegime)) continue;
         if (!any || score > bestScore) {
           any = true;
           best = {x, y};

@@ -19,12 +19,15 @@
 #include "state/make_units.h"
 #include "state/sort_list.h"
 #include "state/type_attributes.h"
+#include "state/unit_slots.h"
 
 namespace {
 
 int32_t half(int32_t qty) { return floorToInt(qty / 2.0); }
 
-void splitPass(int32_t f) {
+// `fullTableLogged`: the step logs a full unit table once, however many
+// fronts find it full.
+void splitPass(int32_t f, bool& fullTableLogged) {
   const int32_t r = game.CurrentRegime;
   const int32_t w = aiMapWidth();
   const int32_t h = aiMapHeight();
@@ -58,7 +61,11 @@ void splitPass(int32_t f) {
       aiRequestQty(k) = half(slotQty(u, k));
     }
     if (int64_t{aiRequestQty(1)} + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
-    if (!aiRoomForUnit()) return;
+    if (!freeUnitRecord()) {
+      if (!fullTableLogged) aiLog(unitTableFullText());
+      fullTableLogged = true;
+      return;
+    }
     const int32_t made = makeFormation(game.UnitTheater[u]);
     const int32_t nw = game.HexUnit[x][y][2];
     // Without the new formation the halves would have nowhere to go.
@@ -114,10 +121,11 @@ void mergePass(int32_t f) {
 }  // namespace
 
 void reorganizeUnits() {
+  bool fullTableLogged = false;
   for (int32_t f = 1; f <= ai.FrontCount; ++f) {
     const int32_t shortfall = ai.FrontUnitShortfall[f];
     if (ai.FrontPosture[f] == 0 || shortfall > 0)
-      splitPass(f);
+      splitPass(f, fullTableLogged);
     else if (shortfall < 0)
       mergePass(f);
   }

@@ -11,6 +11,7 @@
 #include "state/hex_geometry.h"
 #include "state/remove_hq.h"
 #include "state/reports.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -131,7 +132,9 @@ void losePoolTroops(const Battle& b, int32_t d) {
   }
 }
 
-HexXY findEscape(int32_t owner) {
+// A way out for a unit of `regime`: a neighbour of the hex's owner with room,
+// where no other regime's unit stands (a stack never mixes regimes).
+HexXY findEscape(int32_t owner, int32_t regime) {
   const int32_t start = floorToInt(rnd() * 6) + 1;
   for (int32_t step = 1; step <= 6; ++step) {
     game.NeighbourHex = getHexNeighbour(game.OrderHexX, game.OrderHexY, rotateDir(start, step));
@@ -139,7 +142,9 @@ HexXY findEscape(int32_t owner) {
     // A neighbour off the map is no way out, whoever owns the order hex.
     if (n.x <= 0 || n.y <= 0) continue;
     const int32_t l = game.HexLandscape[n.x][n.y];
-    if (game.HexOwner[n.x][n.y] == owner && game.HexUnit[n.x][n.y][3] == 0 && l != kSea && l != kMountains) return n;
+    if (game.HexOwner[n.x][n.y] == owner && game.HexUnit[n.x][n.y][3] == 0 && l != kSea && l != kMountains &&
+        !holdsOtherRegime(n.x, n.y, regime))
+      return n;
   }
   return {};
 }
@@ -178,7 +183,7 @@ void landDefenderChecks(Battle& b) {
   if (!bigEnough && !shq) return;
 
   b.line(game.UnitName[d] + " attempting to retreat");
-  const HexXY escape = findEscape(owner);
+  const HexXY escape = findEscape(owner, game.UnitRegime[d]);
   if (escape.x > 0 && escape.y > 0) {
     if (game.UnitMobQty[d] > 0)
       loseWhileRetreating(b, d, a, 2, floorToInt(rnd() * game.UnitMobQty[d]), " transport vehicles while retreating.");

@@ -257,13 +257,19 @@ void closeUpStack(int32_t x, int32_t y) {
   }
 }
 
+bool holdsOtherRegime(int32_t x, int32_t y, int32_t regime) {
+  if (!isMapHex(x, y)) return false;
+  for (int32_t s = 1; s <= kStackSlots; ++s) {
+    const int32_t u = game.HexUnit[x][y][s];
+    if (isUnit(u) && game.UnitRegime[u] != regime) return true;
+  }
+  return false;
+}
+
 bool placeLander(int32_t lander, int32_t x, int32_t y) {
   if (!isMapHex(x, y)) return false;
   const int32_t regime = game.UnitRegime[lander];
-  for (int32_t s = 1; s <= kStackSlots; ++s) {
-    const int32_t u = game.HexUnit[x][y][s];
-    if (isUnit(u) && game.UnitRegime[u] != regime) return false;
-  }
+  if (holdsOtherRegime(x, y, regime)) return false;
   const int32_t free = firstEmptySlot(x, y);
   if (free == 0) return false;
   game.HexUnit[x][y][free] = lander;

@@ -63,6 +63,10 @@ int32_t firstEmptySlot(int32_t x, int32_t y);
 
 // The unit in a stack slot, 0 for an empty slot or a position off the tables.
 int32_t stackUnit(int32_t x, int32_t y, int32_t slot);
+
+// Whether the hex's stack holds a unit of a regime other than `regime`. A
+// stack never mixes regimes, so such a hex is no place for that regime's units.
+bool holdsOtherRegime(int32_t x, int32_t y, int32_t regime);
 // The unit in the selected stack slot (SelX, SelY, SelSlot), or 0.
 int32_t selectedUnit();
 

@@ -10,6 +10,7 @@
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
 #include "state/movement_allowance.h"
+#include "state/unit_slots.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
       game.HexUnit[n.x][n.y][3] == 0 && game.HexOwner[n.x][n.y] == game.CurrentRegime) {
     c = 0;
   }
+  // Another regime's units bar the hex whoever owns it: a garrison standing
+  // on a partner's land stays a stack of its own.
+  if (holdsOtherRegime(n.x, n.y, game.CurrentRegime)) c = kRangeUnreachable;
   return c;
 }
 
@@ -130,7 +134,7 @@ bool unfitAirBase(int32_t x, int32_t y) {
   if (game.HexUnit[x][y][3] > 0 && !(x == game.SelX && y == game.SelY)) return true;
   const int32_t land = game.HexLandscape[x][y];
   if (land != kGrass && land != kUrban) return true;
-  return game.HexOwner[x][y] != game.CurrentRegime;
+  return game.HexOwner[x][y] != game.CurrentRegime || holdsOtherRegime(x, y, game.CurrentRegime);
 }
 
 void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "ai/ai_turn.h"
+#include "ai/computer_turn_frontend.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
@@ -132,6 +134,15 @@ void clearPendingOrders() {
   game.OrderAttack = 0;
 }
 
+// The regime whose turn this hand-over begins, as handOver will choose it.
+int32_t regimeWhoseTurnBegins() {
+  if (game.PBEMResume) return game.CurrentRegime;
+  const int32_t next = game.CurrentRegime + 1;
+  return next > game.RegimeCount ? 1 : next;
+}
+
+bool isComputerRegime(int32_t r) { return isRegime(r) && game.RegimeAI[r] != 0; }
+
 void drawWholeMap() {
   frontend().redrawMap();
   frontend().refreshMap();
@@ -140,6 +151,10 @@ void drawWholeMap() {
 }  // namespace
 
 void doNextTurn() {
+  // A computer's turn opens no window from its very start: a box of the
+  // round's events or of the turn-start rules goes to the computer's log.
+  std::optional<ComputerTurnFrontend> noWindows;
+  if (isComputerRegime(regimeWhoseTurnBegins())) noWindows.emplace();
   Frontend& ui = frontend();
   game.CampaignNextFile.clear();
   ui.turnStageChanged(TurnStage::HandingOver);

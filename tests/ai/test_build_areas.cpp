@@ -274,6 +274,32 @@ TEST(BuildAreas, DistancesCountBordersAndAnIsolatedAreaReachesNothing) {
   EXPECT_EQ(ai.AreaDistSea(1, 2), kNoWay);
 }
 
+TEST(BuildAreas, OnAMapOfTenThousandTownsEveryDistanceReadIsTheHexDistance) {
+  // Every hex a town: each is an area of its own, numbered in map order, and
+  // two areas touch where their hexes do. Seven hundred different rows are
+  // read, more than the table keeps at once; one entry set by hand stays as it
+  // was set. The hexes read lie in the first 60 columns and rows, where every
+  // hex distance is below the 100 steps the hex measure goes.
+  buildAiMap(rowsOf(100, 100, 'A'));
+  analyse();
+  ASSERT_EQ(ai.AreaCount, 10000);
+  const auto areaOf = [](int x, int y) { return (x - 1) * 100 + y; };
+  ai.AreaDistLand.set(areaOf(1, 1), areaOf(1, 2), 6);
+  for (int k = 0; k < 700; ++k) {
+    const int from = (k * 7919) % 3600, to = (k * 4099 + 1234) % 3600;
+    const int x = 1 + from / 60, y = 1 + from % 60;
+    const int tx = 1 + to / 60, ty = 1 + to % 60;
+    const int expected = x == tx && y == ty ? 2 : calcHexDistance(x, y, tx, ty);
+    ASSERT_EQ(ai.AreaDistLand(areaOf(x, y), areaOf(tx, ty)), expected) << x << "," << y << " to " << tx << "," << ty;
+    ASSERT_EQ(ai.AreaDistSea(areaOf(x, y), areaOf(tx, ty)), kNoWay);
+  }
+  EXPECT_EQ(ai.AreaDistLand(areaOf(1, 1), areaOf(1, 2)), 6);
+  EXPECT_EQ(ai.AreaDistLand(areaOf(1, 1), areaOf(1, 3)), 2);
+  EXPECT_EQ(ai.AreaDistLand(0, areaOf(1, 3)), 0) << "no area reads 0";
+  EXPECT_EQ(ai.AreaAdjLand(areaOf(5, 5), areaOf(5, 6)), 2);
+  EXPECT_EQ(ai.AreaAdjLand(areaOf(5, 5), areaOf(5, 7)), 0);
+}
+
 TEST(BuildAreas, SidesOfHexesInNoAreaAreCountedOnceInRowAndColumnZero) {
   auto rows = rowsOf(12, 10, '1');
   rows[4][4] = 'A';

@@ -158,6 +158,37 @@ TEST_F(FrontFights, PeaceHeadquartersWornOutFormationsAndStrangersMakeNoAttack) 
   }
 }
 
+TEST_F(FrontFights, AHexHoldingOwnOrPartnerUnitsIsNeverAttackedWhoeverOwnsIt) {
+  // Regime 3 is at peace with the computer; regime 2 is at war.
+  struct Case {
+    const char* name;
+    int32_t owner;      // of the target (2,1), in the enemy area
+    int32_t landscape;  // of the target
+    int32_t regime;     // of the formation or fleet standing there
+    bool attacks;
+  };
+  const Case cases[] = {
+      {"own formation on neutral land", 0, kGrass, 1, false},
+      {"partner's formation on neutral land", 0, kGrass, 3, false},
+      {"partner's fleet in unowned water", 0, kSea, 3, false},
+      {"partner's formation on the enemy's land", 2, kGrass, 3, false},
+      {"enemy formation on neutral land", 0, kGrass, 2, true},
+  };
+  for (const Case& c : cases) {
+    start({"12"}, "12");
+    game.RegimeCount = 3;
+    game.RegimeRelation[1][3] = game.RegimeRelation[3][1] = 1;
+    const int32_t f = addTestFront(1, 2, 4);
+    attacker(1, 1, 30);
+    game.HexOwner[2][1] = c.owner;
+    game.HexLandscape[2][1] = c.landscape;
+    const int32_t v = c.landscape == kSea ? placeAiFleet(c.regime, 2, 1) : placeAiFormation(c.regime, 2, 1, 5);
+    doAILandAttack(f, 0.5, 1);
+    EXPECT_EQ(battles(), c.attacks ? 1 : 0) << c.name;
+    if (!c.attacks) EXPECT_EQ(game.HexUnit[2][1][1], v) << c.name;
+  }
+}
+
 // Long-range guns of the front's own area at (1,1); a row of open land.
 class ArtilleryFire : public FrontFights {
 protected:
@@ -198,7 +229,9 @@ TEST_F(ArtilleryFire, TheNearRingLooksAtTheOwnerTheFarRingsAtTheFormation) {
     bool fires;
   };
   const Case cases[] = {
-      {"near: warring owner, formation of a regime at peace", 2, 2, 3, true},
+      {"near: warring owner, formation of a third regime at war", 2, 2, 4, true},
+      {"near: warring owner, formation of a regime at peace", 2, 2, 3, false},
+      {"near: warring owner, own formation", 2, 2, 1, false},
       {"near: neutral owner", 2, 0, 2, false},
       {"near: owner at peace, warring formation, met again from the far ring", 2, 3, 2, true},
       {"far: owner at peace, warring formation", 3, 3, 2, true},
@@ -207,7 +240,7 @@ TEST_F(ArtilleryFire, TheNearRingLooksAtTheOwnerTheFarRingsAtTheFormation) {
   };
   for (const Case& c : cases) {
     start({"1222.", "....."}, "12222");
-    game.RegimeCount = 3;
+    game.RegimeCount = 4;
     game.RegimeRelation[1][3] = game.RegimeRelation[3][1] = 1;
     const int32_t f = addTestFront(1, 2, 2);
     gun(3);
@@ -248,13 +281,13 @@ TEST_F(AirInterdiction, AReadyWingStrikesTheFirstVisibleEnemyInMapOrder) {
 TEST_F(AirInterdiction, ReadinessAndWhatTheWingFindsDecideStrikeOrIdleMark) {
   // A hidden hex lies outside every interdiction range, so a wing that
   // sees no enemy is marked idle even when one hides nearby.
-  enum Setup { Readiness60, NobodyThere, OnlyHidden, OnlyHeadquarters, AtPeace };
+  enum Setup { Readiness60, NobodyThere, OnlyHidden, OnlyHeadquarters, AtPeace, BesideAPartner };
   struct Case {
     Setup setup;
     bool idle;
   };
   for (const Case c : {Case{Readiness60, false}, Case{NobodyThere, true}, Case{OnlyHidden, true},
-                       Case{OnlyHeadquarters, true}, Case{AtPeace, true}}) {
+                       Case{OnlyHeadquarters, true}, Case{AtPeace, true}, Case{BesideAPartner, true}}) {
     start({"A..2"}, "1002");
     seeWholeMap();
     const int32_t f = addTestFront(1, 2, 2);
@@ -264,6 +297,13 @@ TEST_F(AirInterdiction, ReadinessAndWhatTheWingFindsDecideStrikeOrIdleMark) {
       if (c.setup == OnlyHidden) game.HexVisible[4][1] = 0;
       if (c.setup == OnlyHeadquarters) game.UnitSHQSlot[e] = 1;
       if (c.setup == AtPeace) game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = 1;
+      if (c.setup == BesideAPartner) {
+        // A stack as a file may hold it: the enemy shares its hex with a
+        // formation of a regime at peace.
+        game.RegimeCount = 3;
+        game.RegimeRelation[1][3] = game.RegimeRelation[3][1] = 1;
+        placeAiFormation(3, 4, 1, 5);
+      }
     }
     doAIInterdict(f, 1.0, 1);
     EXPECT_EQ(battles(), 0) << int(c.setup);

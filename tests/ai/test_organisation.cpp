@@ -189,18 +189,24 @@ TEST_F(Organisation, ASplitFromATHQServesUnderItAndOneTroopEachMakesNoSplit) {
   EXPECT_EQ(game.HexUnit[4][4][2], 0);
 }
 
-TEST_F(Organisation, AFullUnitTableSkipsTheSplitWithALogLine) {
-  const int32_t f = addFront(1, 0);
-  ai.FrontStrengthShare.at(f) = 1;
-  const int32_t u = placeAiFormation(1, 2, 2, 9);
-  game.UnitFront[u] = f;
+TEST_F(Organisation, AFullUnitTableSkipsTheSplitsWithOneLogLineForTheStep) {
+  // Two garrison fronts, each with a lone formation it would split.
+  int32_t lone[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const int32_t f = addFront(1 + i, 0);
+    ai.FrontStrengthShare.at(f) = 1;
+    lone[i] = placeAiFormation(1, 2 + 5 * i, 2, 9);
+    game.UnitFront[lone[i]] = f;
+  }
   for (int32_t v = 1; v <= kMaxUnits; ++v)
     if (game.UnitRegime[v] == 0) game.UnitRegime[v] = 2;
   reorganizeUnits();
+  for (const int32_t u : lone) EXPECT_EQ(game.UnitInfQty[u], 9);
   EXPECT_EQ(game.HexUnit[2][2][2], 0);
-  EXPECT_EQ(game.UnitInfQty[u], 9);
+  EXPECT_EQ(game.HexUnit[7][2][2], 0);
   EXPECT_TRUE(ui.messages().empty());
-  EXPECT_EQ(ui.aiLog().size(), 1u);
+  ASSERT_EQ(ui.aiLog().size(), 1u);
+  EXPECT_NE(ui.aiLog()[0].find("It is not possible to create another unit"), std::string::npos);
 }
 
 TEST_F(Organisation, SmallFormationsMergeUpToTheWeightLimit) {
@@ -509,6 +515,55 @@ TEST_F(Organisation, CargoShipsGoToAFleetOfTheFrontAcrossTheWater) {
   EXPECT_EQ(game.UnitMobQty[fleet], 6) << "a fleet is preferred to a town";
   EXPECT_EQ(game.SHQPoolQty[1][1][1], 0);
   EXPECT_EQ(game.HexUnit[7][2][1], 0);
+}
+
+TEST_F(Organisation, AFleetHoldingAnotherCargoTypeIsPassedOver) {
+  const int32_t f = addFront(2, 2);
+  ai.FrontEnemyArea.at(f) = 3;
+  ai.FrontStrengthShare.at(f) = 100;
+  const int32_t s = placeAiSHQ(1, 2, 2, 1);
+  ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
+  makeTown(7, 2, 1000);
+  const int32_t oldShips = addTestType({.theater = kNaval, .typeClass = 2, .weight = 0, .carryCap = 100});
+  const int32_t fleet = placeAiFleet(1, 9, 5);
+  setTestTroops(fleet, 2, oldShips, 4);
+  setAiPool(1, 1, types.cargoShip, 6);
+  makeCargoFleets();
+  EXPECT_EQ(game.UnitMobType[fleet], oldShips);
+  EXPECT_EQ(game.UnitMobQty[fleet], 4);
+  const int32_t made = game.HexUnit[7][2][1];
+  ASSERT_GT(made, 0) << "a new fleet in the town takes the ships";
+  EXPECT_EQ(game.UnitMobType[made], types.cargoShip);
+  EXPECT_EQ(game.UnitMobQty[made], 6);
+  EXPECT_EQ(game.SHQPoolQty[1][1][1], 0);
+}
+
+TEST_F(Organisation, NoTHQOrFleetIsFoundedAmongAnotherRegimesUnits) {
+  // A garrison of regime 2 holds the THQ's best hex, then the only town of
+  // the front across the water.
+  makeTown(3, 3, 1000);
+  const int32_t f = addFront(1, 2);
+  const int32_t s = placeAiSHQ(1, 1, 1, 1);
+  ai.AreaSHQ.at(1) = ai.AreaSHQ.at(2) = s;
+  reachAll(1, 5);
+  game.SHQPoolMobCap[1][1] = 100;
+  setAiPool(1, 1, aiRifles(), 16);
+  ai.HexAreaInfluence[3][3] = 100;
+  const int32_t garrison = placeAiFormation(2, 3, 3, 5);
+  placeTHQ();
+  EXPECT_EQ(game.HexUnit[3][3][1], garrison);
+  EXPECT_EQ(game.HexUnit[3][3][2], 0) << "the THQ goes elsewhere";
+
+  ai.FrontEnemyArea.at(f) = 3;
+  ai.FrontOwnArea.at(f) = 2;
+  ai.FrontStrengthShare.at(f) = 100;
+  makeTown(7, 2, 1000);
+  const int32_t port = placeAiFormation(2, 7, 2, 5);
+  setAiPool(1, 2, types.cargoShip, 6);
+  makeCargoFleets();
+  EXPECT_EQ(game.HexUnit[7][2][1], port);
+  EXPECT_EQ(game.HexUnit[7][2][2], 0);
+  EXPECT_EQ(game.SHQPoolQty[1][1][2], 6);
 }
 
 // ---- a whole computer turn ---------------------------------------------------

@@ -134,6 +134,48 @@ TEST_F(AirWings, AnOwnWingOfTheFrontBelowTheWeightLimitReceives) {
   EXPECT_EQ(game.UnitArtQty[game.HexUnit[8][2][1]], 2);
 }
 
+TEST_F(AirWings, AWingHoldingAnotherTypeIsPassedOverLikeAFullOne) {
+  // The front's wing at (7,4) flies old bombers; the pool holds a newer type.
+  struct Case {
+    const char* name;
+    bool oldTypeLeft;  // the wing still holds the old bombers
+    bool wingReceives;
+  };
+  for (const Case c : {Case{"another type with troops", true, false}, Case{"another type, no troops left", false, true}}) {
+    SetUp();
+    const int32_t f = addFront(3, 60);
+    const int32_t oldBombers = addTestType({.theater = kAir, .typeClass = 3, .weight = 1});
+    const int32_t wing = placeAiWing(1, 7, 4);
+    game.UnitFront[wing] = f;
+    setTestTroops(wing, 3, oldBombers, c.oldTypeLeft ? 4 : 0);
+    setAiPool(1, 2, types.bomber, 3);
+    makeBomberWings();
+    EXPECT_EQ(poolQty(1, 2), 0) << c.name << ": the stock leaves the pool";
+    const int32_t made = game.HexUnit[8][2][1];
+    if (c.wingReceives) {
+      EXPECT_EQ(game.UnitArtType[wing], types.bomber) << c.name;
+      EXPECT_EQ(game.UnitArtQty[wing], 3) << c.name;
+      EXPECT_EQ(made, 0) << c.name;
+    } else {
+      EXPECT_EQ(game.UnitArtType[wing], oldBombers) << c.name;
+      EXPECT_EQ(game.UnitArtQty[wing], 4) << c.name;
+      ASSERT_GT(made, 0) << c.name << ": a new wing in the town";
+      EXPECT_EQ(game.UnitArtType[made], types.bomber) << c.name;
+      EXPECT_EQ(game.UnitArtQty[made], 3) << c.name;
+    }
+  }
+}
+
+TEST_F(AirWings, NoWingIsMadeInATownWhereAnotherRegimesUnitsStand) {
+  addFront(3, 60);
+  const int32_t garrison = placeAiFormation(2, 8, 2, 5);
+  setAiPool(1, 2, types.bomber, 3);
+  makeBomberWings();
+  EXPECT_EQ(game.HexUnit[8][2][1], garrison);
+  EXPECT_EQ(game.HexUnit[8][2][2], 0);
+  EXPECT_EQ(poolQty(1, 2), 3);
+}
+
 TEST_F(AirWings, AFullTownAndNoWingLeaveThePoolAsItIs) {
   addFront(3, 60);
   for (int i = 0; i < 3; ++i) placeAiFormation(1, 8, 2, 5);

@@ -210,6 +210,38 @@ TEST_F(Landing, NobodyLandsOnARegimeAtPeaceAndTheFleetLeavesTheFront) {
   EXPECT_EQ(game.HexOwner[3][1], 2);
 }
 
+TEST_F(Landing, ACoastWhereOwnOrPartnerUnitsStandIsPassedOver) {
+  // (3,1) is the weaker coast and comes first; (3,2) holds an enemy of 9.
+  // Regime 3 is at peace with the computer.
+  struct Case {
+    const char* name;
+    int32_t owner;   // of (3,1)
+    int32_t regime;  // of the formation of strength 1 standing there
+  };
+  const Case cases[] = {
+      {"a partner's garrison on own land", 1, 3},
+      {"a partner's formation on the enemy's land", 2, 3},
+      {"an own formation on neutral land", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    game.RegimeCount = 3;
+    game.RegimeRelation[1][3] = game.RegimeRelation[3][1] = 1;
+    game.HexOwner[3][1] = c.owner;
+    const int32_t stander = placeAiFormation(c.regime, 3, 1, 1);
+    placeAiFormation(2, 3, 2, 9);
+    const int32_t fleet = transport(2, 1);
+    aboard(fleet);
+    doFrontOperations();
+    EXPECT_EQ(game.HexUnit[3][1][1], stander) << c.name;
+    EXPECT_EQ(game.HexUnit[3][1][2], 0) << c.name;
+    EXPECT_EQ(game.UnitInfQty[stander], 1) << c.name;
+    EXPECT_EQ(game.HexOwner[3][1], c.owner) << c.name;
+    ASSERT_EQ(fightLog().opened, 1) << c.name << ": the enemy's coast is stormed instead";
+    EXPECT_EQ(game.OrderHexY, 2) << c.name;
+  }
+}
+
 TEST_F(Landing, WarshipsInTheChosenPortStopThatLandingWithALogLineOnly) {
   game.HexLandscape[3][1] = kUrban;
   game.HexPopulation[3][1] = 1000;

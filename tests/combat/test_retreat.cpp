@@ -122,6 +122,24 @@ TEST_F(RetreatTest, DefenderEscapesClockwiseFromTheDrawnDirection) {
   EXPECT_EQ(rec.texts(), (std::vector<std::string>{"U2 attempting to retreat", "DEFENDING UNIT HAS RETREATED."}));
 }
 
+TEST_F(RetreatTest, ADefenderNeverRetreatsAmongAnotherRegimesUnits) {
+  // The first way out holds a garrison of regime 3 on the owner's land, the
+  // next the attacker, on land the owner still holds.
+  game.UnitInfQty[2] = 1000;
+  b.defenderStartStrength[1] = 3000;
+  const HexXY d5 = getHexNeighbour(5, 5, 5);
+  const HexXY d6 = getHexNeighbour(5, 5, 6);
+  const HexXY d1 = getHexNeighbour(5, 5, 1);
+  ASSERT_EQ(d6, (HexXY{4, 5}));
+  const int32_t garrison = unit(3, 3, 0, troops({{20, 5}}), d5.x, d5.y);
+  randomize(seedWhere({[](double r) { return r >= 4.0 / 6 && r < 5.0 / 6; }}));
+  doRetreatStage(b);
+  EXPECT_EQ(game.HexUnit[d5.x][d5.y][1], garrison);
+  EXPECT_EQ(game.HexUnit[d5.x][d5.y][2], 0);
+  EXPECT_EQ(game.HexUnit[d6.x][d6.y][2], 0);
+  EXPECT_EQ(game.HexUnit[d1.x][d1.y][1], 2);
+}
+
 TEST_F(RetreatTest, TrappedDefenderLosesReadinessEachTime) {
   for (int d = 1; d <= 6; ++d) {
     const HexXY n = getHexNeighbour(5, 5, d);

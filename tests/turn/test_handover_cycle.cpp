@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "state/unit_slots.h"
 #include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "turn/end_turn.h"
@@ -364,6 +366,27 @@ TEST_F(HandoverTest, AComputerRegimePlaysWithoutWindows) {
   EXPECT_EQ(ui.regimeLabel(), "South (AI)");
   EXPECT_FALSE(game.ShowAIMoves);
   EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(HandoverTest, AFullUnitTableAtAComputersRoundStartGoesToItsLogNotABox) {
+  // The round ends with South; North, a computer, begins the next one while
+  // an event makes it a formation with no unit record free.
+  game.RegimeAI[1] = 1;
+  game.Turn = 3;
+  game.CurrentRegime = 2;
+  game.FogOfWar = 1;
+  game.HexOwner[5][5] = 1;
+  const int e = addEvent(kEventNewFormation, 1, "Reinforcements arrive");
+  game.EventData[e][1] = 5;
+  game.EventData[e][2] = 5;
+  game.EventData[e][13] = 1;
+  for (int32_t u = 1; u <= kMaxUnits; ++u) game.UnitRegime[u] = 2;
+  game.UnitCount = kMaxUnits;
+  doNextTurn();
+  EXPECT_EQ(game.CurrentRegime, 1);
+  EXPECT_TRUE(ui.messages().empty());
+  const auto log = ui.aiLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), unitTableFullText()), log.end());
 }
 
 TEST_F(HandoverTest, DuringAHumanTurnOtherRegimesUnitsHaveNoSupply) {

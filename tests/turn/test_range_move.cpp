@@ -109,6 +109,23 @@ TEST_F(MoveRangeTest, ForeignLandCostsExtraAndNeedsStrengthAndNoDefender) {
   EXPECT_EQ(cost(4, 5), 1);  // own land needs no strength
 }
 
+TEST_F(MoveRangeTest, AnotherRegimesUnitsBarAnOwnHexToFormationsAndAirWings) {
+  // A garrison of regime 2 on regime 1's land, as a scenario may place it;
+  // regime 1's own formation stands beside it at (6, 6).
+  addTestUnit(2, 0, 6, 5);
+  addTestUnit(1, 0, 6, 6);
+  for (const int32_t theater : {0, 2}) {
+    SCOPED_TRACE(theater);
+    game.HexUnit[kOx][kOy] = {};
+    const int32_t u = landUnit(10);
+    game.UnitTheater[u] = theater;
+    calcMoveRange(true);
+    EXPECT_EQ(cost(6, 5), 999);
+    EXPECT_LT(cost(6, 6), 999) << "among its own regime's units";
+    game.UnitRegime[u] = 0;
+  }
+}
+
 TEST_F(MoveRangeTest, PeaceClosesAHexToEveryTheater) {
   game.HexOwner[6][5] = 2;
   game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = 1;

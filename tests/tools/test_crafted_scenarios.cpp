@@ -1,0 +1,216 @@
+// The games of the whole-player guards: two regimes at peace, both played by
+// the computer, with each other's formations and fleets at and across their
+// borders and a garrison of each on the other's land. Each is made from the
+// shipped scenario or a random game, crafted here and saved with the game's
+// own writer. play_computer_game then plays them for some rounds and checks
+// after every turn that neither took the other's land or troops and that no
+// stack mixes regimes (tests/tools/CMakeLists.txt). With
+// VARNHOLT_CRAFTED_SCENARIOS naming a folder the files are written there for
+// those runs; otherwise to a scratch folder, and the test checks that each
+// loads back as it was crafted.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "computer_game.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+#include "scenario_file/save_game.h"
+#include "state/bounds.h"
+#include "state/game_state.h"
+#include "state/graphics_set_tables.h"
+#include "state/hex_geometry.h"
+#include "state/make_units.h"
+#include "state/unit_slots.h"
+#include "state_checks.h"
+#include "support/scripted_frontend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The base scenario's unit types.
+constexpr int32_t kRifles = 1, kLorries = 2, kDestroyers = 5, kCargoShips = 6;
+
+struct Placed {
+  int32_t unit = 0;
+  int32_t regime = 0;
+  HexXY hex{};
+};
+
+bool isSeaHex(HexXY h) { return game.HexLandscape[h.x][h.y] == kSea; }
+bool isOpenLand(HexXY h) {
+  const int32_t land = game.HexLandscape[h.x][h.y];
+  return land != kSea && land != kMountains;
+}
+bool emptyHex(HexXY h) { return game.HexUnit[h.x][h.y][1] == 0; }
+
+bool touches(HexXY h, const std::function<bool(HexXY)>& wanted) {
+  for (int d = 1; d <= 6; ++d) {
+    const HexXY n = getHexNeighbour(h.x, h.y, d);
+    if (onMap(n.x, n.y) && wanted(n)) return true;
+  }
+  return false;
+}
+
+// The first hex in map order that passes the test; (0, 0) when none does.
+HexXY firstHex(const std::function<bool(HexXY)>& wanted) {
+  for (int32_t x = 1; x <= game.MapWidth; ++x)
+    for (int32_t y = 1; y <= game.MapHeight; ++y)
+      if (wanted({x, y})) return {x, y};
+  return {};
+}
+
+bool ownedBy(HexXY h, int32_t regime) { return game.HexOwner[h.x][h.y] == regime; }
+
+// A formation (or fleet) of a regime made as a player makes one, on any hex;
+// its production points are given back.
+Placed place(int32_t regime, int32_t theater, HexXY at, int32_t slot1Type, int32_t slot2Type) {
+  Placed p{0, regime, at};
+  if (at.x == 0) return p;
+  const int32_t points = game.RegimePP[regime], mode = game.EditMode, current = game.CurrentRegime;
+  game.CurrentRegime = regime;
+  game.EditMode = 0;
+  game.SelX = at.x;
+  game.SelY = at.y;
+  p.unit = makeFormation(theater);
+  game.RegimePP[regime] = points;
+  game.EditMode = mode;
+  game.CurrentRegime = current;
+  if (p.unit == 0) return p;
+  game.UnitInfType[p.unit] = slot1Type;
+  game.UnitInfQty[p.unit] = 30;
+  game.UnitMobType[p.unit] = slot2Type;
+  game.UnitMobQty[p.unit] = 4;
+  game.UnitReadiness[p.unit] = 100;
+  game.UnitXP[p.unit] = 30;
+  updateUnitStats(p.unit);
+  return p;
+}
+
+void makePeace(int32_t a, int32_t b) {
+  game.RegimeRelation[a][b] = game.RegimeRelation[b][a] = 1;
+  game.RegimeRelationCost[a][b] = game.RegimeRelationCost[b][a] = 999;
+}
+
+// What one regime of a pair at peace puts at and on the other's land: a
+// garrison on one of the partner's towns and one on its open land beside the
+// partner's own formations, a formation on neutral land beside the partner
+// (made neutral here when there is none), and a fleet in the unowned water by
+// the partner's coast.
+std::vector<Placed> besideThePartner(int32_t regime, int32_t partner) {
+  std::vector<Placed> placed;
+  const auto besidePartnersUnits = [&](HexXY h) {
+    return ownedBy(h, partner) && isOpenLand(h) && emptyHex(h) &&
+           touches(h, [&](HexXY n) { return game.HexUnit[n.x][n.y][1] > 0 && ownedBy(n, partner); });
+  };
+  // Where the partner has no free hex of its own, it is given one beside
+  // its land.
+  const auto partnersOrClaimed = [&](HexXY h) {
+    if (h.x != 0) return h;
+    h = firstHex([&](HexXY c) {
+      return ownedBy(c, 0) && isOpenLand(c) && emptyHex(c) && touches(c, [&](HexXY n) { return ownedBy(n, partner); });
+    });
+    if (h.x != 0) game.HexOwner[h.x][h.y] = partner;
+    return h;
+  };
+  HexXY town = firstHex([&](HexXY h) {
+    return ownedBy(h, partner) && game.HexPopulation[h.x][h.y] > 0 && emptyHex(h);
+  });
+  if (town.x == 0) town = firstHex(besidePartnersUnits);
+  placed.push_back(place(regime, kLand, partnersOrClaimed(town), kRifles, kLorries));
+  placed.push_back(place(regime, kLand, partnersOrClaimed(firstHex(besidePartnersUnits)), kRifles, kLorries));
+  HexXY neutral = firstHex([&](HexXY h) {
+    return ownedBy(h, 0) && isOpenLand(h) && emptyHex(h) && touches(h, [&](HexXY n) { return ownedBy(n, partner); });
+  });
+  if (neutral.x == 0) {
+    neutral = firstHex([&](HexXY h) {
+      return ownedBy(h, partner) && isOpenLand(h) && emptyHex(h) && game.HexPopulation[h.x][h.y] == 0 &&
+             touches(h, [&](HexXY n) { return ownedBy(n, partner) && isOpenLand(n); });
+    });
+    if (neutral.x != 0) game.HexOwner[neutral.x][neutral.y] = 0;
+  }
+  placed.push_back(place(regime, kLand, neutral, kRifles, kLorries));
+  const HexXY water = firstHex([&](HexXY h) {
+    return isSeaHex(h) && ownedBy(h, 0) && emptyHex(h) && touches(h, [&](HexXY n) { return ownedBy(n, partner); });
+  });
+  placed.push_back(place(regime, kNaval, water, kDestroyers, kCargoShips));
+  return placed;
+}
+
+class CraftedScenarios : public ::testing::Test {
+protected:
+  void SetUp() override {
+    previous_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    fillGraphicsSetTables();
+    if (const char* wanted = std::getenv("VARNHOLT_CRAFTED_SCENARIOS"); wanted != nullptr && *wanted != '\0') {
+      folder_ = wanted;
+    } else {
+      folder_ = fs::temp_directory_path() / ("crafted_scenarios_" + std::to_string(::getpid()));
+      scratch_ = true;
+    }
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (scratch_) fs::remove_all(folder_);
+    setProgramFolder(previous_);
+  }
+
+  // Both of a pair at peace have their units at the other's borders; the
+  // game is saved and loaded back, and what was crafted is there.
+  void craftAndSave(const std::string& name, int32_t a, int32_t b) {
+    makePeace(a, b);
+    std::vector<Placed> placed = besideThePartner(a, b);
+    for (const Placed& p : besideThePartner(b, a)) placed.push_back(p);
+    for (size_t i = 0; i < placed.size(); ++i)
+      ASSERT_GT(placed[i].unit, 0) << name << ": unit " << i << " of regime " << placed[i].regime << " at "
+                                   << placed[i].hex.x << "," << placed[i].hex.y;
+    game.SelX = game.SelY = game.SelSlot = 0;
+    const fs::path file = folder_ / name;
+    ASSERT_TRUE(saveGameTo(file)) << name;
+
+    ASSERT_TRUE(openScenarioFile(file)) << name;
+    EXPECT_EQ(game.RegimeRelation[a][b], 1) << name;
+    EXPECT_EQ(game.RegimeRelation[b][a], 1) << name;
+    for (const Placed& p : placed) {
+      EXPECT_EQ(game.UnitRegime[p.unit], p.regime) << name;
+      const auto& stack = game.HexUnit[p.hex.x][p.hex.y];
+      EXPECT_TRUE(stack[1] == p.unit || stack[2] == p.unit || stack[3] == p.unit) << name;
+    }
+    const StateCheck whole = checkState(0);
+    EXPECT_TRUE(whole.problem.empty()) << name << ": " << whole.name << ": " << whole.problem;
+  }
+
+  ScriptedFrontend ui;
+  fs::path previous_;
+  fs::path folder_;
+  bool scratch_ = false;
+};
+
+TEST_F(CraftedScenarios, TwoRiversAtPeaceWithEachOthersUnitsAtTheBorders) {
+  ui.failOnUnusedAnswers = false;
+  randomize(3);
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  craftAndSave("peace_two_rivers.vh1", 1, 2);
+}
+
+TEST_F(CraftedScenarios, ARandomGameOfFourWithOnePairAtPeace) {
+  ui.failOnUnusedAnswers = false;
+  randomize(5);
+  ASSERT_TRUE(openRandomGame("30", "60", 4, "8"));
+  // A few rounds first, so that the regimes have spread from their towns.
+  everyRegimeComputer(true);
+  for (int t = 0; t < 4 * game.RegimeCount; ++t) playNextTurn();
+  craftAndSave("peace_random.vh1", 1, 2);
+}
+
+}  // namespace
