@@ -85,23 +85,14 @@ std::string loadSaveFilter() {
 
 bool loadStaged(const std::filesystem::path& fileName) {
   // The clear comes first, as the file is read into a cleared game; the game
-  // from before it comes back whenever the file is not taken. This copy is the
+  // from before it comes back whenever the file is not taken. That copy is the
   // only one: the file is read straight into the cleared game.
-  auto previous = std::make_unique<GameState>(game);
-  bool loaded = false;
-  try {
+  const bool loaded = changeGameOrPutBack([&] {
     onlyclear();
-    loaded = loadGameInPlace(fileName);
-  } catch (...) {
-    game = std::move(*previous);
-    throw;
-  }
-  if (!loaded) {
-    game = std::move(*previous);
-    return false;
-  }
-  clearBesideGame();
-  return true;
+    return loadGameInPlace(fileName);
+  });
+  if (loaded) clearBesideGame();
+  return loaded;
 }
 
 void enterLoadedState() {

@@ -1,7 +1,6 @@
 #include "scenario_file/load_game.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "platform/files.h"
@@ -73,20 +72,8 @@ bool loadGameInPlace(const std::filesystem::path& fileName) {
 bool loadGame(const std::filesystem::path& fileName) {
   std::optional<std::string> bytes = readScenarioFile(fileName);
   if (!bytes) return false;
-  // The game as it was, for a file refused half-way.
-  auto previous = std::make_unique<GameState>(game);
-  bool loaded = false;
-  try {
-    loaded = readIntoGame(*bytes);
-  } catch (...) {
-    game = std::move(*previous);
-    throw;
-  }
-  if (!loaded) {
-    game = std::move(*previous);
-    return false;
-  }
-  previous.reset();
+  // A file refused half-way leaves the game as it was.
+  if (!changeGameOrPutBack([&] { return readIntoGame(*bytes); })) return false;
   bytes.reset();
   finishLoad();
   return true;

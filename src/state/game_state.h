@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct HexXY {
@@ -394,3 +395,20 @@ struct GameState {
 // The one game, allocated once on the heap (it is large) and kept for the
 // life of the program.
 extern GameState& game;
+
+// Runs `change` on the game and keeps what it did only when it returns true:
+// when it returns false or throws, the game is put back as it was before.
+// One copy of the game is held meanwhile.
+template <class Change>
+bool changeGameOrPutBack(Change change) {
+  const std::unique_ptr<GameState> previous = std::make_unique<GameState>(game);
+  bool done = false;
+  try {
+    done = change();
+  } catch (...) {
+    game = std::move(*previous);
+    throw;
+  }
+  if (!done) game = std::move(*previous);
+  return done;
+}
