@@ -5,7 +5,7 @@
 // build the same game and leave the generator at the same point, so that a
 // draw made or missed anywhere (one more per coastal town, say) shows.
 //
-// The literal form keeps the binding decisions on random scenarios: a start
+// The literal form keeps the game's own choices for random scenarios: a start
 // town is not sought on hexes that hold units, the search is bounded, a
 // formation that would stand past the map's edge stays with its THQ, and the
 // closing gives the new units their counters. The shared candidate list is
@@ -48,7 +48,7 @@ struct Settings {
   bool allied = false;
 };
 
-// --- Part 9.103: the town-name table ---------------------------------------
+// --- The town-name table ------------------------------------------------------
 struct NameTable {
   std::array<std::string, 101> name{};
   std::array<int, 101> used{};
@@ -57,7 +57,7 @@ struct NameTable {
   }
 };
 
-// Part 9.111, naming a town.
+// Naming a town.
 void nameTown(NameTable& t, int32_t x, int32_t y) {
   do {
     const double r = rnd();
@@ -79,7 +79,7 @@ void makeTown(NameTable& t, int32_t x, int32_t y, int32_t population, int32_t pe
 
 bool sortListHolds() { return game.SortCount >= 1 && game.SortItemA[1] > 0; }
 
-// Part 9.111, pass 1: the coastal town of the island just grown.
+// Town pass 1: the coastal town of the island just grown.
 void coastalTown(NameTable& t) {
   clearSortList();
   for (int32_t x = 2; x <= game.MapWidth - 1; ++x) {
@@ -106,7 +106,7 @@ void coastalTown(NameTable& t) {
   makeTown(t, game.SortItemA[1], game.SortItemB[1], Int(r * 20) * 100 + 500, 2, 0);
 }
 
-// Part 9.111, pass 2: the inland town of the same island.
+// Town pass 2: the inland town of the same island.
 void inlandTown(NameTable& t) {
   clearSortList();
   for (int32_t x = 2; x <= game.MapWidth - 1; ++x) {
@@ -142,7 +142,7 @@ void inlandTown(NameTable& t) {
   makeTown(t, x, y, population, people, 0);
 }
 
-// Part 9.110: the map, the islands, and after each island its two towns.
+// The map, the islands, and after each island its two towns.
 void landPhase(double S, double L, NameTable& t) {
   game.MapWidth = roundHalfEven(S);
   game.MapHeight = roundHalfEven(S);
@@ -191,8 +191,8 @@ void landPhase(double S, double L, NameTable& t) {
   }
 }
 
-// Part 9.111, the start-town search of one regime. False when the bounded
-// search gives up (decision 37).
+// The start-town search of one regime. False when the bounded
+// search gives up.
 struct StartSearch {
   int64_t D = 0;
   int32_t bx = 0, by = 0;
@@ -217,7 +217,7 @@ bool startTown(int32_t k, int32_t override, StartSearch& s, NameTable& t) {
       r = rnd();
       y = Int(r * (game.MapHeight - 1)) + 1;
       s.D += 1;
-      if (s.D > kStartTownDrawLimit) return false;  // decision 37: the search is bounded
+      if (s.D > kStartTownDrawLimit) return false;  // the search is bounded
       if (s.D <= 5000 && game.HexLandscape[x][y] != 1) continue;
       bool urbanNeighbour = false;
       for (int d = 1; d <= 6; ++d) {
@@ -225,7 +225,7 @@ bool startTown(int32_t k, int32_t override, StartSearch& s, NameTable& t) {
         if (neighbourOnMap(n) && game.HexLandscape[n.x][n.y] == 3) urbanNeighbour = true;
       }
       if (urbanNeighbour) continue;
-      // Decision 37: no start town on, or forces into, a hex that holds units.
+      // No start town on, or forces into, a hex that holds units.
       if (holdsUnits(x, y) || holdsUnits(x + 1, y) || (game.RegimeAI[k] == 1 && holdsUnits(x + 2, y))) continue;
       break;
     }
@@ -238,14 +238,14 @@ bool startTown(int32_t k, int32_t override, StartSearch& s, NameTable& t) {
       s.by = y;
     }
   }
-  if (best == 0) return false;  // decision 37: never two regimes on one hex
+  if (best == 0) return false;  // never two regimes on one hex
   makeTown(t, s.bx, s.by, 2500, game.RegimePeople[k], k);
   s.sx[static_cast<std::size_t>(k)] = s.bx;
   s.sy[static_cast<std::size_t>(k)] = s.by;
   return true;
 }
 
-// Part 9.120, the forces of regime r at its start town.
+// The forces of regime r at its start town.
 void forces(int32_t r, int32_t x, int32_t y) {
   game.CurrentRegime = r;
   game.SelX = x;
@@ -296,7 +296,7 @@ void forces(int32_t r, int32_t x, int32_t y) {
   garrison(thq, 3, u);
   game.RegimeAI[r] = ai;
   if (game.RegimeAI[r] == 1) {
-    // Decision 37: past the map's edge the formation stays with its THQ.
+    // Past the map's edge the formation stays with its THQ.
     const int32_t fx = x + 2 <= game.MapWidth ? x + 2 : x + 1;
     game.SelX = fx;
     claim(fx, y);
@@ -307,7 +307,7 @@ void forces(int32_t r, int32_t x, int32_t y) {
   game.CurrentRegime = 0;
 }
 
-// Part 9.121, the areas and roads.
+// The areas and roads.
 struct Areas {
   int32_t count = 0;
   std::array<int32_t, 101> X{}, Y{};
@@ -409,8 +409,8 @@ void roadPhase() {
   }
 }
 
-// Part 9.103 from the relations on, then the phases and Part 9.122. The
-// checks the settings pass are not repeated.
+// The press of the Random Scenario window from the relations on, then the
+// phases and the closing. The checks the settings pass are not repeated.
 bool transcribedPress(const Settings& s) {
   const double S = leadingNumber(s.size);
   const double L = leadingNumber(s.land);
@@ -447,7 +447,7 @@ bool transcribedPress(const Settings& s) {
   game.CurrentRegime = 0;
   game.SelX = 0;
   game.SelY = 0;
-  updateAllUnitStats();  // decision 38: the counters the first drawing would give
+  updateAllUnitStats();  // the counters the rules store before the first drawing
   return true;
 }
 
