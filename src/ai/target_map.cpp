@@ -237,7 +237,8 @@ int32_t exposedSides(int32_t x, int32_t y) {
   int32_t e = isUrbanHex(x, y) ? 2 : 0;
   for (int32_t d = 1; d <= 6; ++d) {
     const HexXY n = getHexNeighbour(x, y, d);
-    if (openNeighbour(n) && !ownHex(n.x, n.y)) ++e;
+    // Most neighbours of an own hex are own: that test goes first.
+    if (onMap(n.x, n.y) && !ownHex(n.x, n.y) && isOpenLand(n.x, n.y)) ++e;
   }
   return e;
 }
