@@ -12,6 +12,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -229,6 +230,7 @@ void buildTargetMap(int32_t f, int32_t penalty, int32_t mode) {
   }
   const int32_t W = aiMapWidth();
   const int32_t H = aiMapHeight();
+  noteRangeTablesWrittenEverywhere();
   markBorderTargets(f, W, H);
   markTownTarget(f);
   weighExposure(W, H);
