@@ -12,6 +12,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -283,6 +284,7 @@ void buildTargetMap(int32_t f, int32_t penalty, int32_t mode) {
   // The lists keep their room from call to call: a turn builds thousands of maps.
   thread_local Field field;
   field.clear();
+  noteRangeTablesWrittenEverywhere();
   clearWorkTables(W, H);
   markBorderTargets(f, W, H, field);
   markTownTarget(f, field);
