@@ -7,6 +7,7 @@
 #include "ai/decision_tests.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
+#include "ai/move_range_box.h"
 #include "ai/unit_strength.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
@@ -62,9 +63,12 @@ void moveFrontUnits(int32_t f, int32_t mode) {
         ui.centerMap(x, y);
         calcMoveRange(rangeNoRedraw());
 
+        // Only the fill's box can hold a reachable hex; walked in the order of
+        // the map, it offers the same hexes in the same order.
+        const RouteBox box = moveRangeBox();
         BestCandidate best;
-        for (int32_t hx = 1; hx <= W; ++hx) {
-          for (int32_t hy = 1; hy <= H; ++hy) {
+        for (int32_t hx = box.minX; hx <= box.maxX; ++hx) {
+          for (int32_t hy = box.minY; hy <= box.maxY; ++hy) {
             if (game.HexWorkValue[hx][hy] <= 0 || game.HexRangeCost[hx][hy] >= kRangeUnreachable) continue;
             if (hx == x && hy == y) continue;
             int64_t score = int64_t(game.HexWorkValue[hx][hy]) - 3 * int64_t(game.HexRangeCost[hx][hy]);
