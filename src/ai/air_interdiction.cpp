@@ -2,8 +2,10 @@
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/column_scan.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
+#include "ai/move_range_box.h"
 #include "combat/air_operations.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
@@ -15,10 +17,12 @@ namespace {
 constexpr int32_t kReadyToFly = 60;  // readiness a wing needs above it
 
 // The first enemy formation in reach in map order; an enemy the fog hides is
-// only noted.
-bool findStrike(int32_t W, int32_t H, HexXY& target, bool& unseenEnemy) {
-  for (int32_t x = 1; x <= W; ++x) {
-    for (int32_t y = 1; y <= H; ++y) {
+// only noted. Only the fill's box can hold a hex in reach, walked in the
+// order of the map.
+bool findStrike(HexXY& target, bool& unseenEnemy) {
+  const RouteBox box = moveRangeBox();
+  for (int32_t x = box.minX; x <= box.maxX; ++x) {
+    for (int32_t y = box.minY; y <= box.maxY; ++y) {
       if (game.HexRangeCost[x][y] >= kRangeUnreachable) continue;
       const int32_t v = game.HexUnit[x][y][1];
       if (!isUnit(v) || game.UnitSHQSlot[v] >= 1) continue;
@@ -42,6 +46,9 @@ void doAIInterdict(int32_t f, double /*odds*/, int32_t /*mode*/) {
   const int32_t H = aiMapHeight();
   Frontend& ui = frontend();
   for (int32_t x = 1; x <= W; ++x) {
+    // A column without a hex of the regime sends no wing; nothing changes
+    // while the walk passes it by.
+    if (!columnHolds(game.HexOwner[x], H, game.CurrentRegime)) continue;
     for (int32_t y = 1; y <= H; ++y) {
       if (game.HexOwner[x][y] != game.CurrentRegime) continue;
       for (int32_t s = 1; s <= kStackSlots; ++s) {
@@ -59,7 +66,7 @@ void doAIInterdict(int32_t f, double /*odds*/, int32_t /*mode*/) {
         calcMoveRange(rangeNoRedraw());
         HexXY target;
         bool unseenEnemy = false;
-        const bool found = findStrike(W, H, target, unseenEnemy);
+        const bool found = findStrike(target, unseenEnemy);
         clearRange(rangeNoRedraw());
         game.OrderInterdict = 0;
         if (found) {

@@ -2,6 +2,7 @@
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/column_scan.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "combat/battle.h"
@@ -70,6 +71,9 @@ void doAIArtilleryAttack(int32_t f, double /*odds*/, int32_t /*mode*/) {
   const int32_t H = aiMapHeight();
   Frontend& ui = frontend();
   for (int32_t x = 1; x <= W; ++x) {
+    // A column without a hex of the front's own area holds no gun to fire;
+    // nothing changes while the walk passes it by.
+    if (!columnHolds(game.HexArea[x], H, own)) continue;
     for (int32_t y = 1; y <= H; ++y) {
       if (game.HexArea[x][y] != own) continue;
       for (int32_t s = 1; s <= kStackSlots; ++s) {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "ai/ai_scan.h"
 #include "ai/ai_transfer.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
+#include "ai/move_range_box.h"
 #include "ai/unit_strength.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
@@ -18,11 +18,12 @@ void moveUnitToBestHex(int32_t unit, int32_t x, int32_t y, int32_t slot) {
   ui.centerMap(x, y);
   calcMoveRange(rangeNoRedraw());
 
-  const int32_t W = aiMapWidth();
-  const int32_t H = aiMapHeight();
+  // Only the fill's box can hold a reachable hex; walked in the order of the
+  // map, it offers the same hexes in the same order.
+  const RouteBox box = moveRangeBox();
   BestCandidate best;
-  for (int32_t x2 = 1; x2 <= W; ++x2) {
-    for (int32_t y2 = 1; y2 <= H; ++y2) {
+  for (int32_t x2 = box.minX; x2 <= box.maxX; ++x2) {
+    for (int32_t y2 = box.minY; y2 <= box.maxY; ++y2) {
       if (game.HexWorkValue[x2][y2] <= 0 || game.HexRangeCost[x2][y2] >= kRangeUnreachable) continue;
       if (x2 == x && y2 == y) continue;
       best.offer(x2, y2, int64_t(game.HexWorkValue[x2][y2]) - game.HexRangeCost[x2][y2]);

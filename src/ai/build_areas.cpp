@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -37,42 +39,116 @@ bool neighbour(int x, int y, int d, HexXY& n) {
 int passLimit() { return std::max(aiMapWidth(), aiMapHeight()); }
 
 // Land hexes still without a landmass take the landmass of their first
-// labelled neighbour, pass after pass.
-void spreadLandmasses(std::vector<Hex>& open) {
-  for (int pass = 1; pass <= passLimit() && !open.empty(); ++pass) {
-    bool changed = false;
-    for (const Hex& h : open) {
-      for (int d = 1; d <= kHexSides; ++d) {
-        HexXY n;
-        if (!neighbour(h.x, h.y, d, n) || !isOpenLand(n.x, n.y)) continue;
-        if (ai.HexLandmass[n.x][n.y] > 0) {
-          ai.HexLandmass[h.x][h.y] = ai.HexLandmass[n.x][n.y];
-          changed = true;
-          break;
+// labelled neighbour, pass after pass, each pass walking those hexes in scan
+// order. A hex can only take one when a neighbour has one, so a pass walks
+// just the hexes beside the ones labelled in the pass before, and, in scan
+// order, the ones beside hexes labelled earlier in the same pass; every
+// other hex would be passed over unchanged. The hexes beside the last pass's
+// labels carry over to the next spread when the pass limit ends one.
+class LandmassSpread {
+public:
+  explicit LandmassSpread(int w, int h) {
+    // Land labelled before the first landmass is made (by nobody, as the
+    // cleared maps leave it) is still walked in the first pass, and its
+    // labels spread like a seed's.
+    for (int x = 1; x <= w; ++x)
+      for (int y = 1; y <= h; ++y)
+        if (isOpenLand(x, y) && ai.HexLandmass[x][y] > 0) {
+          preLabelled_.push_back(key(x, y));
+          labelled(x, y);
         }
+  }
+
+  // A new landmass starts at (x, y), then spreads.
+  void seed(int x, int y) {
+    ++ai.LandmassCount;
+    ai.HexLandmass[x][y] = int16_t(std::min<int32_t>(ai.LandmassCount, INT16_MAX));
+    labelled(x, y);
+    spread();
+  }
+
+private:
+  static constexpr int kStride = 128;  // more than any y
+  static int key(int x, int y) { return x * kStride + y; }
+
+  // Still without a landmass: the hexes a pass walks.
+  static bool open(int x, int y) { return isOpenLand(x, y) && ai.HexLandmass[x][y] <= 0; }
+
+  // (x, y) got a landmass at the walk's position `at` (-1 before a pass):
+  // its open neighbours still ahead take one later in this pass, those behind
+  // in the next.
+  void labelled(int x, int y, int at = -1) {
+    for (int d = 1; d <= kHexSides; ++d) {
+      HexXY n;
+      if (!neighbour(x, y, d, n) || !open(n.x, n.y)) continue;
+      const int k = key(n.x, n.y);
+      if (at < 0 || k < at) {
+        nextPass_.push_back(k);
+      } else if (!queuedAhead_[n.x][n.y]) {
+        queuedAhead_[n.x][n.y] = 1;
+        ahead_.push(k);
       }
     }
-    std::erase_if(open, [](const Hex& h) { return ai.HexLandmass[h.x][h.y] > 0; });
-    if (!changed) break;
   }
-}
+
+  void spread() {
+    for (int pass = 1; pass <= passLimit(); ++pass) {
+      std::vector<int> walk;
+      walk.swap(nextPass_);
+      walk.insert(walk.end(), preLabelled_.begin(), preLabelled_.end());
+      std::sort(walk.begin(), walk.end());
+      walk.erase(std::unique(walk.begin(), walk.end()), walk.end());
+      std::vector<int> preLabelled;  // in scan order
+      preLabelled.swap(preLabelled_);
+
+      bool changed = false;
+      size_t i = 0;
+      int last = -1;
+      while (true) {
+        while (i < walk.size() && walk[i] <= last) ++i;
+        const bool fromAhead = !ahead_.empty() && (i >= walk.size() || ahead_.top() <= walk[i]);
+        if (!fromAhead && i >= walk.size()) break;
+        last = fromAhead ? ahead_.top() : walk[i];
+        const int x = last / kStride, y = last % kStride;
+        if (fromAhead) {
+          ahead_.pop();
+          queuedAhead_[x][y] = 0;
+        }
+        // A hex with a landmass is walked no more, save land labelled before
+        // the first seed, which the first pass still walks.
+        if (!isOpenLand(x, y)) continue;
+        if (ai.HexLandmass[x][y] > 0 && !std::binary_search(preLabelled.begin(), preLabelled.end(), last)) continue;
+        for (int d = 1; d <= kHexSides; ++d) {
+          HexXY n;
+          if (!neighbour(x, y, d, n) || !isOpenLand(n.x, n.y)) continue;
+          if (ai.HexLandmass[n.x][n.y] > 0) {
+            ai.HexLandmass[x][y] = ai.HexLandmass[n.x][n.y];
+            changed = true;
+            labelled(x, y, last);
+            break;
+          }
+        }
+      }
+      if (!changed) {
+        nextPass_.clear();
+        break;
+      }
+    }
+  }
+
+  std::vector<int> preLabelled_;
+  std::vector<int> nextPass_;
+  // Hexes ahead of the walk in this pass, each queued once.
+  std::priority_queue<int, std::vector<int>, std::greater<>> ahead_;
+  HexTable<uint8_t> queuedAhead_{};
+};
 
 void findLandmasses() {
   const int w = aiMapWidth(), h = aiMapHeight();
-  std::vector<Hex> open;
+  LandmassSpread spread(w, h);
   for (int x = 1; x <= w; ++x)
     for (int y = 1; y <= h; ++y)
-      if (isOpenLand(x, y)) open.push_back({int16_t(x), int16_t(y)});
-
-  for (int x = 1; x <= w; ++x) {
-    for (int y = 1; y <= h; ++y) {
-      if (!isOpenLand(x, y) || ai.HexLandmass[x][y] != 0) continue;
-      ++ai.LandmassCount;
-      ai.HexLandmass[x][y] = int16_t(std::min<int32_t>(ai.LandmassCount, INT16_MAX));
-      std::erase_if(open, [x, y](const Hex& hex) { return hex.x == x && hex.y == y; });
-      spreadLandmasses(open);
-    }
-  }
+      if (isOpenLand(x, y) && ai.HexLandmass[x][y] == 0) spread.seed(x, y);
 }
 
 int32_t newArea(int x, int y) {

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "ai/ai_scan.h"
@@ -7,6 +9,7 @@
 #include "ai/decision_tests.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
+#include "ai/move_range_box.h"
 #include "ai/unit_strength.h"
 #include "platform/frontend.h"
 #include "state/bounds.h"
@@ -36,6 +39,60 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
   return moves;
 }
 
+
+// The hexes a pass over the map must visit, in the order of the map (x, then
+// y): those holding a unit of the regime whose turn it is that is of the front
+// or an SHQ, the only units the pass can move. Moves change neither a unit's
+// regime, front nor SHQ slot, so no other unit becomes one during the pass;
+// they do carry units to new hexes, which the pass announces.
+class UnitHexWalk {
+public:
+  UnitHexWalk(int32_t front, int32_t w, int32_t h) {
+    const int32_t cr = game.CurrentRegime;
+    for (int32_t x = 1; x <= w; ++x) {
+      const auto& column = game.HexUnit[x];
+      for (int32_t y = 1; y <= h; ++y) {
+        const auto& stack = column[y];
+        if ((stack[1] | stack[2] | stack[3]) == 0) continue;
+        for (int32_t s = 1; s <= kStackSlots; ++s) {
+          const int32_t u = stack[s];
+          if (isUnit(u) && game.UnitRegime[u] == cr && (game.UnitSHQSlot[u] > 0 || game.UnitFront[u] == front)) {
+            hexes_.push_back(key(x, y));
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // The next hex after the last one given, false when none is left.
+  bool next(int32_t& x, int32_t& y) {
+    while (!arrivals_.empty() && arrivals_.top() <= last_) arrivals_.pop();
+    while (at_ < hexes_.size() && hexes_[at_] <= last_) ++at_;
+    const bool fromList = at_ < hexes_.size();
+    const bool fromArrivals = !arrivals_.empty();
+    if (!fromList && !fromArrivals) return false;
+    last_ = (fromList && (!fromArrivals || hexes_[at_] < arrivals_.top())) ? hexes_[at_] : arrivals_.top();
+    x = last_ / kStride;
+    y = last_ % kStride;
+    return true;
+  }
+
+  // A unit came to the hex: the walk visits it unless it has passed it.
+  void arrived(int32_t x, int32_t y) {
+    if (key(x, y) > last_) arrivals_.push(key(x, y));
+  }
+
+private:
+  static constexpr int32_t kStride = 128;  // more than any y
+  static int32_t key(int32_t x, int32_t y) { return x * kStride + y; }
+
+  std::vector<int32_t> hexes_;  // in the order of the map
+  size_t at_ = 0;
+  std::priority_queue<int32_t, std::vector<int32_t>, std::greater<>> arrivals_;
+  int32_t last_ = -1;
+};
+
 }  // namespace
 
 void moveFrontUnits(int32_t f, int32_t mode) {
@@ -46,57 +103,65 @@ void moveFrontUnits(int32_t f, int32_t mode) {
   std::vector<bool> moved(size_t(kMaxUnits) + 1, false);
   Frontend& ui = frontend();
 
-  for (int32_t x = 1; x <= W; ++x) {
-    for (int32_t y = 1; y <= H; ++y) {
-      if (isSeaHex(x, y)) continue;
-      for (int32_t s = 1; s <= kStackSlots; ++s) {
-        const int32_t u = game.HexUnit[x][y][s];
-        if (!isUnit(u) || !movesInMode(u, mode, x, y)) continue;
-        const bool shq = game.UnitSHQSlot[u] > 0;
-        if (!shq && (game.UnitFront[u] != f || moved[size_t(u)])) continue;
-        if (game.UnitRegime[u] != game.CurrentRegime) continue;
+  // The rule walks every hex of the map; only hexes holding a unit that may
+  // move can do anything, so the walk visits those alone, in the same order.
+  UnitHexWalk walk(f, W, H);
+  int32_t x = 0;
+  int32_t y = 0;
+  while (walk.next(x, y)) {
+    if (isSeaHex(x, y)) continue;
+    for (int32_t s = 1; s <= kStackSlots; ++s) {
+      const int32_t u = game.HexUnit[x][y][s];
+      if (!isUnit(u) || !movesInMode(u, mode, x, y)) continue;
+      const bool shq = game.UnitSHQSlot[u] > 0;
+      if (!shq && (game.UnitFront[u] != f || moved[size_t(u)])) continue;
+      if (game.UnitRegime[u] != game.CurrentRegime) continue;
 
-        game.OrderHexX = x;
-        game.OrderHexY = y;
-        game.OrderHexSlot = s;
-        ui.centerMap(x, y);
-        calcMoveRange(rangeNoRedraw());
+      game.OrderHexX = x;
+      game.OrderHexY = y;
+      game.OrderHexSlot = s;
+      ui.centerMap(x, y);
+      calcMoveRange(rangeNoRedraw());
 
-        BestCandidate best;
-        for (int32_t hx = 1; hx <= W; ++hx) {
-          for (int32_t hy = 1; hy <= H; ++hy) {
-            if (game.HexWorkValue[hx][hy] <= 0 || game.HexRangeCost[hx][hy] >= kRangeUnreachable) continue;
-            if (hx == x && hy == y) continue;
-            int64_t score = int64_t(game.HexWorkValue[hx][hy]) - 3 * int64_t(game.HexRangeCost[hx][hy]);
-            // A front that holds a town keeps its formations from crowding
-            // into it.
-            if (!facesByLand && game.HexLandscape[hx][hy] == kUrban && game.HexUnit[hx][hy][2] > 0 &&
-                game.HexOwner[hx][hy] == game.CurrentRegime)
-              score = 0;
-            best.offer(hx, hy, score);
-          }
+      // Only the fill's box can hold a reachable hex; walked in the order of
+      // the map, it offers the same hexes in the same order.
+      const RouteBox box = moveRangeBox();
+      BestCandidate best;
+      for (int32_t hx = box.minX; hx <= box.maxX; ++hx) {
+        for (int32_t hy = box.minY; hy <= box.maxY; ++hy) {
+          if (game.HexWorkValue[hx][hy] <= 0 || game.HexRangeCost[hx][hy] >= kRangeUnreachable) continue;
+          if (hx == x && hy == y) continue;
+          int64_t score = int64_t(game.HexWorkValue[hx][hy]) - 3 * int64_t(game.HexRangeCost[hx][hy]);
+          // A front that holds a town keeps its formations from crowding
+          // into it.
+          if (!facesByLand && game.HexLandscape[hx][hy] == kUrban && game.HexUnit[hx][hy][2] > 0 &&
+              game.HexOwner[hx][hy] == game.CurrentRegime)
+            score = 0;
+          best.offer(hx, hy, score);
         }
-        if (best.found && best.score > 0) {
-          const int64_t gain = 2 * int64_t(calcUnitStrength(x, y, u, StrengthMode::Mean)) +
-                               game.HexWorkValue[best.x][best.y] - game.HexWorkValue[x][y];
-          if (gain > 4) {
-            game.SelX = best.x;
-            game.SelY = best.y;
-            game.OrderMove = u;
-            playTransferSound();
-            doMoveUnit(game.ShowAIMoves);
-            const int64_t k = 2 * int64_t(calcUnitStrength(game.SelX, game.SelY, u, StrengthMode::Mean));
-            setWorkValue(game.SelX, game.SelY, game.HexWorkValue[game.SelX][game.SelY] - k);
-            setWorkValue(x, y, game.HexWorkValue[x][y] + k);
-            moved[size_t(u)] = true;
-            if (game.ShowAIMoves) {
-              ui.redrawHex(game.SelX, game.SelY);
-              ui.refreshMap();
-            }
-          }
-        }
-        clearRange(rangeNoRedraw());
       }
+      if (best.found && best.score > 0) {
+        const int64_t gain = 2 * int64_t(calcUnitStrength(x, y, u, StrengthMode::Mean)) +
+                             game.HexWorkValue[best.x][best.y] - game.HexWorkValue[x][y];
+        if (gain > 4) {
+          game.SelX = best.x;
+          game.SelY = best.y;
+          game.OrderMove = u;
+          playTransferSound();
+          doMoveUnit(game.ShowAIMoves);
+          // A unit moved ahead of the walk is met again there.
+          walk.arrived(game.SelX, game.SelY);
+          const int64_t k = 2 * int64_t(calcUnitStrength(game.SelX, game.SelY, u, StrengthMode::Mean));
+          setWorkValue(game.SelX, game.SelY, game.HexWorkValue[game.SelX][game.SelY] - k);
+          setWorkValue(x, y, game.HexWorkValue[x][y] + k);
+          moved[size_t(u)] = true;
+          if (game.ShowAIMoves) {
+            ui.redrawHex(game.SelX, game.SelY);
+            ui.refreshMap();
+          }
+        }
+      }
+      clearRange(rangeNoRedraw());
     }
   }
 }

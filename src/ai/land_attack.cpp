@@ -2,6 +2,7 @@
 
 #include "ai/ai_scan.h"
 #include "ai/ai_state.h"
+#include "ai/column_scan.h"
 #include "ai/front_common.h"
 #include "ai/front_operations.h"
 #include "ai/unit_strength.h"
@@ -76,6 +77,9 @@ void doAILandAttack(int32_t f, double odds, int32_t mode) {
 
   BestCandidate best;
   for (int32_t x = 1; x <= W; ++x) {
+    // A column without a hex of the enemy's area offers no target; the
+    // search changes nothing.
+    if (!columnHolds(game.HexArea[x], H, enemy)) continue;
     for (int32_t y = 1; y <= H; ++y) {
       if (game.HexArea[x][y] != enemy) continue;
       const int32_t owner = game.HexOwner[x][y];

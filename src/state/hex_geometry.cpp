@@ -5,35 +5,16 @@
 
 namespace {
 
-struct Offset {
-  int32_t dx;
-  int32_t dy;
-};
-
-// Indexed by direction; entry 0 is unused.
-constexpr std::array<Offset, 7> kEvenRowOffsets{{{0, 0}, {-1, -1}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}};
-constexpr std::array<Offset, 7> kOddRowOffsets{{{0, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}}};
-
 constexpr int32_t kOwnTerritoryReach = 5;
 constexpr int32_t kUnreachable = 999;
 
 bool isEven(int32_t v) { return v % 2 == 0; }
-
-// Keeps every neighbour inside the hex tables even if the map size were ever
-// larger than they are.
-int32_t clipToMap(int64_t v, int32_t size) { return (v < 1 || v > std::min(size, kMaxMap)) ? 0 : int32_t(v); }
 
 bool isOnMap(int32_t x, int32_t y) {
   return x >= 1 && x <= std::min(game.MapWidth, kMaxMap) && y >= 1 && y <= std::min(game.MapHeight, kMaxMap);
 }
 
 }  // namespace
-
-HexXY getHexNeighbour(int32_t x, int32_t y, int32_t direction) {
-  if (x == 0 || y == 0 || direction < 1 || direction > 6) return {};
-  const Offset& o = isEven(y) ? kEvenRowOffsets[direction] : kOddRowOffsets[direction];
-  return {clipToMap(int64_t(x) + o.dx, game.MapWidth), clipToMap(int64_t(y) + o.dy, game.MapHeight)};
-}
 
 int32_t calcHexDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 == x2 && y1 == y2) return 0;

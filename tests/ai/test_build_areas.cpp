@@ -570,4 +570,36 @@ TEST(BuildAreasExactly, MixedMapsGiveTheTablesOfThePassesTakenOneByOne) {
   }
 }
 
+// Islands, lakes and ridges in the hundreds: many landmasses, some of them
+// too winding for one seed's passes, so that labels left half spread are
+// taken up by the passes of the next seed.
+TEST(BuildAreasExactly, ManyIslandsGiveTheLandmassesOfThePassesTakenOneByOne) {
+  uint32_t state = 777;
+  const auto next = [&state](uint32_t range) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % range;
+  };
+  int landmasses = 0;
+  for (int round = 0; round < 8; ++round) {
+    const int w = 20 + int(next(21)), h = 15 + int(next(16));
+    auto rows = rowsOf(w, h, '~');
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t k = next(100);
+        if (k < 30 + 5 * uint32_t(round % 4)) rows[size_t(y)][size_t(x)] = char('1' + next(2));
+        else if (k < 48) rows[size_t(y)][size_t(x)] = '^';
+      }
+    // A strip that doubles back against the walk in some rounds.
+    if (round % 2 == 1) {
+      const auto strip = windingStrip(12, 12, '1');
+      for (int y = 0; y < 12 && y < h; ++y)
+        for (int x = 0; x < 12; ++x) rows[size_t(y)][size_t(w - 12 + x)] = strip[size_t(y)][size_t(x)];
+    }
+    buildAiMap(rows);
+    expectSameAsLiteral("round " + std::to_string(round));
+    landmasses += ai.LandmassCount;
+  }
+  EXPECT_GT(landmasses, 250);
+}
+
 }  // namespace
