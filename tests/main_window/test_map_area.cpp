@@ -366,10 +366,11 @@ TEST_F(DrawnGameTest, TheGridOfTheWholeViewIsThePaintersLines) {
     {
       MapCanvas canvas(window.picmap->buffer());
       const auto draw = [&](int x, int y) {
+        if (!mapHexInView(x, y, h, v)) return;
         drawMapHex(canvas, x, y, h, v);
         const int left = 42 * x + (y % 2 != 0 ? 21 : 0) - h - 21, top = 30 * y - v - 20;
-        const QPoint outline[] = {{left, top + 10},      {left, top + 30},      {left + 21, top + 40}, {left + 42, top + 30},
-                                  {left + 42, top + 10}, {left + 21, top},      {left, top + 10}};
+        const QPoint outline[] = {{left, top + 10},      {left, top + 30}, {left + 21, top + 40}, {left + 42, top + 30},
+                                  {left + 42, top + 10}, {left + 21, top}, {left, top + 10}};
         canvas.painter().setPen(QColor::fromRgb(kGridColour));
         canvas.painter().drawPolyline(outline, 7);
       };
