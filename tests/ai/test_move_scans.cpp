@@ -352,6 +352,9 @@ TEST(MoveScansOnRandomMaps, EveryReachableHexLiesInTheFillsBox) {
           const int32_t u = game.HexUnit[x][y][s];
           if (!isUnit(u)) continue;
           game.CurrentRegime = game.UnitRegime[u];
+          // The computer player's maps leave costs of 0 everywhere before
+          // its fills; none of them may be left in reach.
+          if (s == 1) clearAttackMaps(-1);
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
