@@ -22,6 +22,7 @@
 #include "platform/numbers.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ double influenceFactor(int nx, int ny) {
 // walked in scan order.
 void growTownAreas() {
   const int w = aiMapWidth(), h = aiMapHeight();
+  noteRangeTablesWrittenEverywhere();
   std::vector<Hex> ring;
   for (int x = 1; x <= w; ++x) {
     for (int y = 1; y <= h; ++y) {

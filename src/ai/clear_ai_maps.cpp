@@ -1,5 +1,6 @@
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
+#include "turn/range_overlay.h"
 
 void clearAIMaps() {
   ai.AreaCount = 0;
@@ -15,6 +16,7 @@ void clearAIMaps() {
       ai.HexAreaInfluence[x][y] = 0;
     }
   }
+  noteRangeTablesWrittenEverywhere();
 
   for (auto* table : {&ai.AreaValue, &ai.AreaX, &ai.AreaY, &ai.AreaOwnStrength, &ai.AreaTargetValue,
                       &ai.AreaImportance, &ai.AreaLandmass, &ai.AreaSide})

@@ -18,6 +18,7 @@
 #include "state/hex_geometry.h"
 #include "state/move_unit.h"
 #include "state/unit_slots.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ void clearAttackMaps(int32_t f) {
       game.HexWorkValue[x][y] = 0;
     }
   }
+  noteRangeTablesWrittenEverywhere();
   if (f < 0) return;
   ai.FrontUnitShortfall.at(f) = 0;
   ai.FrontTargetCount.at(f) = 0;

@@ -10,6 +10,7 @@
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void buildThreatMap(int32_t f, int32_t mode) {
 
   std::vector<HexXY> ring;
   HexXY lastSeed;
+  noteRangeTablesWrittenEverywhere();
   for (int32_t x = 1; x <= W; ++x) {
     for (int32_t y = 1; y <= H; ++y) {
       game.HexRangeCost[x][y] = 0;

@@ -31,6 +31,7 @@ void arm() {
     const HexXY n = getHexNeighbour(game.SelX, game.SelY, side);
     if (n.x > 0 && n.y > 0) game.HexRangeCost[n.x][n.y] = 0;
   }
+  noteRangeTablesWritten({game.SelX - 1, game.SelY - 1, game.SelX + 1, game.SelY + 1});
   frontend().redrawHexesAround(game.SelX, game.SelY);
   Helper();
 }

@@ -58,6 +58,7 @@ struct RangeOverlay {
     // The supply fills in between cleared these routes and forgot them; the
     // next fill must clear them again.
     noteRouteEntriesWritten(pathWritten);
+    noteRangeTablesWrittenEverywhere();
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "main_window/main_window.h"
@@ -35,7 +36,10 @@ int scrollPosition(int maximum, double fraction) {
 // colour there.
 void drawHexOnTop(MapCanvas& canvas, int x, int y, int scrollX, int scrollY) {
   drawMapHex(canvas, x, y, scrollX, scrollY);
-  if (calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
+  // A neighbour lies at most one column and one row away; the distance is
+  // worked out only for the few hexes that do.
+  if (std::abs(x - game.SelX) <= 1 && std::abs(y - game.SelY) <= 1 &&
+      calcHexDistance(x, y, game.SelX, game.SelY) == 1 && isMapHex(game.SelX, game.SelY))
     drawMapHex(canvas, game.SelX, game.SelY, scrollX, scrollY);
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "map_view/hex_terrain.h"
@@ -46,27 +47,52 @@ void paintOutline(QPainter& painter, int left, int top) {
   painter.drawPolyline(outline, 7);
 }
 
-// The pixels of the hex outline, relative to its sprite's top-left corner,
-// as the painter draws the six lines. Lines between whole pixels land on the
-// same pixels wherever they lie whole in the picture, so the painter draws
-// them once and every such hex stamps them: a painter's polyline cost more
-// than all of a hex's blits.
-const std::vector<QPoint>& outlinePixels() {
-  static const std::vector<QPoint> pixels = [] {
-    constexpr int margin = 2;
-    QImage cell(kCellWidth + 2 * margin, kCellHeight + 2 * margin, QImage::Format_RGB32);
-    cell.fill(Qt::black);
-    {
-      QPainter painter(&cell);
-      paintOutline(painter, margin, margin);
-    }
-    std::vector<QPoint> found;
-    for (int y = 0; y < cell.height(); ++y)
-      for (int x = 0; x < cell.width(); ++x)
-        if (cell.pixel(x, y) == kGridColour) found.emplace_back(x - margin, y - margin);
-    return found;
-  }();
-  return pixels;
+// How far a hex starting at `start` and `size` pixels long reaches over the
+// edge of a picture `pictureSize` long: below 0 over its first edge, above 0
+// over its last, 0 wholly inside. A picture at least one hex long is cut by
+// one edge at most.
+int edgeCut(int start, int size, int pictureSize) {
+  if (start < 0) return start;
+  if (start + size > pictureSize) return start + size - pictureSize;
+  return 0;
+}
+
+// The pixels of one case of hex outline, relative to its sprite's top-left
+// corner, and the same as byte offsets in pictures of one row length.
+struct OutlineCase {
+  std::vector<QPoint> pixels;
+  qsizetype stride = -1;
+  std::vector<qsizetype> offsets;
+};
+
+// The pixels the painter's six lines give round a hex that the picture's
+// edges cut as (cutX, cutY) say. The painter clips a line where an edge cuts
+// it and draws on from there, which moves its pixels, but only by how far
+// the edge cuts the hex: every hex cut alike gets the same pixels wherever it
+// lies. So the painter draws each case once, into a small picture whose
+// edges cut it alike, and every such hex stamps them: a painter's polyline
+// cost more than all of a hex's blits.
+OutlineCase& outlineCase(int cutX, int cutY) {
+  constexpr int kCasesX = 2 * (kCellWidth - 1) + 1;
+  constexpr int kCasesY = 2 * (kCellHeight - 1) + 1;
+  static std::vector<std::unique_ptr<OutlineCase>> cases(kCasesX * kCasesY);
+  std::unique_ptr<OutlineCase>& known = cases[(cutX + kCellWidth - 1) * kCasesY + cutY + kCellHeight - 1];
+  if (known) return *known;
+
+  constexpr int margin = 2;
+  QImage cell(kCellWidth + 2 * margin, kCellHeight + 2 * margin, QImage::Format_RGB32);
+  cell.fill(Qt::black);
+  const int left = cutX < 0 ? cutX : cutX > 0 ? cell.width() - kCellWidth + cutX : margin;
+  const int top = cutY < 0 ? cutY : cutY > 0 ? cell.height() - kCellHeight + cutY : margin;
+  {
+    QPainter painter(&cell);
+    paintOutline(painter, left, top);
+  }
+  known = std::make_unique<OutlineCase>();
+  for (int y = 0; y < cell.height(); ++y)
+    for (int x = 0; x < cell.width(); ++x)
+      if (cell.pixel(x, y) == kGridColour) known->pixels.emplace_back(x - left, y - top);
+  return *known;
 }
 
 }  // namespace
@@ -76,17 +102,26 @@ void drawHexOutline(MapCanvas& canvas, int left, int top) {
   const QImage::Format format = picture.format();
   const bool stamped = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                        format == QImage::Format_ARGB32_Premultiplied;
-  // The painter clips a line that the picture's edge cuts at a point between
-  // pixels, and its pixels then differ from the whole line's: such hexes, and
-  // pictures of other formats, get the painter's lines.
-  if (!stamped || left < 0 || top < 0 || left + kCellWidth > picture.width() ||
-      top + kCellHeight > picture.height()) {
+  // Pictures of other formats, and pictures too small to be cut by one edge
+  // only, get the painter's lines.
+  const int width = picture.width(), height = picture.height();
+  if (!stamped || width < kCellWidth || height < kCellHeight) {
     paintOutline(canvas.painter(), left, top);
     return;
   }
-  uchar* const bits = picture.bits();
+  // The painter draws nothing of a hex wholly off the picture.
+  if (left + kCellWidth <= 0 || top + kCellHeight <= 0 || left >= width || top >= height) return;
+  OutlineCase& outline = outlineCase(edgeCut(left, kCellWidth, width), edgeCut(top, kCellHeight, height));
   const qsizetype stride = picture.bytesPerLine();
-  for (const QPoint& p : outlinePixels()) reinterpret_cast<QRgb*>(bits + (top + p.y()) * stride)[left + p.x()] = kGridColour;
+  if (outline.stride != stride) {
+    outline.offsets.clear();
+    for (const QPoint& p : outline.pixels) outline.offsets.push_back(p.y() * stride + p.x() * qsizetype(sizeof(QRgb)));
+    outline.stride = stride;
+  }
+  // The corner itself may lie off the picture; only the sums lie in it.
+  uchar* const bits = picture.bits();
+  const qsizetype corner = top * stride + left * qsizetype(sizeof(QRgb));
+  for (const qsizetype offset : outline.offsets) *reinterpret_cast<QRgb*>(bits + (corner + offset)) = kGridColour;
 }
 
 bool mapHexInView(int x, int y, int scrollX, int scrollY) {

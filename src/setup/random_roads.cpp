@@ -29,6 +29,7 @@ bool onMapNeighbour(const HexXY& n) { return n.x > 0 && n.y > 0; }
 
 TownAreas divideIntoAreas() {
   TownAreas areas;
+  noteRangeTablesWrittenEverywhere();
   for (int32_t x = 1; x <= game.MapWidth; ++x) {
     for (int32_t y = 1; y <= game.MapHeight; ++y) {
       game.HexRangeCost[x][y] = kUnreached;
@@ -87,6 +88,7 @@ public:
       // The searches leave routes anywhere on the map; the next reset of the
       // overlay must know to clear them.
       noteRouteEntriesWritten(RouteBox{1, 1, game.MapWidth, game.MapHeight});
+      noteRangeTablesWrittenEverywhere();
     } else {
       for (const HexXY& h : reached_) resetOverlayHex(h.x, h.y);
     }

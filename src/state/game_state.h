@@ -350,6 +350,18 @@ struct GameState {
   int32_t RangeBoxMinY = 0;
   int32_t RangeBoxMaxX = 0;
   int32_t RangeBoxMaxY = 0;
+  // Where the range tables may differ from what their resets leave (cost,
+  // work mark, legs and ports from clearRange; the step from the route
+  // reset), so that the resets need not sweep the whole map after every
+  // fill. A state made afresh may hold anything there: the whole table.
+  int32_t RangeWrittenMinX = 0;
+  int32_t RangeWrittenMinY = 0;
+  int32_t RangeWrittenMaxX = kMaxMap;
+  int32_t RangeWrittenMaxY = kMaxMap;
+  int32_t StepWrittenMinX = 0;
+  int32_t StepWrittenMinY = 0;
+  int32_t StepWrittenMaxX = kMaxMap;
+  int32_t StepWrittenMaxY = kMaxMap;
 
   // the computer player's phase counters (shown on the Next-turn button)
   int32_t AIPhase = 0;

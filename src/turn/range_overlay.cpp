@@ -25,6 +25,33 @@ RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
 
+// The written boxes live in the game state, so that a state copied or put
+// back brings the boxes that go with its tables.
+RouteBox tableBox(const RouteBox& b) {
+  return RouteBox{std::max(b.minX, 1), std::max(b.minY, 1), std::min(b.maxX, kMaxMap), std::min(b.maxY, kMaxMap)};
+}
+
+RouteBox unite(const RouteBox& a, const RouteBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return RouteBox{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+                  std::max(a.maxY, b.maxY)};
+}
+
+void setRangeWritten(const RouteBox& b) {
+  game.RangeWrittenMinX = b.minX;
+  game.RangeWrittenMinY = b.minY;
+  game.RangeWrittenMaxX = b.maxX;
+  game.RangeWrittenMaxY = b.maxY;
+}
+
+void setStepsWritten(const RouteBox& b) {
+  game.StepWrittenMinX = b.minX;
+  game.StepWrittenMinY = b.minY;
+  game.StepWrittenMaxX = b.maxX;
+  game.StepWrittenMaxY = b.maxY;
+}
+
 
 // getHexNeighbour gives a 0 coordinate past the map's edge.
 bool isNeighbour(HexXY h) { return h.x != 0 && h.y != 0; }
@@ -191,14 +218,15 @@ int16_t clampRangeCost(int64_t cost) {
 }
 
 void resetRangeRoutes() {
-  const int32_t w = mapW();
-  const int32_t h = mapH();
-  for (int32_t x = 1; x <= w; ++x) {
-    for (int32_t y = 1; y <= h; ++y) {
-      game.HexRangeCost[x][y] = kRangeUnreachable;
-      game.HexRangeStep[x][y] = kRangeUnreachable;
-    }
+  const RouteBox costs = rangeTablesWritten();
+  for (int32_t x = costs.minX; x <= costs.maxX; ++x) {
+    for (int32_t y = costs.minY; y <= costs.maxY; ++y) game.HexRangeCost[x][y] = kRangeUnreachable;
   }
+  const RouteBox steps = rangeStepsWritten();
+  for (int32_t x = steps.minX; x <= steps.maxX; ++x) {
+    for (int32_t y = steps.minY; y <= steps.maxY; ++y) game.HexRangeStep[x][y] = kRangeUnreachable;
+  }
+  setStepsWritten(RouteBox{});
   if (!routeWrites.empty()) {
     for (int32_t x = routeWrites.minX; x <= routeWrites.maxX; ++x) {
       for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) game.HexRangePath[x][y] = {};
@@ -216,6 +244,8 @@ void clearRangeOverlay() {
     for (auto& route : column) route.fill(HexXY{});
   game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
   routeWrites = RouteBox{};
+  setStepsWritten(RouteBox{});
+  setRangeWritten(RouteBox{1, 1, kMaxMap, kMaxMap});  // the work marks are not reset here
 }
 
 PassFrontier::PassFrontier(const RouteBox& box, int32_t originX, int32_t originY) : box_(box) {
@@ -234,6 +264,23 @@ void PassFrontier::nextPass() {
 
 RouteBox routeEntriesWritten() { return routeWrites; }
 
+RouteBox rangeTablesWritten() {
+  return tableBox({game.RangeWrittenMinX, game.RangeWrittenMinY, game.RangeWrittenMaxX, game.RangeWrittenMaxY});
+}
+
+RouteBox rangeStepsWritten() {
+  return tableBox({game.StepWrittenMinX, game.StepWrittenMinY, game.StepWrittenMaxX, game.StepWrittenMaxY});
+}
+
+void noteRangeTablesWritten(const RouteBox& box) {
+  const RouteBox inside = tableBox(box);
+  if (inside.empty()) return;
+  setRangeWritten(unite(rangeTablesWritten(), inside));
+  setStepsWritten(unite(rangeStepsWritten(), inside));
+}
+
+void noteRangeTablesWrittenEverywhere() { noteRangeTablesWritten({1, 1, kMaxMap, kMaxMap}); }
+
 void noteRouteEntriesWritten(const RouteBox& box) {
   if (box.empty()) return;
   // Only the tables' own indices can hold entries.
@@ -251,10 +298,9 @@ void noteRouteEntriesWritten(const RouteBox& box) {
 }
 
 void clearRange(bool noRedraw) {
-  const int32_t w = mapW();
-  const int32_t h = mapH();
-  for (int32_t x = 1; x <= w; ++x) {
-    for (int32_t y = 1; y <= h; ++y) {
+  const RouteBox b = rangeTablesWritten();
+  for (int32_t x = b.minX; x <= b.maxX; ++x) {
+    for (int32_t y = b.minY; y <= b.maxY; ++y) {
       const int16_t old = game.HexRangeCost[x][y];
       game.HexRangeCost[x][y] = kRangeUnreachable;
       game.HexWorkMark[x][y] = 0;
@@ -262,9 +308,10 @@ void clearRange(bool noRedraw) {
       game.HexRangeSeaLeg[x][y] = 0;
       game.HexRangePortX[x][y] = 0;
       game.HexRangePortY[x][y] = 0;
-      if (old != kRangeUnreachable && !noRedraw) frontend().redrawHex(x, y);
+      if (old != kRangeUnreachable && !noRedraw && x <= mapW() && y <= mapH()) frontend().redrawHex(x, y);
     }
   }
+  setRangeWritten(RouteBox{});
 }
 
 void calcMoveRange(bool noRedraw) {
@@ -274,6 +321,7 @@ void calcMoveRange(bool noRedraw) {
     for (int32_t x = 1; x <= w; ++x) {
       for (int32_t y = 1; y <= h; ++y) game.HexRangeCost[x][y] = 0;
     }
+    noteRangeTablesWrittenEverywhere();
     return;
   }
 
@@ -300,6 +348,9 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y1 = std::min(h, oy + margin);
   setRangeBox(x0, x1, y0, y1);
   noteRouteEntriesWritten({x0, y0, x1, y1});
+  // A step reaches at most one hex past the hexes it expands, and the shore
+  // marks lie beside the box.
+  noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
 
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   for (int32_t pass = 1; pass <= steps && !frontier.empty(); ++pass) {

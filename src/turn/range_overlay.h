@@ -35,6 +35,17 @@ RouteBox routeEntriesWritten();
 // route table back, say) names the box it wrote, so the next reset clears it.
 void noteRouteEntriesWritten(const RouteBox& box);
 
+// Whoever writes cost, step, work mark, legs or ports names the box it wrote
+// (or the whole map), so that clearRange and the route reset, which sweep
+// only what was written since they last ran, leave nothing behind. Writing
+// what the resets leave (out of reach, 0) needs no note.
+void noteRangeTablesWritten(const RouteBox& box);
+void noteRangeTablesWrittenEverywhere();
+// The part of the map where those tables may differ from what clearRange
+// leaves, and where the step may differ from out of reach.
+RouteBox rangeTablesWritten();
+RouteBox rangeStepsWritten();
+
 // The overlay as a new game starts it: every hex of the tables out of reach
 // with an empty route, no legs or ports, and nothing noted as written.
 void clearRangeOverlay();

@@ -167,9 +167,11 @@ void takeRoute(HexXY s, HexXY n, int64_t c, int32_t pass) {
 void calcSupplyRange(bool allowSea) {
   const int32_t w = std::clamp(game.MapWidth, 0, kMaxMap);
   const int32_t h = std::clamp(game.MapHeight, 0, kMaxMap);
+  // Outside what was written since the last clear they are 0 already.
   auto clearLegs = [&] {
-    for (int32_t x = 1; x <= w; ++x) {
-      for (int32_t y = 1; y <= h; ++y) {
+    const RouteBox b = rangeTablesWritten();
+    for (int32_t x = b.minX; x <= b.maxX; ++x) {
+      for (int32_t y = b.minY; y <= b.maxY; ++y) {
         game.HexWorkMark[x][y] = 0;
         game.HexRangeLandLeg[x][y] = 0;
         game.HexRangeSeaLeg[x][y] = 0;
@@ -183,6 +185,7 @@ void calcSupplyRange(bool allowSea) {
     for (int32_t x = 1; x <= w; ++x) {
       for (int32_t y = 1; y <= h; ++y) game.HexRangeCost[x][y] = 0;
     }
+    noteRangeTablesWrittenEverywhere();
     return;
   }
   clearLegs();
@@ -219,6 +222,8 @@ void calcSupplyRange(bool allowSea) {
   game.RangeBoxMaxX = x1;
   game.RangeBoxMinY = y0;
   game.RangeBoxMaxY = y1;
+  // The pass over the whole box takes routes into the hexes beside it.
+  noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
 
   const LandscapeCosts landscapeCost;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);

@@ -13,6 +13,7 @@
 #include "state/make_units.h"
 #include "state/type_attributes.h"
 #include "turn/town_yield.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void joinHexesAtTurnStart() {
   for (int32_t x = 1; x <= w; ++x) {
     for (int32_t y = 1; y <= h; ++y) game.HexRangeCost[x][y] = 0;
   }
+  noteRangeTablesWrittenEverywhere();
   // Marks first, against the ownership before this step, so that a hex that
   // joins does not carry its neighbours along.
   for (int32_t x = 1; x <= w; ++x) {

@@ -259,8 +259,42 @@ std::string whereTheyPart(const Field& a, const Field& b) {
       if (a.value[x][y] != b.value[x][y] || a.ring[x][y] != b.ring[x][y] || a.mark[x][y] != b.mark[x][y])
         return "hex " + std::to_string(x) + "," + std::to_string(y) + ": value " + std::to_string(a.value[x][y]) +
                "/" + std::to_string(b.value[x][y]) + ", ring " + std::to_string(a.ring[x][y]) + "/" +
-               std::to_string(b.ring[x][y]);
+               std::to_string(b.ring[x][y]) + ", mark " + std::to_string(a.mark[x][y]) + "/" +
+               std::to_string(b.mark[x][y]);
   return a.targets != b.targets ? "target counts" : a.units != b.units ? "unit counts" : "nowhere";
+}
+
+// What earlier steps leave in the working tables and counters before a map is
+// built: anything, on and off the map (the rule clears only the map's hexes).
+struct Leftovers {
+  HexTable<int16_t> value, ring, mark;
+  std::vector<int32_t> targets, units;
+};
+
+Leftovers randomLeftovers(std::mt19937& rng) {
+  auto cell = [&rng] { return int16_t(std::uniform_int_distribution<int>(-40, 400)(rng)); };
+  Leftovers l;
+  for (int x = 0; x <= kMaxMap; ++x)
+    for (int y = 0; y <= kMaxMap; ++y) {
+      l.value[x][y] = cell();
+      l.ring[x][y] = int16_t(std::uniform_int_distribution<int>(0, 8)(rng));
+      l.mark[x][y] = int16_t(std::uniform_int_distribution<int>(0, 7)(rng));
+    }
+  for (int32_t g = 0; g <= ai.FrontCount; ++g) {
+    l.targets.push_back(cell());
+    l.units.push_back(cell());
+  }
+  return l;
+}
+
+void putBack(const Leftovers& l) {
+  game.HexWorkValue = l.value;
+  game.HexRangeCost = l.ring;
+  game.HexWorkMark = l.mark;
+  for (int32_t g = 0; g <= ai.FrontCount; ++g) {
+    ai.FrontTargetCount.at(g) = l.targets[size_t(g)];
+    ai.FrontUnitCount.at(g) = l.units[size_t(g)];
+  }
 }
 
 TEST(TargetMapLiteral, TheFastMapIsTheRuleTakenPassByPassOnRandomMaps) {
@@ -277,8 +311,14 @@ TEST(TargetMapLiteral, TheFastMapIsTheRuleTakenPassByPassOnRandomMaps) {
       (ai.FrontEnemyArea[f] > 0 ? withEnemy : garrisons) += 1;
       for (const int32_t mode : {1, 2, 3, 4})
         for (const int32_t penalty : {0, 13, 40}) {
+          // Now and then the tables hold what some other step left in them
+          // (marks that would weigh a hex, rings and values anywhere).
+          const bool stale = (f + mode + penalty) % 3 == 0;
+          const Leftovers before = stale ? randomLeftovers(rng) : Leftovers{};
+          if (stale) putBack(before);
           literalTargetMap(f, penalty, mode);
           const Field rule = fieldNow();
+          if (stale) putBack(before);
           buildTargetMap(f, penalty, mode);
           const Field fast = fieldNow();
           ++compared;

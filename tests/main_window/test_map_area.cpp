@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -21,6 +22,7 @@
 #include "platform/random.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
+#include "state/hex_geometry.h"
 #include "support/unit_fixtures.h"
 #include "turn/fog_of_war.h"
 
@@ -346,6 +348,66 @@ TEST_F(DrawnGameTest, TheWholeViewIsTheSameAsDrawnHexByHex) {
     const QImage hexByHex = picture();
     EXPECT_EQ(differingPixels(whole, hexByHex), 0) << "scrolled to " << h << "," << v;
   }
+}
+
+// The grid of a whole view is the painter's six lines round every hex, in
+// the order the hexes are drawn, at the map's corners and at scroll positions
+// where the picture's edges cut hexes by every amount a row or column gives.
+// (The overlays drawn over the grid are off: here the lines are each hex's
+// last layer.)
+TEST_F(DrawnGameTest, TheGridOfTheWholeViewIsThePaintersLines) {
+  game.ShowSupply = game.ShowSightRange = game.ShowEnemyActions = 0;
+  const int right = window.HScroll1->maximum(), bottom = window.VScroll1->maximum();
+  ASSERT_GT(right, 100);
+  ASSERT_GT(bottom, 100);
+  const auto paintedView = [this](int h, int v) {
+    window.picmap->clearPicture();
+    game.ShowGrid = 0;
+    {
+      MapCanvas canvas(window.picmap->buffer());
+      const auto draw = [&](int x, int y) {
+        drawMapHex(canvas, x, y, h, v);
+        const int left = 42 * x + (y % 2 != 0 ? 21 : 0) - h - 21, top = 30 * y - v - 20;
+        const QPoint outline[] = {{left, top + 10},      {left, top + 30},      {left + 21, top + 40}, {left + 42, top + 30},
+                                  {left + 42, top + 10}, {left + 21, top},      {left, top + 10}};
+        canvas.painter().setPen(QColor::fromRgb(kGridColour));
+        canvas.painter().drawPolyline(outline, 7);
+      };
+      for (int x = 1; x <= game.MapWidth; ++x) {
+        for (int y = 1; y <= game.MapHeight; ++y) {
+          if (!mapHexInView(x, y, h, v)) continue;
+          draw(x, y);
+          if (calcHexDistance(x, y, game.SelX, game.SelY) == 1) draw(game.SelX, game.SelY);
+        }
+      }
+    }
+    game.ShowGrid = 1;
+    return picture();
+  };
+  // The map's corners, then views whose edges cut hexes by every amount: the
+  // columns' cuts repeat every 21 pixels of scroll (odd rows lie half a hex
+  // over), the rows' every 30. On this map, between these scroll positions
+  // both edges of the picture cut hexes of both kinds of row.
+  std::vector<std::pair<int, int>> scrolls{{0, 0}, {right, bottom}, {right, 0}, {0, bottom}};
+  for (int i = 0; i < 30; ++i) scrolls.emplace_back(std::min(right, 43 + 5 * i % 21), std::min(bottom, 253 + i));
+  std::set<int> cutsX, cutsY;
+  for (const auto [h, v] : scrolls) {
+    scrollTo(h, v);
+    window.DoDrawhex();
+    const QImage drawn = picture();
+    EXPECT_EQ(differingPixels(drawn, paintedView(h, v)), 0) << "scrolled to " << h << "," << v;
+    for (int x = 1; x <= game.MapWidth; ++x) {
+      for (int y = 1; y <= game.MapHeight; ++y) {
+        const int left = 42 * x + (y % 2 != 0 ? 21 : 0) - h - 21, top = 30 * y - v - 20;
+        if (left < 0 && left > -43) cutsX.insert(left);
+        if (left < drawn.width() && left + 43 > drawn.width()) cutsX.insert(left + 43 - drawn.width());
+        if (top < 0 && top > -41) cutsY.insert(top);
+        if (top < drawn.height() && top + 41 > drawn.height()) cutsY.insert(top + 41 - drawn.height());
+      }
+    }
+  }
+  EXPECT_EQ(cutsX.size(), 2u * 42u) << "columns cut by every amount at both edges";
+  EXPECT_EQ(cutsY.size(), 2u * 40u) << "rows cut by every amount at both edges";
 }
 
 // Centring only scrolls: the computer player centres the map on every hex it

@@ -522,6 +522,15 @@ TEST_F(RandomTranscription, TheGeneratorDrawsAsItsRulesSayOverManySettings) {
     game.SortItemB = built->SortItemB;
     game.SortScore = built->SortScore;
     game.SortCount = built->SortCount;
+    // Where the overlay was written is the resets' own note, not the map.
+    game.RangeWrittenMinX = built->RangeWrittenMinX;
+    game.RangeWrittenMinY = built->RangeWrittenMinY;
+    game.RangeWrittenMaxX = built->RangeWrittenMaxX;
+    game.RangeWrittenMaxY = built->RangeWrittenMaxY;
+    game.StepWrittenMinX = built->StepWrittenMinX;
+    game.StepWrittenMinY = built->StepWrittenMinY;
+    game.StepWrittenMaxX = built->StepWrittenMaxX;
+    game.StepWrittenMaxY = built->StepWrittenMaxY;
 
     // Where the two part first, for the reader of a failure.
     for (int32_t x = 1; x <= game.MapWidth; ++x)

@@ -337,6 +337,7 @@ TEST_F(MoveRangeTest, RedrawsTheReachedHexesAndClearRangeTakesThemOff) {
 
   game.HexRangeLandLeg[2][2] = 4;
   game.HexRangePortX[2][2] = -1;
+  noteRangeTablesWritten({2, 2, 2, 2});
   clearRange(false);
   EXPECT_EQ(frontend.redraws().size(), 7u);
   EXPECT_EQ(cost(6, 5), 999);
