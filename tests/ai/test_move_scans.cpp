@@ -166,8 +166,9 @@ bool sameOutcome(Rule rule, Fast fast, int* moves = nullptr) {
   }
   game = *startGame;
   ai = *startAi;
-  // The routes put back may lie anywhere: the next fill clears them all.
+  // The overlay put back may differ anywhere: the next resets clear it all.
   noteRouteEntriesWritten(RouteBox{0, 0, kMaxMap, kMaxMap});
+  noteRangeTablesWrittenEverywhere();
   {
     ScriptedFrontend ui;
     fast();
