@@ -39,7 +39,6 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
   return moves;
 }
 
-
 // The hexes a pass over the map must visit, in the order of the map (x, then
 // y): those holding a unit of the regime whose turn it is that is of the front
 // or an SHQ, the only units the pass can move. Moves change neither a unit's

@@ -166,8 +166,9 @@ bool sameOutcome(Rule rule, Fast fast, int* moves = nullptr) {
   }
   game = *startGame;
   ai = *startAi;
-  // The routes put back may lie anywhere: the next fill clears them all.
+  // The overlay put back may differ anywhere: the next resets clear it all.
   noteRouteEntriesWritten(RouteBox{0, 0, kMaxMap, kMaxMap});
+  noteRangeTablesWrittenEverywhere();
   {
     ScriptedFrontend ui;
     fast();
@@ -352,6 +353,9 @@ TEST(MoveScansOnRandomMaps, EveryReachableHexLiesInTheFillsBox) {
           const int32_t u = game.HexUnit[x][y][s];
           if (!isUnit(u)) continue;
           game.CurrentRegime = game.UnitRegime[u];
+          // The computer player's maps leave costs of 0 everywhere before
+          // its fills; none of them may be left in reach.
+          if (s == 1) clearAttackMaps(-1);
           game.OrderHexX = x;
           game.OrderHexY = y;
           game.OrderHexSlot = s;
