@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "state/hex_geometry.h"
 #include "support/unit_fixtures.h"
 #include "turn/fog_of_war.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -303,8 +305,12 @@ struct DrawnGameTest : ::testing::Test {
       }
     }
     ASSERT_GT(stacked, 0) << "no hex holds two formations";
+    noteRangeTablesWrittenEverywhere();
     game.SelSlot = 2;
     window.setup();
+    // Every regime is the computer's: on a slow run the window's clock would
+    // play a turn, and move the map, while a test waits for events.
+    window.Timer1->stop();
     window.show();
     QCoreApplication::processEvents();
   }
