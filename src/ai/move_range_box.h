@@ -10,16 +10,11 @@
 #include "turn/range_overlay.h"
 
 // Read right after calcMoveRange: every map hex it left with a cost below
-// kRangeUnreachable lies in this box. The fill first puts the whole map out of
-// reach and then reaches only hexes of its box (RangeBoxMinX..MaxX,
-// MinY..MaxY); the shore marks it may leave outside the box are out of reach
-// too. In edit mode it makes every hex reachable, and with its origin off the
-// map it reaches nothing (the box is then empty).
+// kRangeUnreachable lies in the box the fill records (RangeBoxMinX..MaxX,
+// MinY..MaxY): the whole map in edit mode, nothing with its origin off the
+// map. The fill first puts the whole map out of reach, and the shore marks it
+// may leave outside the box are out of reach too.
 inline RouteBox moveRangeBox() {
-  const int32_t w = aiMapWidth();
-  const int32_t h = aiMapHeight();
-  if (game.EditMode == 1) return {1, 1, w, h};
-  if (game.OrderHexX < 1 || game.OrderHexX > w || game.OrderHexY < 1 || game.OrderHexY > h) return {};
-  return {std::max(game.RangeBoxMinX, 1), std::max(game.RangeBoxMinY, 1), std::min(game.RangeBoxMaxX, w),
-          std::min(game.RangeBoxMaxY, h)};
+  return {std::max(game.RangeBoxMinX, 1), std::max(game.RangeBoxMinY, 1),
+          std::min(game.RangeBoxMaxX, aiMapWidth()), std::min(game.RangeBoxMaxY, aiMapHeight())};
 }

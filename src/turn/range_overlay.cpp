@@ -321,6 +321,7 @@ void calcMoveRange(bool noRedraw) {
     for (int32_t x = 1; x <= w; ++x) {
       for (int32_t y = 1; y <= h; ++y) game.HexRangeCost[x][y] = 0;
     }
+    setRangeBox(1, w, 1, h);
     noteRangeTablesWrittenEverywhere();
     return;
   }
@@ -337,7 +338,10 @@ void calcMoveRange(bool noRedraw) {
   resetRangeRoutes();
   const int32_t ox = game.OrderHexX;
   const int32_t oy = game.OrderHexY;
-  if (ox < 1 || ox > w || oy < 1 || oy > h) return;  // no origin on the map: nothing is reachable
+  if (ox < 1 || ox > w || oy < 1 || oy > h) {  // no origin on the map: nothing is reachable
+    setRangeBox(1, 0, 1, 0);
+    return;
+  }
   game.HexRangeCost[ox][oy] = 0;
   game.HexRangeStep[ox][oy] = 1;
 
