@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-void moveFrontUnits(int32_t f, int32_t mode) {
+void moveFrontUnits(int32_t f, int32_t mode, const std::function<void()>& prepare) {
   if (!isFrontNumber(f)) return;
   const int32_t W = aiMapWidth();
   const int32_t H = aiMapHeight();
@@ -105,6 +105,7 @@ void moveFrontUnits(int32_t f, int32_t mode) {
   // The rule walks every hex of the map; only hexes holding a unit that may
   // move can do anything, so the walk visits those alone, in the same order.
   UnitHexWalk walk(f, W, H);
+  bool prepared = false;
   int32_t x = 0;
   int32_t y = 0;
   while (walk.next(x, y)) {
@@ -116,6 +117,8 @@ void moveFrontUnits(int32_t f, int32_t mode) {
       if (!shq && (game.UnitFront[u] != f || moved[size_t(u)])) continue;
       if (game.UnitRegime[u] != game.CurrentRegime) continue;
 
+      if (!prepared && prepare) prepare();
+      prepared = true;
       game.OrderHexX = x;
       game.OrderHexY = y;
       game.OrderHexSlot = s;

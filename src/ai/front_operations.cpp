@@ -285,26 +285,26 @@ void doFrontOperations() {
     clearAttackMaps(f);
     const PostureRule rule = postureRule(ai.FrontPosture[f]);
     const int32_t P = roundHalfEven(rule.penalty * R);
-    buildTargetMap(f, P, 1);
-
+    // A target map is read by the moves after it alone: the attacks read
+    // none, and each map is built anew. So the map before the first wave is
+    // left out, and each pass of moves builds its map when it first meets a
+    // unit to move, from the game as it stands here; a pass with no unit to
+    // move reads no map and needs none. The last map gives the front's counts
+    // and guides the transports: it is always built.
     double odds = rule.firstWave * R;
     doAIArtilleryAttack(f, odds, 1);
     doAILandAttack(f, odds, 1);
     doAIInterdict(f, odds, 1);
     doAILandAttack(f, odds, 1);
     doAILandAttack(f, odds, 1);
-    buildTargetMap(f, P, 1);
-    moveFrontUnits(f, 1);
+    moveFrontUnits(f, 1, [&] { buildTargetMap(f, P, 1); });
 
     odds = rule.secondWave * R;
     doAIArtilleryAttack(f, odds, 1);
     for (int i = 0; i < 3; ++i) doAILandAttack(f, odds, 1);
-    buildTargetMap(f, P, 1);
-    moveFrontUnits(f, 1);
-    buildTargetMap(f, 20, 2);
-    moveFrontUnits(f, 2);
-    buildTargetMap(f, 20, 4);
-    moveFrontUnits(f, 4);
+    moveFrontUnits(f, 1, [&] { buildTargetMap(f, P, 1); });
+    moveFrontUnits(f, 2, [&] { buildTargetMap(f, 20, 2); });
+    moveFrontUnits(f, 4, [&] { buildTargetMap(f, 20, 4); });
     buildTargetMap(f, 20, 3);
     moveFrontUnits(f, 3);
 

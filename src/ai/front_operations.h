@@ -6,6 +6,7 @@
 // player's orders use.
 
 #include <cstdint>
+#include <functional>
 
 class BattleReport;
 
@@ -41,7 +42,10 @@ void doAIArtilleryAttack(int32_t front, double odds, int32_t mode);
 void doAIInterdict(int32_t front, double odds, int32_t mode);
 
 // Moves the front's formations of the mode, one at a time, up the target map.
-void moveFrontUnits(int32_t front, int32_t mode);
+// `prepare`, when given, runs once, just before the first unit is considered
+// and before anything has changed: a target map built there is the one built
+// before the call, and a pass with no unit to move never builds it.
+void moveFrontUnits(int32_t front, int32_t mode, const std::function<void()>& prepare = {});
 
 // HexWorkValue drawing a fleet toward the towns of the front's enemy area
 // (mode 1, 100 at a town) or its own area (mode 2, 200), a tenth less a step.

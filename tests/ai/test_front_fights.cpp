@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ai/ai_scan.h"
 #include "ai/ai_state.h"
 #include "ai/ai_steps.h"
 #include "ai/front_operations.h"
+#include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/range_overlay.h"
 #include "support/ai_map_builder.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -309,6 +317,87 @@ TEST_F(AirInterdiction, ReadinessAndWhatTheWingFindsDecideStrikeOrIdleMark) {
     EXPECT_EQ(battles(), 0) << int(c.setup);
     EXPECT_EQ(game.UnitAiIdleAir[w], c.idle ? 1 : 0) << int(c.setup);
   }
+}
+
+
+// ---- random maps --------------------------------------------------------------
+
+// What a front's attacks leave behind: stacks, owners, the units' troops and
+// state, the battles, and what the screen was asked to do.
+struct FightOutcome {
+  HexTable3<int32_t, kStackSlots> units;
+  HexTable<int32_t> owner;
+  std::vector<std::array<int32_t, 11>> unitRows;
+  int battles = 0;
+  std::vector<std::tuple<int, int, int>> screen;
+
+  bool operator==(const FightOutcome&) const = default;
+};
+
+std::unique_ptr<FightOutcome> attacksOfFront(int32_t f, const std::function<void()>& before) {
+  ScriptedFrontend ui;
+  recordFights();
+  clearAttackMaps(f);
+  before();
+  randomize(double(f));
+  // Odds low enough that most fronts attack where they can.
+  doAIArtilleryAttack(f, 0.3, 1);
+  doAILandAttack(f, 0.3, 1);
+  doAIInterdict(f, 0.3, 1);
+  doAILandAttack(f, 0.3, 1);
+  doAILandAttack(f, 0.3, 1);
+  auto o = std::make_unique<FightOutcome>();
+  o->units = game.HexUnit;
+  o->owner = game.HexOwner;
+  for (int32_t u = 1; u <= game.UnitCount; ++u)
+    o->unitRows.push_back({game.UnitRegime[u], game.UnitMP[u], game.UnitReadiness[u], game.UnitInfQty[u],
+                           game.UnitArmQty[u], game.UnitArtQty[u], game.UnitMobQty[u], game.UnitAttackX[u],
+                           game.UnitAttackY[u], game.UnitXP[u], u <= kMaxAiUnits ? game.UnitAiIdleAir[u] : 0});
+  o->battles = fightLog().opened;
+  for (const auto& c : ui.calls) o->screen.push_back({int(c.kind), c.x, c.y});
+  setAIBattleReport(nullptr);
+  return o;
+}
+
+// The attacks of a front's waves read no target map: they fight alike after
+// the front's map was built and after the tables were filled with anything.
+TEST(FrontFightsOnRandomMaps, TheAttacksReadNoTargetMap) {
+  std::mt19937 rng(90211);
+  auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  int fronts = 0, battles = 0;
+  for (int map = 0; map < 12; ++map) {
+    buildRandomAiMap(rng);
+    {
+      ScriptedFrontend quiet;
+      analyseToFronts();
+      assignFronts();
+    }
+    for (int32_t f = 1; f <= ai.FrontCount; ++f) {
+      const auto startGame = std::make_unique<GameState>(game);
+      const auto startAi = std::make_unique<AiState>(ai);
+      const auto withMap = attacksOfFront(f, [&] { buildTargetMap(f, 20, 1); });
+      game = *startGame;
+      ai = *startAi;
+      noteRangeTablesWrittenEverywhere();
+      const auto withNoise = attacksOfFront(f, [&] {
+        for (int x = 1; x <= aiMapWidth(); ++x)
+          for (int y = 1; y <= aiMapHeight(); ++y) {
+            game.HexRangeCost[x][y] = int16_t(roll(3) == 0 ? kRangeUnreachable : roll(40));
+            game.HexWorkMark[x][y] = int16_t(roll(7));
+            game.HexWorkValue[x][y] = int16_t(roll(600) - 100);
+          }
+        for (int32_t g = 1; g <= ai.FrontCount; ++g) {
+          ai.FrontTargetCount.at(g) = roll(50);
+          ai.FrontUnitCount.at(g) = roll(50);
+        }
+      });
+      ASSERT_TRUE(*withMap == *withNoise) << "map " << map << ", front " << f;
+      ++fronts;
+      battles += withMap->battles;
+    }
+  }
+  EXPECT_GT(fronts, 40);
+  EXPECT_GT(battles, 40);
 }
 
 }  // namespace

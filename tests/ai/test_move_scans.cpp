@@ -284,69 +284,12 @@ TEST_F(MoveScans, StacksShiftUnderTheWalkAsUnderTheRule) {
 
 // ---- random maps --------------------------------------------------------------
 
-// Regimes round seed hexes with some neutral land; sea, mountains, forest,
-// swamp and towns scattered; units of every kind and regime with moves left.
-void buildRandomMap(std::mt19937& rng) {
-  auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-  const int W = 8 + roll(20), H = 6 + roll(16), regimes = 2 + roll(3);
-  std::vector<std::pair<int, int>> seeds;
-  for (int r = 0; r < regimes; ++r) seeds.push_back({1 + roll(W), 1 + roll(H)});
-  std::vector<std::string> rows(size_t(H), std::string(size_t(W), '.'));
-  for (int y = 1; y <= H; ++y)
-    for (int x = 1; x <= W; ++x) {
-      int owner = 0, best = 1 << 30;
-      for (int r = 0; r < regimes; ++r) {
-        const int dx = x - seeds[size_t(r)].first, dy = y - seeds[size_t(r)].second;
-        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, owner = r + 1;
-      }
-      if (roll(10) == 0) owner = 0;
-      const int k = roll(100);
-      char c = owner == 0 ? '.' : char('0' + owner);
-      if (k < 12) c = '~';
-      else if (k < 15) c = '^';
-      else if (k < 25) c = owner == 0 ? '*' : char('A' + owner - 1);
-      rows[size_t(y - 1)][size_t(x - 1)] = c;
-    }
-  buildAiMap(rows);
-  for (int x = 1; x <= W; ++x)
-    for (int y = 1; y <= H; ++y) {
-      if (game.HexLandscape[x][y] != kGrass) continue;
-      const int k = roll(10);
-      if (k == 0) game.HexLandscape[x][y] = kForest;
-      if (k == 1) game.HexLandscape[x][y] = kSwamp;
-      if (k == 2) game.HexRoad[x][y] = 1;
-    }
-  for (int i = 0; i < W * H / 2; ++i) {
-    const int x = 1 + roll(W), y = 1 + roll(H);
-    if (game.HexUnit[x][y][3] != 0 || game.HexLandscape[x][y] == kMountains) continue;
-    const int32_t owner = game.HexOwner[x][y];
-    const int32_t regime = owner > 0 && roll(5) != 0 ? owner : 1 + roll(regimes);
-    // A hex holds one regime's units.
-    if (game.HexUnit[x][y][1] != 0 && game.UnitRegime[game.HexUnit[x][y][1]] != regime) continue;
-    int32_t u = 0;
-    if (game.HexLandscape[x][y] == kSea) {
-      u = placeAiFleet(regime, x, y);
-    } else {
-      const int k = roll(12);
-      if (k == 0) u = placeAiTHQ(regime, x, y);
-      else if (k == 1) u = placeAiWing(regime, x, y);
-      else if (k == 2 && game.RegimeSHQ[regime][1 + roll(2)] == 0) u = placeAiSHQ(regime, x, y, 1 + roll(2));
-      else u = placeAiFormation(regime, x, y, 1 + roll(40));
-      if (game.UnitTheater[u] == kAir && roll(3) == 0) game.UnitAiIdleAir[u] = 1;
-    }
-    game.UnitMP[u] = roll(16);
-    if (game.UnitTheater[u] == kAir) game.UnitMP[u] = 10 + roll(30);
-  }
-  for (int x = 1; x <= W; ++x)
-    for (int y = 1; y <= H; ++y) game.HexVisible[x][y] = 1;
-}
-
 TEST(MoveScansOnRandomMaps, EveryReachableHexLiesInTheFillsBox) {
   ScriptedFrontend ui;
   std::mt19937 rng(7031);
   int fills = 0, naval = 0;
   for (int map = 0; map < 40; ++map) {
-    buildRandomMap(rng);
+    buildRandomAiMap(rng);
     for (int x = 1; x <= aiMapWidth(); ++x)
       for (int y = 1; y <= aiMapHeight(); ++y)
         for (int s = 1; s <= kStackSlots; ++s) {
@@ -392,7 +335,7 @@ TEST(MoveScansOnRandomMaps, TheFastMovesAreTheRuleTakenLiterally) {
   std::mt19937 rng(44017);
   int passes = 0, moves = 0, bestHexMoves = 0;
   for (int map = 0; map < 3; ++map) {
-    buildRandomMap(rng);
+    buildRandomAiMap(rng);
     {
       ScriptedFrontend quiet;
       analyseToFronts();
@@ -425,6 +368,61 @@ TEST(MoveScansOnRandomMaps, TheFastMovesAreTheRuleTakenLiterally) {
   EXPECT_GT(passes, 60);
   EXPECT_GT(moves, 80);
   EXPECT_GT(bestHexMoves, 60);
+}
+
+// A pass that builds its map when it first meets a unit to move moves as one
+// that finds the map built before it. A pass that meets none reads no map:
+// the rule's pass, with the map built, then moves nothing and looks nowhere.
+TEST(MoveScansOnRandomMaps, AMapBuiltWhenThePassFirstMeetsAUnitIsTheMapBuiltBefore) {
+  std::mt19937 rng(5309);
+  int built = 0, unread = 0, moves = 0;
+  for (int map = 0; map < 4; ++map) {
+    buildRandomAiMap(rng);
+    {
+      ScriptedFrontend quiet;
+      analyseToFronts();
+      assignFronts();
+    }
+    for (int32_t f = 1; f <= ai.FrontCount; ++f) {
+      for (int32_t mode = 1; mode <= 4; ++mode) {
+        const int32_t penalty = mode == 1 ? 35 : 20;
+        bool prepared = false;
+        int moved = 0;
+        // The tables hold the last pass's map and moves: the lazy pass must
+        // not read them.
+        const bool same = sameOutcome(
+            [&] {
+              buildTargetMap(f, penalty, mode);
+              moveFrontUnits(f, mode);
+            },
+            [&] {
+              moveFrontUnits(f, mode, [&] {
+                prepared = true;
+                buildTargetMap(f, penalty, mode);
+              });
+            },
+            &moved);
+        if (prepared) {
+          ASSERT_TRUE(same) << "map " << map << ", front " << f << ", mode " << mode;
+          ++built;
+          moves += moved;
+          continue;
+        }
+        ++unread;
+        // Nothing moved and nothing was looked at, with the map or without.
+        const auto lazyUnits = std::make_unique<HexTable3<int32_t, kStackSlots>>(game.HexUnit);
+        ScriptedFrontend ui;
+        buildTargetMap(f, penalty, mode);
+        moveFrontUnits(f, mode);
+        ASSERT_EQ(ui.count(ScriptedFrontend::Kind::CenterMap), 0) << "map " << map << ", front " << f;
+        ASSERT_TRUE(game.HexUnit == *lazyUnits) << "map " << map << ", front " << f;
+        ASSERT_EQ(moved, 0);
+      }
+    }
+  }
+  EXPECT_GT(built, 30);
+  EXPECT_GT(unread, 30);
+  EXPECT_GT(moves, 40);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/ai_map_builder.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "ai/ai_state.h"
@@ -141,3 +142,60 @@ const std::vector<std::string> kTwoNeighbours = {
     "111111222222", "1A1111222B22", "111111222222", "111111222222", "111111222222",
     "111111333333", "111111333333", "111111333C33", "111111333333", "111111333333",
 };
+
+// Regimes round seed hexes with some neutral land; sea, mountains, forest,
+// swamp and towns scattered; units of every kind and regime with moves left.
+void buildRandomAiMap(std::mt19937& rng) {
+  auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  const int W = 8 + roll(20), H = 6 + roll(16), regimes = 2 + roll(3);
+  std::vector<std::pair<int, int>> seeds;
+  for (int r = 0; r < regimes; ++r) seeds.push_back({1 + roll(W), 1 + roll(H)});
+  std::vector<std::string> rows(size_t(H), std::string(size_t(W), '.'));
+  for (int y = 1; y <= H; ++y)
+    for (int x = 1; x <= W; ++x) {
+      int owner = 0, best = 1 << 30;
+      for (int r = 0; r < regimes; ++r) {
+        const int dx = x - seeds[size_t(r)].first, dy = y - seeds[size_t(r)].second;
+        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, owner = r + 1;
+      }
+      if (roll(10) == 0) owner = 0;
+      const int k = roll(100);
+      char c = owner == 0 ? '.' : char('0' + owner);
+      if (k < 12) c = '~';
+      else if (k < 15) c = '^';
+      else if (k < 25) c = owner == 0 ? '*' : char('A' + owner - 1);
+      rows[size_t(y - 1)][size_t(x - 1)] = c;
+    }
+  buildAiMap(rows);
+  for (int x = 1; x <= W; ++x)
+    for (int y = 1; y <= H; ++y) {
+      if (game.HexLandscape[x][y] != kGrass) continue;
+      const int k = roll(10);
+      if (k == 0) game.HexLandscape[x][y] = kForest;
+      if (k == 1) game.HexLandscape[x][y] = kSwamp;
+      if (k == 2) game.HexRoad[x][y] = 1;
+    }
+  for (int i = 0; i < W * H / 2; ++i) {
+    const int x = 1 + roll(W), y = 1 + roll(H);
+    if (game.HexUnit[x][y][3] != 0 || game.HexLandscape[x][y] == kMountains) continue;
+    const int32_t owner = game.HexOwner[x][y];
+    const int32_t regime = owner > 0 && roll(5) != 0 ? owner : 1 + roll(regimes);
+    // A hex holds one regime's units.
+    if (game.HexUnit[x][y][1] != 0 && game.UnitRegime[game.HexUnit[x][y][1]] != regime) continue;
+    int32_t u = 0;
+    if (game.HexLandscape[x][y] == kSea) {
+      u = placeAiFleet(regime, x, y);
+    } else {
+      const int k = roll(12);
+      if (k == 0) u = placeAiTHQ(regime, x, y);
+      else if (k == 1) u = placeAiWing(regime, x, y);
+      else if (k == 2 && game.RegimeSHQ[regime][1 + roll(2)] == 0) u = placeAiSHQ(regime, x, y, 1 + roll(2));
+      else u = placeAiFormation(regime, x, y, 1 + roll(40));
+      if (game.UnitTheater[u] == kAir && roll(3) == 0) game.UnitAiIdleAir[u] = 1;
+    }
+    game.UnitMP[u] = roll(16);
+    if (game.UnitTheater[u] == kAir) game.UnitMP[u] = 10 + roll(30);
+  }
+  for (int x = 1; x <= W; ++x)
+    for (int y = 1; y <= H; ++y) game.HexVisible[x][y] = 1;
+}

@@ -15,6 +15,7 @@
 // victory population is 1000.
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ void setAiPool(int32_t shqSlot, int32_t poolSlot, int32_t type, int32_t qty);
 // and soft defence 250 a troop, so that q troops are worth q with the default
 // unit divider.
 int32_t aiRifles();
+
+// A random map for the computer player: regimes round seed hexes with some
+// neutral land; sea, mountains, forest, swamp and towns scattered; units of
+// every kind and regime with moves left. Every hex is in sight.
+void buildRandomAiMap(std::mt19937& rng);
 
 // The computer player's analysis up to its fronts, as a turn begins it:
 // cleared maps, areas, area strengths, fronts.
