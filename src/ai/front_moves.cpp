@@ -39,6 +39,26 @@ bool movesInMode(int32_t u, int32_t mode, int32_t x, int32_t y) {
   return moves;
 }
 
+// Whether the unit can be of the kind the pass moves wherever it stands. A
+// wing's kind depends on its hex, so every wing can be in the air mode; for
+// other units movesInMode reads no hex.
+bool mayMoveInMode(int32_t u, int32_t mode) {
+  if (game.UnitTheater[u] == kAir) return mode == 4;
+  return movesInMode(u, mode, 0, 0);
+}
+
+// Whether any unit of the table, placed or not, could be one the pass moves:
+// of the regime whose turn it is, an SHQ or of the front, of the mode's kind.
+// Most fronts have none for most modes, and then the pass has nothing to walk.
+bool mayHaveUnitToMove(int32_t front, int32_t mode) {
+  const int32_t cr = game.CurrentRegime;
+  for (int32_t u = 1; u <= kMaxUnits; ++u) {
+    if (game.UnitRegime[u] != cr || (game.UnitSHQSlot[u] <= 0 && game.UnitFront[u] != front)) continue;
+    if (mayMoveInMode(u, mode)) return true;
+  }
+  return false;
+}
+
 // The hexes a pass over the map must visit, in the order of the map (x, then
 // y): those holding a unit of the regime whose turn it is that is of the front
 // or an SHQ, the only units the pass can move. Moves change neither a unit's
@@ -95,7 +115,7 @@ private:
 }  // namespace
 
 void moveFrontUnits(int32_t f, int32_t mode, const std::function<void()>& prepare) {
-  if (!isFrontNumber(f)) return;
+  if (!isFrontNumber(f) || !mayHaveUnitToMove(f, mode)) return;
   const int32_t W = aiMapWidth();
   const int32_t H = aiMapHeight();
   const bool facesByLand = ai.AreaAdjLand(ai.FrontOwnArea[f], ai.FrontEnemyArea[f]) != 0;

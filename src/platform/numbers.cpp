@@ -35,7 +35,7 @@ std::int32_t saturateToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(value);
 }
 
-int floorToInt(double value) { return saturateToInt(std::floor(value)); }
+int floorToIntSaturated(double value) { return saturateToInt(std::floor(value)); }
 
 int roundHalfEven(double value) {
   if (!std::isfinite(value)) return saturateToInt(value);

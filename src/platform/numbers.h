@@ -5,9 +5,19 @@
 #include <string>
 #include <string_view>
 
+// Int of a formula for values at or beyond the ends of 32 bits, and NaN.
+int floorToIntSaturated(double value);
+
 // Int of a formula: toward negative infinity (-2.5 gives -3). Values beyond
 // 32 bits saturate and NaN gives 0, so no table field ever takes a wrapped value.
-int floorToInt(double value);
+// Inline: the computer player's maps call it for every hex they touch.
+inline int floorToInt(double value) {
+  if (value > -2147483648.0 && value < 2147483648.0) {
+    const int whole = static_cast<int>(value);  // toward zero
+    return static_cast<double>(whole) > value ? whole - 1 : whole;
+  }
+  return floorToIntSaturated(value);
+}
 
 // A value stored without Int: to the nearest whole number, ties to the even
 // one (2.5 gives 2, 3.5 gives 4, -2.5 gives -2). Saturates like floorToInt.

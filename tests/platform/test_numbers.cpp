@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "platform/numbers.h"
 
@@ -41,6 +42,13 @@ TEST(Numbers, FloorAndHalfEvenRounding) {
       {-7.0, -7, -7},
       {2147483646.5, 2147483646, 2147483646},
       {2147483647.9, kMax, kMax},
+      {2147483647.5, kMax, kMax},
+      {2147483648.0, kMax, kMax},
+      {-2147483647.0, -2147483647, -2147483647},
+      {-2147483647.5, kMin, kMin},
+      {-2147483648.0, kMin, kMin},
+      {-1e-300, -1, 0},
+      {1e-300, 0, 0},
       {-2147483648.5, kMin, kMin},
       {1e20, kMax, kMax},
       {-1e20, kMin, kMin},
@@ -51,6 +59,20 @@ TEST(Numbers, FloorAndHalfEvenRounding) {
   for (const auto& c : cases) {
     EXPECT_EQ(floorToInt(c.value), c.floor) << "floorToInt(" << c.value << ")";
     EXPECT_EQ(roundHalfEven(c.value), c.halfEven) << "roundHalfEven(" << c.value << ")";
+  }
+}
+
+// Every magnitude from tiny fractions to beyond 32 bits, both signs: the whole
+// number below, held at the ends of 32 bits.
+TEST(Numbers, FloorIsTheWholeNumberBelowAtEveryMagnitude) {
+  std::mt19937_64 rng(20261214);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::ldexp(mantissa(rng), exponent(rng));
+    const double below = std::floor(v);
+    const int expected = below >= 2147483647.0 ? kMax : below <= -2147483648.0 ? kMin : int(below);
+    ASSERT_EQ(floorToInt(v), expected) << std::hexfloat << v;
   }
 }
 
