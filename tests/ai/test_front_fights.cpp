@@ -366,12 +366,7 @@ TEST(FrontFightsOnRandomMaps, TheAttacksReadNoTargetMap) {
   auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
   int fronts = 0, battles = 0;
   for (int map = 0; map < 12; ++map) {
-    buildRandomAiMap(rng);
-    {
-      ScriptedFrontend quiet;
-      analyseToFronts();
-      assignFronts();
-    }
+    buildRandomAiFronts(rng);
     for (int32_t f = 1; f <= ai.FrontCount; ++f) {
       const auto startGame = std::make_unique<GameState>(game);
       const auto startAi = std::make_unique<AiState>(ai);

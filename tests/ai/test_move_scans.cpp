@@ -335,12 +335,7 @@ TEST(MoveScansOnRandomMaps, TheFastMovesAreTheRuleTakenLiterally) {
   std::mt19937 rng(44017);
   int passes = 0, moves = 0, bestHexMoves = 0;
   for (int map = 0; map < 3; ++map) {
-    buildRandomAiMap(rng);
-    {
-      ScriptedFrontend quiet;
-      analyseToFronts();
-      assignFronts();
-    }
+    buildRandomAiFronts(rng);
     // Each front in one mode, the modes taken in turn.
     for (int32_t f = 1; f <= ai.FrontCount; ++f) {
       const int32_t mode = 1 + (f + map) % 4;
@@ -377,12 +372,7 @@ TEST(MoveScansOnRandomMaps, AMapBuiltWhenThePassFirstMeetsAUnitIsTheMapBuiltBefo
   std::mt19937 rng(5309);
   int built = 0, unread = 0, moves = 0;
   for (int map = 0; map < 4; ++map) {
-    buildRandomAiMap(rng);
-    {
-      ScriptedFrontend quiet;
-      analyseToFronts();
-      assignFronts();
-    }
+    buildRandomAiFronts(rng);
     for (int32_t f = 1; f <= ai.FrontCount; ++f) {
       for (int32_t mode = 1; mode <= 4; ++mode) {
         const int32_t penalty = mode == 1 ? 35 : 20;

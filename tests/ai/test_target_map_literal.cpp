@@ -187,25 +187,7 @@ void literalTargetMap(int32_t f, int32_t penalty, int32_t mode) {
 void buildRandomMap(std::mt19937& rng) {
   auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
   const int W = 8 + roll(17), H = 6 + roll(15), regimes = 2 + roll(3);
-  std::vector<std::pair<int, int>> seeds;
-  for (int r = 0; r < regimes; ++r) seeds.push_back({1 + roll(W), 1 + roll(H)});
-  std::vector<std::string> rows(size_t(H), std::string(size_t(W), '.'));
-  for (int y = 1; y <= H; ++y)
-    for (int x = 1; x <= W; ++x) {
-      int owner = 0, best = 1 << 30;
-      for (int r = 0; r < regimes; ++r) {
-        const int dx = x - seeds[size_t(r)].first, dy = y - seeds[size_t(r)].second;
-        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, owner = r + 1;
-      }
-      if (roll(10) == 0) owner = 0;
-      const int k = roll(100);
-      char c = owner == 0 ? '.' : char('0' + owner);
-      if (k < 12) c = '~';
-      else if (k < 16) c = '^';
-      else if (k < 24) c = owner == 0 ? '*' : char('A' + owner - 1);
-      rows[size_t(y - 1)][size_t(x - 1)] = c;
-    }
-  buildAiMap(rows);
+  buildAiMap(randomAiRows(rng, W, H, regimes, {12, 4, 8}));
   for (int x = 1; x <= W; ++x)
     for (int y = 1; y <= H; ++y) {
       if (game.HexLandscape[x][y] != kGrass) continue;

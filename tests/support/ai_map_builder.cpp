@@ -8,6 +8,7 @@
 #include "ai/ai_steps.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
 namespace {
@@ -143,11 +144,8 @@ const std::vector<std::string> kTwoNeighbours = {
     "111111333333", "111111333333", "111111333C33", "111111333333", "111111333333",
 };
 
-// Regimes round seed hexes with some neutral land; sea, mountains, forest,
-// swamp and towns scattered; units of every kind and regime with moves left.
-void buildRandomAiMap(std::mt19937& rng) {
+std::vector<std::string> randomAiRows(std::mt19937& rng, int W, int H, int regimes, RandomTerrain share) {
   auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-  const int W = 8 + roll(20), H = 6 + roll(16), regimes = 2 + roll(3);
   std::vector<std::pair<int, int>> seeds;
   for (int r = 0; r < regimes; ++r) seeds.push_back({1 + roll(W), 1 + roll(H)});
   std::vector<std::string> rows(size_t(H), std::string(size_t(W), '.'));
@@ -161,12 +159,20 @@ void buildRandomAiMap(std::mt19937& rng) {
       if (roll(10) == 0) owner = 0;
       const int k = roll(100);
       char c = owner == 0 ? '.' : char('0' + owner);
-      if (k < 12) c = '~';
-      else if (k < 15) c = '^';
-      else if (k < 25) c = owner == 0 ? '*' : char('A' + owner - 1);
+      if (k < share.sea) c = '~';
+      else if (k < share.sea + share.mountains) c = '^';
+      else if (k < share.sea + share.mountains + share.towns) c = owner == 0 ? '*' : char('A' + owner - 1);
       rows[size_t(y - 1)][size_t(x - 1)] = c;
     }
-  buildAiMap(rows);
+  return rows;
+}
+
+// Regimes round seed hexes with some neutral land; sea, mountains, forest,
+// swamp and towns scattered; units of every kind and regime with moves left.
+void buildRandomAiMap(std::mt19937& rng) {
+  auto roll = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  const int W = 8 + roll(20), H = 6 + roll(16), regimes = 2 + roll(3);
+  buildAiMap(randomAiRows(rng, W, H, regimes, {12, 3, 10}));
   for (int x = 1; x <= W; ++x)
     for (int y = 1; y <= H; ++y) {
       if (game.HexLandscape[x][y] != kGrass) continue;
@@ -198,4 +204,11 @@ void buildRandomAiMap(std::mt19937& rng) {
   }
   for (int x = 1; x <= W; ++x)
     for (int y = 1; y <= H; ++y) game.HexVisible[x][y] = 1;
+}
+
+void buildRandomAiFronts(std::mt19937& rng) {
+  buildRandomAiMap(rng);
+  ScriptedFrontend quiet;
+  analyseToFronts();
+  assignFronts();
 }

@@ -50,10 +50,22 @@ void setAiPool(int32_t shqSlot, int32_t poolSlot, int32_t type, int32_t qty);
 // unit divider.
 int32_t aiRifles();
 
+// Rows for buildAiMap: regimes round random seed hexes, a tenth of the land
+// neutral; of every hundred hexes about `sea` are sea, `mountains` mountains
+// and `towns` towns.
+struct RandomTerrain {
+  int sea, mountains, towns;
+};
+std::vector<std::string> randomAiRows(std::mt19937& rng, int W, int H, int regimes, RandomTerrain share);
+
 // A random map for the computer player: regimes round seed hexes with some
 // neutral land; sea, mountains, forest, swamp and towns scattered; units of
 // every kind and regime with moves left. Every hex is in sight.
 void buildRandomAiMap(std::mt19937& rng);
+
+// A random map as buildRandomAiMap makes it, analysed up to its fronts and
+// with its units assigned to them, the screen kept quiet.
+void buildRandomAiFronts(std::mt19937& rng);
 
 // The computer player's analysis up to its fronts, as a turn begins it:
 // cleared maps, areas, area strengths, fronts.
