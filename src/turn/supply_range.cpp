@@ -291,8 +291,15 @@ void calcSupplyRange(bool allowSea) {
   const StepPrices price;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   // Only a pass hands out the next step; with none handed out every later
-  // pass would find nothing (a huge range must not hang the turn).
-  for (int64_t pass = 1; pass <= std::min(range, kMaxPasses) && !frontier.empty(); ++pass) {
+  // pass would find nothing (a huge range must not hang the turn), except
+  // the pass numbered like the unreachable mark, the step of every hex never
+  // reached: a range that long still gets that pass.
+  const int64_t lastPass = std::min(range, kMaxPasses);
+  for (int64_t pass = 1; pass <= lastPass; ++pass) {
+    if (frontier.empty() && pass != kRangeUnreachable) {
+      if (pass > kRangeUnreachable || lastPass < kRangeUnreachable) break;
+      pass = kRangeUnreachable;
+    }
     const auto expand = [&](int32_t x, int32_t y) {
       const int64_t costS = game.HexRangeCost[x][y];
       if (costS > range || game.HexRangeStep[x][y] != pass) return;
