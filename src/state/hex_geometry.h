@@ -42,6 +42,15 @@ inline HexXY getHexNeighbour(int32_t x, int32_t y, int32_t direction) {
   return {d::clipToMap(int64_t(x) + dx, game.MapWidth), d::clipToMap(int64_t(y) + d::kRowDy[direction], game.MapHeight)};
 }
 
+// The neighbour of a hex that lies at least one hex inside the map's edge, so
+// that all six neighbours are on the map: getHexNeighbour without the tests
+// of the edge, for the range fills' inner loops.
+inline HexXY innerHexNeighbour(int32_t x, int32_t y, int32_t direction) {
+  namespace d = hex_geometry_detail;
+  const int32_t dx = (y % 2 == 0) ? d::kEvenRowDx[direction] : d::kOddRowDx[direction];
+  return {x + dx, y + d::kRowDy[direction]};
+}
+
 // Steps between two hexes: 0 for the same hex, 1..100, or 101 when farther.
 // Needs no map; works on any coordinates.
 int32_t calcHexDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

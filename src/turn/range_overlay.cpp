@@ -1,7 +1,10 @@
 #include "turn/range_overlay.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "platform/frontend.h"
 #include "state/bounds.h"
@@ -15,12 +18,15 @@
 namespace {
 
 constexpr int32_t kMaxMoveSteps = 15;
+static_assert(kMaxMoveSteps < kMaxRoutePath, "a move's route fits the route table");
 
 // Route entries are written by the movement fill, inside its box, and put
 // back by whoever restores a saved route table (the supply view). Keeping the
 // union of the boxes written since the last reset lets the reset clear just
 // that instead of the 3 MB route table, and still leave no entry behind.
 RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
+// The last entry that may be set in that box: a move fill's routes are short.
+int32_t routeWritesLastEntry = kMaxRoutePath;
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
@@ -85,75 +91,150 @@ struct Mover {
   int64_t mp = 0;
   bool heavy = false;  // trucks, artillery or armour: no swamp
   bool shqOne = false;
-  int32_t motorisation = 0;
-  bool motorisationKnown = false;
-  int32_t softAttack = 0;
-  bool softAttackKnown = false;
+  int64_t riverExtra = 0;
 };
 
-int64_t landStepCost(Mover& m, HexXY s, int32_t dir, HexXY n, int32_t pass) {
-  int64_t c;
-  switch (game.HexLandscape[n.x][n.y]) {
-    case kGrass: c = engineVar(Ev::LandMoveGrass); break;
-    case kForest: c = engineVar(Ev::LandMoveForest); break;
-    case kUrban: c = engineVar(Ev::LandMoveUrban); break;
-    case kSea: c = engineVar(Ev::LandMoveSea); break;
-    case kSwamp: c = engineVar(Ev::LandMoveSwamp); break;
-    case kMountains: c = engineVar(Ev::LandMoveMountain); break;
-    default: c = kRangeUnreachable; break;
-  }
-  const int32_t landN = game.HexLandscape[n.x][n.y];
-  if (landN == kForest) {
-    if (!m.motorisationKnown) {
-      m.motorisation = calcSlotMP(game.OrderHexX, game.OrderHexY, game.OrderHexSlot, true);
-      m.motorisationKnown = true;
+// What a land unit pays to enter each landscape, for this mover: read once
+// per fill, since nothing changes the engine variables or the unit during
+// one. The unit's motorisation and soft attack are pure, so working them out
+// up front changes nothing even where no step would have asked for them.
+class LandPrices {
+public:
+  explicit LandPrices(const Mover& m) {
+    price_.fill(kRangeUnreachable);
+    price_[kGrass] = engineVar(Ev::LandMoveGrass);
+    price_[kForest] = engineVar(Ev::LandMoveForest);
+    price_[kUrban] = engineVar(Ev::LandMoveUrban);
+    price_[kSea] = engineVar(Ev::LandMoveSea);
+    price_[kSwamp] = engineVar(Ev::LandMoveSwamp);
+    price_[kMountains] = engineVar(Ev::LandMoveMountain);
+    if (m.theater != kLand) return;
+    // Trucks and tanks lose time in the forest.
+    if (calcSlotMP(game.OrderHexX, game.OrderHexY, game.OrderHexSlot, true) > 100) {
+      price_[kForest] += engineVar(Ev::MobileForestExtraMove);
     }
-    if (m.motorisation > 100) c += engineVar(Ev::MobileForestExtraMove);
+    // Only a unit of infantry alone may enter a swamp.
+    if (m.heavy) price_[kSwamp] = kRangeUnreachable;
+    tooWeakToOccupy_ = calcSoftAttackStrength(m.unit) < engineVar(Ev::MinSoftAttackToOccupy);
   }
-  if (landN == kSwamp && m.heavy) c = kRangeUnreachable;
-  if (game.HexRiver[s.x][s.y][dir] == 1) c += engineVar(Ev::RiverCrossingExtraMove);
-  const bool roadS = game.HexRoad[s.x][s.y] == 1;
-  const bool roadN = game.HexRoad[n.x][n.y] == 1;
-  const bool urbanS = game.HexLandscape[s.x][s.y] == kUrban;
-  if ((roadS && roadN) || (landN == kUrban && roadS) || (urbanS && roadN)) c = 1;
-  // The regime's first SHQ moves at one point a hex wherever a formation
-  // could go at all.
-  if (m.shqOne && c < kRangeUnreachable) c = 1;
-  if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
-  if (game.HexVisible[n.x][n.y] < 1 && humanRegime()) c = kRangeUnreachable;
-  if (game.HexOwner[n.x][n.y] != game.CurrentRegime) {
-    c += engineVar(Ev::EnemyLandExtraMove);
-    if (game.HexUnit[n.x][n.y][1] > 0) c = kRangeUnreachable;
-    if (!m.softAttackKnown) {
-      m.softAttack = calcSoftAttackStrength(m.unit);
-      m.softAttackKnown = true;
+  int64_t operator()(int32_t land) const {
+    return land >= 0 && land <= kMountains ? price_[std::size_t(land)] : kRangeUnreachable;
+  }
+  bool tooWeakToOccupy() const { return tooWeakToOccupy_; }
+
+private:
+  std::array<int64_t, kMountains + 1> price_{};
+  bool tooWeakToOccupy_ = false;
+};
+
+// What a step into one hex costs, as far as the hex alone decides it, worked
+// out once per fill. The river on the side crossed and the roads belong to
+// the step and are applied at it, between the landscape's price and the
+// rest, which either bars the hex whatever the step (a fixed cost) or adds
+// the price of foreign land.
+struct EntryCost {
+  int64_t landscape;  // with the forest and swamp rules for this mover
+  int64_t rest;       // the fixed cost, or what is added after the step's own rules
+  bool fixed;
+  bool road;
+  bool urban;
+};
+
+void landEntryCost(EntryCost& e, const LandPrices& price, int32_t x, int32_t y, bool human) {
+  const int32_t land = game.HexLandscape[x][y];
+  e.landscape = price(land);
+  e.road = game.HexRoad[x][y] == 1;
+  e.urban = land == kUrban;
+  const auto& stack = game.HexUnit[x][y];
+  bool fixed = stack[3] > 0 || (game.HexVisible[x][y] < 1 && human);
+  int64_t rest = fixed ? kRangeUnreachable : 0;
+  if (game.HexOwner[x][y] != game.CurrentRegime) {
+    rest += engineVar(Ev::EnemyLandExtraMove);
+    if (stack[1] > 0 || price.tooWeakToOccupy()) {
+      fixed = true;
+      rest = kRangeUnreachable;
     }
-    if (m.softAttack < engineVar(Ev::MinSoftAttackToOccupy)) c = kRangeUnreachable;
-  }
-  // Advancing into a hex just won costs nothing.
-  if (pass == 1 && game.UnitAttackX[m.unit] == n.x && game.UnitAttackY[m.unit] == n.y &&
-      game.HexUnit[n.x][n.y][3] == 0 && game.HexOwner[n.x][n.y] == game.CurrentRegime) {
-    c = 0;
   }
   // Another regime's units bar the hex whoever owns it: a garrison standing
-  // on a partner's land stays a stack of its own.
-  if (holdsOtherRegime(n.x, n.y, game.CurrentRegime)) c = kRangeUnreachable;
-  return c;
+  // on a partner's land stays a stack of its own. (An empty stack holds none.)
+  if ((stack[1] != 0 || stack[2] != 0 || stack[3] != 0) && holdsOtherRegime(x, y, game.CurrentRegime)) {
+    fixed = true;
+    rest = kRangeUnreachable;
+  }
+  e.fixed = fixed;
+  e.rest = rest;
 }
 
-int64_t seaStepCost(HexXY n) {
+int64_t seaStepCost(int32_t x, int32_t y, bool human) {
   int64_t c;
-  switch (game.HexLandscape[n.x][n.y]) {
+  switch (game.HexLandscape[x][y]) {
     case kUrban: c = engineVar(Ev::SeaUnitMoveUrban); break;
     case kSea: c = engineVar(Ev::SeaUnitMoveSea); break;
     default: c = kRangeUnreachable; break;
   }
-  if (game.HexUnit[n.x][n.y][3] > 0) c = kRangeUnreachable;
-  const int32_t first = unitAt(n.x, n.y, 1);
+  if (game.HexUnit[x][y][3] > 0) c = kRangeUnreachable;
+  const int32_t first = unitAt(x, y, 1);
   if (first > 0 && game.UnitRegime[first] != game.CurrentRegime) c = kRangeUnreachable;
-  if (game.HexLandscape[n.x][n.y] == kUrban && game.HexOwner[n.x][n.y] != game.CurrentRegime) c = kRangeUnreachable;
-  if (game.HexVisible[n.x][n.y] < 1 && humanRegime()) c = kRangeUnreachable;
+  if (game.HexLandscape[x][y] == kUrban && game.HexOwner[x][y] != game.CurrentRegime) c = kRangeUnreachable;
+  if (game.HexVisible[x][y] < 1 && human) c = kRangeUnreachable;
   return c;
+}
+
+// The entry costs of the hexes a step of the fill can enter: the box and the
+// hexes beside it, on the map.
+class EntryCosts {
+public:
+  EntryCosts(const Mover& m, const RouteBox& box) {
+    x0_ = std::max(box.minX - 1, 1);
+    y0_ = std::max(box.minY - 1, 1);
+    const int32_t x1 = std::min(box.maxX + 1, mapW());
+    const int32_t y1 = std::min(box.maxY + 1, mapH());
+    height_ = std::max(y1 - y0_ + 1, 0);
+    const std::size_t n = std::size_t(std::max(x1 - x0_ + 1, 0)) * std::size_t(height_);
+    // One fill runs at a time; the storage is kept for the next.
+    static std::vector<EntryCost> storage;
+    if (storage.size() < n) storage.resize(n);
+    costs_ = storage.data();
+
+    const bool human = humanRegime();
+    const LandPrices price(m);
+    for (int32_t x = x0_; x <= x1; ++x) {
+      for (int32_t y = y0_; y <= y1; ++y) {
+        EntryCost& e = costs_[index(x, y)];
+        if (m.theater == kLand) {
+          landEntryCost(e, price, x, y, human);
+        } else {
+          e = EntryCost{0, m.theater == kNaval ? seaStepCost(x, y, human) : engineVar(Ev::AirMovePerHex), true,
+                        false, false};
+        }
+        if (atPeaceWith(game.HexOwner[x][y])) {
+          e.fixed = true;
+          e.rest = kRangeUnreachable;
+        }
+      }
+    }
+  }
+  const EntryCost& at(int32_t x, int32_t y) const { return costs_[index(x, y)]; }
+
+private:
+  std::size_t index(int32_t x, int32_t y) const {
+    return std::size_t(x - x0_) * std::size_t(height_) + std::size_t(y - y0_);
+  }
+
+  int32_t x0_ = 1, y0_ = 1, height_ = 0;
+  EntryCost* costs_ = nullptr;
+};
+
+// The step from S across side dir into N, by the rules in their order.
+int64_t stepCost(const Mover& m, const EntryCost& from, bool river, const EntryCost& into) {
+  if (into.fixed) return into.rest;
+  int64_t c = into.landscape;
+  if (river) c += m.riverExtra;
+  if ((from.road && (into.road || into.urban)) || (from.urban && into.road)) c = 1;
+  // The regime's first SHQ moves at one point a hex wherever a formation
+  // could go at all.
+  if (m.shqOne && c < kRangeUnreachable) c = 1;
+  return c + into.rest;
 }
 
 // A place an air wing may be based: own, open or a town, with room in the stack.
@@ -165,34 +246,39 @@ bool unfitAirBase(int32_t x, int32_t y) {
 }
 
 void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  // Which rules apply is the same for every hex; the rules run in their order.
   const bool airOrder =
       game.OrderInterdict > 0 || game.OrderStratBomb > 0 || game.OrderAirlift > 0 || game.OrderAirSupply > 0;
   const bool paradrop = game.OrderAirlift == 1 && game.AirliftNoParadrop == 0;
+  const bool peaceBars = game.OrderInterdict > 0 || game.OrderStratBomb > 0;
+  const bool hiddenBars = !(game.OrderStratBomb > 0 || paradrop);
+  const bool rebasing = m.theater == kAir && !airOrder;
+  const bool airlanding = game.OrderAirlift > 0 && game.AirliftNoParadrop == 1;
+  const bool airSupply = game.OrderAirSupply > 0;
+  const bool fleet = m.theater == kNaval;
+  const bool reachableOnly = rebasing || airlanding || paradrop || airSupply || fleet;
   for (int32_t x = x0; x <= x1; ++x) {
     for (int32_t y = y0; y <= y1; ++y) {
       auto& cost = game.HexRangeCost[x][y];
-      auto reachable = [&] { return cost < kRangeUnreachable; };
+      if (peaceBars && atPeaceWith(game.HexOwner[x][y])) cost = kRangeUnreachable;
+      if (hiddenBars && game.HexVisible[x][y] < 1) cost = kRangeUnreachable;
+      if (!reachableOnly || cost >= kRangeUnreachable) continue;
+      const auto reachable = [&] { return cost < kRangeUnreachable; };
       const int32_t land = game.HexLandscape[x][y];
-      if ((game.OrderInterdict > 0 || game.OrderStratBomb > 0) && atPeaceWith(game.HexOwner[x][y])) {
-        cost = kRangeUnreachable;
-      }
-      if (!(game.OrderStratBomb > 0 || paradrop) && game.HexVisible[x][y] < 1) cost = kRangeUnreachable;
-      if (m.theater == kAir && !airOrder && reachable() && unfitAirBase(x, y)) cost = kRangeUnreachable;
-      if (game.OrderAirlift > 0 && game.AirliftNoParadrop == 1 && reachable() && unfitAirBase(x, y)) {
-        cost = kRangeUnreachable;
-      }
+      if (rebasing && reachable() && unfitAirBase(x, y)) cost = kRangeUnreachable;
+      if (airlanding && reachable() && unfitAirBase(x, y)) cost = kRangeUnreachable;
       if (paradrop && reachable()) {
         if (atPeaceWith(game.HexOwner[x][y]) || (game.FogOfExploration == 1 && !exploredByCurrent(x, y)) ||
             land == kMountains || land == kSea) {
           cost = kRangeUnreachable;
         }
       }
-      if (game.OrderAirSupply > 0 && reachable()) {
+      if (airSupply && reachable()) {
         if (game.HexOwner[x][y] != game.CurrentRegime || land == kMountains || land == kSea) {
           cost = kRangeUnreachable;
         }
       }
-      if (m.theater == kNaval && reachable()) {
+      if (fleet && reachable()) {
         for (int32_t d = 1; d <= kHexSides; ++d) {
           HexXY n = getHexNeighbour(x, y, d);
           if (isNeighbour(n) && game.HexRangeCost[n.x][n.y] == kRangeUnreachable) {
@@ -229,9 +315,20 @@ void resetRangeRoutes() {
   setStepsWritten(RouteBox{});
   if (!routeWrites.empty()) {
     for (int32_t x = routeWrites.minX; x <= routeWrites.maxX; ++x) {
-      for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) game.HexRangePath[x][y] = {};
+      auto& column = game.HexRangePath[x];
+      if (routeWritesLastEntry <= kMaxMoveSteps) {
+        // Clearing a move's entries alone leaves the rest of the table alone.
+        static constexpr std::array<HexXY, kMaxMoveSteps + 1> kNoEntries{};
+        for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) {
+          std::memcpy(&column[y][0], kNoEntries.data(), sizeof kNoEntries);
+        }
+      } else {
+        static constexpr std::remove_cvref_t<decltype(column[0])> kNoRoute{};
+        std::fill(&column[routeWrites.minY], &column[routeWrites.maxY] + 1, kNoRoute);
+      }
     }
     routeWrites = RouteBox{};
+    routeWritesLastEntry = 0;
   }
 }
 
@@ -244,22 +341,26 @@ void clearRangeOverlay() {
     for (auto& route : column) route.fill(HexXY{});
   game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
   routeWrites = RouteBox{};
+  routeWritesLastEntry = 0;
   setStepsWritten(RouteBox{});
   setRangeWritten(RouteBox{1, 1, kMaxMap, kMaxMap});  // the work marks are not reset here
 }
 
 PassFrontier::PassFrontier(const RouteBox& box, int32_t originX, int32_t originY) : box_(box) {
-  current_.reserve(256);
-  next_.reserve(256);
+  if (!box.empty()) {
+    words_ = std::size_t(box.maxY - box.minY) / 64 + 1;
+    current_.assign(std::size_t(box.maxX - box.minX + 1) * words_, 0);
+    next_ = current_;
+  }
   taken(originX, originY);
   nextPass();
 }
 
 void PassFrontier::nextPass() {
-  std::sort(next_.begin(), next_.end());
-  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
   current_.swap(next_);
-  next_.clear();
+  currentCount_ = nextCount_;
+  std::fill(next_.begin(), next_.end(), 0);
+  nextCount_ = 0;
 }
 
 RouteBox routeEntriesWritten() { return routeWrites; }
@@ -281,12 +382,15 @@ void noteRangeTablesWritten(const RouteBox& box) {
 
 void noteRangeTablesWrittenEverywhere() { noteRangeTablesWritten({1, 1, kMaxMap, kMaxMap}); }
 
-void noteRouteEntriesWritten(const RouteBox& box) {
+void noteRouteEntriesWritten(const RouteBox& box) { noteRouteEntriesWritten(box, kMaxRoutePath); }
+
+void noteRouteEntriesWritten(const RouteBox& box, int32_t lastEntry) {
   if (box.empty()) return;
   // Only the tables' own indices can hold entries.
   const RouteBox inside{std::max(box.minX, 0), std::max(box.minY, 0), std::min(box.maxX, kMaxMap),
                         std::min(box.maxY, kMaxMap)};
   if (inside.empty()) return;
+  routeWritesLastEntry = std::max(routeWritesLastEntry, std::clamp(lastEntry, 0, kMaxRoutePath));
   if (routeWrites.empty()) {
     routeWrites = inside;
     return;
@@ -332,6 +436,7 @@ void calcMoveRange(bool noRedraw) {
   m.mp = game.UnitMP[m.unit];
   m.heavy = game.UnitMobQty[m.unit] > 0 || game.UnitArtQty[m.unit] > 0 || game.UnitArmQty[m.unit] > 0;
   m.shqOne = game.UnitSHQSlot[m.unit] == 1;
+  m.riverExtra = engineVar(Ev::RiverCrossingExtraMove);
   int32_t steps = std::min<int32_t>(game.UnitMP[m.unit], kMaxMoveSteps);
   if (steps == 0) steps = 1;
 
@@ -351,37 +456,57 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y0 = std::max(1, oy - margin);
   const int32_t y1 = std::min(h, oy + margin);
   setRangeBox(x0, x1, y0, y1);
-  noteRouteEntriesWritten({x0, y0, x1, y1});
+  // A route passes at most `steps` hexes before the last.
+  noteRouteEntriesWritten({x0, y0, x1, y1}, steps);
   // A step reaches at most one hex past the hexes it expands, and the shore
   // marks lie beside the box.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
 
+  const EntryCosts entry(m, {x0, y0, x1, y1});
+  // Advancing into a hex just won costs nothing, in the first pass.
+  const HexXY won{game.UnitAttackX[m.unit], game.UnitAttackY[m.unit]};
+  const auto advanceIntoWon = [&](HexXY n, int64_t c) {
+    if (game.HexUnit[n.x][n.y][3] == 0 && game.HexOwner[n.x][n.y] == game.CurrentRegime) {
+      c = 0;
+      if (holdsOtherRegime(n.x, n.y, game.CurrentRegime)) c = kRangeUnreachable;
+      if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
+    }
+    return c;
+  };
+
+  GameState& g = game;
+  auto& cost = g.HexRangeCost;
+  auto& step = g.HexRangeStep;
+  auto& path = g.HexRangePath;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   for (int32_t pass = 1; pass <= steps && !frontier.empty(); ++pass) {
+    const bool advancing = pass == 1 && m.theater == kLand;
     frontier.forEach([&](int32_t x, int32_t y) {
-      if (game.HexRangeCost[x][y] >= kRangeUnreachable || game.HexRangeStep[x][y] != pass) return;
+      // No step of S changes S's own cost.
+      const int64_t costS = cost[x][y];
+      if (costS >= kRangeUnreachable || step[x][y] != pass) return;
       const HexXY s{x, y};
+      const EntryCost& from = entry.at(x, y);
+      const auto& riverS = g.HexRiver[x][y];
+      const bool inner = x > 1 && x < w && y > 1 && y < h;
       for (int32_t d = 1; d <= kHexSides; ++d) {
-        const HexXY n = getHexNeighbour(x, y, d);
+        const HexXY n = inner ? innerHexNeighbour(x, y, d) : getHexNeighbour(x, y, d);
         if (!isNeighbour(n)) continue;
-        int64_t c;
-        if (m.theater == kLand) {
-          c = landStepCost(m, s, d, n, pass);
-        } else if (m.theater == kNaval) {
-          c = seaStepCost(n);
-        } else {
-          c = engineVar(Ev::AirMovePerHex);
-        }
-        if (atPeaceWith(game.HexOwner[n.x][n.y])) c = kRangeUnreachable;
+        int64_t c = stepCost(m, from, riverS[d] == 1, entry.at(n.x, n.y));
+        if (advancing && n == won) c = advanceIntoWon(n, c);
 
-        const int64_t total = int64_t(game.HexRangeCost[x][y]) + c;
-        if (total < game.HexRangeCost[n.x][n.y] && total <= m.mp) {
-          game.HexRangeCost[n.x][n.y] = clampRangeCost(total);
-          game.HexRangeStep[n.x][n.y] = pass + 1;
-          auto& route = game.HexRangePath[n.x][n.y];
-          const auto& from = game.HexRangePath[x][y];
-          for (int32_t i = 1; i < pass && i <= kMaxRoutePath; ++i) route[i] = from[i];
-          if (pass <= kMaxRoutePath) route[pass] = s;
+        const int64_t total = costS + c;
+        int16_t& costN = cost[n.x][n.y];
+        if (total < costN && total <= m.mp) {
+          costN = clampRangeCost(total);
+          step[n.x][n.y] = pass + 1;
+          // S's route fills entries 1..pass - 1 and N's so far no more than
+          // 1..pass; the entries after them are empty since the reset. So
+          // copying all the entries a move can use copies S's route and
+          // leaves N nothing of its old one.
+          auto& route = path[n.x][n.y];
+          std::memcpy(&route[1], &path[x][y][1], kMaxMoveSteps * sizeof(HexXY));
+          route[pass] = s;
           frontier.taken(n.x, n.y);
         }
       }

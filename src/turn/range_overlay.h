@@ -4,6 +4,8 @@
 // war all write the same tables in the game state (HexRangeCost, HexRangeStep,
 // HexRangePath, the supply legs and ports, HexWorkMark).
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,8 +34,10 @@ struct RouteBox {
 // last reset, which clears all of it.
 RouteBox routeEntriesWritten();
 // Whoever writes route entries outside the movement fill (putting a saved
-// route table back, say) names the box it wrote, so the next reset clears it.
+// route table back, say) names the box it wrote, and the last entry it may
+// have set in it (every entry unless said), so the next reset clears them.
 void noteRouteEntriesWritten(const RouteBox& box);
+void noteRouteEntriesWritten(const RouteBox& box, int32_t lastEntry);
 
 // Whoever writes cost, step, work mark, legs or ports names the box it wrote
 // (or the whole map), so that clearRange and the route reset, which sweep
@@ -66,24 +70,42 @@ public:
 
   // A hex taken in this pass.
   void taken(int32_t x, int32_t y) {
-    if (x >= box_.minX && x <= box_.maxX && y >= box_.minY && y <= box_.maxY) next_.push_back(key(x, y));
+    if (x < box_.minX || x > box_.maxX || y < box_.minY || y > box_.maxY) return;
+    const int32_t row = y - box_.minY;
+    uint64_t& word = next_[std::size_t(x - box_.minX) * words_ + std::size_t(row / 64)];
+    const uint64_t bit = uint64_t(1) << (row % 64);
+    nextCount_ += (word & bit) == 0;
+    word |= bit;
   }
   // Ends a pass; the hexes to visit in the next one, in scan order.
   void nextPass();
-  bool empty() const { return current_.empty(); }
+  bool empty() const { return currentCount_ == 0; }
 
+  // The set is kept as one bit per hex of the box, column by column, so the
+  // visit runs x outer and y inner, each hex once.
   template <class Visit>
   void forEach(Visit visit) const {
-    for (const int32_t k : current_) visit(k / kStride, k % kStride);
+    if (currentCount_ == 0) return;
+    const int32_t columns = box_.maxX - box_.minX + 1;
+    for (int32_t c = 0; c < columns; ++c) {
+      for (std::size_t w = 0; w < words_; ++w) {
+        uint64_t bits = current_[std::size_t(c) * words_ + w];
+        while (bits != 0) {
+          const int32_t row = int32_t(w * 64) + std::countr_zero(bits);
+          bits &= bits - 1;
+          visit(box_.minX + c, box_.minY + row);
+        }
+      }
+    }
   }
 
 private:
-  static constexpr int32_t kStride = 128;  // more than any y
-  static int32_t key(int32_t x, int32_t y) { return x * kStride + y; }
-
   RouteBox box_;
-  std::vector<int32_t> current_;
-  std::vector<int32_t> next_;
+  std::size_t words_ = 0;  // per column
+  std::vector<uint64_t> current_;
+  std::vector<uint64_t> next_;
+  int32_t currentCount_ = 0;
+  int32_t nextCount_ = 0;
 };
 
 // Turns a cost worked in 64 bits into what the 16-bit overlay can hold.

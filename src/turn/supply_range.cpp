@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "state/bounds.h"
 #include "state/engine_vars.h"
@@ -53,51 +54,116 @@ private:
   std::array<int64_t, kMountains + 1> cost_{};
 };
 
-int64_t stepCost(HexXY s, HexXY n, bool allowSea, const LandscapeCosts& landscapeCost) {
-  const bool seaS = isSea(s.x, s.y);
-  const bool seaN = isSea(n.x, n.y);
-  const int32_t landS = game.HexLandscape[s.x][s.y];
-  const int32_t landN = game.HexLandscape[n.x][n.y];
+// What the rules of a step read about one hex that no step changes: worked
+// out once per fill for the box and the hexes beside it.
+struct SupplyHex {
+  int64_t landscapeCost;
+  bool sea;
+  bool urban;
+  bool road;
+  bool own;           // owned by the current regime
+  bool shore;         // grass, forest or town: a route that came ashore may not sail from it
+  bool sailFrom;      // an own town (a port) or sea: a route may set sail from it
+  bool lineBlocked;   // sea that foreign ships close, with no own ship in it
+};
 
-  int64_t c = landscapeCost(landN);
-  const bool roadS = game.HexRoad[s.x][s.y] == 1;
-  const bool roadN = game.HexRoad[n.x][n.y] == 1;
-  if ((roadS && roadN) || (landN == kUrban && roadS) || (roadN && landS == kUrban)) c = engineVar(Ev::SupplyMoveRoad);
+class SupplyHexes {
+public:
+  SupplyHexes(const RouteBox& box, int32_t w, int32_t h) {
+    x0_ = std::max(box.minX - 1, 1);
+    y0_ = std::max(box.minY - 1, 1);
+    const int32_t x1 = std::min(box.maxX + 1, w);
+    const int32_t y1 = std::min(box.maxY + 1, h);
+    height_ = std::max(y1 - y0_ + 1, 0);
+    const std::size_t n = std::size_t(std::max(x1 - x0_ + 1, 0)) * std::size_t(height_);
+    // One fill runs at a time; the storage is kept for the next.
+    static std::vector<SupplyHex> storage;
+    if (storage.size() < n) storage.resize(n);
+    hexes_ = storage.data();
 
-  if (seaN) {
-    bool blocked = foreignUnitFirst(n.x, n.y);
-    for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
-      const HexXY m = getHexNeighbour(n.x, n.y, d);
-      if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
+    const LandscapeCosts landscapeCost;
+    for (int32_t x = x0_; x <= x1; ++x) {
+      for (int32_t y = y0_; y <= y1; ++y) {
+        SupplyHex& e = hexes_[index(x, y)];
+        const int32_t land = game.HexLandscape[x][y];
+        e.landscapeCost = landscapeCost(land);
+        e.sea = land == kSea;
+        e.urban = land == kUrban;
+        e.road = game.HexRoad[x][y] == 1;
+        e.own = game.HexOwner[x][y] == game.CurrentRegime;
+        e.shore = land == kGrass || land == kForest || land == kUrban;
+        e.sailFrom = (e.urban && e.own) || e.sea;
+        e.lineBlocked = false;
+        if (e.sea) {
+          bool blocked = foreignUnitFirst(x, y);
+          for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
+            const HexXY m = getHexNeighbour(x, y, d);
+            if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
+          }
+          if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
+          e.lineBlocked = blocked;
+        }
+      }
     }
-    if (ownUnitFirst(n.x, n.y)) blocked = false;  // own ships keep the lane open
-    const bool portOk = (landS == kUrban && game.HexOwner[s.x][s.y] == game.CurrentRegime) || seaS;
-    if (!allowSea || !portOk) blocked = true;
-    c = blocked ? kRangeUnreachable : engineVar(Ev::SupplyMoveSea);
   }
-  if (seaS && !seaN) c = engineVar(Ev::SupplyMoveSea);
+  const SupplyHex& at(int32_t x, int32_t y) const { return hexes_[index(x, y)]; }
+
+private:
+  std::size_t index(int32_t x, int32_t y) const {
+    return std::size_t(x - x0_) * std::size_t(height_) + std::size_t(y - y0_);
+  }
+
+  int32_t x0_ = 1, y0_ = 1, height_ = 0;
+  SupplyHex* hexes_ = nullptr;
+};
+
+// The engine variables a step reads, once per fill.
+struct StepPrices {
+  int64_t road = engineVar(Ev::SupplyMoveRoad);
+  int64_t sea = engineVar(Ev::SupplyMoveSea);
+  double halfShqRange = double(engineVar(Ev::ShqRange)) / 2.0;
+};
+
+int64_t stepCost(const SupplyHex& hs, HexXY n, const SupplyHex& hn, bool allowSea, const StepPrices& price,
+                 int16_t portXS) {
+  int64_t c = hn.landscapeCost;
+  if ((hs.road && hn.road) || (hn.urban && hs.road) || (hn.road && hs.urban)) c = price.road;
+
+  if (hn.sea) {
+    const bool blocked = hn.lineBlocked || !allowSea || !hs.sailFrom;
+    c = blocked ? kRangeUnreachable : price.sea;
+  }
+  if (hs.sea && !hn.sea) c = price.sea;
   // A route takes to the sea only once.
-  if (seaN && (landS == kGrass || landS == kForest || landS == kUrban) && game.HexRangePortX[s.x][s.y] != 0) {
-    c = kRangeUnreachable;
-  }
+  if (hn.sea && hs.shore && portXS != 0) c = kRangeUnreachable;
   // A landing never replaces a route through a port.
-  if (seaS && !seaN && game.HexRangeCost[n.x][n.y] > 0 && game.HexRangePortX[n.x][n.y] > 0) c = kRangeUnreachable;
-  if (!seaN && game.HexOwner[n.x][n.y] != game.CurrentRegime) c = kRangeUnreachable;
+  if (hs.sea && !hn.sea && game.HexRangeCost[n.x][n.y] > 0 && game.HexRangePortX[n.x][n.y] > 0) c = kRangeUnreachable;
+  if (!hn.sea && !hn.own) c = kRangeUnreachable;
   return c;
 }
 
+// The route of S as its steps read it; S's own steps never change it.
+struct RouteOf {
+  int64_t cost;
+  int16_t landLeg, seaLeg, portX, portY;
+  bool sea;
+};
+
 // Whether N takes the route from S: cost first, then the preferences that
 // keep land routes and ports ahead of open shores.
-bool takesRoute(HexXY s, HexXY n, int64_t c) {
-  const int64_t costS = game.HexRangeCost[s.x][s.y];
+inline bool takesRoute(const RouteOf& s, HexXY n, bool seaN, int64_t c, const StepPrices& price) {
+  const int64_t costS = s.cost;
   const int64_t costN = game.HexRangeCost[n.x][n.y];
-  const int32_t portS = game.HexRangePortX[s.x][s.y];
+  const int32_t portS = s.portX;
   const int32_t portN = game.HexRangePortX[n.x][n.y];
-  const int32_t seaLegS = game.HexRangeSeaLeg[s.x][s.y];
+  const int32_t seaLegS = s.seaLeg;
   const int32_t seaLegN = game.HexRangeSeaLeg[n.x][n.y];
-  const bool seaS = isSea(s.x, s.y);
-  const bool bothLand = !seaS && !isSea(n.x, n.y);
+  const bool seaS = s.sea;
   const bool reachedN = costN < kRangeUnreachable;
+  // Neither route went to sea nor came ashore (the common case): of the
+  // preferences below only the one against a route from the sea applies.
+  if ((portS | portN | seaLegS | seaLegN) == 0) return costS + c < costN && !(reachedN && seaS);
+  const bool bothLand = !seaS && !seaN;
 
   bool better = costS + c < costN;
   if (portS >= 0 && portN == -1) better = true;
@@ -105,7 +171,7 @@ bool takesRoute(HexXY s, HexXY n, int64_t c) {
   if (better && reachedN && portN == 0 && (seaS || portS == -1)) better = false;
   if (portS == -1 && portN > 0) better = false;
   if (seaLegS > 0 && seaLegN == 0 && bothLand && kSeaRouteAdvantage * double(costS) < double(costN) &&
-      double(engineVar(Ev::ShqRange)) / 2.0 < double(costN)) {
+      price.halfShqRange < double(costN)) {
     better = true;
   }
   if (seaLegN > 0 && c < kRangeUnreachable && reachedN) {
@@ -118,47 +184,43 @@ bool takesRoute(HexXY s, HexXY n, int64_t c) {
   return better;
 }
 
-void takeRoute(HexXY s, HexXY n, int64_t c, int32_t pass) {
-  game.HexRangeCost[n.x][n.y] = clampRangeCost(int64_t(game.HexRangeCost[s.x][s.y]) + c);
+void takeRoute(const RouteOf& s, HexXY n, const SupplyHex& hn, int64_t c, int32_t pass) {
+  game.HexRangeCost[n.x][n.y] = clampRangeCost(s.cost + c);
   game.HexRangeStep[n.x][n.y] = pass + 1;
-  const bool seaS = isSea(s.x, s.y);
-  const bool seaN = isSea(n.x, n.y);
+  const bool seaS = s.sea;
+  const bool seaN = hn.sea;
   auto& landLegN = game.HexRangeLandLeg[n.x][n.y];
   auto& seaLegN = game.HexRangeSeaLeg[n.x][n.y];
   auto& portXN = game.HexRangePortX[n.x][n.y];
   auto& portYN = game.HexRangePortY[n.x][n.y];
-  const int16_t landLegS = game.HexRangeLandLeg[s.x][s.y];
-  const int16_t seaLegS = game.HexRangeSeaLeg[s.x][s.y];
-  const int16_t portXS = game.HexRangePortX[s.x][s.y];
-  const int16_t portYS = game.HexRangePortY[s.x][s.y];
 
   if (!seaS && !seaN) {
-    landLegN = seaLegS == 0 ? int16_t(landLegS + 1) : landLegS;
-    seaLegN = seaLegS;
-    portXN = portXS;
-    portYN = portYS;
+    landLegN = s.seaLeg == 0 ? int16_t(s.landLeg + 1) : s.landLeg;
+    seaLegN = s.seaLeg;
+    portXN = s.portX;
+    portYN = s.portY;
   } else if (seaS && seaN) {
-    if (portXS == 0) {
-      seaLegN = int16_t(seaLegS + 1);
-      landLegN = landLegS;
-      portXN = portXS;
-      portYN = portYS;
+    if (s.portX == 0) {
+      seaLegN = int16_t(s.seaLeg + 1);
+      landLegN = s.landLeg;
+      portXN = s.portX;
+      portYN = s.portY;
     }
   } else if (!seaS && seaN) {
-    if (seaLegS == 0) {
-      landLegN = landLegS;
+    if (s.seaLeg == 0) {
+      landLegN = s.landLeg;
       seaLegN = 1;
     }
-  } else if (portXS == 0) {
-    if (game.HexLandscape[n.x][n.y] == kUrban) {
+  } else if (s.portX == 0) {
+    if (hn.urban) {
       portXN = int16_t(n.x);
       portYN = int16_t(n.y);
     } else {
       portXN = -1;
       portYN = -1;
     }
-    landLegN = landLegS;
-    seaLegN = seaLegS;
+    landLegN = s.landLeg;
+    seaLegN = s.seaLeg;
   }
 }
 
@@ -225,20 +287,37 @@ void calcSupplyRange(bool allowSea) {
   // The pass over the whole box takes routes into the hexes beside it.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
 
-  const LandscapeCosts landscapeCost;
+  const SupplyHexes hexes({x0, y0, x1, y1}, w, h);
+  const StepPrices price;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   // Only a pass hands out the next step; with none handed out every later
-  // pass would find nothing (a huge range must not hang the turn).
-  for (int64_t pass = 1; pass <= std::min(range, kMaxPasses) && !frontier.empty(); ++pass) {
+  // pass would find nothing (a huge range must not hang the turn), except
+  // the pass numbered like the unreachable mark, the step of every hex never
+  // reached: a range that long still gets that pass.
+  const int64_t lastPass = std::min(range, kMaxPasses);
+  for (int64_t pass = 1; pass <= lastPass; ++pass) {
+    if (frontier.empty() && pass != kRangeUnreachable) {
+      if (pass > kRangeUnreachable || lastPass < kRangeUnreachable) break;
+      pass = kRangeUnreachable;
+    }
     const auto expand = [&](int32_t x, int32_t y) {
-      if (game.HexRangeCost[x][y] > range || game.HexRangeStep[x][y] != pass) return;
-      const HexXY s{x, y};
+      const int64_t costS = game.HexRangeCost[x][y];
+      if (costS > range || game.HexRangeStep[x][y] != pass) return;
+      const SupplyHex& hs = hexes.at(x, y);
+      const RouteOf from{costS,
+                         game.HexRangeLandLeg[x][y],
+                         game.HexRangeSeaLeg[x][y],
+                         game.HexRangePortX[x][y],
+                         game.HexRangePortY[x][y],
+                         hs.sea};
+      const bool inner = x > 1 && x < w && y > 1 && y < h;
       for (int32_t d = 1; d <= kHexSides; ++d) {
-        const HexXY n = getHexNeighbour(x, y, d);
+        const HexXY n = inner ? innerHexNeighbour(x, y, d) : getHexNeighbour(x, y, d);
         if (n.x == 0 || n.y == 0) continue;
-        const int64_t c = stepCost(s, n, allowSea, landscapeCost);
-        if (takesRoute(s, n, c)) {
-          takeRoute(s, n, c, int32_t(pass));
+        const SupplyHex& hn = hexes.at(n.x, n.y);
+        const int64_t c = stepCost(hs, n, hn, allowSea, price, from.portX);
+        if (takesRoute(from, n, hn.sea, c, price)) {
+          takeRoute(from, n, hn, c, int32_t(pass));
           frontier.taken(n.x, n.y);
         }
       }

@@ -219,6 +219,26 @@ TEST(SupplyRange, HugeRangeAndCostsStayInBounds) {
   EXPECT_EQ(cost(2, 2), 999);
 }
 
+// The route stops at the foreign hex in the first pass, yet a range of 1000
+// still runs the pass numbered like the unreachable mark: the foreign hex,
+// never reached, holds that step and passes on its cost of 999 to the own
+// hex behind it, which plains that pay back bring just below 999.
+TEST(SupplyRange, ALongRangeRunsThePassNumberedLikeTheUnreachableMarkAfterTheRoutesStop) {
+  resetTurnTestGame(3, 1);
+  paintTestOwners({"121"});
+  setEngineVar(Ev::ShqRange, 1000);
+  setEngineVar(Ev::SupplyMoveGrass, -1);
+  const int32_t shq = addTestUnit(1, 0, 1, 1);
+  game.UnitSHQSlot[shq] = 1;
+  arm(1, 1, 1);
+  calcSupplyRange(true);
+
+  EXPECT_EQ(cost(2, 1), 999);
+  EXPECT_EQ(game.HexRangeStep[2][1], 999);
+  EXPECT_EQ(cost(3, 1), 998);
+  EXPECT_EQ(game.HexRangeStep[3][1], 1000);
+}
+
 // A route of more than 999 passes (plains cost nothing) winds through own
 // columns between foreign ones. On the pass numbered like the unreachable
 // mark, hexes never reached hold that step as well and pass on their cost of
