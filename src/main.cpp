@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -52,7 +53,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && watched->isWindowType()) {
       // The expose paints the window; report once that has gone out.
-      QTimer::singleShot(0, this, [this, window = static_cast<QWindow*>(watched)] { exposed(window); });
+      QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(static_cast<QWindow*>(watched))] {
+        if (window) exposed(window);
+      });
     }
     return false;
   }
