@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
 
 #include "main_window/frame_window.h"
+#include "main_window/splash_window.h"
 
 namespace {
 
@@ -36,6 +41,45 @@ void screenshotIfAsked(MDIForm1& frame) {
   });
 }
 
+// Start-up timing (tools/startup_time): with VARNHOLT_STARTUP_PROBE set the
+// game prints "splash" once the splash is on the screen, presses "Allright"
+// as the quickest player would, prints "main" once the frame with the main
+// window is on the screen, and ends.
+class StartupProbe : public QObject {
+public:
+  explicit StartupProbe(MDIForm1& frame) : QObject(&frame), frame_(frame) { qApp->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+      // The expose paints the window; report once that has gone out.
+      QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(static_cast<QWindow*>(watched))] {
+        if (window) exposed(window);
+      });
+    }
+    return false;
+  }
+
+private:
+  void exposed(QWindow* window) {
+    if (!window->isExposed()) return;
+    Form10* splash = frame_.splash();
+    if (!splashSeen_ && splash && window == splash->windowHandle()) {
+      splashSeen_ = true;
+      std::puts("splash");
+      std::fflush(stdout);
+      splash->Command1_Click();
+    } else if (window == frame_.windowHandle()) {
+      std::puts("main");
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+  }
+
+  MDIForm1& frame_;
+  bool splashSeen_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +87,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
   MDIForm1 frame;
   screenshotIfAsked(frame);
+  if (qEnvironmentVariableIsSet("VARNHOLT_STARTUP_PROBE")) new StartupProbe(frame);
   frame.MDIForm_Load();
   return QApplication::exec();
 }

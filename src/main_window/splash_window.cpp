@@ -18,6 +18,21 @@
 
 namespace {
 
+// A hex of the set with its black made transparent; the plain hex where the
+// set lacks the sprite.
+QImage keyedHex(int sprite) {
+  const QImage& hex = SpritePic[sprite].isNull() ? SpritePic[1] : SpritePic[sprite];
+  if (hex.isNull()) return {};
+  QImage keyed = hex.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x) {
+      if ((line[x] & 0xFFFFFFu) == 0) line[x] = 0;
+    }
+  }
+  return keyed;
+}
+
 // The splash picture: the game's name over a strip of the graphics set's own
 // hexes, so that a missing set still shows a readable splash.
 QPixmap splashPicture(QSize size) {
@@ -27,19 +42,14 @@ QPixmap splashPicture(QSize size) {
   sky.setColorAt(0, QColor(20, 30, 60));
   sky.setColorAt(1, QColor(60, 80, 50));
   painter.fillRect(picture.rect(), sky);
+  // Land above and below a row of sea; each picture is keyed once, not once per hex.
+  const QImage land = keyedHex(1);
+  const QImage sea = keyedHex(1004);
   for (int i = 0; i < size.width() / 42 + 1; ++i) {
     for (int row = 0; row < 3; ++row) {
-      const int sprite = row == 1 ? 1004 : 1;
-      const QImage& hex = SpritePic[sprite].isNull() ? SpritePic[1] : SpritePic[sprite];
+      const QImage& hex = row == 1 ? sea : land;
       if (hex.isNull()) continue;
-      QImage keyed = hex.convertToFormat(QImage::Format_ARGB32);
-      for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-          if ((line[x] & 0xFFFFFFu) == 0) line[x] = 0;
-        }
-      }
-      painter.drawImage(i * 42 + (row % 2) * 21 - 21, size.height() - 130 + row * 30, keyed);
+      painter.drawImage(i * 42 + (row % 2) * 21 - 21, size.height() - 130 + row * 30, hex);
     }
   }
   QFont title(QStringLiteral("DejaVu Sans"));

@@ -1,0 +1,151 @@
+// Launches the game several times and reports how long each launch takes,
+// from the moment the process is started, until the splash and then the frame
+// with the main window are on the screen (the game's VARNHOLT_STARTUP_PROBE).
+//
+//   startup_time [--runs N] [PROGRAM [OTHER_PROGRAM]]
+//
+// Given two programs it launches them in turn, so that both meet the same
+// load of the machine, and reports each one's medians and their ratio.
+// The game runs on the screen of the environment: DISPLAY for an X server
+// (Xvfb), or QT_QPA_PLATFORM=offscreen.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Launch {
+  double splashMs = 0;
+  double mainMs = 0;
+};
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One launch; nothing when the game ends or stays silent before its frame shows.
+std::optional<Launch> launchOnce(const std::string& program) {
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+
+  setenv("VARNHOLT_STARTUP_PROBE", "1", 1);
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+    return std::nullopt;
+  }
+
+  Launch launch;
+  bool splashSeen = false;
+  bool mainSeen = false;
+  std::string pending;
+  while (!mainSeen) {
+    pollfd wait{out[0], POLLIN, 0};
+    if (poll(&wait, 1, 20000) <= 0) break;  // a game that hangs counts as failed
+    char buffer[256];
+    const ssize_t got = read(out[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    const double now = msSince(start);
+    pending.append(buffer, static_cast<size_t>(got));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      const std::string line = pending.substr(0, end);
+      if (line == "splash" && !splashSeen) {
+        splashSeen = true;
+        launch.splashMs = now;
+      } else if (line == "main" && splashSeen) {
+        mainSeen = true;
+        launch.mainMs = now;
+      }
+    }
+  }
+  close(out[0]);
+  if (!mainSeen) kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!mainSeen) return std::nullopt;
+  return launch;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+struct Series {
+  std::string program;
+  std::vector<double> splash;
+  std::vector<double> main;
+};
+
+int main(int argc, char** argv) {
+  int runs = 9;
+  std::vector<Series> series;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      runs = std::atoi(argv[++i]);
+    } else if (!arg.empty() && arg[0] != '-' && series.size() < 2) {
+      series.push_back({arg, {}, {}});
+    } else {
+      std::fprintf(stderr, "usage: %s [--runs N] [PROGRAM [OTHER_PROGRAM]]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (series.empty()) series.push_back({VARNHOLT_GAME_PROGRAM, {}, {}});
+  if (runs < 1) runs = 1;
+
+  for (int run = 0; run < runs; ++run) {
+    for (Series& s : series) {
+      const std::optional<Launch> launch = launchOnce(s.program);
+      if (!launch) {
+        std::fprintf(stderr, "%s, launch %d: the game did not show its windows\n", s.program.c_str(), run + 1);
+        return 1;
+      }
+      s.splash.push_back(launch->splashMs);
+      s.main.push_back(launch->mainMs);
+      std::printf("%s, launch %2d: splash %6.1f ms, main window %6.1f ms\n", s.program.c_str(), run + 1,
+                  launch->splashMs, launch->mainMs);
+    }
+  }
+  for (const Series& s : series) {
+    std::printf("%s: median of %d launches: splash %.1f ms, main window %.1f ms (range %.1f-%.1f)\n",
+                s.program.c_str(), runs, median(s.splash), median(s.main),
+                *std::min_element(s.main.begin(), s.main.end()), *std::max_element(s.main.begin(), s.main.end()));
+  }
+  if (series.size() == 2) {
+    std::printf("second / first: splash %.3f, main window %.3f\n", median(series[1].splash) / median(series[0].splash),
+                median(series[1].main) / median(series[0].main));
+  }
+  return 0;
+}
