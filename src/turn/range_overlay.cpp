@@ -14,6 +14,7 @@
 #include "state/move_unit.h"
 #include "state/movement_allowance.h"
 #include "state/unit_slots.h"
+#include "turn/fill_hex_table.h"
 
 namespace {
 
@@ -184,23 +185,12 @@ int64_t seaStepCost(int32_t x, int32_t y, bool human) {
 // hexes beside it, on the map.
 class EntryCosts {
 public:
-  EntryCosts(const Mover& m, const RouteBox& box) {
-    x0_ = std::max(box.minX - 1, 1);
-    y0_ = std::max(box.minY - 1, 1);
-    const int32_t x1 = std::min(box.maxX + 1, mapW());
-    const int32_t y1 = std::min(box.maxY + 1, mapH());
-    height_ = std::max(y1 - y0_ + 1, 0);
-    const std::size_t n = std::size_t(std::max(x1 - x0_ + 1, 0)) * std::size_t(height_);
-    // One fill runs at a time; the storage is kept for the next.
-    static std::vector<EntryCost> storage;
-    if (storage.size() < n) storage.resize(n);
-    costs_ = storage.data();
-
+  EntryCosts(const Mover& m, const RouteBox& box) : table_(box, mapW(), mapH()) {
     const bool human = humanRegime();
     const LandPrices price(m);
-    for (int32_t x = x0_; x <= x1; ++x) {
-      for (int32_t y = y0_; y <= y1; ++y) {
-        EntryCost& e = costs_[index(x, y)];
+    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
+      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
+        EntryCost& e = table_.at(x, y);
         if (m.theater == kLand) {
           landEntryCost(e, price, x, y, human);
         } else {
@@ -214,15 +204,10 @@ public:
       }
     }
   }
-  const EntryCost& at(int32_t x, int32_t y) const { return costs_[index(x, y)]; }
+  const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
 
 private:
-  std::size_t index(int32_t x, int32_t y) const {
-    return std::size_t(x - x0_) * std::size_t(height_) + std::size_t(y - y0_);
-  }
-
-  int32_t x0_ = 1, y0_ = 1, height_ = 0;
-  EntryCost* costs_ = nullptr;
+  FillHexTable<EntryCost> table_;
 };
 
 // The step from S across side dir into N, by the rules in their order.

@@ -9,6 +9,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/hex_geometry.h"
+#include "turn/fill_hex_table.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -69,22 +70,11 @@ struct SupplyHex {
 
 class SupplyHexes {
 public:
-  SupplyHexes(const RouteBox& box, int32_t w, int32_t h) {
-    x0_ = std::max(box.minX - 1, 1);
-    y0_ = std::max(box.minY - 1, 1);
-    const int32_t x1 = std::min(box.maxX + 1, w);
-    const int32_t y1 = std::min(box.maxY + 1, h);
-    height_ = std::max(y1 - y0_ + 1, 0);
-    const std::size_t n = std::size_t(std::max(x1 - x0_ + 1, 0)) * std::size_t(height_);
-    // One fill runs at a time; the storage is kept for the next.
-    static std::vector<SupplyHex> storage;
-    if (storage.size() < n) storage.resize(n);
-    hexes_ = storage.data();
-
+  SupplyHexes(const RouteBox& box, int32_t w, int32_t h) : table_(box, w, h) {
     const LandscapeCosts landscapeCost;
-    for (int32_t x = x0_; x <= x1; ++x) {
-      for (int32_t y = y0_; y <= y1; ++y) {
-        SupplyHex& e = hexes_[index(x, y)];
+    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
+      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
+        SupplyHex& e = table_.at(x, y);
         const int32_t land = game.HexLandscape[x][y];
         e.landscapeCost = landscapeCost(land);
         e.sea = land == kSea;
@@ -106,15 +96,10 @@ public:
       }
     }
   }
-  const SupplyHex& at(int32_t x, int32_t y) const { return hexes_[index(x, y)]; }
+  const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
 
 private:
-  std::size_t index(int32_t x, int32_t y) const {
-    return std::size_t(x - x0_) * std::size_t(height_) + std::size_t(y - y0_);
-  }
-
-  int32_t x0_ = 1, y0_ = 1, height_ = 0;
-  SupplyHex* hexes_ = nullptr;
+  FillHexTable<SupplyHex> table_;
 };
 
 // The engine variables a step reads, once per fill.
