@@ -5,6 +5,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "scenario_file/scenario_text.h"
 #include "state/bounds.h"
 #include "state/editing_owner.h"
 #include "state/engine_vars.h"
@@ -107,7 +108,7 @@ bool NewUnitRules::Command3_Click() {
     HeadquartersBeingMade making;
     answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
   }
-  const std::string name = answer.value_or(std::string{}).substr(0, kMaxSHQNameLength);
+  const std::string name = itemTextAsLoaded(answer.value_or(std::string{})).substr(0, kMaxSHQNameLength);
   if (name.size() < kMinSHQNameLength) return true;
 
   const int32_t slot = game.SelHexUnits + 1;

@@ -6,6 +6,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "scenario_file/scenario_text.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -218,7 +219,7 @@ void OfficerPoolRules::Command5_Click() {
   if (o <= 0) return;
   // Each answer is stored as it comes; a cancel ends the questions there.
   if (const std::optional<std::string> name = frontend().itemTextBox("Name")) {
-    game.OfficerName[o] = *name;
+    game.OfficerName[o] = itemTextAsLoaded(*name);
     const std::pair<const char*, Table<int32_t, kMaxOfficers>*> stats[] = {
         {"Land", &game.OfficerLandSkill}, {"Sea", &game.OfficerSeaSkill},      {"Air", &game.OfficerAirSkill},
         {"Fame", &game.OfficerFame},      {"Retreat", &game.OfficerRetreat}};

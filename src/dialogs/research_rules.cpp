@@ -6,6 +6,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "scenario_file/scenario_text.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/political_points.h"
@@ -189,10 +190,10 @@ void ResearchRules::Command5_Click() {
     frontend().message(kOutOfRange);
     return;
   }
-  game.ResearchName[*n] = (*answers)[1];
+  game.ResearchName[*n] = itemTextAsLoaded((*answers)[1]);
   game.ResearchNeed1[*n] = *need1;
   game.ResearchNeed2[*n] = *need2;
-  game.ResearchMemo[*n] = (*answers)[5];
+  game.ResearchMemo[*n] = lineTextAsLoaded((*answers)[5]);
   game.ResearchCost[*n] = *cost;
   fillKnowledgeList();
   fillBuyList();
@@ -206,7 +207,7 @@ void ResearchRules::Command4_Click() {
     frontend().message(kOutOfRange);
     return;
   }
-  game.ResearchName[*n] = (*answers)[1];
+  game.ResearchName[*n] = itemTextAsLoaded((*answers)[1]);
   fillKnowledgeList();
   fillBuyList();
 }

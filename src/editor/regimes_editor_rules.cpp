@@ -163,6 +163,13 @@ void RegimesEditorRules::Command4_Click() {
     return;
   }
   --game.RegimeCount;
+  // Its pool officers go with it: a regime added later under the same number
+  // starts with an empty pool.
+  for (int32_t o = 1; o <= kMaxOfficers; ++o) {
+    if (game.OfficerRegime[o] != r || game.OfficerInPool[o] != 1) continue;
+    game.OfficerName[o].clear();
+    game.OfficerRegime[o] = 0;
+  }
   game.RegimeName[r].clear();
   game.RegimeFormationName[r].clear();
   game.RegimeTextColour[r].clear();

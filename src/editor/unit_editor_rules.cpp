@@ -103,6 +103,7 @@ void UnitEditor::Command2_Click(int typeRow) {
       *slot.qty = q;
     }
   } else if (const Pool pool = poolOf(u)) {
+    raisePoolSlotsToTypeCount();
     auto& types = game.SHQPoolType[pool.regime][pool.slot];
     auto& qtys = game.SHQPoolQty[pool.regime][pool.slot];
     const int32_t slots = poolSlotCount();

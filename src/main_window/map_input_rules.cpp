@@ -7,6 +7,7 @@
 #include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "scenario_file/scenario_text.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
@@ -64,7 +65,7 @@ void labelc_Click(int32_t index) {
   Frontend& ui = frontend();
   std::string name = game.UnitName[u];
   while (true) {
-    name = ui.itemTextBox("Give new name for unit", "Rename", name).value_or(std::string());
+    name = itemTextAsLoaded(ui.itemTextBox("Give new name for unit", "Rename", name).value_or(std::string()));
     if (name.size() > kMaxNameLength) {
       name.resize(kMaxNameLength);
       ui.message("Max 20 characters");

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/blanks.h"
 #include "platform/quoted_text.h"
 
 void ScenarioWriter::itemText(std::string_view text) {
@@ -55,10 +56,8 @@ std::string_view ScenarioReader::nextLine() {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  s = withoutLeadingBlanks(s);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
 }
@@ -80,8 +79,7 @@ int32_t ScenarioReader::checkedNumber(int64_t low, int64_t high) {
 bool ScenarioReader::flag() { return trimmed(nextLine()) != "False"; }
 
 std::string ScenarioReader::itemText(std::size_t limit) {
-  std::string_view line = nextLine();
-  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  const std::string_view line = withoutLeadingBlanks(nextLine());
   return std::string(line.substr(0, limit));
 }
 

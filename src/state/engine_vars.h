@@ -193,6 +193,12 @@ inline void setEngineVar(Ev v, int32_t value) { setEngineVar(game, v, value); }
 // The troop pool slots in use: the PoolSlots parameter kept within the pool tables.
 inline int32_t poolSlotCount() { return std::clamp(engineVar(Ev::PoolSlots), 0, kMaxPoolSlots); }
 
+// A pool has at least one slot per unit type, as a save makes it: after a
+// reset the parameter is 0 until then, and a pool with no slots keeps nothing.
+inline void raisePoolSlotsToTypeCount() {
+  if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
+}
+
 // By number, for the scenario file and the editor, which hold every number
 // 1..1000 whether it has a name or not; 0 (and nothing written) outside.
 int32_t engineVarByNumber(const GameState& g, int number);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/blanks.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/bounds.h"
@@ -142,8 +143,9 @@ int32_t makeTHQ() {
     name = formationOrdinal(nextFormationNumber(r)) + " THQ";
   } else {
     const std::optional<std::string> answer = frontend().itemTextBox("Give a name to the new Tactical HQ.");
-    if (!answer || answer->size() < 2) return 0;
-    name = answer->substr(0, kMaxTHQNameLength);
+    if (!answer) return 0;
+    name = std::string(withoutLeadingBlanks(*answer).substr(0, kMaxTHQNameLength));
+    if (name.size() < 2) return 0;
   }
 
   placeInSelectedHex(u);

@@ -10,6 +10,7 @@
 #include "dialogs/new_unit_rules.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -291,6 +292,23 @@ TEST_F(NewUnitTest, TheEditorOpensNothingOnANeutralHex) {
     EXPECT_FALSE(dialog().NewCommand());
     EXPECT_EQ(game.CurrentRegime, 0);
   }
+}
+
+TEST_F(NewUnitTest, AnSHQNameIsStoredAsALoadGivesItBack) {
+  game.RegimePP[1] = 1000;
+  for (const char* typed : {"   Army of the North Sea", " A"}) {
+    SCOPED_TRACE(typed);
+    select(5, 5);
+    ASSERT_TRUE(dialog().NewCommand());
+    fe.inputAnswers.push_back(typed);
+    EXPECT_TRUE(dialog().Command3_Click());
+  }
+  // A name that is one letter once its blanks are gone makes nothing.
+  const int32_t u = game.HexUnit[5][5][1];
+  ASSERT_GT(u, 0);
+  EXPECT_EQ(game.HexUnit[5][5][2], 0);
+  EXPECT_EQ(game.UnitName[u], "Army of the Nort");
+  EXPECT_EQ(game.UnitName[u], savedAndLoaded()->UnitName[u]);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -376,6 +377,16 @@ TEST_F(OfficerPoolTest, APoolOfMoreThanAThousandMapsEveryRow) {
   EXPECT_EQ(dialog().List2.front(), "Officer 1100");
   dialog().Command8_Click();
   EXPECT_EQ(game.OfficerRegime[1100], 0);
+}
+
+TEST_F(OfficerPoolTest, ChangeStatsStoresTheNameAsALoadGivesItBack) {
+  game.EditMode = 1;
+  officer(2, 1, "Old Name");
+  openOn(2);
+  fe.inputAnswers = {"   " + std::string(300, 'K'), std::nullopt};
+  dialog().Command5_Click();
+  EXPECT_EQ(game.OfficerName[2], std::string(255, 'K'));
+  EXPECT_EQ(game.OfficerName[2], savedAndLoaded()->OfficerName[2]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "dialogs/research_rules.h"
 #include "state/game_state.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -278,6 +279,25 @@ TEST_F(ResearchTest, DeleteClearsAFieldOfTheTableButNoRegimesKnowledge) {
   dialog().Command7_Click();
   EXPECT_TRUE(fe.messages().empty());
   EXPECT_EQ(game.ResearchName[2], "Steel");
+}
+
+TEST_F(ResearchTest, TypedNamesAndMemosAreStoredAsALoadGivesThemBack) {
+  game.EditMode = 1;
+  dialog().doRes();
+  const std::string memo = "  Fast, far //x// and " + std::string(70000, 'm');
+  fe.inputAnswers = {"7", "  Jets" + std::string(300, 's'), "0", "0", "25", memo};
+  dialog().Command5_Click();
+  fe.inputAnswers = {"8", "\tRadar"};
+  dialog().Command4_Click();
+
+  EXPECT_EQ(game.ResearchName[7], "Jets" + std::string(251, 's'));
+  EXPECT_EQ(game.ResearchName[8], "Radar");
+  EXPECT_EQ(game.ResearchMemo[7].size(), 65535u);
+  const auto loaded = savedAndLoaded();
+  for (int f : {7, 8}) {
+    EXPECT_EQ(game.ResearchName[f], loaded->ResearchName[f]) << f;
+    EXPECT_EQ(game.ResearchMemo[f], loaded->ResearchMemo[f]) << f;
+  }
 }
 
 }  // namespace

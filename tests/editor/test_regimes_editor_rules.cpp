@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,31 @@ TEST_F(RegimesEditorTest, OpeningWithoutRegimesMakesRegimeOne) {
   EXPECT_EQ(rules().Text5, "Old");
   EXPECT_EQ(rules().picture1, 21);
   EXPECT_EQ(rules().picture2, 1807);  // the set's lowest portrait
+}
+
+TEST_F(RegimesEditorTest, ADeletedRegimesPoolOfficersGoWithIt) {
+  rules().doregimes();
+  rules().Command3_Click();
+  rules().Command3_Click();
+  auto poolOfficer = [](int32_t o, int32_t regime) {
+    game.OfficerRegime[o] = regime;
+    game.OfficerInPool[o] = 1;
+    game.OfficerName[o] = "Officer " + std::to_string(o);
+    game.OfficerCount = std::max(game.OfficerCount, o);
+  };
+  poolOfficer(1, 3);
+  poolOfficer(2, 2);
+  poolOfficer(3, 3);
+  rules().Command4_Click();
+  ASSERT_EQ(game.RegimeCount, 2);
+  EXPECT_EQ(game.OfficerRegime[1], 0);
+  EXPECT_EQ(game.OfficerRegime[3], 0);
+  EXPECT_EQ(game.OfficerName[3], "");
+  EXPECT_EQ(game.OfficerRegime[2], 2) << "another regime's pool stays";
+
+  // A regime added again under the number starts with an empty pool.
+  rules().Command3_Click();
+  for (int32_t o = 1; o <= game.OfficerCount; ++o) EXPECT_NE(game.OfficerRegime[o], 3) << o;
 }
 
 TEST_F(RegimesEditorTest, TenRegimesAtMost) {

@@ -6,6 +6,7 @@
 #include "editor/unit_editor_rules.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -118,15 +119,35 @@ TEST_F(UnitEditorTest, SetFillsTheSHQPoolOfTheSHQsOwnRegime) {
   set(types.tanks, "0");
   EXPECT_EQ(poolType[1], types.tanks) << "a new type takes the first empty slot, even with 0";
 
+  // The pool has a slot for every type, as a save makes it: three slots do
+  // not stop a fourth type.
   set(types.trucks, "1");
   set(types.bomber, "1");
   EXPECT_EQ(poolType[3], types.trucks);
-  for (int k = 1; k <= 3; ++k) EXPECT_NE(poolType[k], types.bomber) << "a full pool takes nothing";
+  EXPECT_EQ(poolType[4], types.bomber);
+  EXPECT_EQ(engineVar(Ev::PoolSlots), game.TypeCount);
 
   setEngineVar(Ev::PoolSlots, 0);
   editor.doshowcurrent();
   EXPECT_TRUE(editor.List1.empty());
   EXPECT_FALSE(editor.List2.empty());
+}
+
+// A reset leaves the pool-slot parameter 0 until the first save; what is
+// typed into a pool meanwhile is kept all the same, and a save and a load
+// give it back.
+TEST_F(UnitEditorTest, SetFillsAPoolBeforeTheFirstSave) {
+  makeSHQ(6, 6, 1);
+  ownTestHex(6, 6, kGrass, 1);
+  setEngineVar(Ev::PoolSlots, 0);
+  open(6, 6, 1);
+  set(types.infantry, "30");
+  EXPECT_EQ(game.SHQPoolType[1][1][1], types.infantry);
+  EXPECT_EQ(game.SHQPoolQty[1][1][1], 30);
+  EXPECT_EQ(editor.List1, (std::vector<std::string>{" 30x" + game.TypeName[types.infantry]}));
+  const auto loaded = savedAndLoaded();
+  EXPECT_EQ(loaded->SHQPoolType[1][1][1], types.infantry);
+  EXPECT_EQ(loaded->SHQPoolQty[1][1][1], 30);
 }
 
 TEST_F(UnitEditorTest, ExperienceAndReadinessAreTestedAfterRounding) {

@@ -6,6 +6,7 @@
 #include "main_window/map_input_rules.h"
 #include "main_window/order_state.h"
 #include "orders_fixture.h"
+#include "support/scenario_fixtures.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(MapInputTest, Renaming) {
   ownHex(5, 5, 2);
   labelc_Click(6);  // another regime's hex: nothing asked
   EXPECT_EQ(game.UnitName[u], "Lions");
+}
+
+TEST_F(MapInputTest, ARenamedUnitKeepsTheNameALoadGivesBack) {
+  ownHex(5, 5, 1);
+  const int32_t u = infantry(1, 5, 5);
+  select(5, 5, 1);
+  // Twenty letters after the blanks are within the limit once the blanks are gone.
+  ui.inputAnswers = {"    " + std::string(20, 'L')};
+  labelc_Click(6);
+  EXPECT_EQ(game.UnitName[u], std::string(20, 'L'));
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.UnitName[u], savedAndLoaded()->UnitName[u]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
+#include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -305,6 +306,17 @@ TEST(CalcTypeCount, WholeTroopsForPoints) {
   EXPECT_EQ(calcTypeCount(t, 99), 0);
   game.TypeCost[t] = 0;  // outside what the editor allows; buys nothing
   EXPECT_EQ(calcTypeCount(t, 250), 0);
+}
+
+TEST_F(MakeUnits, ATHQNameIsStoredAsALoadGivesItBack) {
+  ui.inputAnswers.push_back("    Kampfgruppe Nord-Ost 12");
+  const int32_t thq = makeTHQ();
+  ASSERT_GT(thq, 0);
+  EXPECT_EQ(game.UnitName[thq], "Kampfgruppe Nord");
+  EXPECT_EQ(game.UnitName[thq], savedAndLoaded()->UnitName[thq]);
+  // Blanks are not a name: one letter after them makes nothing.
+  ui.inputAnswers.push_back("     X");
+  EXPECT_EQ(makeTHQ(), 0);
 }
 
 }  // namespace

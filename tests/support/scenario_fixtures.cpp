@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "scenario_file/save_game.h"
+#include "scenario_file/scenario_reader.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -275,4 +277,11 @@ void buildScenario(const ScenarioSize& s) {
   for (int u = 1; u <= kMaxUnits; ++u) {
     if (g.UnitRegime[u] > 0) updateUnitStats(u);
   }
+}
+
+std::unique_ptr<GameState> savedAndLoaded() {
+  auto loaded = std::make_unique<GameState>();
+  const std::string text = writeScenario(game);
+  readScenarioText(text, *loaded, 10);
+  return loaded;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+struct GameState;
 
 // The sizes of a scenario built in code. The defaults fill every table the
 // scenario file holds to its limit.
@@ -27,3 +30,7 @@ inline constexpr ScenarioSize kLargestScenario{};
 // values are settled, so that a load recomputes the same ones. Leaves
 // EditMode 0, as a load does.
 void buildScenario(const ScenarioSize& size = kLargestScenario);
+
+// `game` as a save and a load give it back: written as a file and read into a
+// state of its own, so that a test can hold what was stored against it.
+std::unique_ptr<GameState> savedAndLoaded();
