@@ -9,6 +9,7 @@
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "state/game_state.h"
+#include "turn/scenario_events.h"
 
 namespace {
 
@@ -23,28 +24,30 @@ struct FieldBox {
 
 // The 21 number fields by the box that shows them. A regime, book variable,
 // action type, hex or picture number outside its table would make the event
-// one that can never fire, or a scenario that cannot be read back.
+// one that can never fire, or a scenario that cannot be read back. Regimes go
+// to 10, as many as a scenario can have; book variables to those the file
+// keeps.
 constexpr FieldBox kFieldBoxes[] = {
     {3, &GameState::EventFromTurn},
     {4, &GameState::EventToTurn},
     {5, &GameState::EventX, INT32_MIN, kMaxMap},
     {6, &GameState::EventY, INT32_MIN, kMaxMap},
-    {7, &GameState::EventXYOwner, 0, kMaxRegimeIndex},
-    {8, &GameState::EventGameWinner, 0, kMaxRegimeIndex},
-    {9, &GameState::EventNotGameWinner, 0, kMaxRegimeIndex},
+    {7, &GameState::EventXYOwner, 0, kMaxRegimes},
+    {8, &GameState::EventGameWinner, 0, kMaxRegimes},
+    {9, &GameState::EventNotGameWinner, 0, kMaxRegimes},
     {10, &GameState::EventRandom100},
     {11, &GameState::EventOnlyOnce},
-    {12, &GameState::EventBookVar, 0, kMaxBookVars},
+    {12, &GameState::EventBookVar, 0, kLastEventBookVar},
     {13, &GameState::EventBookVarMin},
     {14, &GameState::EventBookVarMax},
     {15, &GameState::EventType, 0, kMaxEventLabelTypes},
     {17, &GameState::EventSprite, INT32_MIN, kMaxSprites},
     {18, &GameState::EventShowAll},
-    {19, &GameState::EventShowReg1, 0, kMaxRegimeIndex},
-    {20, &GameState::EventShowReg2, 0, kMaxRegimeIndex},
-    {25, &GameState::EventIfAIRegime, 0, kMaxRegimeIndex},
-    {26, &GameState::EventIfPeaceWith, 0, kMaxRegimeIndex},
-    {27, &GameState::EventIfWarWith, 0, kMaxRegimeIndex},
+    {19, &GameState::EventShowReg1, 0, kMaxRegimes},
+    {20, &GameState::EventShowReg2, 0, kMaxRegimes},
+    {25, &GameState::EventIfAIRegime, 0, kMaxRegimes},
+    {26, &GameState::EventIfPeaceWith, 0, kMaxRegimes},
+    {27, &GameState::EventIfWarWith, 0, kMaxRegimes},
     {28, &GameState::EventDipLastTurn},
 };
 
@@ -77,6 +80,10 @@ std::string lineStart(int32_t type, int k, const std::string& label) {
 void refuse() { frontend().message(kInvalidEventNumber); }
 
 }  // namespace
+
+EventEditor::EventEditor() {
+  for (const FieldBox& f : kFieldBoxes) Text[f.box] = "0";
+}
 
 void EventEditor::doeven1(int32_t n) {
   List2.clear();
@@ -135,7 +142,7 @@ void EventEditor::Command5_Click() {
     return;
   }
   const std::optional<int32_t> v = boxNumber(Text[22]);
-  if (!v) {
+  if (!v || !eventDataFits(game.EventType[n], i, *v)) {
     refuse();
     return;
   }

@@ -20,6 +20,9 @@ inline constexpr int kStoryBox = 16;
 
 class EventEditor {
 public:
+  // The boxes as a new game finds them: every field box "0", the rest empty.
+  EventEditor();
+
   // The number list (List2) and the text list (List3) of event n.
   void doeven1(int32_t n);
   void doeven2(int32_t n);

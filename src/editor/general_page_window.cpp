@@ -241,6 +241,9 @@ void Form8::doGeneral() {
   Label36->setText(fromGameText(generalPage().Label36));
   doshowgeneral();
   doshowABS();
+  // The event boxes show what this game's editing left in them: after a
+  // load or a new scenario they start fresh.
+  showEventBoxes();
 }
 
 void Form8::doshowgeneral() {
@@ -283,6 +286,8 @@ void Form8::showPicture() {
 }
 
 void Form8::Command1_Click() {
+  // What was typed in the event boxes stays for the next opening in this game.
+  takeEventBoxes();
   leaveToMainWindow(*this, mainWindow);
   if (generalPage().Command1_Click() && reloadGraphics) reloadGraphics();
 }

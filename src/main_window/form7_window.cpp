@@ -12,6 +12,7 @@
 #include "platform/qt/game_text.h"
 #include "platform/qt/window_showing.h"
 #include "setup/clean_slate.h"
+#include "state/graphics_set_tables.h"
 #include "state/new_game_reset.h"
 
 Form7::Form7(QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -48,6 +49,9 @@ void Form7::Command1_Click() {
   form7.Text1 = toGameText(Text1->text());
   form7.Text2 = toGameText(Text2->text());
   makeItSo();
+  // The reset put the default folders back: what the tables took from the
+  // last load's folders (portrait sets, sound paths) follows them.
+  fillGraphicsSetTables();
   clearBesideGame();
 }
 

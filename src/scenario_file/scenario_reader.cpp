@@ -235,7 +235,7 @@ void Parser::readRegimes() {
   for (int r = 1; r <= regimes; ++r) {
     for (int r2 = 1; r2 <= regimes; ++r2) {
       if (from(kVersionRegimePairs)) {
-        g_.RegimeRelation[r][r2] = in_.number();
+        g_.RegimeRelation[r][r2] = storedRelation(in_.number());
         g_.RegimeRelationCost[r][r2] = in_.number();
         g_.RegimeRelationTurn[r][r2] = in_.number();
         g_.RegimeRelation4[r][r2] = in_.number();

@@ -240,7 +240,9 @@ void makeItSo() {
   g.CurrentRegime = 0;
   g.EventCount = 0;
 
-  for (int e = 1; e <= 200; ++e) {
+  // Every slot the tables hold, not only those a file keeps: an event or a
+  // book variable beyond them would carry into the next game.
+  for (int e = 0; e <= kMaxEvents; ++e) {
     g.EventFromTurn[e] = g.EventToTurn[e] = g.EventX[e] = g.EventY[e] = 0;
     g.EventXYOwner[e] = g.EventGameWinner[e] = g.EventNotGameWinner[e] = 0;
     g.EventRandom100[e] = g.EventOnlyOnce[e] = 0;
@@ -250,10 +252,10 @@ void makeItSo() {
     // Older files do not carry these; clear them so no stale test survives.
     g.EventIfAIRegime[e] = g.EventIfPeaceWith[e] = g.EventIfWarWith[e] = g.EventDipLastTurn[e] = 0;
     g.EventStory[e].clear();
-    for (int k = 1; k <= kMaxEventData; ++k) g.EventData[e][k] = 0;
-    for (int k = 1; k <= kMaxEventStrings; ++k) g.EventString[e][k].clear();
+    for (int k = 0; k <= kMaxEventData; ++k) g.EventData[e][k] = 0;
+    for (int k = 0; k <= kMaxEventStrings; ++k) g.EventString[e][k].clear();
   }
-  for (int b = 1; b <= 200; ++b) g.BookVar[b] = 0;
+  for (int b = 0; b <= kMaxBookVars; ++b) g.BookVar[b] = 0;
 
   clearOldMap(g);
   clearRegimes(g);

@@ -13,13 +13,16 @@
 #include "state/hex_geometry.h"
 #include "state/sort_list.h"
 #include "state/make_units.h"
+#include "state/relations.h"
+#include "state/type_attributes.h"
+#include "state/unit_slots.h"
 
 namespace {
 
 // Event fields come from scenario files that anyone may write: every number
 // used to index a table is checked first, and a test that would need an
 // index outside its table fails.
-bool isBookVarIndex(int32_t v) { return v >= 1 && v <= kMaxBookVars; }
+bool isBookVarIndex(int32_t v) { return v >= 1 && v <= kLastEventBookVar; }
 
 int32_t& data(int32_t e, int32_t field) { return game.EventData[e][field]; }
 
@@ -88,7 +91,51 @@ bool conditionsHold(int32_t e) {
   return pass;
 }
 
-int32_t tableTypeOrNone(int32_t type) { return (type >= 0 && type <= kMaxTypes) ? type : 0; }
+// The new formation's fields in the event's data: theater, readiness,
+// experience, and type and quantity of troop slots 1..4.
+constexpr int32_t kTheaterField = 4;
+constexpr int32_t kReadinessField = 5;
+constexpr int32_t kXPField = 6;
+constexpr int32_t kRegimeField = 13;
+constexpr int32_t kFirstSlotField = 20;
+constexpr int32_t slotTypeField(int slot) { return kFirstSlotField + 2 * (slot - 1); }
+constexpr int32_t slotQtyField(int slot) { return slotTypeField(slot) + 1; }
+
+// Readiness is a percentage; experience grows no further than 150.
+constexpr int32_t kMaxEventReadiness = 100;
+constexpr int32_t kMaxEventXP = 150;
+
+bool regimeNumber(int32_t v) { return v >= 0 && v <= kMaxRegimes; }
+bool bookVarNumber(int32_t v) { return v >= 0 && v <= kLastEventBookVar; }
+
+bool newFormationFieldFits(int32_t field, int32_t value) {
+  switch (field) {
+    case kTheaterField: return value >= kLand && value <= kAir;
+    case kReadinessField: return value >= 0 && value <= kMaxEventReadiness;
+    case kXPField: return value >= 0 && value <= kMaxEventXP;
+    case kRegimeField: return regimeNumber(value);
+    default: break;
+  }
+  for (int slot = 1; slot <= kTroopSlots; ++slot) {
+    // Slot k holds troops of class k; 0 leaves it empty.
+    if (field == slotTypeField(slot))
+      return value == 0 || (value >= 1 && value <= std::clamp(game.TypeCount, 0, kMaxTypes) &&
+                            game.TypeClass[value] == slot);
+    if (field == slotQtyField(slot)) return value >= 0;
+  }
+  return true;
+}
+
+bool unitFieldsFit(int32_t e) {
+  for (int32_t k = 1; k <= kMaxEventData; ++k)
+    if (k != kRegimeField && !newFormationFieldFits(k, data(e, k))) return false;
+  return true;
+}
+
+// Where a new formation may stand: not among another regime's units.
+bool takesFormation(int32_t x, int32_t y, int32_t regime, int32_t slot) {
+  return game.HexUnit[x][y][slot] == 0 && !holdsOtherRegime(x, y, regime);
+}
 
 // Returns false when the formation found no place; the event then does not fire.
 bool newFormation(int32_t e) {
@@ -98,6 +145,9 @@ bool newFormation(int32_t e) {
   // A hex off the map or a receiving regime that is not in the game would put
   // a formation where no rule can reach it.
   if (!onMap(x, y) || g < 1 || g > std::min(game.RegimeCount, kMaxRegimeIndex)) return false;
+  // Unit fields the tables cannot name or the file cannot keep would make a
+  // formation that breaks the game's rules or every later save.
+  if (!unitFieldsFit(e)) return false;
 
   int32_t fx = 0;
   int32_t fy = 0;
@@ -106,26 +156,26 @@ bool newFormation(int32_t e) {
   };
 
   if (game.HexOwner[x][y] == g) {
-    if (game.HexUnit[x][y][3] == 0) {
+    if (takesFormation(x, y, g, 3)) {
       fx = x;
       fy = y;
     } else {
       for (int32_t dir = 1; dir <= 6 && fx == 0; ++dir) {
         const HexXY n = getHexNeighbour(x, y, dir);
-        if (n.x > 0 && n.y > 0 && game.HexUnit[n.x][n.y][3] == 0 && !isBarren(n.x, n.y)) {
+        if (n.x > 0 && n.y > 0 && takesFormation(n.x, n.y, g, 3) && !isBarren(n.x, n.y)) {
           fx = n.x;
           fy = n.y;
         }
       }
     }
   } else if (data(e, 14) == 1) {
-    if (game.HexUnit[x][y][1] == 0) {
+    if (takesFormation(x, y, g, 1)) {
       fx = x;
       fy = y;
     } else {
       for (int32_t dir = 1; dir <= 6 && fx == 0; ++dir) {
         const HexXY n = getHexNeighbour(x, y, dir);
-        if (n.x > 0 && n.y > 0 && game.HexUnit[n.x][n.y][1] == 0 && !isBarren(n.x, n.y)) {
+        if (n.x > 0 && n.y > 0 && takesFormation(n.x, n.y, g, 1) && !isBarren(n.x, n.y)) {
           fx = n.x;
           fy = n.y;
         }
@@ -166,14 +216,11 @@ bool newFormation(int32_t e) {
   }
 
   game.UnitRegime[u] = g;
-  game.UnitInfType[u] = tableTypeOrNone(data(e, 20));
-  game.UnitMobType[u] = tableTypeOrNone(data(e, 22));
-  game.UnitArtType[u] = tableTypeOrNone(data(e, 24));
-  game.UnitArmType[u] = tableTypeOrNone(data(e, 26));
-  game.UnitInfQty[u] = data(e, 21);
-  game.UnitMobQty[u] = data(e, 23);
-  game.UnitArtQty[u] = data(e, 25);
-  game.UnitArmQty[u] = data(e, 27);
+  for (int slot = 1; slot <= kTroopSlots; ++slot) {
+    const TroopSlot troops = troopSlot(u, slot);
+    *troops.type = data(e, slotTypeField(slot));
+    *troops.qty = data(e, slotQtyField(slot));
+  }
 
   // The nearest tactical headquarters of the regime on the grid, the first
   // met in map order among equals.
@@ -225,10 +272,11 @@ void applyAction(int32_t e, bool& pass) {
       const int32_t a = data(e, 1);
       const int32_t b = data(e, 2);
       if (isRegime(a) && isRegime(b)) {
-        game.RegimeRelation[a][b] = data(e, 3);
+        const int32_t relation = storedRelation(data(e, 3));
+        game.RegimeRelation[a][b] = relation;
         game.RegimeRelationTurn[a][b] = game.Turn;
         game.RegimeRelationCost[a][b] = data(e, 4);
-        game.RegimeRelation[b][a] = data(e, 3);
+        game.RegimeRelation[b][a] = relation;
         game.RegimeRelationTurn[b][a] = game.Turn;
         game.RegimeRelationCost[b][a] = data(e, 4);
       }
@@ -244,6 +292,26 @@ void applyAction(int32_t e, bool& pass) {
 }
 
 }  // namespace
+
+bool eventDataFits(int32_t type, int32_t field, int32_t value) {
+  switch (type) {
+    case kEventNewFormation:
+      return newFormationFieldFits(field, value);
+    case kEventPoliticalPoints:
+    case kEventSetWinner:
+      return field != 1 || regimeNumber(value);
+    case kEventBookVars:
+      return (field != 1 && field != 3 && field != 5 && field != 7) || bookVarNumber(value);
+    case kEventChoice:
+      return !((field >= 1 && field <= 5) || (field >= 11 && field <= 15)) || bookVarNumber(value);
+    case kEventDiplomacy:
+      if (field == 1 || field == 2) return regimeNumber(value);
+      if (field == 3) return value == kRelationWar || value == kRelationPeace;
+      return true;
+    default:
+      return true;
+  }
+}
 
 void doScenarioEvents() {
   const int32_t count = std::clamp(game.EventCount, 0, kMaxEvents);

@@ -131,11 +131,13 @@ TEST_F(EventEditorTest, UpdateRefusesANumberOutsideItsTable) {
     bool stored;
   };
   const Case cases[] = {
-      {7, "77", false},          {7, "20", true},          {7, "-1", false},  // X,Y=OWNER
+      {7, "77", false},          {7, "10", true},          {7, "-1", false},  // X,Y=OWNER
+      {7, "11", false},          {8, "20", false},         {26, "11", false}, // beyond the ten regimes
       {8, "50", false},          {9, "21", false},                             // GAMEWINNER, NOT GAMEWINNER
       {19, "25", false},         {20, "-3", false},        {19, "10", true},  // SHOWREG1, SHOWREG2
       {25, "40", false},         {26, "21", false},        {27, "99", false}, // IFAIREGIME, IFPEACEWITH, IFWARWITH
-      {12, "9999", false},       {12, "500", true},                            // BOOKVAR #
+      {12, "9999", false},       {12, "200", true},        {12, "201", false}, // BOOKVAR #
+      {12, "500", false},
       {15, "99", false},         {15, "-1", false},        {15, "30", true},  // THEN EVENT TYP:
       {3, "3000000000", false},  {14, "-2147483649", false}, {3, "2147483647", true},
   };
@@ -248,6 +250,50 @@ TEST_F(EventEditorTest, CopyTakesEverythingButTheFiredTurnAndIndexZero) {
   ui.inputAnswers = {"501"};
   editor.Command7_Click();
   EXPECT_EQ(ui.messages(), std::vector<std::string>{kInvalidEventNumber});
+}
+
+// A number the event could not make, or one the file would not keep, is
+// refused with the box's message: a new formation's theater, readiness,
+// experience, troop types and quantities, regime numbers beyond ten, a
+// relation other than war or peace, book variables beyond those saved.
+TEST_F(EventEditorTest, ADataNumberTheEventCouldNotMakeIsRefused) {
+  game.TypeCount = 8;
+  for (int t = 1; t <= 8; ++t) game.TypeClass[t] = (t - 1) % 4 + 1;  // types 1..4, 5..8 of classes 1..4
+  struct Case {
+    int type, field;
+    const char* value;
+    bool stored;
+  };
+  const Case cases[] = {
+      {1, 4, "9", false},    {1, 4, "-1", false},  {1, 4, "2", true},     // THEATER
+      {1, 5, "101", false},  {1, 5, "-1", false},  {1, 5, "100", true},   // READINESS
+      {1, 6, "151", false},  {1, 6, "-1", false},  {1, 6, "150", true},   // XP
+      {1, 13, "11", false},  {1, 13, "10", true},                         // REGIME OF UNIT
+      {1, 20, "9", false},   {1, 20, "2", false},  {1, 20, "5", true},    // INFTYP
+      {1, 22, "1", false},   {1, 22, "6", true},   {1, 26, "0", true},    // MOBTYP, ARMTYP
+      {1, 21, "-1", false},  {1, 27, "0", true},                          // INFQTY, ARMQTY
+      {2, 1, "11", false},   {2, 2, "-50", true},                         // political points
+      {3, 1, "201", false},  {3, 7, "201", false}, {3, 5, "200", true},   // book variables
+      {3, 2, "5000", true},
+      {4, 11, "300", false}, {4, 5, "201", false}, {4, 16, "300", true},  // choice
+      {6, 2, "11", false},   {6, 3, "2", false},   {6, 3, "-1", false},   // diplomacy
+      {6, 3, "1", true},     {6, 4, "999", true},
+      {7, 1, "11", false},   {7, 1, "3", true},                           // set winner
+      {0, 4, "9", true},                                                  // a story only
+  };
+  for (const Case& c : cases) {
+    game.EventType[3] = c.type;
+    game.EventData[3][c.field] = 77;
+    editor.Text[2] = "3";
+    editor.Text[21] = std::to_string(c.field);
+    editor.Text[22] = c.value;
+    ui.clearShown();
+    editor.Command5_Click();
+    const std::string what = "type " + std::to_string(c.type) + " D" + std::to_string(c.field) + " = " + c.value;
+    EXPECT_EQ(game.EventData[3][c.field], c.stored ? std::stoi(c.value) : 77) << what;
+    EXPECT_EQ(ui.messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{kInvalidEventNumber})
+        << what;
+  }
 }
 
 }  // namespace

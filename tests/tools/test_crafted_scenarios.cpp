@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "computer_game.h"
@@ -31,6 +32,7 @@
 #include "state/make_units.h"
 #include "state/unit_slots.h"
 #include "state_checks.h"
+#include "turn/scenario_events.h"
 #include "support/scripted_frontend.h"
 
 namespace {
@@ -196,6 +198,32 @@ protected:
   bool scratch_ = false;
 };
 
+// An event of the round's start that makes a formation of a regime at a hex.
+int32_t addFormationEvent(int32_t regime, HexXY at, const std::vector<std::pair<int, int32_t>>& fields) {
+  const int32_t e = ++game.EventCount;
+  game.EventType[e] = kEventNewFormation;
+  game.EventStory[e] = "Reinforcements arrive";
+  game.EventData[e][1] = at.x;
+  game.EventData[e][2] = at.y;
+  game.EventData[e][4] = kLand;
+  game.EventData[e][5] = 80;
+  game.EventData[e][6] = 30;
+  game.EventData[e][13] = regime;
+  game.EventData[e][20] = kRifles;
+  game.EventData[e][21] = 20;
+  for (const auto& [field, value] : fields) game.EventData[e][field] = value;
+  return e;
+}
+
+// Free open land of a regime whose neighbour in direction 1 is free open land too.
+HexXY ownLandBesideOwnLand(int32_t regime) {
+  return firstHex([&](HexXY h) {
+    const HexXY n = getHexNeighbour(h.x, h.y, 1);
+    return ownedBy(h, regime) && isOpenLand(h) && emptyHex(h) && game.HexPopulation[h.x][h.y] == 0 &&
+           onMap(n.x, n.y) && ownedBy(n, regime) && isOpenLand(n) && emptyHex(n) && game.HexPopulation[n.x][n.y] == 0;
+  });
+}
+
 TEST_F(CraftedScenarios, TwoRiversAtPeaceWithEachOthersUnitsAtTheBorders) {
   ui.failOnUnusedAnswers = false;
   randomize(3);
@@ -211,6 +239,108 @@ TEST_F(CraftedScenarios, ARandomGameOfFourWithOnePairAtPeace) {
   everyRegimeComputer(true);
   for (int t = 0; t < 4 * game.RegimeCount; ++t) playNextTurn();
   craftAndSave("peace_random.vh1", 1, 2);
+}
+
+// Events of the first round whose formations have a theater, troop types or
+// quantities that no formation can have: the game plays on and saves.
+TEST_F(CraftedScenarios, TwoRiversWithEventsOfFormationsNoFileKeeps) {
+  ui.failOnUnusedAnswers = false;
+  randomize(3);
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  const HexXY at = ownLandBesideOwnLand(1);
+  ASSERT_NE(at.x, 0);
+  addFormationEvent(1, at, {{4, 9}});
+  addFormationEvent(1, at, {{20, game.TypeCount + 1}});
+  addFormationEvent(1, at, {{20, kLorries}});
+  addFormationEvent(1, at, {{21, -5}});
+  addFormationEvent(1, at, {{5, 500}});
+  const fs::path file = folder_ / "events_unit_fields.vh1";
+  ASSERT_TRUE(saveGameTo(file));
+  ASSERT_TRUE(openScenarioFile(file));
+  EXPECT_EQ(game.EventCount, 5);
+  const StateCheck whole = checkState(0);
+  EXPECT_TRUE(whole.problem.empty()) << whole.name << ": " << whole.problem;
+}
+
+// Two regimes at peace, each with a garrison on the other's land: the
+// events' formations come where one garrison stands and beside a full hex
+// whose first neighbour holds the other's.
+TEST_F(CraftedScenarios, TwoRiversWithEventFormationsBesideAPartnersUnits) {
+  ui.failOnUnusedAnswers = false;
+  randomize(3);
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  makePeace(1, 2);
+  const HexXY garrison = ownLandBesideOwnLand(1);
+  ASSERT_NE(garrison.x, 0);
+  ASSERT_GT(place(2, kLand, garrison, kRifles, kLorries).unit, 0);
+  addFormationEvent(1, garrison, {});
+
+  const HexXY full = ownLandBesideOwnLand(1);
+  ASSERT_NE(full.x, 0);
+  for (int k = 0; k < kStackSlots; ++k) ASSERT_GT(place(1, kLand, full, kRifles, kLorries).unit, 0);
+  ASSERT_GT(place(2, kLand, getHexNeighbour(full.x, full.y, 1), kRifles, kLorries).unit, 0);
+  addFormationEvent(1, full, {});
+
+  game.SelX = game.SelY = game.SelSlot = 0;
+  const fs::path file = folder_ / "events_among_partners.vh1";
+  ASSERT_TRUE(saveGameTo(file));
+  ASSERT_TRUE(openScenarioFile(file));
+  EXPECT_EQ(game.EventCount, 2);
+  EXPECT_EQ(game.RegimeRelation[1][2], 1);
+  const StateCheck whole = checkState(0);
+  EXPECT_TRUE(whole.problem.empty()) << whole.name << ": " << whole.problem;
+}
+
+// Events that count book variables beyond those the file keeps and reward a
+// regime by them, beside the same on variables the file keeps.
+void addBookVariableEvents() {
+  for (const int32_t v : {150, 300}) {
+    const int32_t reward = ++game.EventCount;
+    game.EventType[reward] = kEventPoliticalPoints;
+    game.EventStory[reward] = "A windfall";
+    game.EventBookVar[reward] = v;
+    game.EventBookVarMin[reward] = 1;
+    game.EventData[reward][1] = v == 150 ? 2 : 1;
+    game.EventData[reward][2] = 1000;
+    const int32_t count = ++game.EventCount;
+    game.EventType[count] = kEventBookVars;
+    game.EventStory[count] = "The days go by";
+    game.EventData[count][1] = v;
+    game.EventData[count][2] = 1;
+  }
+}
+
+// Played twice in one run, it must give the same game both times; here a
+// game saved and loaded between rounds goes as the game played on.
+TEST_F(CraftedScenarios, TwoRiversWithBookVariablesBeyondTheFile) {
+  ui.failOnUnusedAnswers = false;
+  randomize(3);
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  addBookVariableEvents();
+  const fs::path file = folder_ / "events_book_variables.vh1";
+  ASSERT_TRUE(saveGameTo(file));
+
+  const int rounds = 3;
+  auto play = [&](bool saveBetweenRounds) {
+    resetRandom();
+    EXPECT_TRUE(openScenarioFile(file));
+    everyRegimeComputer(true);
+    for (int t = 0; t < rounds * game.RegimeCount; ++t) {
+      playNextTurn();
+      if (saveBetweenRounds && game.CurrentRegime == game.RegimeCount) {
+        EXPECT_TRUE(saveGameTo(folder_ / "between_rounds.vh1"));
+        EXPECT_TRUE(openScenarioFile(folder_ / "between_rounds.vh1"));
+        everyRegimeComputer(true);
+      }
+    }
+    return savedGame(folder_ / "after.vh1");
+  };
+  const std::string playedOn = play(false);
+  const std::string savedAndLoaded = play(true);
+  ASSERT_FALSE(playedOn.empty());
+  EXPECT_TRUE(playedOn == savedAndLoaded) << "a game saved and loaded between rounds went otherwise";
+  fs::remove(folder_ / "between_rounds.vh1");
+  fs::remove(folder_ / "after.vh1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "platform/random.h"
@@ -478,6 +479,103 @@ TEST_F(EventsTest, EventsWithoutActionFireWithTheirStory) {
   EXPECT_TRUE(fired(loadFile));
   EXPECT_TRUE(fired(unknown));
   EXPECT_EQ(game.CampaignNextFile, "");
+}
+
+TEST_F(EventsTest, ARelationIsStoredAsWarOrPeaceFromAnEventAndFromAFile) {
+  TempProgramFolder folder;
+  struct Case {
+    int32_t given, stored;
+  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {999, 0}};
+  for (const Case& c : cases) {
+    game.EventCount = 0;
+    game.RegimeRelation[1][3] = game.RegimeRelation[3][1] = 1 - c.stored;
+    const int e = addEvent(6);
+    game.EventData[e][1] = 1;
+    game.EventData[e][2] = 3;
+    game.EventData[e][3] = c.given;
+    doScenarioEvents();
+    EXPECT_EQ(game.RegimeRelation[1][3], c.stored) << "an event setting " << c.given;
+    EXPECT_EQ(game.RegimeRelation[3][1], c.stored) << "an event setting " << c.given;
+
+    game.RegimeRelation[1][2] = c.given;
+    game.RegimeRelation[2][1] = c.given;
+    ASSERT_TRUE(saveGameTo(folder.path() / "relations.vh1"));
+    onlyclear();
+    ASSERT_TRUE(loadGame(folder.path() / "relations.vh1"));
+    EXPECT_EQ(game.RegimeRelation[1][2], c.stored) << "a file holding " << c.given;
+    EXPECT_EQ(game.RegimeRelation[2][1], c.stored) << "a file holding " << c.given;
+  }
+}
+
+TEST_F(EventsTest, ANewGameClearsEveryBookVariableAndEventTheTablesHold) {
+  for (int b : {1, 200, 201, 300, 500}) game.BookVar[b] = 1000 + b;
+  for (int e : {1, 200, 201, 500}) {
+    game.EventStory[e] = "Left over";
+    game.EventType[e] = 2;
+    game.EventData[e][1] = 1;
+    game.EventString[e][1] = "Old";
+    game.EventBookVar[e] = 7;
+  }
+  startNewGame();
+  for (int b = 0; b <= kMaxBookVars; ++b) EXPECT_EQ(game.BookVar[b], 0) << "book variable " << b;
+  for (int e = 0; e <= kMaxEvents; ++e) {
+    EXPECT_TRUE(game.EventStory[e].empty()) << "event " << e;
+    EXPECT_EQ(game.EventType[e], 0) << "event " << e;
+    EXPECT_EQ(game.EventData[e][1], 0) << "event " << e;
+    EXPECT_TRUE(game.EventString[e][1].empty()) << "event " << e;
+    EXPECT_EQ(game.EventBookVar[e], 0) << "event " << e;
+  }
+}
+
+// Book variables 1..200 count on in a game saved and loaded between rounds;
+// those beyond are none that events read or write, so nothing the file drops
+// changes the game.
+TEST_F(EventsTest, AGameSavedAndLoadedBetweenRoundsGoesAsTheGamePlayedOn) {
+  TempProgramFolder folder;
+  const auto build = [] {
+    game.EventCount = 0;
+    game.RegimePP[1] = game.RegimePP[2] = 0;
+    for (int b = 0; b <= kMaxBookVars; ++b) game.BookVar[b] = 0;
+    for (int v : {200, 300}) {
+      const int reward = addEvent(2);
+      game.EventBookVar[reward] = v;
+      game.EventBookVarMin[reward] = 1;
+      game.EventData[reward][1] = v == 200 ? 2 : 1;
+      game.EventData[reward][2] = 1000;
+      const int count = addEvent(3);
+      game.EventData[count][1] = v;
+      game.EventData[count][2] = 1;
+      const int choice = addEvent(4);
+      game.EventShowReg1[choice] = 2;  // a computer regime answers at once
+      game.EventData[choice][1] = v + 1;
+      game.EventData[choice][6] = 5;
+      const int chosen = addEvent(2);
+      game.EventBookVar[chosen] = v + 1;
+      game.EventBookVarMin[chosen] = 10;
+      game.EventData[chosen][1] = v == 200 ? 2 : 1;
+      game.EventData[chosen][2] = 1;
+    }
+  };
+  const auto play = [&](bool saveBetweenRounds) {
+    build();
+    std::vector<int32_t> points;
+    for (int turn = 1; turn <= 4; ++turn) {
+      game.Turn = turn;
+      doScenarioEvents();
+      points.push_back(game.RegimePP[1]);
+      points.push_back(game.RegimePP[2]);
+      if (saveBetweenRounds) {
+        EXPECT_TRUE(saveGameTo(folder.path() / "between.vh1"));
+        onlyclear();
+        EXPECT_TRUE(loadGame(folder.path() / "between.vh1"));
+      }
+    }
+    return points;
+  };
+  const std::vector<int32_t> playedOn = play(false);
+  const std::vector<int32_t> savedAndLoaded = play(true);
+  EXPECT_EQ(savedAndLoaded, playedOn);
+  EXPECT_GT(playedOn.back(), 0) << "the variables the file keeps count on";
 }
 
 }  // namespace

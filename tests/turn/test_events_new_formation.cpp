@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/random.h"
+#include "scenario_file/load_game.h"
+#include "scenario_file/save_game.h"
+#include "support/ai_map_builder.h"
+#include "support/fixtures.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/new_game_fixture.h"
@@ -28,6 +34,9 @@ class NewFormationEventTest : public NewGameTest {
     game.PeopleLastName[1][1] = "Berg";
     game.Turn = 2;
     game.CurrentRegime = 1;
+    // Types 20, 22, 24 and 26 are of the classes of troop slots 1..4.
+    game.TypeCount = 30;
+    for (int slot = 1; slot <= 4; ++slot) game.TypeClass[18 + 2 * slot] = slot;
 
     e = ++game.EventCount;
     game.EventType[e] = kEventNewFormation;
@@ -135,9 +144,9 @@ TEST_F(NewFormationEventTest, FullOwnedHexUsesTheFirstFreeLandNeighbourWhoeverOw
   fill(5, 5, 3);
   game.HexLandscape[5][4] = 4;  // sea
   game.HexLandscape[6][4] = 6;  // mountains
-  fill(6, 5, 3, 1);             // full
+  fill(6, 5, 3);                // full
   game.HexOwner[6][6] = 2;
-  fill(6, 6, 2, 2);
+  fill(6, 6, 2);
   doScenarioEvents();
   ASSERT_TRUE(fired());
   EXPECT_GT(game.HexUnit[6][6][3], 0);
@@ -246,6 +255,117 @@ TEST_F(NewFormationEventTest, FullUnitTableFiresButMakesNothing) {
   EXPECT_TRUE(fired());
   EXPECT_EQ(game.HexUnit[5][5][1], 0);
   EXPECT_FALSE(ui.messages().empty());
+}
+
+TEST_F(NewFormationEventTest, UnitFieldsTheFileCannotKeepSkipTheEventAndTheGameStillSaves) {
+  game.HexOwner[5][5] = 3;
+  game.MapWidth = game.MapHeight = 10;
+  struct Case {
+    int field, value;
+  } cases[] = {
+      {4, 3},   {4, -1},  {4, 9},     // theater 0..2
+      {5, 101}, {5, -1},            // readiness 0..100
+      {6, 151}, {6, -1},            // experience 0..150
+      {20, 31}, {20, 501},          // beyond the type table
+      {20, 22}, {22, 20}, {26, 24}, // a type of another slot's class
+      {21, -1}, {27, -5},           // a negative quantity
+  };
+  for (const Case& c : cases) {
+    for (int k = 20; k <= 27; ++k) data(k) = k % 2 == 0 ? k : 3;
+    data(4) = 0;
+    data(5) = 50;
+    data(6) = 50;
+    data(c.field) = c.value;
+    const int pp = game.RegimePP[3];
+    doScenarioEvents();
+    EXPECT_FALSE(fired()) << "D" << c.field << " = " << c.value;
+    EXPECT_EQ(game.HexUnit[5][5][1], 0) << "D" << c.field << " = " << c.value;
+    EXPECT_EQ(game.RegimePP[3], pp) << "D" << c.field << " = " << c.value;
+  }
+
+  // The limits themselves are kept.
+  data(4) = 2;
+  data(5) = 100;
+  data(6) = 150;
+  data(21) = 0;
+  data(24) = 0;
+  doScenarioEvents();
+  ASSERT_TRUE(fired());
+  const int u = game.HexUnit[5][5][1];
+  ASSERT_GT(u, 0);
+  EXPECT_EQ(game.UnitTheater[u], 2);
+  EXPECT_EQ(game.UnitArtType[u], 0);
+
+  TempProgramFolder folder;
+  ASSERT_TRUE(saveGameTo(folder.path() / "events.vh1"));
+  onlyclear();
+  ASSERT_TRUE(loadGame(folder.path() / "events.vh1")) << "the game after the events loads back";
+  EXPECT_EQ(game.UnitTheater[u], 2);
+  EXPECT_EQ(game.UnitXP[u], 150);
+}
+
+// Hex (5, 5) of a map of regime 1's plains, with neighbours (5, 4), (6, 4),
+// (6, 5), (6, 6), (5, 6) and (4, 5) in directions 1..6. Regime 2 holds the
+// corner.
+class NewFormationAmongOthersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    buildAiMap({"1111111111", "1111111111", "1111111111", "1111111111", "1111111111", "1111111111",
+                "1111111111", "1111111111", "1111111111", "1111111112"});
+    game.Turn = 2;
+    const int e = ++game.EventCount;
+    game.EventType[e] = kEventNewFormation;
+    game.EventStory[e] = "Reinforcements arrive";
+    game.EventData[e][1] = 5;
+    game.EventData[e][2] = 5;
+    game.EventData[e][13] = 1;
+  }
+  static bool fired() { return game.EventFiredTurn[1] == game.Turn; }
+  // Where a unit stands that was not there before, (0, 0) when none is.
+  static HexXY placed(const std::vector<int32_t>& before) {
+    for (int x = 1; x <= game.MapWidth; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y)
+        for (int s = 1; s <= kStackSlots; ++s) {
+          const int32_t u = game.HexUnit[x][y][s];
+          if (u > 0 && std::find(before.begin(), before.end(), u) == before.end()) return {x, y};
+        }
+    return {};
+  }
+  ScriptedFrontend ui;
+};
+
+TEST_F(NewFormationAmongOthersTest, TheFormationPassesOverHexesHoldingAnotherRegimesUnits) {
+  struct Case {
+    const char* what;
+    std::vector<HexXY> own;     // a formation of regime 1 each
+    std::vector<HexXY> others;  // a formation of regime 2 each
+    HexXY wanted;
+  } cases[] = {
+      {"a garrison on the event hex", {}, {{5, 5}}, {5, 4}},
+      {"a full hex beside another regime's stacks",
+       {{5, 5}, {5, 5}, {5, 5}},
+       {{5, 4}, {6, 4}, {6, 4}},
+       {6, 5}},
+      {"a full hex ringed by another regime's stacks",
+       {{5, 5}, {5, 5}, {5, 5}},
+       {{5, 4}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 5}},
+       {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    std::vector<int32_t> before;
+    for (const HexXY h : c.own) before.push_back(placeAiFormation(1, h.x, h.y));
+    for (const HexXY h : c.others) before.push_back(placeAiFormation(2, h.x, h.y));
+    doScenarioEvents();
+    EXPECT_EQ(placed(before), c.wanted) << c.what;
+    EXPECT_EQ(fired(), c.wanted.x != 0) << c.what;
+    for (int x = 1; x <= game.MapWidth; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y)
+        for (int s = 2; s <= kStackSlots; ++s)
+          if (game.HexUnit[x][y][s] > 0)
+            EXPECT_EQ(game.UnitRegime[game.HexUnit[x][y][s]], game.UnitRegime[game.HexUnit[x][y][1]])
+                << c.what << ": the stack at " << x << "," << y << " mixes regimes";
+  }
 }
 
 }  // namespace
