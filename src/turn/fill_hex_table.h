@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
-
-// Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
-inline int16_t clampRangeCost(int64_t cost) {
-  return int16_t(std::clamp<int64_t>(cost, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
 
 // What a fill reads about each hex a step can enter, worked out once per
 // fill: the fill's box and the hexes beside it, on a map of w x h. One fill

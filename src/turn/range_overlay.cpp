@@ -285,6 +285,10 @@ void setRangeBox(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
 
 }  // namespace
 
+int16_t clampRangeCost(int64_t cost) {
+  return int16_t(std::clamp<int64_t>(cost, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
 void resetRangeRoutes() {
   const RouteBox costs = rangeTablesWritten();
   for (int32_t x = costs.minX; x <= costs.maxX; ++x) {

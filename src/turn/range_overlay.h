@@ -108,3 +108,5 @@ private:
   int32_t nextCount_ = 0;
 };
 
+// Turns a cost worked in 64 bits into what the 16-bit overlay can hold.
+int16_t clampRangeCost(int64_t cost);
