@@ -118,10 +118,15 @@ Box wholeMap() { return {1, kSize, 1, kSize}; }
 
 Box lastFillBox() { return {game.RangeBoxMinX, game.RangeBoxMaxX, game.RangeBoxMinY, game.RangeBoxMaxY}; }
 
-// The yardstick: one breadth-first pass over every hex of a box of the same map.
+// The yardstick: one breadth-first pass over every hex of a box of the same
+// map, stepping to the neighbours as the fills do (the unchecked step inside
+// the map's edge) and keeping its distances in a hex table as they keep
+// their costs.
 int plainBreadthFirst(int ox, int oy, const Box& box) {
   static HexTable<int16_t> dist;
   static std::array<HexXY, (kMaxMap + 1) * (kMaxMap + 1)> queue;
+  const int w = game.MapWidth;
+  const int h = game.MapHeight;
   for (int x = box.x0; x <= box.x1; ++x)
     for (int y = box.y0; y <= box.y1; ++y) dist[x][y] = -1;
   int head = 0;
@@ -130,8 +135,9 @@ int plainBreadthFirst(int ox, int oy, const Box& box) {
   queue[tail++] = {ox, oy};
   while (head < tail) {
     const HexXY s = queue[head++];
+    const bool inner = s.x > 1 && s.x < w && s.y > 1 && s.y < h;
     for (int d = 1; d <= kHexSides; ++d) {
-      const HexXY n = getHexNeighbour(s.x, s.y, d);
+      const HexXY n = inner ? innerHexNeighbour(s.x, s.y, d) : getHexNeighbour(s.x, s.y, d);
       if (n.x < box.x0 || n.x > box.x1 || n.y < box.y0 || n.y > box.y1 || dist[n.x][n.y] >= 0) continue;
       dist[n.x][n.y] = int16_t(dist[s.x][s.y] + 1);
       queue[tail++] = n;

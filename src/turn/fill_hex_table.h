@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
 
 // What a fill reads about each hex a step can enter, worked out once per
@@ -17,12 +18,22 @@ public:
       : x0_(std::max(box.minX - 1, 1)),
         y0_(std::max(box.minY - 1, 1)),
         x1_(std::min(box.maxX + 1, w)),
-        y1_(std::min(box.maxY + 1, h)) {
+        y1_(std::min(box.maxY + 1, h)),
+        w_(w),
+        h_(h) {
     height_ = std::max(y1_ - y0_ + 1, 0);
     const std::size_t n = std::size_t(std::max(x1_ - x0_ + 1, 0)) * std::size_t(height_);
     static std::vector<Hex> storage;
     if (storage.size() < n) storage.resize(n);
     hexes_ = storage.data();
+    namespace g = hex_geometry_detail;
+    for (int32_t d = 1; d <= kHexSides; ++d) {
+      for (int32_t odd = 0; odd <= 1; ++odd) {
+        const int32_t dx = odd ? g::kOddRowDx[d] : g::kEvenRowDx[d];
+        step_[odd].dx[d] = dx;
+        step_[odd].offset[d] = std::ptrdiff_t(dx) * height_ + g::kRowDy[d];
+      }
+    }
   }
 
   int32_t minX() const { return x0_; }
@@ -32,13 +43,37 @@ public:
 
   Hex& at(int32_t x, int32_t y) { return hexes_[index(x, y)]; }
   const Hex& at(int32_t x, int32_t y) const { return hexes_[index(x, y)]; }
+  const Hex& atIndex(std::size_t i) const { return hexes_[i]; }
 
-private:
   std::size_t index(int32_t x, int32_t y) const {
     return std::size_t(x - x0_) * std::size_t(height_) + std::size_t(y - y0_);
   }
 
+  // Calls visit(direction, neighbour, its index here) for each neighbour of
+  // (x, y) on the map, directions 1..6 in order: the hexes getHexNeighbour
+  // gives, found by fixed steps. (x, y) lies in the box.
+  template <class Visit>
+  void forEachNeighbour(int32_t x, int32_t y, Visit&& visit) const {
+    const bool inner = x > 1 && x < w_ && y > 1 && y < h_;
+    const Steps& st = step_[y & 1];
+    const std::size_t i = index(x, y);
+    for (int32_t d = 1; d <= kHexSides; ++d) {
+      const HexXY n{x + st.dx[d], y + hex_geometry_detail::kRowDy[d]};
+      if (!inner && (n.x < 1 || n.x > w_ || n.y < 1 || n.y > h_)) continue;
+      visit(d, n, i + std::size_t(st.offset[d]));
+    }
+  }
+
+private:
+  // The fixed steps of a row's parity, by direction (entry 0 unused).
+  struct Steps {
+    int32_t dx[kHexSides + 1] = {};
+    std::ptrdiff_t offset[kHexSides + 1] = {};
+  };
+
   int32_t x0_, y0_, x1_, y1_;
+  int32_t w_, h_;  // the map's
   int32_t height_ = 0;
   Hex* hexes_ = nullptr;
+  Steps step_[2];
 };

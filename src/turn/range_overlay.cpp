@@ -205,6 +205,7 @@ public:
     }
   }
   const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
+  const FillHexTable<EntryCost>& table() const { return table_; }
 
 private:
   FillHexTable<EntryCost> table_;
@@ -435,19 +436,23 @@ void calcMoveRange(bool noRedraw) {
   game.HexRangeCost[ox][oy] = 0;
   game.HexRangeStep[ox][oy] = 1;
 
-  const int32_t margin = std::max(steps, 0) + 1;
-  const int32_t x0 = std::max(1, ox - margin);
-  const int32_t x1 = std::min(w, ox + margin);
-  const int32_t y0 = std::max(1, oy - margin);
-  const int32_t y1 = std::min(h, oy + margin);
-  setRangeBox(x0, x1, y0, y1);
+  // Negative movement points leave a box of the origin alone, or none.
+  const int64_t margin = std::max<int64_t>(int64_t(steps) + 1, -1);  // below -1 the box is as empty
+  const int32_t x0 = int32_t(std::max<int64_t>(1, ox - margin));
+  const int32_t x1 = int32_t(std::min<int64_t>(w, ox + margin));
+  const int32_t y0 = int32_t(std::max<int64_t>(1, oy - margin));
+  const int32_t y1 = int32_t(std::min<int64_t>(h, oy + margin));
+  // The recorded box holds every hex left within reach, the origin included.
+  setRangeBox(std::min(x0, ox), std::max(x1, ox), std::min(y0, oy), std::max(y1, oy));
   // A route passes at most `steps` hexes before the last.
   noteRouteEntriesWritten({x0, y0, x1, y1}, steps);
   // A step reaches at most one hex past the hexes it expands, and the shore
   // marks lie beside the box.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
+  noteRangeTablesWritten({ox, oy, ox, oy});
 
   const EntryCosts entry(m, {x0, y0, x1, y1});
+  const FillHexTable<EntryCost>& entries = entry.table();
   // Advancing into a hex just won costs nothing, in the first pass.
   const HexXY won{game.UnitAttackX[m.unit], game.UnitAttackY[m.unit]};
   const auto advanceIntoWon = [&](HexXY n, int64_t c) {
@@ -473,11 +478,8 @@ void calcMoveRange(bool noRedraw) {
       const HexXY s{x, y};
       const EntryCost& from = entry.at(x, y);
       const auto& riverS = g.HexRiver[x][y];
-      const bool inner = x > 1 && x < w && y > 1 && y < h;
-      for (int32_t d = 1; d <= kHexSides; ++d) {
-        const HexXY n = inner ? innerHexNeighbour(x, y, d) : getHexNeighbour(x, y, d);
-        if (!isNeighbour(n)) continue;
-        int64_t c = stepCost(m, from, riverS[d] == 1, entry.at(n.x, n.y));
+      entries.forEachNeighbour(x, y, [&](int32_t d, HexXY n, std::size_t at) {
+        int64_t c = stepCost(m, from, riverS[d] == 1, entries.atIndex(at));
         if (advancing && n == won) c = advanceIntoWon(n, c);
 
         const int64_t total = costS + c;
@@ -494,7 +496,7 @@ void calcMoveRange(bool noRedraw) {
           route[pass] = s;
           frontier.taken(n.x, n.y);
         }
-      }
+      });
     });
     // With nothing taken, later passes would find no hex of their step.
     frontier.nextPass();

@@ -97,6 +97,7 @@ public:
     }
   }
   const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
+  const FillHexTable<SupplyHex>& table() const { return table_; }
 
 private:
   FillHexTable<SupplyHex> table_;
@@ -253,14 +254,15 @@ void calcSupplyRange(bool allowSea) {
   } else {
     range = game.UnitMP[u];
   }
-  if (range <= 0) range = 1;
+  if (range == 0) range = 1;
 
   resetRangeRoutes();
   if (ox < 1 || ox > w || oy < 1 || oy > h) return;  // no origin on the map: nothing is in supply
   game.HexRangeCost[ox][oy] = 0;
   game.HexRangeStep[ox][oy] = 1;
 
-  const int64_t margin = range + 1;
+  // A negative range leaves a box of the origin alone, or none.
+  const int64_t margin = std::max<int64_t>(range + 1, -1);
   const int32_t x0 = int32_t(std::max<int64_t>(1, ox - margin));
   const int32_t x1 = int32_t(std::min<int64_t>(w, ox + margin));
   const int32_t y0 = int32_t(std::max<int64_t>(1, oy - margin));
@@ -269,25 +271,25 @@ void calcSupplyRange(bool allowSea) {
   game.RangeBoxMaxX = x1;
   game.RangeBoxMinY = y0;
   game.RangeBoxMaxY = y1;
-  // The pass over the whole box takes routes into the hexes beside it.
+  // A step takes routes into the hexes beside the box; the origin's cost is
+  // written even when a negative range leaves the box empty.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
+  noteRangeTablesWritten({ox, oy, ox, oy});
 
   const SupplyHexes hexes({x0, y0, x1, y1}, w, h);
+  const FillHexTable<SupplyHex>& table = hexes.table();
   const StepPrices price;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
-  // Only a pass hands out the next step; with none handed out every later
-  // pass would find nothing (a huge range must not hang the turn), except
-  // the pass numbered like the unreachable mark, the step of every hex never
-  // reached: a range that long still gets that pass.
+  // A hex no route reached holds the unreachable mark, which is no cost to
+  // carry on from however long the range: only reached hexes spread routes.
+  const int64_t sourceCost = std::min<int64_t>(range, kRangeUnreachable - 1);
+  // Only a pass hands out the next step: with none handed out every later
+  // pass would find nothing (a huge range must not hang the turn).
   const int64_t lastPass = std::min(range, kMaxPasses);
-  for (int64_t pass = 1; pass <= lastPass; ++pass) {
-    if (frontier.empty() && pass != kRangeUnreachable) {
-      if (pass > kRangeUnreachable || lastPass < kRangeUnreachable) break;
-      pass = kRangeUnreachable;
-    }
-    const auto expand = [&](int32_t x, int32_t y) {
+  for (int64_t pass = 1; pass <= lastPass && !frontier.empty(); ++pass) {
+    frontier.forEach([&](int32_t x, int32_t y) {
       const int64_t costS = game.HexRangeCost[x][y];
-      if (costS > range || game.HexRangeStep[x][y] != pass) return;
+      if (costS > sourceCost || game.HexRangeStep[x][y] != pass) return;
       const SupplyHex& hs = hexes.at(x, y);
       const RouteOf from{costS,
                          game.HexRangeLandLeg[x][y],
@@ -295,28 +297,15 @@ void calcSupplyRange(bool allowSea) {
                          game.HexRangePortX[x][y],
                          game.HexRangePortY[x][y],
                          hs.sea};
-      const bool inner = x > 1 && x < w && y > 1 && y < h;
-      for (int32_t d = 1; d <= kHexSides; ++d) {
-        const HexXY n = inner ? innerHexNeighbour(x, y, d) : getHexNeighbour(x, y, d);
-        if (n.x == 0 || n.y == 0) continue;
-        const SupplyHex& hn = hexes.at(n.x, n.y);
+      table.forEachNeighbour(x, y, [&](int32_t, HexXY n, std::size_t at) {
+        const SupplyHex& hn = table.atIndex(at);
         const int64_t c = stepCost(hs, n, hn, allowSea, price, from.portX);
         if (takesRoute(from, n, hn.sea, c, price)) {
           takeRoute(from, n, hn, c, int32_t(pass));
           frontier.taken(n.x, n.y);
         }
-      }
-    };
-    if (pass == kRangeUnreachable) {
-      // Hexes never reached hold this step too, and a range this long
-      // expands them from their cost of kRangeUnreachable: this pass looks at
-      // the whole box.
-      for (int32_t x = x0; x <= x1; ++x) {
-        for (int32_t y = y0; y <= y1; ++y) expand(x, y);
-      }
-    } else {
-      frontier.forEach(expand);
-    }
+      });
+    });
     frontier.nextPass();
   }
 
@@ -325,4 +314,7 @@ void calcSupplyRange(bool allowSea) {
       if (game.HexRangeCost[x][y] > range) game.HexRangeCost[x][y] = kRangeUnreachable;
     }
   }
+  // No hex costs more than the range, also where a negative range leaves no
+  // box to cut: such a range reaches nothing, not even its own hex.
+  if (game.HexRangeCost[ox][oy] > range) game.HexRangeCost[ox][oy] = kRangeUnreachable;
 }

@@ -211,6 +211,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     int64_t stock = saturatingAdd(saturatingAdd(game.UnitSupply[u], a), -total);
     const int64_t cap = saturatingMul(a, engineVar(Ev::ShqStockMultiplier));
     if (stock > engineVar(Ev::ShqAlwaysAllowedStock) && stock > cap) stock = cap;
+    // Negative factors (cap or town output) must not leave the SHQ owing supply.
+    stock = std::max<int64_t>(stock, 0);
     game.UnitSupply[u] = saturate(stock);
   }
   game.UnitReadiness[u] = kSHQReadinessAfterSupply;

@@ -217,7 +217,7 @@ void literalSupplyFill(bool allowSea) {
   } else {
     range = game.UnitMP[u];
   }
-  if (range == 0) range = 1;
+  if (range == 0) range = 1;  // a negative range stays as it is
   // 4.
   for (int x = 1; x <= W; ++x)
     for (int y = 1; y <= H; ++y) {
@@ -230,12 +230,13 @@ void literalSupplyFill(bool allowSea) {
   // 5.
   const int64_t x0 = std::max<int64_t>(1, ox - (range + 1)), x1 = std::min<int64_t>(W, ox + (range + 1));
   const int64_t y0 = std::max<int64_t>(1, oy - (range + 1)), y1 = std::min<int64_t>(H, oy + (range + 1));
-  // 6.
+  // 6. The unreachable mark is no cost a route starts from, whatever the
+  // range: a hex never reached holds that step as well.
   for (int64_t pass = 1; pass <= range; ++pass)
     for (int64_t sx = x0; sx <= x1; ++sx)
       for (int64_t sy = y0; sy <= y1; ++sy) {
         const HexXY s{int32_t(sx), int32_t(sy)};
-        if (!(cost[s.x][s.y] <= range && step[s.x][s.y] == pass)) continue;
+        if (!(cost[s.x][s.y] <= range && cost[s.x][s.y] < kRangeUnreachable && step[s.x][s.y] == pass)) continue;
         for (int d = 1; d <= 6; ++d) {
           const HexXY n = getHexNeighbour(s.x, s.y, d);
           if (!onMap(n)) continue;
@@ -322,6 +323,9 @@ void literalSupplyFill(bool allowSea) {
   for (int64_t x = x0; x <= x1; ++x)
     for (int64_t y = y0; y <= y1; ++y)
       if (cost[x][y] > range) cost[x][y] = kRangeUnreachable;
+  // After the fill no hex costs more than the range: a negative range, whose
+  // box is empty, reaches not even its own hex.
+  if (cost[ox][oy] > range) cost[ox][oy] = kRangeUnreachable;
 }
 
 // ---- comparing the overlays -------------------------------------------------
@@ -394,7 +398,10 @@ public:
   bool chance(int percent) { return pick(1, 100) <= percent; }
 
   void build() {
-    resetTurnTestGame(pick(3, 45), pick(3, 45));
+    if (chance(10))
+      resetTurnTestGame(kMaxMap, kMaxMap);
+    else
+      resetTurnTestGame(pick(3, 45), pick(3, 45));
     addTestRegime(3, {.colour = 3, .portraitSet = 3});
     types_ = addStockTypes();
     for (int32_t t : {types_.infantry, types_.trucks, types_.artillery, types_.tanks}) {
@@ -417,7 +424,7 @@ public:
         game.HexExplored[x][y][1] = chance(80) ? 1 : 0;
         for (int s = 1; s <= kStackSlots; ++s) game.HexUnit[x][y][s] = 0;
       }
-    for (int i = pick(0, W * H / 4); i > 0; --i) {
+    for (int i = pick(0, std::min(W * H / 4, 500)); i > 0; --i) {
       const int x = pick(1, W), y = pick(1, H);
       if (game.HexUnit[x][y][3] != 0) continue;
       const int32_t regime = game.HexUnit[x][y][1] != 0 ? game.UnitRegime[game.HexUnit[x][y][1]] : pick(1, 3);
@@ -442,7 +449,7 @@ public:
     for (Ev v : {Ev::MobileForestExtraMove, Ev::RiverCrossingExtraMove, Ev::EnemyLandExtraMove})
       setEngineVar(v, pick(0, 3));
     setEngineVar(Ev::MinSoftAttackToOccupy, pick(0, 400));
-    setEngineVar(Ev::ShqRange, chance(90) ? pick(1, 40) : pick(990, 1010));
+    setEngineVar(Ev::ShqRange, chance(85) ? pick(1, 40) : chance(65) ? pick(990, 1010) : pick(-3, 0));
   }
 
   // A mover of the current regime with troops, points and an order; the
@@ -464,7 +471,9 @@ public:
     if (chance(40)) setTestTroops(u, 2, types_.trucks, pick(0, 60));
     if (chance(25)) setTestTroops(u, 3, types_.artillery, pick(0, 30));
     if (chance(20)) setTestTroops(u, 4, types_.tanks, pick(0, 30));
-    game.UnitMP[u] = chance(90) ? pick(0, 20) : pick(21, 40);
+    const int points = pick(1, 100);
+    game.UnitMP[u] = points <= 80 ? pick(0, 20) : points <= 88 ? pick(21, 40) : points <= 94 ? pick(990, 1010)
+                                                                                          : pick(-3, -1);
     game.UnitSHQSlot[u] = chance(20) ? pick(1, 2) : 0;
     game.UnitIsTHQ[u] = chance(15) ? 1 : 0;
     game.UnitAttackX[u] = game.UnitAttackY[u] = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,33 +222,31 @@ TEST(SupplyRange, HugeRangeAndCostsStayInBounds) {
   EXPECT_EQ(cost(2, 2), 999);
 }
 
-// The route stops at the foreign hex in the first pass, yet a range of 1000
-// still runs the pass numbered like the unreachable mark: the foreign hex,
-// never reached, holds that step and passes on its cost of 999 to the own
-// hex behind it, which plains that pay back bring just below 999.
-TEST(SupplyRange, ALongRangeRunsThePassNumberedLikeTheUnreachableMarkAfterTheRoutesStop) {
-  resetTurnTestGame(3, 1);
-  paintTestOwners({"121"});
-  setEngineVar(Ev::ShqRange, 1000);
-  setEngineVar(Ev::SupplyMoveGrass, -1);
-  const int32_t shq = addTestUnit(1, 0, 1, 1);
-  game.UnitSHQSlot[shq] = 1;
-  arm(1, 1, 1);
-  calcSupplyRange(true);
+// The route stops at the foreign hex in the first pass. The own hex behind
+// it, next to no reached hex, stays out of reach whatever the range, though
+// plains pay back: a hex no route reached passes on nothing.
+TEST(SupplyRange, AHexNoRouteReachedPassesOnNothingWhateverTheRange) {
+  for (int range : {998, 999, 1000, 5000}) {
+    resetTurnTestGame(3, 1);
+    paintTestOwners({"121"});
+    setEngineVar(Ev::ShqRange, range);
+    setEngineVar(Ev::SupplyMoveGrass, -1);
+    const int32_t shq = addTestUnit(1, 0, 1, 1);
+    game.UnitSHQSlot[shq] = 1;
+    arm(1, 1, 1);
+    calcSupplyRange(true);
 
-  EXPECT_EQ(cost(2, 1), 999);
-  EXPECT_EQ(game.HexRangeStep[2][1], 999);
-  EXPECT_EQ(cost(3, 1), 998);
-  EXPECT_EQ(game.HexRangeStep[3][1], 1000);
+    EXPECT_EQ(cost(2, 1), 999) << "range " << range;
+    EXPECT_EQ(cost(3, 1), 999) << "range " << range;
+    EXPECT_EQ(game.HexRangeStep[3][1], 999) << "range " << range;
+  }
 }
 
 // A route of more than 999 passes (plains cost nothing) winds through own
-// columns between foreign ones. On the pass numbered like the unreachable
-// mark, hexes never reached hold that step as well and pass on their cost of
-// 999. An own forest that costs less than nothing lies walled in by foreign
-// hexes: through it, that pass brings routes below nothing into the foreign
-// hexes and back to the route.
-TEST(SupplyRange, OnThePassNumberedLikeTheUnreachableMarkHexesNeverReachedPassOnTheirCost) {
+// columns between foreign ones and reaches its far end. An own forest that
+// costs less than nothing lies walled in by foreign hexes: no route reaches
+// it, and none starts from it or from the foreign hexes round it.
+TEST(SupplyRange, ARouteLongerThanTheUnreachableMarkSpreadsOnlyFromReachedHexes) {
   constexpr int kSide = 60;
   resetTurnTestGame(kSide, kSide);
   for (int x = 1; x <= kSide; ++x) {
@@ -268,9 +269,96 @@ TEST(SupplyRange, OnThePassNumberedLikeTheUnreachableMarkHexesNeverReachedPassOn
   arm(1, 1, 1);
   calcSupplyRange(true);
 
-  EXPECT_LT(cost(57, 30), 0);  // foreign, beside the walled-in forest
-  EXPECT_LT(cost(55, 30), 0);  // the far end of the route
-  EXPECT_LT(cost(kSide, 30), 0);
+  EXPECT_EQ(cost(55, 30), 0);  // the far end of the route
+  EXPECT_GT(game.HexRangeStep[55][30], 999);
+  EXPECT_EQ(cost(57, 30), 999);  // foreign, beside the walled-in forest
+  EXPECT_EQ(cost(kSide, 30), 999);
+  for (int x = 1; x <= kSide; ++x) {
+    for (int y = 1; y <= kSide; ++y) {
+      if (game.HexOwner[x][y] == 2) EXPECT_EQ(cost(x, y), 999) << x << "," << y;
+    }
+  }
+}
+
+// On random maps with sea, towns, roads, foreign land and ships, whose routes
+// all stop spreading long before pass 998, a range of 1000 takes the same
+// routes as a range of 998 and so reaches at least as much: hexes no route
+// reached, which hold the step of pass 999, start no route.
+TEST(SupplyRange, ALongerRangeNeverReachesLess) {
+  struct Overlay {
+    std::vector<int> cost, step, landLeg, seaLeg, portX, portY;
+  };
+  const auto take = [] {
+    Overlay o;
+    for (int x = 1; x <= game.MapWidth; ++x) {
+      for (int y = 1; y <= game.MapHeight; ++y) {
+        o.cost.push_back(game.HexRangeCost[x][y]);
+        o.step.push_back(game.HexRangeStep[x][y]);
+        o.landLeg.push_back(game.HexRangeLandLeg[x][y]);
+        o.seaLeg.push_back(game.HexRangeSeaLeg[x][y]);
+        o.portX.push_back(game.HexRangePortX[x][y]);
+        o.portY.push_back(game.HexRangePortY[x][y]);
+      }
+    }
+    return o;
+  };
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    std::mt19937 draw(seed);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draw); };
+    const int W = pick(10, 45), H = pick(10, 45);
+    resetTurnTestGame(W, H);
+    for (int x = 1; x <= W; ++x) {
+      for (int y = 1; y <= H; ++y) {
+        const int l = pick(1, 100);
+        game.HexLandscape[x][y] = l <= 55 ? kGrass : l <= 65 ? kForest : l <= 75 ? kUrban : l <= 95 ? kSea : kMountains;
+        const int o = pick(1, 100);
+        game.HexOwner[x][y] = o <= 75 ? 1 : o <= 92 ? 2 : 0;
+        game.HexRoad[x][y] = pick(1, 4) == 1 ? 1 : 0;
+      }
+    }
+    for (int ships = pick(0, 6); ships > 0; --ships) {
+      const int x = pick(1, W), y = pick(1, H);
+      if (game.HexLandscape[x][y] == kSea && game.HexUnit[x][y][1] == 0) addTestUnit(pick(1, 2), 1, x, y);
+    }
+    int ox = 0, oy = 0;
+    do {
+      ox = pick(1, W);
+      oy = pick(1, H);
+    } while (game.HexLandscape[ox][oy] == kSea || game.HexOwner[ox][oy] != 1 || game.HexUnit[ox][oy][3] != 0);
+    const int32_t u = addTestUnit(1, 0, ox, oy);
+    int slot = 1;
+    while (game.HexUnit[ox][oy][slot] != u) ++slot;
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+
+    game.UnitMP[u] = 998;
+    arm(ox, oy, slot);
+    calcSupplyRange(true);
+    const Overlay shorter = take();
+    int lastStep = 0;
+    for (int st : shorter.step) lastStep = std::max(lastStep, st == 999 ? 0 : st);
+    ASSERT_LT(lastStep, 990);
+
+    game.UnitMP[u] = 1000;
+    clearRange(true);
+    calcSupplyRange(true);
+    const Overlay longer = take();
+    int lost = 0;
+    std::string firstDifference;
+    for (std::size_t i = 0; i < shorter.cost.size(); ++i) {
+      if (shorter.cost[i] < 999 && longer.cost[i] >= 999) ++lost;
+      const bool same = std::min(longer.cost[i], 999) == shorter.cost[i] && longer.step[i] == shorter.step[i] &&
+                        longer.landLeg[i] == shorter.landLeg[i] && longer.seaLeg[i] == shorter.seaLeg[i] &&
+                        longer.portX[i] == shorter.portX[i] && longer.portY[i] == shorter.portY[i];
+      if (!same && firstDifference.empty()) {
+        firstDifference = "hex " + std::to_string(int(i) / H + 1) + "," + std::to_string(int(i) % H + 1) +
+                          ": cost " + std::to_string(longer.cost[i]) + " / " + std::to_string(shorter.cost[i]) +
+                          ", step " + std::to_string(longer.step[i]) + " / " + std::to_string(shorter.step[i]) +
+                          ", port " + std::to_string(longer.portX[i]) + " / " + std::to_string(shorter.portX[i]);
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(firstDifference, "") << "range 1000 / range 998";
+  }
 }
 
 }  // namespace

@@ -237,4 +237,33 @@ TEST_F(TurnSupplyTest, NeedAtTheEdgesOfReadinessAndAttrition) {
   }
 }
 
+// The stock settled after a turn's supply never goes below nothing, whatever
+// the cap factor, the threshold and the factor of towns set to supply: a town
+// delivering 50 and a stock of 5000 to begin with.
+TEST_F(TurnSupplyTest, StockNeverFallsBelowNothing) {
+  struct Case {
+    const char* what;
+    int32_t capFactor;     // engine variable 217
+    int32_t alwaysAllowed; // engine variable 218
+    int32_t townFactor;    // engine variable 237, for a town set to supply
+  } cases[] = {
+      {"cap factor at its lowest", INT32_MIN, 1000, 1},
+      {"cap factor below nothing", -3, INT32_MIN, 1},
+      {"town factor at its lowest", 2, 1000, INT32_MIN},
+      {"town factor below nothing", 2, INT32_MIN, -1000},
+  };
+  game.HexLandscape[4][2] = 3;
+  game.HexPopulation[4][2] = 500;
+  game.HexSupplySHQ[4][2] = shq;
+  game.HexProdSetting[4][2] = -1;
+  for (const Case& c : cases) {
+    setEngineVar(Ev::ShqStockMultiplier, c.capFactor);
+    setEngineVar(Ev::ShqAlwaysAllowedStock, c.alwaysAllowed);
+    setEngineVar(Ev::SupplyProductionMultiplier, c.townFactor);
+    game.UnitSupply[shq] = 5000;
+    doTurnSupply();
+    EXPECT_EQ(game.UnitSupply[shq], 0) << c.what;
+  }
+}
+
 }  // namespace
