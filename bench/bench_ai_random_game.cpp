@@ -38,6 +38,7 @@
 #include "map_view/graphics_set.h"
 #include "platform/frontend.h"
 #include "default_portraits.h"
+#include "interleaved_timing.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "setup/random_scenario_rules.h"
@@ -208,8 +209,7 @@ const Image& startImage() {
   return image;
 }
 
-bool restore(benchmark::State& state) {
-  const Image& image = startImage();
+bool restore(benchmark::State& state, const Image& image) {
   if (!image.game) {
     state.SkipWithError("the random game was not generated or never reached the measured turn");
     return false;
@@ -219,6 +219,8 @@ bool restore(benchmark::State& state) {
   randomize(kTurnSeed);
   return true;
 }
+
+bool restore(benchmark::State& state) { return restore(state, startImage()); }
 
 // Battles the computer fought, as the report it writes unread counts them.
 int battlesSoFar() {
@@ -285,8 +287,11 @@ double playedTurn() {
   return cpuSeconds() - start;
 }
 
-void BM_AiTurnRandomLargestInWindow(benchmark::State& state) {
-  if (!restore(state)) return;
+// The turn of the image played from the same start through the main window
+// and without a screen, in turns of order, one of each an iteration; the
+// medians of the rounds are printed beside the iteration's window time.
+void turnsInWindowAndHeadless(benchmark::State& state, const Image& image) {
+  if (!restore(state, image)) return;
   MDIForm1 frame;
   WindowWithoutWaits window;
   window.setParentWidget(&frame);
@@ -304,13 +309,14 @@ void BM_AiTurnRandomLargestInWindow(benchmark::State& state) {
     state.SkipWithError("the default graphics set did not load");
     return;
   }
-  const bool movesShown = startImage().game->ShowAIMoves;
-  double headless = 0, inWindow = 0;
-  for (auto _ : state) {
-    restore(state);
-    headless += playedTurn();
-
-    restore(state);
+  const bool movesShown = image.game->ShowAIMoves;
+  const int battlesBefore = battlesSoFar();
+  auto headless = [&] {
+    restore(state, image);
+    return playedTurn();
+  };
+  auto inWindow = [&] {
+    restore(state, image);
     setFrontend(&window);
     setAIBattleReport(windowBattles);
     // The window as the turn cycle hands the map to the computer.
@@ -321,17 +327,97 @@ void BM_AiTurnRandomLargestInWindow(benchmark::State& state) {
     const double seconds = playedTurn();
     setFrontend(&countingFrontend());
     setAIBattleReport(nullptr);
-    inWindow += seconds;
-    state.SetIterationTime(seconds);
+    return seconds;
+  };
+  InterleavedRatio rounds;
+  int round = 0;
+  for (auto _ : state) {
+    Lap w, h;
+    if (round++ % 2 == 0) {
+      h.cpu = headless();
+      w.cpu = inWindow();
+    } else {
+      w.cpu = inWindow();
+      h.cpu = headless();
+    }
+    rounds.add(w, h);
+    state.SetIterationTime(w.cpu);
   }
   const double n = state.iterations() > 0 ? double(state.iterations()) : 1;
   state.counters["moves_shown"] = movesShown ? 1 : 0;
-  state.counters["headless_ms"] = headless / n * 1e3;
-  state.counters["window_ms"] = inWindow / n * 1e3;
-  state.counters["window_per_headless"] = headless > 0 ? inWindow / headless : 0;
+  state.counters["battles"] = double(battlesSoFar() - battlesBefore) / n;
+  state.counters["headless_ms"] = rounds.yardstickCpu() * 1e3;
+  state.counters["window_ms"] = rounds.workCpu() * 1e3;
+  state.counters["window_per_headless"] = rounds.cpuRatio();
   state.counters["window_pauses"] = double(window.pauses) / n;
 }
+
+void BM_AiTurnRandomLargestInWindow(benchmark::State& state) { turnsInWindowAndHeadless(state, startImage()); }
 BENCHMARK(BM_AiTurnRandomLargestInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A late computer turn that fights: a random game of six regimes on a map of
+// 40 x 40 (they meet early), made from its seed, every regime played by the
+// computer under fog of war (so that nobody sees their fights), played by the
+// turn cycle from round kFightsFromRound to kFightsUntilRound. The turn that
+// fights the most battles (the first of equals) is kept; its draws are started
+// from kTurnSeed as it is played, so that each replay fights the same battles.
+constexpr const char* kFightsMapSize = "40";
+constexpr int kFightsRegimes = 6;
+constexpr int32_t kFightsFromRound = 6;
+constexpr int32_t kFightsUntilRound = 40;
+
+const Image& fightingImage() {
+  static const Image image = [] {
+    setFrontend(&countingFrontend());
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    openRandomScenario();
+    markDefaultPortraitSets();
+    // The generator wants a person among the players.
+    for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = r == 1 ? 0 : 1;
+    RandomScenarioRules rules;
+    rules.Text1 = kFightsMapSize;
+    rules.Text3 = "123";
+    rules.option = kFightsRegimes;
+    rules.options.Check1_Click(true);
+    Image made;
+    if (rules.Command1_Click() != RandomOutcome::Generated) return made;
+    for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = 1;
+    game.EditMode = 0;
+    Image turn;
+    int battlesAtStart = 0, most = 0;
+    countingFrontend().atComputerPlays = [&] {
+      if (game.Turn < kFightsFromRound) return;
+      randomize(kTurnSeed);
+      turn.game = std::make_unique<GameState>(game);
+      turn.ai = std::make_unique<AiState>(ai);
+      battlesAtStart = battlesSoFar();
+    };
+    doNextTurn();
+    while (game.Turn <= kFightsUntilRound) {
+      turn = {};
+      pubendturn();
+      const int fought = battlesSoFar() - battlesAtStart;
+      if (turn.game && fought > most) {
+        most = fought;
+        made = std::move(turn);
+      }
+    }
+    countingFrontend().atComputerPlays = nullptr;
+    return made;
+  }();
+  return image;
+}
+
+void BM_AiTurnWithFightsInWindow(benchmark::State& state) {
+  if (!fightingImage().game) {
+    state.SkipWithError("no computer turn of the random game fought");
+    return;
+  }
+  turnsInWindowAndHeadless(state, fightingImage());
+  state.counters["turn"] = fightingImage().game->Turn;
+  state.counters["regime"] = fightingImage().game->CurrentRegime;
+}
+BENCHMARK(BM_AiTurnWithFightsInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The turn start of the measured regime on the same game: supply, readiness,
 // towns and the fog.

@@ -14,8 +14,11 @@
 //          or --scenario file.vh1 --rounds N
 //   --save        keeps the last game's file
 //   --log         prints the computer player's log lines
-//   --seed N      the game's random draws start from seed N in every game
-//                 (without it, from the generator's fixed starting state)
+//   --seed N      the game's random draws start from seed N in every game,
+//                 once the game is set up: a random game's map still comes
+//                 from its SEED, the play from N (without it, a random game
+//                 plays on from its SEED and a scenario file from the
+//                 generator's fixed starting state)
 //   [--program-folder DIR]  the folder holding scenarios/ (random games take
 //                           their rules from the base scenario there)
 
@@ -87,7 +90,8 @@ int usage() {
   std::cerr << "usage: play_computer_game GAME [GAME ...] [--save out.vh1] [--log] [--seed N]\n"
                "         GAME: --random SIZE LAND REGIMES SEED --rounds N\n"
                "               --scenario file.vh1 --rounds N\n"
-               "       [--program-folder DIR]\n";
+               "       [--program-folder DIR]\n"
+               "       SEED makes the random map; --seed N seeds the play of every game after its set-up\n";
   return 2;
 }
 
@@ -181,14 +185,14 @@ double secondsSince(std::chrono::steady_clock::time_point from) {
 // Plays one game to its end and checks it; 0, 1 or 2 as the program's exit code.
 int playGame(const Game& g, int number, const Options& o, LoggingFrontend& ui, const fs::path& scratch) {
   const auto started = std::chrono::steady_clock::now();
-  if (o.drawSeed)
-    randomize(*o.drawSeed);
-  else
-    resetRandom();
+  resetRandom();
   if (!(g.random ? openRandomGame(g.size, g.land, g.regimes, g.seed) : openScenarioFile(g.scenario))) {
     std::cerr << "game " << number << " could not be set up\n";
     return 2;
   }
+  // The random map's generator seeds the draws from its own SEED, so the
+  // play's seed is set after it.
+  if (o.drawSeed) randomize(*o.drawSeed);
   everyRegimeComputer(true);
   std::printf("game %d: map %dx%d, %d regimes, %d units, turn %d\n", number, game.MapWidth, game.MapHeight,
               game.RegimeCount, liveUnits(), game.Turn);

@@ -197,9 +197,11 @@ void land(HexXY landing) {
   drawLanding(fleetHex, landing, fleetHex);
 }
 
-// The fleets of a front that faces its enemy across the sea: home to load,
-// out to the enemy's coast, ashore where the defence is weakest.
-void workTransports(int32_t f, int32_t W, int32_t H) {
+}  // namespace
+
+void workTransports(int32_t f) {
+  const int32_t W = aiMapWidth();
+  const int32_t H = aiMapHeight();
   const int32_t own = ai.FrontOwnArea[f];
   const int32_t enemy = ai.FrontEnemyArea[f];
   for (int32_t x = 1; x <= W; ++x) {
@@ -253,8 +255,6 @@ void workTransports(int32_t f, int32_t W, int32_t H) {
     }
   }
 }
-
-}  // namespace
 
 bool isFrontNumber(int32_t front) { return front >= 1 && front <= std::max(kBaseFronts, ai.FrontCount); }
 
@@ -310,7 +310,7 @@ void doFrontOperations() {
 
     const int32_t own = ai.FrontOwnArea[f];
     const int32_t enemy = ai.FrontEnemyArea[f];
-    if (own >= 1 && enemy >= 1 && ai.AreaAdjLand(own, enemy) == 0) workTransports(f, W, H);
+    if (own >= 1 && enemy >= 1 && ai.AreaAdjLand(own, enemy) == 0) workTransports(f);
 
     const int32_t targets = ai.FrontTargetCount[f];
     const int32_t units = ai.FrontUnitCount[f];

@@ -47,6 +47,10 @@ void doAIInterdict(int32_t front, double odds, int32_t mode);
 // before the call, and a pass with no unit to move never builds it.
 void moveFrontUnits(int32_t front, int32_t mode, const std::function<void()>& prepare = {});
 
+// The fleets of a front that faces its enemy across the sea: home to load,
+// out to the enemy's coast, ashore where the defence is weakest.
+void workTransports(int32_t front);
+
 // HexWorkValue drawing a fleet toward the towns of the front's enemy area
 // (mode 1, 100 at a town) or its own area (mode 2, 200), a tenth less a step.
 void buildThreatMap(int32_t front, int32_t mode);

@@ -18,8 +18,9 @@ class BattleReport {
 public:
   virtual ~BattleReport() = default;
 
-  // Before the first line. The main window is disabled in every case; a shown
-  // fight starts with an empty list and puts the window on the screen.
+  // Before the first line. A shown fight disables the main window, starts
+  // with an empty list and puts the window on the screen; a hidden one
+  // leaves both windows as they are.
   virtual void open(bool shown) = 0;
 
   // Appends a line, selects it, then pauses for ms: a shown fight with no
@@ -29,9 +30,9 @@ public:
   // The fights call it only while shown and with sound on.
   virtual void playSound(Sound sound) = 0;
 
-  // After the loss summary: "Finished.", the wait for OK or space when shown,
-  // then the window goes and the main window comes back (made active again
-  // when reshowMainWindow).
+  // After the loss summary: "Finished."; when shown, the wait for OK or
+  // space, then the window goes and the main window comes back (made active
+  // again when reshowMainWindow).
   virtual void close(bool shown, bool reshowMainWindow) = 0;
 };
 

@@ -52,8 +52,11 @@ void Form2::doInterdict() { ::doInterdict(*this); }
 void Form2::open(bool shown) {
   showing = shown;
   form2key = false;
-  if (form1_) form1_->setEnabled(false);
+  // A fight nobody sees takes no input and lets no click or key through
+  // (its pauses hold user input back), so the main window is left as it is:
+  // disabling it would only repaint it twice for nothing.
   if (!shown) return;
+  if (form1_) form1_->setEnabled(false);
   List1->clear();
   Label1->setText("");
   showOverMainWindow(*this, form1_);
@@ -82,16 +85,20 @@ void Form2::playSound(Sound sound) {
 
 void Form2::close(bool shown, bool reshowMainWindow) {
   Label1->setText("Finished.");
-  if (shown) {
-    Command1->setEnabled(true);
-    QCoreApplication::processEvents();
-    while (!form2key) {
-      if (everyRegimeComputer()) {
-        form2key = true;
-        break;
-      }
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!shown) {
+    // The main window was never disabled: nothing to give back.
+    form2key = false;
+    showing = false;
+    return;
+  }
+  Command1->setEnabled(true);
+  QCoreApplication::processEvents();
+  while (!form2key) {
+    if (everyRegimeComputer()) {
+      form2key = true;
+      break;
     }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   form2key = false;
   showing = false;

@@ -17,7 +17,7 @@ class Form2 : public QWidget, public BattleReport {
 public:
   explicit Form2(QWidget* parent = nullptr);
 
-  // The main window, disabled while a fight runs; may be null.
+  // The main window, disabled while a shown fight runs; may be null.
   void setMainWindow(QWidget* mainWindow) { form1_ = mainWindow; }
 
   // The land and sea battle over the attackers list (see combat/battle.h).

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <vector>
+
 #include "combat/battle_window.h"
 #include "combat_fixture.h"
 
@@ -86,6 +88,53 @@ TEST_F(BattleWindowTest, HiddenBattleKeepsTheLossSummaryPauses) {
   ASSERT_EQ(heading.size(), 1);
   const int summaryLines = form.List1->count() - form.List1->row(heading.front()) + 1;
   EXPECT_EQ(fe.pauses(), std::vector<int>(summaryLines, 5));
+}
+
+// What reaches the main window: enable changes, shows, activations and paints.
+class WindowEvents : public QObject {
+public:
+  int count(QEvent::Type type) const {
+    int n = 0;
+    for (const QEvent::Type t : seen)
+      if (t == type) ++n;
+    return n;
+  }
+  std::vector<QEvent::Type> seen;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    seen.push_back(event->type());
+    return false;
+  }
+};
+
+// A fight nobody sees leaves the main window alone: no enable toggle, no
+// re-show, no repaint, whether it is a battle (which brings the main window
+// back) or an air strike (which does not).
+TEST_F(BattleWindowTest, HiddenFightDoesNotTouchTheMainWindow) {
+  for (const bool reshow : {true, false}) {
+    Form2 form;
+    QWidget mainWindow;
+    mainWindow.resize(200, 100);
+    form.setMainWindow(&mainWindow);
+    mainWindow.show();
+    // The main window on the screen and painted before the fight.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    WindowEvents events;
+    mainWindow.installEventFilter(&events);
+    form.open(false);
+    form.addtolist("Initiating Battle", 0);
+    form.addtolist("ATTACKER lost:", 5);
+    form.close(false, reshow);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    mainWindow.removeEventFilter(&events);
+    EXPECT_TRUE(mainWindow.isEnabled()) << reshow;
+    EXPECT_FALSE(form.isVisible()) << reshow;
+    EXPECT_EQ(form.Label1->text(), "Finished.") << reshow;
+    for (const QEvent::Type t : {QEvent::EnabledChange, QEvent::Show, QEvent::Paint, QEvent::UpdateRequest,
+                                 QEvent::WindowActivate, QEvent::ZOrderChange})
+      EXPECT_EQ(events.count(t), 0) << "event " << int(t) << ", reshow " << reshow;
+  }
 }
 
 }  // namespace
