@@ -88,6 +88,9 @@ void Form1::showLoadedGame() {
   PicUnit->hide();
   showMapAndScrollBars(true);
   setEditPanel();
+  // The grid is the player's switch, which the load's clearing of the game
+  // does not turn off: the first drawing of the new map has its lines.
+  game.ShowGrid = mgrid->isChecked() ? 1 : 0;
   DoDrawhex();
   ClickMap(game.SelX, game.SelY, 1);
   QApplication::processEvents();

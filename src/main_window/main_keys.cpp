@@ -5,6 +5,7 @@
 #include "editor/region_fill.h"
 #include "main_window/key_rules.h"
 #include "main_window/main_window.h"
+#include "map_view/info_panel.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
 
@@ -82,6 +83,8 @@ void Form1::Form_KeyDown(int KeyCode, int /*Shift*/) {
       break;
     case KeyAction::RegionFill:
       fillOwnerRegion(game.SelX, game.SelY);
+      // The selected hex is in the region: its new owner shows in the panel.
+      drawHexInfo(game.SelX, game.SelY);
       break;
     case KeyAction::ExecuteOrders:
       forEachPendingOrder([this] { Command8_Click(); });

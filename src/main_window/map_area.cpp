@@ -145,8 +145,11 @@ void Form1::ClickMap(int x, int y, int button) {
   if (button != 1) return;
   if (game.OrderMove > 0) Command2_Click();
   if (game.OrderEntrench > 0) Command23_Click();
+  const bool painting = game.PaintRegimeOn > 0 || game.PaintLandscapeOn > 0;
   if (game.PaintRegimeOn > 0) Command9_Click();
   if (game.PaintLandscapeOn > 0) Command10_Click();
+  // The panel was filled before the paint; it shows the hex as painted.
+  if (painting) drawHexInfo(x, y);
 }
 
 void Form1::HScroll1_Change() {

@@ -308,7 +308,10 @@ void InfoPanel::drawHexInfo(int32_t x, int32_t y) {
   clearInfoLabels();
   const InfoPanelView view = infoPanelView(x, y, artyok2);
   List1->hide();
-  for (PanelPicture* p : {Picture3, Picture10, Picture5, Picture6, Picture7, Picture8, Picture9}) p->clearPicture();
+  // The big counter too: the hex's terrain leaves its corners as they were,
+  // and a join mark drawn there would stay on every counter after it.
+  for (PanelPicture* p : {Picture2, Picture3, Picture10, Picture5, Picture6, Picture7, Picture8, Picture9})
+    p->clearPicture();
   drawHexSection(view, x, y);
   drawUnitSection(view, x, y);
 }

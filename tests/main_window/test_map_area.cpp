@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "computer_game.h"
+#include "main_window/key_rules.h"
 #include "main_window/main_window.h"
+#include "main_window/window_hooks.h"
 #include "map_view/graphics_set.h"
+#include "map_view/info_panel.h"
 #include "map_view/map_drawing.h"
 #include "map_view/map_picture.h"
 #include "platform/frontend.h"
@@ -24,6 +31,7 @@
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
 #include "state/hex_geometry.h"
+#include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
@@ -459,6 +467,95 @@ TEST_F(DrawnGameTest, AHiddenMapIsDrawnWhenItIsShownAgain) {
   const QImage shown = picture();
   window.DoDrawhex();
   EXPECT_EQ(differingPixels(shown, picture()), 0);
+}
+
+// The scenario editor's window with the game's pictures, on a scenario of two
+// regimes whose land meets in the middle of the map.
+struct EditorWindowTest : ::testing::Test {
+  void SetUp() override {
+    previousFolder_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    passToWindow(ui, window);
+    window.Timer1->stop();
+    fillGraphicsSetTables();
+    ASSERT_TRUE(LoadSprites());
+    resetUnitTestGame(12, 10);
+    addTestRegime(1);
+    addTestRegime(2);
+    game.RegimeName[1] = "North";
+    game.RegimeName[2] = "South";
+    for (int x = 1; x <= game.MapWidth; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y) game.HexOwner[x][y] = x <= 6 ? 1 : 2;
+    game.EditMode = 1;
+    game.HideEditing = false;
+    window.setup();
+    window.setEditPanel();
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    game.HideEditing = false;
+    setProgramFolder(previousFolder_);
+  }
+  std::string caption(const QLabel* label) const { return label->text().toStdString(); }
+
+  std::filesystem::path previousFolder_;
+  ScriptedFrontend ui;
+  Form1 window;
+};
+
+// A paint click and a region fill give the selected hex a new owner after the
+// click has filled the panel: the panel shows the owner the hex has now.
+TEST_F(EditorWindowTest, ThePanelShowsTheOwnerAPaintGave) {
+  struct Case {
+    const char* what;
+    std::function<void()> paint;
+  };
+  const Case cases[] = {
+      {"regime painting",
+       [this] {
+         game.PaintRegimeOn = game.PaintRegime;
+         window.ClickMap(3, 4, 1);
+       }},
+      {"region fill",
+       [this] {
+         window.ClickMap(3, 4, 1);
+         window.Form_KeyDown(vk::F2, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int x = 1; x <= 6; ++x)
+      for (int y = 1; y <= game.MapHeight; ++y) game.HexOwner[x][y] = 1;
+    game.PaintRegimeOn = 0;
+    game.PaintRegime = 2;
+    window.ClickMap(9, 9, 1);
+    ASSERT_EQ(caption(window.infoPanel()->Label13), "South") << c.what;
+
+    c.paint();
+    ASSERT_EQ(game.HexOwner[3][4], 2) << c.what << ": the hex was not painted";
+    EXPECT_EQ(caption(window.infoPanel()->Label13), "South") << c.what;
+  }
+}
+
+// With the grid switched on, the map a load shows is the whole map with its
+// grid, as a redraw of it draws it.
+TEST_F(EditorWindowTest, TheMapShownAfterALoadHasTheGridSwitchedOn) {
+  const std::filesystem::path scenario = programFolder() / "scenarios" / "2PL_Two_Rivers.vh1";
+  ui.fileAnswers.push_back(scenario);
+  window.mload_Click();
+  ASSERT_EQ(ui.messages(), std::vector<std::string>{"Loaded"});
+  window.mgrid->trigger();
+  ASSERT_EQ(game.ShowGrid, 1);
+  ASSERT_TRUE(window.mgrid->isChecked());
+
+  ui.fileAnswers.push_back(scenario);
+  window.mload_Click();
+  const QImage loaded = window.picmap->buffer().copy();
+  EXPECT_TRUE(window.mgrid->isChecked());
+  EXPECT_EQ(game.ShowGrid, 1);
+  game.ShowGrid = 1;
+  window.DoDrawhex();
+  EXPECT_EQ(differingPixels(loaded, window.picmap->buffer()), 0);
 }
 
 }  // namespace

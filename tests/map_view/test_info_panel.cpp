@@ -4,14 +4,20 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
 #include "map_view/unit_counter.h"
+#include "platform/frontend.h"
+#include "platform/program_folder.h"
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
+#include "state/hex_geometry.h"
 #include "state/unit_slots.h"
 #include "support/unit_fixtures.h"
 
@@ -309,6 +315,67 @@ TEST_F(InfoPanelTest, ClearingEmptiesTheFields) {
   EXPECT_EQ(caption(panel.labelc[6]), "");
   EXPECT_EQ(caption(panel.labelc[12]), "");
   EXPECT_TRUE(panel.Picture5->isHidden());
+}
+
+// The panel drawn with the game's own pictures.
+class InfoPanelPictureTest : public InfoPanelTest {
+protected:
+  void SetUp() override {
+    InfoPanelTest::SetUp();
+    previousFolder_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    setFrontend(&nothing_);
+    fillGraphicsSetTables();
+    ASSERT_TRUE(LoadSprites());
+  }
+  void TearDown() override {
+    setFrontend(nullptr);
+    setProgramFolder(previousFolder_);
+  }
+  QImage bigCounter() const { return panel.Picture2->buffer().copy(); }
+
+  std::filesystem::path previousFolder_;
+  NullFrontend nothing_;
+};
+
+// Once the attack is carried out or called off, the big counter is the one
+// drawn before it was assembled, whichever mark the attack put on it.
+TEST_F(InfoPanelPictureTest, BigCounterLosesTheJoinMarkWhenTheAttackEnds) {
+  ownTestHex(2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  const HexXY target = getHexNeighbour(2, 2, 1);
+  ASSERT_GT(target.x, 0);
+  struct Case {
+    const char* mark;
+    int32_t movement;
+    bool listed;
+  };
+  const Case cases[] = {{"can join", 5, false}, {"cannot join", 1, false}, {"joined", 5, true}};
+  for (const Case& c : cases) {
+    game.UnitMP[u] = c.movement;
+    game.OrderAttack = 0;
+    game.AttackerCount = 0;
+    select(2, 2);
+    const QImage before = bigCounter();
+
+    game.OrderAttack = 1;
+    game.OrderHexX = target.x;
+    game.OrderHexY = target.y;
+    if (c.listed) {
+      game.AttackerCount = 1;
+      game.AttackerX[1] = 2;
+      game.AttackerY[1] = 2;
+      game.AttackerSlot[1] = 1;
+    }
+    select(2, 2);
+    EXPECT_NE(bigCounter(), before) << c.mark << ": no mark was drawn";
+
+    game.OrderAttack = 0;
+    game.AttackerCount = 0;
+    select(2, 2);
+    EXPECT_EQ(bigCounter(), before) << c.mark;
+  }
 }
 
 }  // namespace
