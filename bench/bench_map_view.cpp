@@ -4,10 +4,19 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "first_graphics_set_load.h"
 
 #include "map_view/graphics_set.h"
 #include "map_view/hex_terrain.h"
@@ -17,7 +26,10 @@
 #include "platform/program_folder.h"
 #include "platform/qt/blit.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "state/new_game_reset.h"
+
+extern char** environ;
 
 namespace {
 
@@ -135,6 +147,7 @@ BENCHMARK(BM_HexGroundOfLargestMap)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_LoadGraphicsSet(benchmark::State& state) {
   setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
   game.CustomDirs = 0;
+  fillGraphicsSetTables();
   std::vector<std::filesystem::path> pictures;
   for (const char* folder : {"map", "type", "landscape", "colorcode", "officer"}) {
     std::error_code error;
@@ -170,4 +183,70 @@ void BM_LoadGraphicsSet(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGraphicsSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The default graphics set loaded by a process that has loaded nothing
+// before, as at the game's start-up: each run is a new process of this
+// program, which loads the set once and reports the time (the iteration
+// time). A load that follows another in the same process (BM_LoadGraphicsSet)
+// finds Qt's picture readers and the files warm; this one pays for all of it.
+void BM_LoadGraphicsSetFirstCall(benchmark::State& state) {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0) {
+    state.SkipWithError("this program cannot find itself");
+    return;
+  }
+  self.resize(size_t(length));
+  setenv(kFirstGraphicsSetLoadVariable, "1", 1);
+  std::vector<double> runs;
+  for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    char* argv[] = {self.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string report;
+    char buffer[128];
+    for (ssize_t got; spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, size_t(got));
+    close(out[0]);
+    int status = 1;
+    if (spawned == 0) waitpid(pid, &status, 0);
+    double milliseconds = 0;
+    if (status != 0 || std::sscanf(report.c_str(), "%lf", &milliseconds) != 1) {
+      state.SkipWithError("the first load in a new process failed");
+      break;
+    }
+    state.SetIterationTime(milliseconds / 1000);
+    runs.push_back(milliseconds);
+  }
+  unsetenv(kFirstGraphicsSetLoadVariable);
+  if (!runs.empty()) {
+    std::sort(runs.begin(), runs.end());
+    state.counters["median_ms"] = runs[runs.size() / 2];
+    state.counters["max_ms"] = runs.back();
+  }
+}
+BENCHMARK(BM_LoadGraphicsSetFirstCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
 }  // namespace
+
+int timeFirstGraphicsSetLoad() {
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  game.CustomDirs = 0;
+  fillGraphicsSetTables();
+  const auto start = std::chrono::steady_clock::now();
+  const bool loaded = LoadSprites();
+  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (!loaded) return 1;
+  std::printf("%.3f\n", milliseconds);
+  return 0;
+}

@@ -1,11 +1,14 @@
 // Launches the game several times and reports how long each launch takes,
 // from the moment the process is started, until the splash and then the frame
 // with the main window are on the screen (the game's VARNHOLT_STARTUP_PROBE).
+// A bare Qt window of the frame's size is launched in turn with it: its time
+// is the floor that Qt and the screen set, printed beside the game's.
 //
 //   startup_time [--runs N] [PROGRAM [OTHER_PROGRAM]]
 //
-// Given two programs it launches them in turn, so that both meet the same
-// load of the machine, and reports each one's medians and their ratio.
+// Given two programs it launches them and the bare window in turn, so that
+// all meet the same load of the machine, and reports each one's medians and
+// their ratio.
 // The game runs on the screen of the environment: DISPLAY for an X server
 // (Xvfb), or QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
@@ -35,12 +38,15 @@ struct Launch {
   double mainMs = 0;
 };
 
+// The game shows its splash before its main window; the bare window has none.
+enum class Shows { splashThenMain, mainOnly };
+
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One launch; nothing when the game ends or stays silent before its frame shows.
-std::optional<Launch> launchOnce(const std::string& program) {
+// One launch; nothing when the program ends or stays silent before its window shows.
+std::optional<Launch> launchOnce(const std::string& program, Shows shows) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -64,7 +70,7 @@ std::optional<Launch> launchOnce(const std::string& program) {
   }
 
   Launch launch;
-  bool splashSeen = false;
+  bool splashSeen = shows == Shows::mainOnly;
   bool mainSeen = false;
   std::string pending;
   while (!mainSeen) {
@@ -104,6 +110,7 @@ double median(std::vector<double> values) {
 
 struct Series {
   std::string program;
+  Shows shows = Shows::splashThenMain;
   std::vector<double> splash;
   std::vector<double> main;
 };
@@ -116,34 +123,52 @@ int main(int argc, char** argv) {
     if (arg == "--runs" && i + 1 < argc) {
       runs = std::atoi(argv[++i]);
     } else if (!arg.empty() && arg[0] != '-' && series.size() < 2) {
-      series.push_back({arg, {}, {}});
+      series.push_back({arg, Shows::splashThenMain, {}, {}});
     } else {
       std::fprintf(stderr, "usage: %s [--runs N] [PROGRAM [OTHER_PROGRAM]]\n", argv[0]);
       return 2;
     }
   }
-  if (series.empty()) series.push_back({VARNHOLT_GAME_PROGRAM, {}, {}});
+  if (series.empty()) series.push_back({VARNHOLT_GAME_PROGRAM, Shows::splashThenMain, {}, {}});
+  const size_t games = series.size();
+  series.push_back({VARNHOLT_BARE_WINDOW_PROGRAM, Shows::mainOnly, {}, {}});
   if (runs < 1) runs = 1;
 
   for (int run = 0; run < runs; ++run) {
     for (Series& s : series) {
-      const std::optional<Launch> launch = launchOnce(s.program);
+      const std::optional<Launch> launch = launchOnce(s.program, s.shows);
       if (!launch) {
-        std::fprintf(stderr, "%s, launch %d: the game did not show its windows\n", s.program.c_str(), run + 1);
+        std::fprintf(stderr, "%s, launch %d: the program did not show its windows\n", s.program.c_str(), run + 1);
         return 1;
       }
       s.splash.push_back(launch->splashMs);
       s.main.push_back(launch->mainMs);
-      std::printf("%s, launch %2d: splash %6.1f ms, main window %6.1f ms\n", s.program.c_str(), run + 1,
-                  launch->splashMs, launch->mainMs);
+      if (s.shows == Shows::mainOnly) {
+        std::printf("%s, launch %2d: window %6.1f ms\n", s.program.c_str(), run + 1, launch->mainMs);
+      } else {
+        std::printf("%s, launch %2d: splash %6.1f ms, main window %6.1f ms\n", s.program.c_str(), run + 1,
+                    launch->splashMs, launch->mainMs);
+      }
     }
   }
   for (const Series& s : series) {
-    std::printf("%s: median of %d launches: splash %.1f ms, main window %.1f ms (range %.1f-%.1f)\n",
-                s.program.c_str(), runs, median(s.splash), median(s.main),
-                *std::min_element(s.main.begin(), s.main.end()), *std::max_element(s.main.begin(), s.main.end()));
+    const double low = *std::min_element(s.main.begin(), s.main.end());
+    const double high = *std::max_element(s.main.begin(), s.main.end());
+    if (s.shows == Shows::mainOnly) {
+      std::printf("%s (bare window): median of %d launches: window %.1f ms (range %.1f-%.1f)\n", s.program.c_str(),
+                  runs, median(s.main), low, high);
+    } else {
+      std::printf("%s: median of %d launches: splash %.1f ms, main window %.1f ms (range %.1f-%.1f)\n",
+                  s.program.c_str(), runs, median(s.splash), median(s.main), low, high);
+    }
   }
-  if (series.size() == 2) {
+  const double floor = median(series.back().main);
+  for (size_t i = 0; i < games; ++i) {
+    std::printf("%s: main window %.1f ms over the bare window's %.1f ms: %.2fx, %.1f ms above\n",
+                series[i].program.c_str(), median(series[i].main), floor, median(series[i].main) / floor,
+                median(series[i].main) - floor);
+  }
+  if (games == 2) {
     std::printf("second / first: splash %.3f, main window %.3f\n", median(series[1].splash) / median(series[0].splash),
                 median(series[1].main) / median(series[0].main));
   }

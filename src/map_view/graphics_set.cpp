@@ -46,7 +46,16 @@ Folder confine(const std::string& stored, const char* fallback, FolderFinder& fi
 }
 
 QImage readPicture(const std::filesystem::path& path) {
-  QImageReader reader(QFile::decodeName(path.c_str()));
+  QFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&file);
+  // A file that begins as a Windows bitmap is one to every reader Qt has: the
+  // others would each be loaded and asked, only to pass it on to the bitmap
+  // reader. Anything else is read as the contents say.
+  if (file.peek(2) == "BM") {
+    reader.setFormat("bmp");
+    reader.setAutoDetectImageFormat(false);
+  }
   return reader.read();
 }
 
