@@ -128,15 +128,22 @@ void markPortraits() {
 
 enum Research { kNone = 0, kHeavyGuns, kArmour, kAviation, kNavalAviation, kStrategicAir, kRocketry };
 
+// Fields cost a few political points, the first of them 1. The computer buys
+// a field only when 10 points stay over its price, and it turns its towns
+// back from political points to troops as soon as it holds more than 10, so
+// its points stay within a few of 10 all game. At these prices each side's
+// computer buys its first field within some ten rounds (it tries on about one
+// turn in five once no neutral town is left); at 15 and more it would never
+// buy one.
 void addResearch() {
   struct Field {
     const char* name;
     int cost, need1, need2;
   };
   const Field fields[] = {
-      {"Heavy Guns", 15, kNone, kNone},        {"Armoured Warfare", 20, kNone, kNone},
-      {"Aviation", 20, kNone, kNone},          {"Naval Aviation", 25, kAviation, kNone},
-      {"Strategic Air Power", 30, kAviation, kNone}, {"Rocketry", 40, kStrategicAir, kHeavyGuns},
+      {"Heavy Guns", 1, kNone, kNone},        {"Armoured Warfare", 2, kNone, kNone},
+      {"Aviation", 2, kNone, kNone},          {"Naval Aviation", 3, kAviation, kNone},
+      {"Strategic Air Power", 3, kAviation, kNone}, {"Rocketry", 4, kStrategicAir, kHeavyGuns},
   };
   int r = 0;
   for (const Field& f : fields) {
@@ -434,7 +441,12 @@ void priceRelations() {
 // experience a loss brings are its price divided by the experience drain
 // modifier, and an officer earns fame for so many production points
 // destroyed. Both grow with the prices, so that a battle costs a regiment
-// what it did when a rifleman cost 1.
+// what it did when a rifleman cost 1. Not where one side is emptied: each
+// side's worth enters as the square root of its price, and a side worth
+// nothing counts as worth 1 at any prices, so battle effects against an
+// emptied opponent are not scale-free: the emptied side's readiness loss and
+// experience are some 16 times (the square root of 250) what they were, the
+// other side's a sixteenth.
 void weighLossesByPrice() {
   setEngineVar(Ev::ExperienceDrainModifier, engineVar(Ev::ExperienceDrainModifier) * kRiflePrice);
   setEngineVar(Ev::ProdPointsPerFame, engineVar(Ev::ProdPointsPerFame) * kRiflePrice);
