@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,6 +212,18 @@ TEST_F(CraftedScenarios, ARandomGameOfFourWithOnePairAtPeace) {
   everyRegimeComputer(true);
   for (int t = 0; t < 4 * game.RegimeCount; ++t) playNextTurn();
   craftAndSave("peace_random.vh1", 1, 2);
+}
+
+// A file that claims a terabyte: the load refuses it before reading it, and
+// the game that was open stays. play_computer_game is given it as well.
+TEST_F(CraftedScenarios, AFileOfATerabyteIsRefusedAndTheOpenGameStays) {
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  const std::string before = writeScenario(game);
+  const fs::path file = folder_ / "terabyte.vh1";
+  { std::ofstream create(file, std::ios::binary | std::ios::trunc); }
+  fs::resize_file(file, std::uintmax_t{1} << 40);
+  EXPECT_FALSE(openScenarioFile(file));
+  EXPECT_EQ(writeScenario(game), before);
 }
 
 }  // namespace
