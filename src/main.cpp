@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "main_window/frame_window.h"
+#include "main_window/load_probe.h"
 #include "main_window/splash_window.h"
 #include "state/game_building.h"
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   MDIForm1 frame;
   screenshotIfAsked(frame);
   if (qEnvironmentVariableIsSet("VARNHOLT_STARTUP_PROBE")) new StartupProbe(frame);
+  startLoadProbeIfAsked(frame);
   frame.MDIForm_Load();
   return QApplication::exec();
 }

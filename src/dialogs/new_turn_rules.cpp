@@ -155,7 +155,8 @@ void NewTurnRules::Command1_Click() {
 }
 
 void NewTurnRules::Command3_Click() {
-  saveGame();
+  // A game that is not on disk is not left: the player stays to try again.
+  if (!saveGame()) return;
   form6key = true;
   game.ExitGameRequested = true;
 }

@@ -18,7 +18,8 @@ public:
   void passcorrect();
   // "Start turn N".
   void Command1_Click();
-  // "Save PBEM & Exit this game": saves, then leaves whatever the save did.
+  // "Save PBEM & Exit this game": saves, and leaves the game once the file
+  // is written.
   void Command3_Click();
   // "Exit Game", after the player confirms.
   void Command4_Click();

@@ -13,6 +13,7 @@
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
 #include "platform/errors.h"
+#include "platform/failure_reason.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
 #include "scenario_file/import_rules.h"
@@ -135,9 +136,10 @@ void Form1::mload_Click() {
   bool loaded = false;
   try {
     loaded = doGoLoad(file.string());
-  } catch (const PlatformError&) {
+  } catch (const std::exception& failure) {
+    // Whatever went wrong, the game from before the load is still there.
     setBusy(false);
-    frontend().message("Load canceled");
+    frontend().message(canceledWithReason("Load canceled", failure));
     return;
   }
   // A file that was not taken changed nothing, so there is nothing to show anew.
@@ -192,12 +194,17 @@ void Form1::mimport_Click() {
   std::filesystem::path file;
   try {
     file = frontend().openFileDialog(kImportFilter, {}, "");
+  } catch (const PlatformError&) {
+    frontend().message("Import canceled");
+    return;
+  }
+  try {
     setBusy(true);
     importRules(file);
     setBusy(false);
-  } catch (const PlatformError&) {
+  } catch (const std::exception& failure) {
     setBusy(false);
-    frontend().message("Import canceled");
+    frontend().message(canceledWithReason("Import canceled", failure));
     return;
   }
   show();

@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "map_view/map_picture.h"
 #include "platform/errors.h"
+#include "platform/failure_reason.h"
 #include "platform/frontend.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
@@ -23,8 +24,8 @@ void Form1::loadNextCampaignFile() {
   if (const auto file = campaignFile(name)) {
     try {
       loaded = loadStaged(*file);
-    } catch (const PlatformError&) {
-      frontend().message("Load canceled");
+    } catch (const std::exception& failure) {
+      frontend().message(canceledWithReason("Load canceled", failure));
     }
   }
   // A campaign that cannot go on ends rather than play an empty map.

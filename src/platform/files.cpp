@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -37,6 +38,28 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The file a save writes: a symbolic link is followed to the file it names,
+// so that the link stays and its file gets the bytes. A link that leads
+// nowhere yet names the file to create.
+std::filesystem::path linkedFile(const std::filesystem::path& path) {
+  std::filesystem::path at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(at, error)) return at;
+    const std::filesystem::path to = std::filesystem::read_symlink(at, error);
+    if (error) fail("Cannot follow", at, error.value());
+    at = to.is_absolute() ? to : at.parent_path() / to;
+  }
+  fail("Cannot follow", path, ELOOP);
+}
+
+// A file marked read-only is kept even from a user the system would let
+// write it anyway.
+void refuseReadOnly(const std::filesystem::path& path, const struct stat& status) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail("Cannot replace", path, EACCES);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) fail("Cannot replace", path, errno);
+}
+
 }  // namespace
 
 bool fileExists(const std::filesystem::path& path) {
@@ -44,7 +67,7 @@ bool fileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string readFileBytes(const std::filesystem::path& path) {
+std::string readFileBytes(const std::filesystem::path& path, std::size_t largest) {
   if (!fileExists(path)) throw PlatformError("No such file: " + path.string());
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail("Cannot open", path, errno);
@@ -53,6 +76,11 @@ std::string readFileBytes(const std::filesystem::path& path) {
     const int error = errno;
     ::close(fd);
     fail("Cannot read", path, error);
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+    ::close(fd);
+    throw PlatformError("Cannot read " + path.string() + ": the file holds " + std::to_string(status.st_size) +
+                        " bytes, more than the " + std::to_string(largest) + " it may hold");
   }
   // The size is known, so the whole file comes in one read into a buffer of
   // that size; a file that shrank meanwhile ends at the first empty read.
@@ -74,8 +102,12 @@ std::string readFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void writeFileAtomically(const std::filesystem::path& given, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
+  const std::filesystem::path path = linkedFile(given);
+  struct stat old {};
+  const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replaces) refuseReadOnly(path, old);
   const auto folder = path.parent_path();
   std::filesystem::path temporary;
   int fd = -1;
@@ -88,6 +120,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (fd < 0) fail("Cannot create", temporary, EEXIST);
 
   try {
+    if (replaces && ::fchmod(fd, old.st_mode & 0777) != 0) fail("Cannot set the permissions of", temporary, errno);
     writeAll(fd, bytes, temporary);
     if (::fsync(fd) != 0) fail("Cannot flush", temporary, errno);
     const int closed = ::close(fd);

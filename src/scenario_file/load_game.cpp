@@ -34,24 +34,16 @@ int32_t engineVarAsLoaded(int number, int32_t value) {
   return value;
 }
 
-namespace {
-
-// The file's values into the game, with the load's own corrections. Whenever
-// the result is not true the game may be partly filled.
-bool readIntoGame(std::string& bytes) {
+bool readLoadImage(std::string& bytes) {
   const std::string_view plain = plainScenarioImage(bytes);
   game.EditMode = 0;
   const ScenarioRead read = readScenarioText(plain, game, kFirstVersionLine);
-  if (read.newer) {
-    refuseNewerVersion();
-    return false;
-  }
+  if (read.newer) return false;
   refillEngineVars(game, kLoadRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
   return true;
 }
 
-// What a load does once the game holds the file.
 void finishLoad() {
   if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   fillGraphicsSetTables();
@@ -59,22 +51,16 @@ void finishLoad() {
   frontend().scenarioLoaded();
 }
 
-}  // namespace
-
-bool loadGameInPlace(const std::filesystem::path& fileName) {
-  std::optional<std::string> bytes = readScenarioFile(fileName);
-  if (!bytes || !readIntoGame(*bytes)) return false;
-  bytes.reset();
-  finishLoad();
-  return true;
-}
-
 bool loadGame(const std::filesystem::path& fileName) {
   std::optional<std::string> bytes = readScenarioFile(fileName);
   if (!bytes) return false;
   // A file refused half-way leaves the game as it was.
-  if (!changeGameOrPutBack([&] { return readIntoGame(*bytes); })) return false;
+  const bool read = changeGameOrPutBack([&] { return readLoadImage(*bytes); });
   bytes.reset();
+  if (!read) {
+    refuseNewerVersion();
+    return false;
+  }
   finishLoad();
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 // Reads the file into the game, which the caller has cleared. True when the
 // game now holds the file; false, after a message, for an empty name, a
@@ -16,7 +17,13 @@ bool loadGame(const std::filesystem::path& fileName);
 // the variables that older files leave at 0 are refilled with their values.
 int32_t engineVarAsLoaded(int number, int32_t value);
 
-// The same read straight into the game, for a caller that keeps its own copy
-// of the game to go back to (the Load command, which clears the game first):
-// whenever the result is not true the game may be partly filled.
-bool loadGameInPlace(const std::filesystem::path& fileName);
+// The two halves of a load, for a caller that keeps its own copy of the game
+// to go back to (the Load command, which clears the game first) and so shows
+// nothing until it has let go of that copy. readLoadImage reads the image
+// straight into the game with the load's corrections and shows nothing: false
+// for a file of a newer version, which the caller refuses with
+// refuseNewerVersion; a failure throws, and the game may then be partly
+// filled. finishLoad is what a load does once the game holds the file:
+// "Loaded", the graphics set, the units' derived values.
+bool readLoadImage(std::string& bytes);
+void finishLoad();

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/failure_reason.h"
 #include "platform/frontend.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
@@ -337,17 +338,17 @@ bool saveGameTo(const std::filesystem::path& path) {
     const std::span<char> bytes(image.bytes.get(), image.size);
     scrambleBytes(bytes);
     writeFileAtomically(path, std::string_view(bytes.data(), bytes.size()));
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // The save reports its own failures, whatever they are; the old file
     // stays, since nothing touched it before the final rename.
-    frontend().message("Save canceled", kFileTitle);
+    frontend().message(canceledWithReason("Save canceled", failure), kFileTitle);
     return false;
   }
   frontend().message("Saved", kFileTitle);
   return true;
 }
 
-void saveGame() {
+bool saveGame() {
   const std::string filter = game.HideEditing ? "Varnholt (.vh1) files|*.vh1"
                                               : "Varnholt (.vh1) files|*.vh1|Hidden Campaign Files|*.vh2";
   std::filesystem::path path;
@@ -355,9 +356,9 @@ void saveGame() {
     path = frontend().saveFileDialog(filter, {}, "savefile");
   } catch (const PlatformError&) {
     frontend().message("Save canceled", kFileTitle);
-    return;
+    return false;
   }
   // The Load dialog lists .vh1 files, so a name typed without an extension gets that one.
   if (!path.has_extension()) path += ".vh1";
-  saveGameTo(path);
+  return saveGameTo(path);
 }

@@ -8,11 +8,12 @@
 struct GameState;
 
 // Asks for a file name and saves the game there ("Saved" or "Save canceled");
-// a name without an extension gets ".vh1".
-void saveGame();
+// a name without an extension gets ".vh1". True when the file was written.
+bool saveGame();
 
 // Saves the game to the path; shows "Saved" and returns true, or shows "Save
-// canceled" and returns false with any file of that name left as it was.
+// canceled", with the reason on a second line, and returns false with any
+// file of that name left as it was.
 bool saveGameTo(const std::filesystem::path& path);
 
 // The plain text of the file for the state as it stands (version 111).

@@ -386,6 +386,39 @@ void doubleFrontsizeLimit(GameState& g) {
   setEngineVar(g, Ev::FrontsizeLimit, static_cast<int32_t>(std::clamp<int64_t>(doubled, INT32_MIN, INT32_MAX)));
 }
 
+namespace {
+
+// The most bytes the game's writer can give a file: every count at the end of
+// its table, every number at its widest ("-2147483648 " and CR LF), every
+// text as long as a load keeps it, and stories of line breaks alone, each
+// written as "//x//". About 175 MB.
+constexpr std::uint64_t largestScenarioFile() {
+  const std::uint64_t events = kMaxEvents, bookVars = kMaxBookVars, hexes = kMaxMap * kMaxMap,
+                      regimes = kMaxRegimes, people = kMaxPeople, officers = kMaxOfficers,
+                      poolSlots = kMaxPoolSlots, units = kMaxUnits, types = kMaxTypes;
+  const std::uint64_t lines =
+      28 + (1 + 58 * events) + (1 + bookVars) + hexes * (26 + regimes) + (1 + 603 * people) + (1 + 10 * officers) +
+      2 +
+      regimes * (4 * regimes + 10 + kMaxResearch + kMaxTHQSlots + kMaxSHQSlots * (2 * poolSlots + 2) +
+                 2 * kMaxClasses + 5 * kMaxReports + hexes + 2) +
+      (1 + 29 * units) + 5 * kMaxResearch + (1 + types * (28 + 2 * people)) + kMaxEngineVars;
+  const std::uint64_t folders = 5, flags = 3;
+  const std::uint64_t stories = 1 + events + regimes + kMaxResearch;
+  const std::uint64_t descriptions = types;
+  const std::uint64_t names = kMaxEventStrings * events + hexes + people * (1 + 2 * kMaxNames) + officers +
+                              5 * regimes + kMaxReports * regimes + units + kMaxResearch + types;
+  const std::uint64_t numbers = lines - folders - flags - stories - descriptions - names;
+  const std::uint64_t lineEnd = 2;
+  const std::uint64_t widestStory = kStoryTextLimit / 2 * kLineBreakMark.size() + kStoryTextLimit % 2;
+  return numbers * (12 + lineEnd) + flags * (5 + lineEnd) + folders * (kFolderTextLimit + lineEnd) +
+         names * (kNameTextLimit + lineEnd) + stories * (widestStory + lineEnd) +
+         descriptions * (kStoryTextLimit + lineEnd);
+}
+static_assert(kScenarioFileSizeLimit >= largestScenarioFile() / 2 * 3,
+              "the size limit must lie well above the largest file the game writes");
+
+}  // namespace
+
 std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName) {
   if (fileName.empty()) {
     frontend().message("Aborted");
@@ -395,5 +428,5 @@ std::optional<std::string> readScenarioFile(const std::filesystem::path& fileNam
     frontend().message("File does not exist");
     return std::nullopt;
   }
-  return readFileBytes(fileName);
+  return readFileBytes(fileName, kScenarioFileSizeLimit);
 }

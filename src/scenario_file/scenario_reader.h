@@ -2,6 +2,7 @@
 // Reading a scenario file's plain text into a game state, field by field in
 // the order it was written, with the gates of every older format version.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,8 +32,14 @@ ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t vers
 // The plain text of a file as read from disk, unscrambled where needed.
 std::string_view plainScenarioImage(std::string& bytes);
 
+// The most bytes a file for a load or an import may hold: half as much again
+// as the largest file the game can write, so that a file that is no scenario
+// is refused before it fills memory.
+inline constexpr std::size_t kScenarioFileSizeLimit = std::size_t{256} << 20;
+
 // The whole file named for a load or an import, or nothing after telling the
-// player why ("Aborted" for no name, "File does not exist").
+// player why ("Aborted" for no name, "File does not exist"). A file larger
+// than kScenarioFileSizeLimit throws PlatformError before it is read.
 std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName);
 
 // An engine variable that must not stay 0 after a read, and the value it

@@ -19,8 +19,13 @@ void* GameState::operator new(std::size_t size) {
   const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
   void* state = std::aligned_alloc(kHugePage, rounded);
   if (state == nullptr) throw std::bad_alloc();
-  // Only advice: without huge pages the state takes ordinary ones.
-  ::madvise(state, rounded, MADV_HUGEPAGE);
+  // Only advice: without huge pages the state takes ordinary ones. The last,
+  // partly filled huge page stays in ordinary pages, so that the memory
+  // past the state's end is never taken (close to 2 MB for each state).
+  const std::size_t filled = size / kHugePage * kHugePage;
+  auto* const bytes = static_cast<char*>(state);
+  if (filled > 0) ::madvise(bytes, filled, MADV_HUGEPAGE);
+  if (rounded > filled) ::madvise(bytes + filled, rounded - filled, MADV_NOHUGEPAGE);
   return state;
 }
 

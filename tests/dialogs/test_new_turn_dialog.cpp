@@ -12,7 +12,9 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/new_turn_dialog.h"
 #include "dialogs/password_hash.h"
+#include "platform/files.h"
 #include "state/game_state.h"
+#include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
 
@@ -102,6 +104,33 @@ TEST_F(NewTurnWindowTest, AnAmpersandInTheMailButtonShowsAsItself) {
   showNewTurnWindow();
   EXPECT_EQ(caption, "Save PBEM && Exit this game(Dont forget to mail it to r&&d@south.example)");
   EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty());
+}
+
+TEST_F(NewTurnWindowTest, SavePbemLeavesTheGameOnlyOnceTheFileIsWritten) {
+  TempProgramFolder folder;
+  game.UsePasswords = 1;
+  game.PlayByEmail = 1;
+  game.RegimePassword[2] = hashPassword("s3cret");
+  const auto saved = folder.path() / "turn4.vh1";
+  // A cancel and a folder that is not there keep the player in the window;
+  // the third try writes the file.
+  ui.fileAnswers = {std::nullopt, folder.path() / "no such folder" / "turn4.vh1", saved};
+  std::vector<bool> leftAfterEachTry;
+  onceShown<Form6>([&](Form6* w) {
+    for (int attempt = 0; attempt < 3 && w->isVisible(); ++attempt) {
+      w->Command3->click();
+      QCoreApplication::processEvents();
+      leftAfterEachTry.push_back(game.ExitGameRequested);
+    }
+  });
+  showNewTurnWindow();
+  EXPECT_EQ(leftAfterEachTry, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(game.ExitGameRequested);
+  EXPECT_TRUE(fileExists(saved));
+  ASSERT_EQ(ui.messages().size(), 3u);
+  EXPECT_EQ(ui.messages()[0], "Save canceled");
+  EXPECT_EQ(ui.messages()[1].rfind("Save canceled\n", 0), 0u);
+  EXPECT_EQ(ui.messages()[2], "Saved");
 }
 
 TEST_F(NewTurnWindowTest, ClosingTheWindowAsksToQuitAndLeaves) {

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,10 @@
 #include "main_window/main_window_frontend.h"
 #include "main_window/window_hooks.h"
 #include "map_view/map_picture.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "scenario_file/save_game.h"
+#include "scenario_file/scenario_reader.h"
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "state/engine_vars.h"
@@ -297,21 +301,73 @@ TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
   game.CurrentRegime = 1;
   game.EditMode = 0;
   const fs::path damaged = folder.addFile("scenarios/damaged.vh1", "111\n12\n10\nnot a scenario\n");
+  // A terabyte of nothing: read whole, it would end the program.
+  const fs::path huge = folder.addFile("scenarios/huge.vh1");
+  fs::resize_file(huge, std::uintmax_t{1} << 40);
   struct Case {
     fs::path file;
-    std::vector<std::string> messages;
+    std::string message;
+    bool withReason;  // the reader's own words on a second line
   };
-  for (const Case& c : {Case{folder.path() / "scenarios" / "missing.vh1", {"File does not exist"}},
-                        Case{damaged, {"Load canceled"}}}) {
+  for (const Case& c : {Case{folder.path() / "scenarios" / "missing.vh1", "File does not exist", false},
+                        Case{damaged, "Load canceled", true}, Case{huge, "Load canceled", true}}) {
+    std::string expected = c.message;
+    if (c.withReason) {
+      try {
+        loadStaged(c.file);
+        ADD_FAILURE() << c.file << " was taken";
+      } catch (const PlatformError& refused) {
+        expected += std::string("\n") + refused.what();
+      }
+    }
+    ui.clearShown();
     loadFromMenu(c.file);
-    EXPECT_EQ(ui.messages(), c.messages) << c.file;
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{expected}) << c.file;
     EXPECT_EQ(game.RegimeName[1], "North");
     EXPECT_EQ(game.HexOwner[3][4], 2);
     EXPECT_EQ(game.Turn, 2);
     EXPECT_EQ(game.MapWidth, 12);
     EXPECT_EQ(game.EditMode, 0);
     EXPECT_FALSE(window.busy());
+  }
+}
+
+// The copy of the previous game is let go before anything is shown: once
+// "Loaded" is up, nothing can put that game back.
+TEST_F(GameMenusTest, TheLoadedBoxComesUpOnceTheCopyOfTheGameIsLetGo) {
+  game.MapWidth = 11;
+  const fs::path file = saveAs("game.vh1");
+  buildScenarioInEditor();
+  ASSERT_EQ(game.MapWidth, 12);
+  ui.hooks[ScriptedFrontend::Kind::Message] = [](const ScriptedFrontend::Call& call) {
+    if (call.text == "Loaded") throw PlatformError("the box failed");
+  };
+  loadFromMenu(file);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Loaded", "Load canceled\nthe box failed"}));
+  EXPECT_EQ(game.MapWidth, 11) << "the previous game came back after the box was shown";
+  EXPECT_FALSE(window.busy());
+}
+
+TEST_F(GameMenusTest, AnImportThatFailsSaysWhyAndKeepsTheGame) {
+  const fs::path damaged = folder.addFile("damaged.vh1", "111\n12\n10\nnot a scenario\n");
+  const fs::path huge = folder.addFile("huge.vh1");
+  fs::resize_file(huge, std::uintmax_t{1} << 40);
+  game.TypeName[1] = "Rifles";
+  for (const fs::path& file : {damaged, huge}) {
+    std::string reason;
+    try {
+      readScenarioText(plainScenarioImage(*readScenarioFile(file)), *std::make_unique<GameState>(), 11);
+    } catch (const PlatformError& refused) {
+      reason = refused.what();
+    }
+    ASSERT_FALSE(reason.empty()) << file;
     ui.clearShown();
+    ui.fileAnswers.push_back(file);
+    window.mimport_Click();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Import canceled\n" + reason}) << file;
+    EXPECT_EQ(game.TypeName[1], "Rifles");
+    EXPECT_EQ(game.RegimeName[2], "South");
+    EXPECT_FALSE(window.busy());
   }
 }
 

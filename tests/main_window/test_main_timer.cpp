@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "main_window/main_window.h"
 #include "main_window/window_hooks.h"
 #include "map_view/map_picture.h"
+#include "platform/errors.h"
 #include "scenario_file/save_game.h"
+#include "scenario_file/scenario_reader.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -198,13 +201,23 @@ TEST_F(MainTimerTest, TheNextScenarioStartsWithRegimeOneHumanAndTheOthersCompute
 }
 
 TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
+  // A terabyte of nothing: read whole, it would end the program.
+  const fs::path huge = folder.addFile("scenarios/huge.vh1");
+  fs::resize_file(huge, std::uintmax_t{1} << 40);
+  std::string hugeRefused = "Load canceled\n";
+  try {
+    readScenarioFile(huge);
+    ADD_FAILURE() << "a terabyte was read";
+  } catch (const PlatformError& refused) {
+    hugeRefused += refused.what();
+  }
   struct Case {
     const char* name;
     std::string message;
   };
   for (const Case& c : {Case{"../outside.vh1",
                              "The next scenario of this campaign is not a file of the scenarios folder: ../outside.vh1"},
-                        Case{"nowhere.vh1", "File does not exist"}}) {
+                        Case{"nowhere.vh1", "File does not exist"}, Case{"huge.vh1", hugeRefused}}) {
     gameUnderWay({true});
     game.CurrentRegime = 1;
     game.CampaignNextFile = c.name;

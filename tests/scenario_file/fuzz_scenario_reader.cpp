@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/errors.h"
 #include "scenario_file/load_game.h"
@@ -24,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::filesystem::temp_directory_path() / ("fuzz_scenario_" + std::to_string(getpid()) + ".vh1");
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                 static_cast<std::streamsize>(size));
+  // The file is needed only for the load; a long run leaves nothing in the
+  // temporary folder.
+  struct RemoveFile {
+    ~RemoveFile() {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    }
+  } removeFile;
   // The Load command clears the game before it reads the file.
   onlyclear();
   try {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "scenario_file/load_game.h"
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
+#include "scenario_file/scenario_reader.h"
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/new_game_reset.h"
@@ -92,6 +95,26 @@ TEST_F(LoadGameTest, RefusedNamesLeaveTheGameAlone) {
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Aborted", "File does not exist"}));
   EXPECT_EQ(writeScenario(game), before);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
+}
+
+TEST_F(LoadGameTest, AFileAboveTheSizeLimitIsRefusedBeforeItIsRead) {
+  const std::string before = writeScenario(game);
+  // Just above the limit, and a terabyte, which read whole would end the program.
+  for (const std::uintmax_t size : {std::uintmax_t{kScenarioFileSizeLimit} + 1, std::uintmax_t{1} << 40}) {
+    const auto file = folder.addFile("big.vh1");
+    std::filesystem::resize_file(file, size);
+    try {
+      loadGame(file);
+      ADD_FAILURE() << size << " bytes were read";
+    } catch (const PlatformError& refused) {
+      EXPECT_NE(std::string(refused.what()).find("more than the " + std::to_string(kScenarioFileSizeLimit)),
+                std::string::npos)
+          << refused.what();
+    }
+    EXPECT_EQ(writeScenario(game), before);
+    EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
+    EXPECT_EQ(std::filesystem::file_size(file), size) << "nothing is written to the file";
+  }
 }
 
 TEST_F(LoadGameTest, ANewerVersionIsRefusedAndNothingChanges) {

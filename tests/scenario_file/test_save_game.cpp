@@ -2,7 +2,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
@@ -144,10 +148,46 @@ TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(readFileBytes(target), "the old file");
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Save canceled", "Save canceled"}));
+  // The text stays; the system's reason follows on a second line.
+  const std::vector<std::string> reasons{std::strerror(ENOENT), std::strerror(EFBIG)};
+  ASSERT_EQ(ui.messages().size(), reasons.size());
+  for (std::size_t k = 0; k < reasons.size(); ++k) {
+    const std::string& message = ui.messages()[k];
+    EXPECT_EQ(message.rfind("Save canceled\nCannot ", 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(": " + reasons[k])) << message;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename(), "old.vh1") << "left behind";
   }
+}
+
+TEST(SaveGameTest, AReadOnlyFileIsKeptAndTheSaveSaysWhy) {
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  const auto target = folder.addFile("old.vh1", "the old file");
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  EXPECT_FALSE(saveGameTo(target));
+  EXPECT_EQ(readFileBytes(target), "the old file");
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Save canceled\nCannot replace " + target.string() + ": " +
+                                                    std::strerror(EACCES)});
+}
+
+TEST(SaveGameTest, ASaveThroughALinkWritesTheLinkedFileWithItsPermissions) {
+  TempProgramFolder folder;
+  ScriptedFrontend ui;
+  buildScenario(kSmallScenario);
+  const auto target = folder.addFile("games/game.vh1", "the old file");
+  std::filesystem::permissions(target, std::filesystem::perms(0600));
+  const auto link = folder.path() / "game.vh1";
+  std::filesystem::create_symlink("games/game.vh1", link);
+  ASSERT_TRUE(saveGameTo(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0600));
+  const auto plain = folder.path() / "plain.vh1";
+  ASSERT_TRUE(saveGameTo(plain));
+  EXPECT_EQ(readFileBytes(target), readFileBytes(plain));
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Saved", "Saved"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -341,6 +342,18 @@ TEST_F(CraftedScenarios, TwoRiversWithBookVariablesBeyondTheFile) {
   EXPECT_TRUE(playedOn == savedAndLoaded) << "a game saved and loaded between rounds went otherwise";
   fs::remove(folder_ / "between_rounds.vh1");
   fs::remove(folder_ / "after.vh1");
+}
+
+// A file that claims a terabyte: the load refuses it before reading it, and
+// the game that was open stays. play_computer_game is given it as well.
+TEST_F(CraftedScenarios, AFileOfATerabyteIsRefusedAndTheOpenGameStays) {
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  const std::string before = writeScenario(game);
+  const fs::path file = folder_ / "terabyte.vh1";
+  { std::ofstream create(file, std::ios::binary | std::ios::trunc); }
+  fs::resize_file(file, std::uintmax_t{1} << 40);
+  EXPECT_FALSE(openScenarioFile(file));
+  EXPECT_EQ(writeScenario(game), before);
 }
 
 }  // namespace
