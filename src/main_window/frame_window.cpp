@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,10 +255,13 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     // Shown before it is mapped, so a window never covers the menu titles,
     // wherever the table or the window manager put it.
+    // Message and input boxes that no one placed centre themselves over the
+    // frame as they show; that keeps them clear of the menu bar too.
     auto* shown = qobject_cast<QWidget*>(watched);
     const bool ownWindow = shown && shown != this && shown->isWindow() &&
                            (shown->windowType() == Qt::Window || shown->windowType() == Qt::Dialog);
-    if (ownWindow && isVisible()) keepBelowMenuBar(shown);
+    const bool centresItself = qobject_cast<QDialog*>(shown) && !shown->testAttribute(Qt::WA_Moved);
+    if (ownWindow && !centresItself && isVisible()) keepBelowMenuBar(shown);
     return QMainWindow::eventFilter(watched, event);
   }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);

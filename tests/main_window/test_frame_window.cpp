@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -266,6 +267,12 @@ TEST(FrameWindow, NoWindowOpensOverTheMenuBar) {
     if (placed.y() >= below) EXPECT_EQ(c.window->pos(), placed);
     c.ok->click();
   }
+  // A message box still centres itself over the frame.
+  QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Please fill in a valid number."), QMessageBox::Ok,
+                  &frame);
+  box.show();
+  EXPECT_LE((box.frameGeometry().center() - frame.frameGeometry().center()).manhattanLength(), 2);
+  box.hide();
 }
 
 TEST(FrameWindow, LeavesNoDanglingFrontend) {
