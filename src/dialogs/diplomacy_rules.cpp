@@ -5,6 +5,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "platform/typed_number.h"
 #include "state/bounds.h"
 #include "state/editing_owner.h"
 #include "state/game_state.h"
@@ -13,21 +14,24 @@
 
 namespace {
 
-// A typed number; nothing for a cancelled box or a number the tables cannot hold.
+// A typed number; nothing for a cancelled box or a number the tables cannot
+// hold, which the box refuses with its message.
 std::optional<int32_t> typedAnswer(const std::optional<std::string>& answer) {
   if (!answer) return std::nullopt;
-  return typedWholeNumber(*answer);
+  return acceptedWholeNumber(*answer);
 }
+
+// What a change costs regime a: a price below 0 is charged as 0, and the
+// button names what is charged.
+int32_t chargedPrice(int32_t a, int32_t i) { return std::max(game.RegimeRelationCost[a][i], 0); }
 
 // In a game a row offers its change while the pair has not changed this turn
 // and its price is below the lock, and can be pressed while the regime can
-// pay the price; a price below 0 is paid as 0.
+// pay the price.
 bool changeOffered(int32_t a, int32_t i) {
   return game.RegimeRelationTurn[a][i] != game.Turn && game.RegimeRelationCost[a][i] < kRelationLocked;
 }
-bool changeAffordable(int32_t a, int32_t i) {
-  return std::max(game.RegimeRelationCost[a][i], 0) <= game.RegimePP[a];
-}
+bool changeAffordable(int32_t a, int32_t i) { return chargedPrice(a, i) <= game.RegimePP[a]; }
 
 }  // namespace
 
@@ -54,7 +58,7 @@ void DiplomacyRules::doDipUpdate() {
       row.buttonShown = true;
       row.buttonEnabled = true;
     } else {
-      row.caption = (atWar ? "Make Peace for " : "Declare War for ") + numberText(cost) + " PP";
+      row.caption = (atWar ? "Make Peace for " : "Declare War for ") + numberText(chargedPrice(a, i)) + " PP";
       row.buttonShown = changeOffered(a, i);
       row.buttonEnabled = changeAffordable(a, i);
     }
@@ -77,7 +81,7 @@ void DiplomacyRules::Command2_Click(int index) {
       game.RegimeRelation[a][o] = 0;
       game.RegimeRelation[o][a] = 0;
     }
-    payPoliticalPoints(a, game.RegimeRelationCost[a][o]);
+    payPoliticalPoints(a, chargedPrice(a, o));
     game.RegimeRelationCost[a][o] = doubledRelationCost(game.RegimeRelationCost[a][o]);
     game.RegimeRelationCost[o][a] = doubledRelationCost(game.RegimeRelationCost[o][a]);
     game.RegimeRelationTurn[a][o] = game.Turn;

@@ -6,6 +6,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "platform/typed_number.h"
 #include "scenario_file/scenario_text.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
@@ -226,7 +227,7 @@ void OfficerPoolRules::Command5_Click() {
     for (const auto& [prompt, table] : stats) {
       const std::optional<std::string> answer = frontend().inputBox(prompt);
       if (!answer) break;
-      if (const std::optional<int32_t> value = typedWholeNumber(*answer)) (*table)[o] = *value;
+      if (const std::optional<int32_t> value = acceptedWholeNumber(*answer)) (*table)[o] = *value;
     }
   }
   redoUnit();

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kInvalidEventNumber = "Please fill in a valid number.";
+#include "platform/typed_number.h"
+
+inline constexpr const char* kInvalidEventNumber = kInvalidNumber;
 // The highest event "Show this event #" shows.
 inline constexpr int32_t kLastShownEvent = 199;
 

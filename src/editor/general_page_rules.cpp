@@ -7,6 +7,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "platform/typed_number.h"
 #include "platform/paths.h"
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
@@ -81,7 +82,7 @@ void GeneralPage::doshowABS() {
 void GeneralPage::u1_Click(int i) {
   // A number beyond 32 bits is refused rather than kept clipped.
   if (i == kVictoryRow) {
-    if (const std::optional<int32_t> pop = typedWholeNumber(t1[i])) game.GameEndPop = std::max(*pop, 0);
+    if (const std::optional<int32_t> pop = acceptedWholeNumber(t1[i])) game.GameEndPop = std::max(*pop, 0);
   }
   for (const FolderRow& f : kFolderRows) {
     if (f.row != i) continue;
@@ -110,7 +111,7 @@ void GeneralPage::Command2_Click(int row) {
   // A cancelled box keeps the rule as it was, and so does a number beyond 32
   // bits; pool slots beyond the pool table would make the saved scenario
   // unreadable. A 0 that a load would refill is stored refilled.
-  const std::optional<int32_t> value = answer ? typedWholeNumber(*answer) : std::nullopt;
+  const std::optional<int32_t> value = answer ? acceptedWholeNumber(*answer) : std::nullopt;
   const bool fits = value && (v != static_cast<int32_t>(Ev::PoolSlots) || (*value >= 0 && *value <= kMaxPoolSlots));
   if (fits) setEngineVarByNumber(game, v, engineVarAsLoaded(v, *value));
   doshowABS();

@@ -16,6 +16,7 @@
 
 QPointer<QWidget> Form11::mainWindow;
 std::function<const QImage*(int32_t)> Form11::spritePicture;
+std::function<void()> Form11::mainWindowBack;
 
 namespace {
 
@@ -160,6 +161,7 @@ void Form11::doregimes() {
 void Form11::Command5_Click() {
   leaveToMainWindow(*this, mainWindow);
   regimesEditor().Command5_Click();
+  if (mainWindowBack) mainWindowBack();
 }
 
 void Form11::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,9 @@ public:
   static QPointer<QWidget> mainWindow;
   // Set by the main window: the picture of a sprite slot, nullptr for none.
   static std::function<const QImage*(int32_t)> spritePicture;
+  // Set by the main window: run once OK has given it back. A regime 1 with a
+  // name makes a scenario that can be started, so its menus change.
+  static std::function<void()> mainWindowBack;
 
   // The regime rows 0..8 (rows 1 and 4 have no controls).
   std::array<QLabel*, 9> l1{};

@@ -5,6 +5,7 @@
 
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "platform/typed_number.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -90,7 +91,7 @@ void UnitEditor::Command2_Click(int typeRow) {
   const int32_t t = typeRow + 1;
   if (!isUnit(u) || !isType(t) || game.TypeName[t].size() < 2) return;
   // A quantity beyond 32 bits is refused rather than kept clipped.
-  if (!typedWholeNumber(Text2)) return;
+  if (!acceptedWholeNumber(Text2)) return;
   const double typed = leadingNumber(Text2);
   const int32_t q = std::max(roundHalfEven(typed), 0);
   if (!isSHQ(u)) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form14::mainWindow = form1_;
   Form11::mainWindow = form1_;
   Form11::spritePicture = Form19::spritePicture;
+  Form11::mainWindowBack = [] {
+    if (form1) form1->setEditPanel();
+  };
   Form12::mainWindow = form1_;
   Form12::spritePicture = Form19::spritePicture;
   Form8::mainWindow = form1_;
@@ -235,7 +239,31 @@ bool isTextField(const QObject* object) {
 
 }  // namespace
 
+void MDIForm1::keepBelowMenuBar(QWidget* window) const {
+  const QMenuBar* bar = menuBar();
+  const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  // A window's place is its outer top-left corner, its caption included.
+  if (window->y() >= below) return;
+  // Until the window manager has framed a window once, a move places its
+  // inside; its caption then takes what the frame's own caption takes.
+  const bool framed = window->frameGeometry() != window->geometry();
+  const QPoint caption = framed ? QPoint() : geometry().topLeft() - pos();
+  window->move(window->x() + caption.x(), below + caption.y());
+}
+
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    // Shown before it is mapped, so a window never covers the menu titles,
+    // wherever the table or the window manager put it.
+    // Message and input boxes that no one placed centre themselves over the
+    // frame as they show; that keeps them clear of the menu bar too.
+    auto* shown = qobject_cast<QWidget*>(watched);
+    const bool ownWindow = shown && shown != this && shown->isWindow() &&
+                           (shown->windowType() == Qt::Window || shown->windowType() == Qt::Dialog);
+    const bool centresItself = qobject_cast<QDialog*>(shown) && !shown->testAttribute(Qt::WA_Moved);
+    if (ownWindow && !centresItself && isVisible()) keepBelowMenuBar(shown);
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
   // Keys of other windows, of an open menu, and any key while a window of the

@@ -42,6 +42,9 @@ protected:
 private:
   // Takes the Close command off the frame's caption.
   void RemoveCloseMenuItem();
+  // Moves a window down, keeping its left, when its top edge stands above the
+  // bottom of the frame's menu bar.
+  void keepBelowMenuBar(QWidget* window) const;
 
   MainWindowFrontend frontend_;
   QMdiArea* workspace_ = nullptr;

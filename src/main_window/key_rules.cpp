@@ -8,6 +8,7 @@
 #include "main_window/order_common.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
+#include "platform/typed_number.h"
 #include "state/game_state.h"
 
 namespace {
@@ -84,7 +85,7 @@ void switchSound() {
 
 void setTurnFromAnswer(const std::optional<std::string>& answer) {
   if (!answer) return;
-  const std::optional<int32_t> turn = typedWholeNumber(*answer);
+  const std::optional<int32_t> turn = acceptedWholeNumber(*answer);
   // Turn 0 means no game, so the next "Next turn" would find none.
   if (!turn || *turn < 1) return;
   game.Turn = *turn;

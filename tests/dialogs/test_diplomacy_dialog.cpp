@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "dialogs/diplomacy_dialog.h"
 #include "state/game_state.h"
@@ -85,6 +86,69 @@ TEST_F(DiplomacyWindowTest, ShowsOneRowPerOtherRegimeAndBuysPeace) {
   EXPECT_FALSE(diplomacyWindowShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(fe.called(ScriptedFrontend::Kind::RedrawInfoPanel));
+}
+
+// The button names the price the press charges: one below 0 is charged as 0.
+TEST_F(DiplomacyWindowTest, TheButtonNamesThePriceThatIsCharged) {
+  struct Case {
+    int32_t price;
+    int32_t relation;
+    const char* caption;
+    int32_t pointsLeft;
+  };
+  const Case cases[] = {
+      {-10, 0, "Make Peace for  0 PP", 25},
+      {-7, 1, "Declare War for  0 PP", 25},
+      {0, 0, "Make Peace for  0 PP", 25},
+      {12, 1, "Declare War for  12 PP", 13},
+  };
+  main.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    game.RegimePP[1] = 25;
+    game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = c.relation;
+    game.RegimeRelationCost[1][2] = c.price;
+    game.RegimeRelationTurn[1][2] = game.RegimeRelationTurn[2][1] = 0;
+    showDiplomacyWindow();
+    Form20& w = form20();
+    ASSERT_TRUE(w.Command2[1]->isVisible());
+    EXPECT_EQ(w.Command2[1]->text().toStdString(), c.caption);
+    w.Command2[1]->click();
+    EXPECT_EQ(game.RegimePP[1], c.pointsLeft);
+    EXPECT_EQ(shownPoints, std::to_string(c.pointsLeft));
+    w.Command1->click();
+  }
+}
+
+// In editing mode a relation or a price beyond 32 bits is refused, and the
+// box says so; the pair keeps what it had.
+TEST_F(DiplomacyWindowTest, EditingRefusesANumberBeyond32BitsWithAMessage) {
+  struct Case {
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {{"99999999999"}},
+      {{"1", "-2147483649"}},
+      {{"1", "4294967296"}},
+  };
+  game.EditMode = 1;
+  main.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.back());
+    game.CurrentRegime = 1;  // OK ends the editing of a regime's relations
+    game.RegimeRelation[1][2] = game.RegimeRelation[2][1] = 0;
+    game.RegimeRelationCost[1][2] = game.RegimeRelationCost[2][1] = 40;
+    fe.clearShown();
+    showDiplomacyWindow();
+    Form20& w = form20();
+    fe.inputAnswers.assign(c.answers.begin(), c.answers.end());
+    w.Command2[1]->click();
+    EXPECT_EQ(fe.messages(), std::vector<std::string>{"Please fill in a valid number."});
+    EXPECT_EQ(game.RegimeRelation[1][2], 0);
+    EXPECT_EQ(game.RegimeRelationCost[1][2], 40);
+    EXPECT_EQ(w.Command2[1]->text(), "Change Rel and Costs ( 0, 40)");
+    w.Command1->click();
+  }
 }
 
 TEST_F(DiplomacyWindowTest, ClosingTheWindowIsOkAndEndsEditing) {

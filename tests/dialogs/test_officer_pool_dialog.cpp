@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "dialogs/officer_pool_dialog.h"
 #include "dialogs/officer_pool_rules.h"
@@ -104,6 +105,24 @@ TEST_F(OfficerPoolWindowTest, ShowsThePoolBuysAndSwapsAnOfficer) {
   EXPECT_FALSE(officerPoolWindowShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(fe.called(ScriptedFrontend::Kind::RedrawInfoPanel));
+}
+
+// "Change Stats" refuses a figure beyond 32 bits with a message and takes the
+// figures after it.
+TEST_F(OfficerPoolWindowTest, ChangeStatsSaysWhenItRefusesAFigureBeyond32Bits) {
+  game.EditMode = 1;
+  main.show();
+  showOfficerPoolWindow();
+  Form15& w = form15();
+  w.List1->setCurrentRow(0);
+  fe.inputAnswers = {std::string("Jan Vos"), std::string("99999999999"), std::string("3"),
+                     std::string("4"),       std::string("5"),           std::string("6")};
+  w.Command5->click();
+  EXPECT_EQ(fe.messages(), std::vector<std::string>{"Please fill in a valid number."});
+  EXPECT_EQ(game.OfficerLandSkill[1], 6);
+  EXPECT_EQ(game.OfficerSeaSkill[1], 3);
+  EXPECT_EQ(game.OfficerRetreat[1], 6);
+  w.Command1->click();
 }
 
 TEST_F(OfficerPoolWindowTest, EditingShowsItsButtonsAndEveryCaptionFits) {

@@ -11,7 +11,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
+#include "editor/general_page_rules.h"
 #include "editor/general_page_window.h"
 #include "editor/map_painting.h"
 #include "editor/unit_editor_window.h"
@@ -139,6 +141,66 @@ TEST_F(GeneralAndUnitWindowTest, CopyKeepsWhatWasTypedButNotYetSet) {
   w.u1[kXPRow]->click();
   EXPECT_EQ(game.UnitXP[u], 120);
   w.Command1->click();
+}
+
+// A box that refuses a number beyond 32 bits says so, and what it would have
+// set keeps its value; a number that fits is taken without a word.
+TEST_F(GeneralAndUnitWindowTest, ABoxRefusingANumberBeyond32BitsSaysSo) {
+  const int32_t u = addTestUnit(1, kLand, 4, 4);
+  game.SelX = 4;
+  game.SelY = 4;
+  game.SelSlot = 1;
+  game.GameEndPop = 500;
+  setTestTroops(u, 1, types.infantry, 7);
+  struct Box {
+    const char* name;
+    std::function<void(const QString&)> enter;
+    std::function<int64_t()> value;
+  };
+  const Box boxes[] = {
+      {"victory population",
+       [](const QString& typed) {
+         form8().doGeneral();
+         form8().t1[kVictoryRow]->setText(typed);
+         form8().u1[kVictoryRow]->click();
+         form8().Command1->click();
+       },
+       [] { return int64_t{game.GameEndPop}; }},
+      {"engine variable",
+       [this](const QString& typed) {
+         form8().doGeneral();
+         form8().List1->setCurrentRow(1);
+         ui.inputAnswers = {typed.toStdString()};
+         form8().Command2->click();
+         form8().Command1->click();
+       },
+       [] {
+         const GeneralPage& page = generalPage();
+         return int64_t{engineVarByNumber(game, page.rowMap.at(2))};
+       }},
+      {"troop quantity",
+       [this](const QString& typed) {
+         form9().docurrent();
+         form9().List2->setCurrentRow(types.infantry - 1);
+         form9().Text2->setText(typed);
+         form9().Command2->click();
+         form9().Command1->click();
+       },
+       [u] { return int64_t{game.UnitInfQty[u]}; }},
+  };
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.name);
+    box.enter(QStringLiteral("12"));
+    ASSERT_EQ(box.value(), 12);
+    EXPECT_TRUE(ui.messages().empty());
+    for (const char* beyond : {"2147483648", "-2147483649", "99999999999"}) {
+      ui.clearShown();
+      box.enter(QString::fromLatin1(beyond));
+      EXPECT_EQ(box.value(), 12) << beyond;
+      EXPECT_EQ(ui.messages(), std::vector<std::string>{"Please fill in a valid number."}) << beyond;
+    }
+    ui.clearShown();
+  }
 }
 
 // The Editing menu's two entries open the two windows over the main window.

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <set>
@@ -20,6 +24,7 @@
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/urban_production_dialog.h"
 #include "editor/general_page_window.h"
+#include "editor/regimes_editor_rules.h"
 #include "editor/regimes_window.h"
 #include "editor/types_window.h"
 #include "editor/unit_editor_window.h"
@@ -182,6 +187,92 @@ TEST(FrameWindow, AMaximisedFrameMovesNoDialog) {
   const QSize f = frame.frameGeometry().size();
   const QSize d = dialog.frameGeometry().size();
   EXPECT_EQ(dialog.pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 33));
+}
+
+// The bottom of the frame's menu bar on the screen.
+int menuBarBottom(MDIForm1& frame) {
+  const QMenuBar* bar = frame.menuBar();
+  return bar->mapToGlobal(QPoint(0, bar->height())).y();
+}
+
+// A new empty map in the designer's view, as an author starts a scenario.
+Form1& newScenario(MDIForm1& frame) {
+  startUp(frame);
+  Form1& main = *frame.mainWindow();
+  main.mshowedit->trigger();
+  onceShown<Form7>([](Form7* dialog) {
+    dialog->Text1->setText(QStringLiteral("20"));
+    dialog->Text2->setText(QStringLiteral("20"));
+    dialog->Command1->click();
+  });
+  main.mclear->trigger();
+  return main;
+}
+
+// "Start game" follows regime 1's name as soon as the Regimes window is left:
+// the window's ADD names a new regime, and a name of two characters or more
+// makes a scenario to start.
+TEST(FrameWindow, LeavingTheRegimesWindowOffersStartGameForANamedRegimeOne) {
+  struct Case {
+    const char* typedName;  // nullptr: the name ADD gives
+    bool startable;
+  };
+  for (const Case& c : {Case{nullptr, true}, Case{"X", false}, Case{"Ab", true}}) {
+    SCOPED_TRACE(c.typedName ? c.typedName : "(named by ADD)");
+    MDIForm1 frame;
+    regimesEditor() = RegimesEditorRules{};
+    Form1& main = newScenario(frame);
+    ASSERT_FALSE(main.mstart->isEnabled());
+    main.mregimes->trigger();
+    Form11& regimes = form11();
+    ASSERT_TRUE(regimes.isVisible());
+    if (c.typedName) {
+      regimes.t1[0]->selectAll();
+      QTest::keyClicks(regimes.t1[0], QString::fromLatin1(c.typedName));
+      regimes.u1[0]->click();
+      ASSERT_EQ(game.RegimeName[1], c.typedName);
+    }
+    regimes.Command5->click();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(main.mstart->isEnabled(), c.startable);
+  }
+}
+
+// The editor's windows open with their top edge below the frame's menu bar:
+// one that the table centres over the menu titles moves down, keeping its
+// left; one that the table puts lower keeps its place.
+TEST(FrameWindow, NoWindowOpensOverTheMenuBar) {
+  MDIForm1 frame;
+  Form1& main = newScenario(frame);
+  const int below = menuBarBottom(frame);
+  struct Case {
+    const char* caption;
+    QAction* entry;
+    QWidget* window;
+    QPushButton* ok;
+  };
+  const Case cases[] = {
+      {"General", main.mgeneral, &form8(), form8().Command1},
+      {"Regimes", main.mregimes, &form11(), form11().Command5},
+      {"Types", main.mtypes, &form12(), form12().Command6},
+  };
+  ASSERT_LT(form8().y(), below) << "the table centres the General window over the menu titles";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const QPoint placed = c.window->pos();
+    c.entry->trigger();
+    ASSERT_TRUE(c.window->isVisible());
+    EXPECT_GE(c.window->y(), below);
+    EXPECT_EQ(c.window->x(), placed.x());
+    if (placed.y() >= below) EXPECT_EQ(c.window->pos(), placed);
+    c.ok->click();
+  }
+  // A message box still centres itself over the frame.
+  QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Please fill in a valid number."), QMessageBox::Ok,
+                  &frame);
+  box.show();
+  EXPECT_LE((box.frameGeometry().center() - frame.frameGeometry().center()).manhattanLength(), 2);
+  box.hide();
 }
 
 TEST(FrameWindow, LeavesNoDanglingFrontend) {

@@ -220,6 +220,25 @@ TEST_F(MainKeysTest, F12AsksForTheTurn) {
   EXPECT_EQ(game.Turn, 12);
 }
 
+// A turn beyond 32 bits is refused with a message; one below 1 is refused as
+// before, without a word.
+TEST_F(MainKeysTest, F12SaysWhenItRefusesATurnBeyond32Bits) {
+  struct Case {
+    const char* answer;
+    bool told;
+  };
+  for (const Case& c : {Case{"2147483648", true}, Case{"-99999999999", true}, Case{"0", false}}) {
+    SCOPED_TRACE(c.answer);
+    game.Turn = 9;
+    ui.clearShown();
+    ui.inputAnswers = {std::string(c.answer)};
+    window.Form_KeyDown(vk::F12, 0);
+    EXPECT_EQ(game.Turn, 9);
+    EXPECT_EQ(ui.messages(), c.told ? std::vector<std::string>{"Please fill in a valid number."}
+                                    : std::vector<std::string>{});
+  }
+}
+
 TEST_F(MainKeysTest, ArrowsScrollByHalfTheLargeChange) {
   resetUnitTestGame(60, 60);
   addTestRegime(1);

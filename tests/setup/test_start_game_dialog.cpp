@@ -108,4 +108,29 @@ TEST_F(StartGameWindowTest, AddressBoxesHoldNoMoreThanIsStored) {
   EXPECT_EQ(game.RegimeEmail[1], std::string(39, 'a'));
 }
 
+// A regime's name is cut in its row, so the window and its Human and e-mail
+// boxes stay on a screen 1024 pixels wide, and a long name leaves no wider
+// window behind for the next opening.
+TEST_F(StartGameWindowTest, TheWindowFitsTheScreenWhateverTheNames) {
+  game.RegimeCount = kMaxRegimes;
+  const std::string names[] = {"North", std::string(255, 'W'), "North"};
+  int firstWidth = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    for (int32_t r = 1; r <= kMaxRegimes; ++r) game.RegimeName[r] = name;
+    onceShown<Form13>([&](Form13* w) {
+      const QRect inside(QPoint(0, 0), w->size());
+      EXPECT_LE(w->frameGeometry().width(), 1024);
+      for (std::size_t k = 0; k < w->l1.size(); ++k) {
+        EXPECT_TRUE(inside.contains(w->c1[k]->geometry())) << k;
+        EXPECT_TRUE(inside.contains(w->t1[k]->geometry())) << k;
+      }
+      if (firstWidth == 0) firstWidth = w->width();
+      EXPECT_EQ(w->width(), firstWidth);
+      w->Command2->click();
+    });
+    EXPECT_FALSE(form13().dostartgame());
+  }
+}
+
 }  // namespace
