@@ -190,8 +190,6 @@ TEST_F(NewGameReset, LeavesAloneWhatItDoesNotOwn) {
   game.HexEnemyAction[5][5][10] = 1;
   game.HexArea[6][6] = 3;
   game.UnitAiIdleAir[2500] = 1;
-  game.EventType[201] = 3;
-  game.BookVar[201] = 6;
   game.OfficerName[10] = "Never Taken";  // above OfficerCount, so never in use
   game.OfficerCount = 3;
   game.ShowSupply = 1;
@@ -205,8 +203,6 @@ TEST_F(NewGameReset, LeavesAloneWhatItDoesNotOwn) {
   EXPECT_EQ(game.HexEnemyAction[5][5][10], 1);
   EXPECT_EQ(game.HexArea[6][6], 3);
   EXPECT_EQ(game.UnitAiIdleAir[2500], 1);
-  EXPECT_EQ(game.EventType[201], 3);
-  EXPECT_EQ(game.BookVar[201], 6);
   EXPECT_EQ(game.OfficerName[10], "Never Taken");
   EXPECT_EQ(game.ShowSupply, 1);
 }

@@ -284,6 +284,7 @@ TEST_F(NewFormationEventTest, UnitFieldsTheFileCannotKeepSkipTheEventAndTheGameS
   }
 
   // The limits themselves are kept.
+  for (int k = 20; k <= 27; ++k) data(k) = k % 2 == 0 ? k : 3;
   data(4) = 2;
   data(5) = 100;
   data(6) = 150;
