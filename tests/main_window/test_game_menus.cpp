@@ -356,7 +356,8 @@ TEST_F(GameMenusTest, AnImportThatFailsSaysWhyAndKeepsTheGame) {
   for (const fs::path& file : {damaged, huge}) {
     std::string reason;
     try {
-      readScenarioText(plainScenarioImage(*readScenarioFile(file)), *std::make_unique<GameState>(), 11);
+      std::string bytes = readScenarioFile(file).value();
+      readScenarioText(plainScenarioImage(bytes), *std::make_unique<GameState>(), 11);
     } catch (const PlatformError& refused) {
       reason = refused.what();
     }

@@ -150,9 +150,10 @@ TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(readFileBytes(target), "the old file");
   // The text stays; the system's reason follows on a second line.
   const std::vector<std::string> reasons{std::strerror(ENOENT), std::strerror(EFBIG)};
-  ASSERT_EQ(ui.messages().size(), reasons.size());
+  const std::vector<std::string> messages = ui.messages();
+  ASSERT_EQ(messages.size(), reasons.size());
   for (std::size_t k = 0; k < reasons.size(); ++k) {
-    const std::string& message = ui.messages()[k];
+    const std::string& message = messages[k];
     EXPECT_EQ(message.rfind("Save canceled\nCannot ", 0), 0u) << message;
     EXPECT_TRUE(message.ends_with(": " + reasons[k])) << message;
   }
