@@ -20,6 +20,8 @@ struct InterceptCase {
   bool intercepts;
 };
 
+void PrintTo(const InterceptCase& c, std::ostream* os) { *os << c.name; }
+
 const InterceptCase kInterceptionCases[] = {
     {"readiness equal to the minimum", 6, 7, 2, 60, 0, false},
     {"one point above the minimum", 6, 7, 2, 61, 0, true},
@@ -157,6 +159,8 @@ struct AACase {
   int targetX, targetY;
   int points;
 };
+
+void PrintTo(const AACase& c, std::ostream* os) { *os << c.name; }
 
 const AACase kAntiAircraftReachCases[] = {
     {"reach 0: the target hex itself", 0, 6, 6, 6, 6, 50},

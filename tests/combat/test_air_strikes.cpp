@@ -31,6 +31,8 @@ struct BombingCase {
   const char* line;
 };
 
+void PrintTo(const BombingCase& c, std::ostream* os) { *os << c.name; }
+
 const BombingCase kTownBombingCases[] = {
     {"capped at half the population", 1000, 10, 80, 0, 50, "Strategic bombardment caused  50% dammage."},
     {"no more than 100", 1000, 10, 80, 80, 100, "Strategic bombardment caused  20% dammage."},
@@ -155,6 +157,8 @@ struct LandStrikeCase {
   std::vector<std::string> lines;
   std::array<int, 5> after;
 };
+
+void PrintTo(const LandStrikeCase& c, std::ostream* os) { *os << c.name; }
 
 const LandStrikeCase kLandStrikeCases[] = {
     {"infantry only", troops({{kInf, 100}}), {"Defender lost  10 infantry."}, {0, 90, 0, 0, 0}},

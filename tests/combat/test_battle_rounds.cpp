@@ -40,6 +40,8 @@ struct PairingCase {
   const char* verb;
 };
 
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.what; }
+
 Troops rifles() { return troops({{kInf, 10}}); }
 Troops howitzers() { return troops({{0, 0}, {0, 0}, {kLongArt, 4}}); }
 Troops cruisers() { return troops({{kWarship, 2}}); }

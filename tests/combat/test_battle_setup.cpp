@@ -40,6 +40,8 @@ struct TallyCase {
   int coordination;
 };
 
+void PrintTo(const TallyCase& c, std::ostream* os) { *os << c.what; }
+
 class ProngTally : public BattleSetupTest, public ::testing::WithParamInterface<TallyCase> {};
 
 TEST_P(ProngTally, ProngsAndCoordinationFollowTheTally) {

@@ -144,6 +144,8 @@ struct OverflowCase {
   int left;
 };
 
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.qty << " aboard, room for " << c.capacity; }
+
 class CargoOverflow : public CargoOverflowTest, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(CargoOverflow, ShedsATenthAtLeastOneUntilItFits) {

@@ -107,6 +107,8 @@ struct OfferCase {
   bool enabled;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
 class DiplomacyOffer : public DiplomacyTest, public ::testing::WithParamInterface<OfferCase> {};
 
 // The press tests the row again, whatever the window shows: only a change

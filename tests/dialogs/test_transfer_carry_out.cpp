@@ -178,6 +178,11 @@ struct MixCase {
   int32_t expectedXP, expectedDisruption;
 };
 
+void PrintTo(const MixCase& c, std::ostream* os) {
+  *os << "experience " << c.giverXP << " to " << c.receiverXP << ", disruption " << c.giverDisruption
+      << " to " << c.receiverDisruption;
+}
+
 class TransferMix : public TransferOk, public ::testing::WithParamInterface<MixCase> {};
 
 TEST_P(TransferMix, ExperienceAndDisruptionRules) {

@@ -32,6 +32,8 @@ struct CostCase {
   std::string expectedReason;
 };
 
+void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+
 class TransferCost : public TransferTestBase, public ::testing::WithParamInterface<CostCase> {};
 
 TEST_P(TransferCost, PricesTheChoice) {

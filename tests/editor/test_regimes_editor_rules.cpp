@@ -155,6 +155,8 @@ struct NamedRegimeCase {
   const char* message;
 };
 
+void PrintTo(const NamedRegimeCase& c, std::ostream* os) { *os << c.what; }
+
 class RegimeStillNamed : public RegimesEditorTest, public ::testing::WithParamInterface<NamedRegimeCase> {};
 
 TEST_P(RegimeStillNamed, RefusesTheDeletionUntilNothingNamesIt) {

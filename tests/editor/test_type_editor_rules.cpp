@@ -167,6 +167,8 @@ struct NamedTypeCase {
   const char* message;
 };
 
+void PrintTo(const NamedTypeCase& c, std::ostream* os) { *os << c.what; }
+
 class TypeStillNamed : public TypeEditorTest, public ::testing::WithParamInterface<NamedTypeCase> {};
 
 TEST_P(TypeStillNamed, RefusesTheDeletionUntilNothingNamesIt) {

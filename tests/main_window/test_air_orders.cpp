@@ -108,6 +108,8 @@ struct SupplyCase {
   int readiness;
 };
 
+void PrintTo(const SupplyCase& c, std::ostream* os) { *os << c.name; }
+
 const SupplyCase kAirSupplyDeliveryCases[] = {
     {"need 40, capacity 30", 100, false, 30, 75, 85},
     {"half the transporters lost", 100, true, 15, 37, 85},
@@ -347,6 +349,8 @@ struct ParadropCase {
   bool reached;
 };
 
+void PrintTo(const ParadropCase& c, std::ostream* os) { *os << c.name; }
+
 const ParadropCase kParadropReachCases[] = {
     {"paratroops into a hidden enemy hex", 0, true, true},
     {"no paradrop capacity: the hidden hex is out of reach", 1, true, false},
@@ -388,6 +392,8 @@ struct LostFlightCase {
   int32_t GameState::*flag;
   const char* message;
 };
+
+void PrintTo(const LostFlightCase& c, std::ostream* os) { *os << c.name; }
 
 const LostFlightCase kLostFlightCases[] = {
     {"air supply", &GameState::OrderAirSupply, "Disaster! All transport and cargo lost."},
@@ -541,6 +547,8 @@ struct EndingCase {
   bool everyTransporterLost;
   AirOrderEnd end;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 void expectPanelAfterTheOrder(const DrawWatch& watch) {
   EXPECT_GT(watch.panels, 0);

@@ -254,6 +254,10 @@ TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
 }
 
 enum class Condition { None, Busy, Computer };
+
+void PrintTo(Condition c, std::ostream* os) {
+  *os << (c == Condition::None ? "free" : c == Condition::Busy ? "busy" : "computer");
+}
 constexpr int kRefusableActions = 9;
 
 class OrderRefusal : public OrderWiringTest, public ::testing::WithParamInterface<std::tuple<Condition, int>> {};

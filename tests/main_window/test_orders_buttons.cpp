@@ -21,6 +21,11 @@ struct AttackRefusalCase {
   const char* message;
 };
 
+void PrintTo(const AttackRefusalCase& c, std::ostream* os) {
+  if (c.slot1Regime < 0) *os << "slot 1 empty";
+  else *os << "slot 1 of regime " << c.slot1Regime;
+}
+
 const AttackRefusalCase kAttackRefusalCases[] = {
     {-1, "There are no enemy units in the hex you selected. You dont have to attack. You can use move to take it."},
     {3, "You cannot attack units from a player you are at peace with"},
@@ -79,6 +84,8 @@ struct ArmingCase {
   std::string caption;
   int32_t GameState::*flag;
 };
+
+void PrintTo(const ArmingCase& c, std::ostream* os) { *os << c.caption; }
 
 const ArmingCase kArmingCaptionCases[] = {
     {[](int32_t u) { game.UnitName[u] = "Guard"; }, clickTransfer, "DO TRANSFER FROM GUARD", &GameState::OrderTransfer},

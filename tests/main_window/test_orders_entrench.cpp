@@ -62,6 +62,8 @@ struct EntrenchCase {
   int32_t left;
 };
 
+void PrintTo(const EntrenchCase& c, std::ostream* os) { *os << "skill " << c.skillPerTroop << ", " << c.mp << " MP"; }
+
 const EntrenchCase kEntrenchCostCases[] = {{40, 3, 2}, {40, 1, 0}, {10, 2, 0}, {50, 4, 3}};
 
 class EntrenchCost : public EntrenchTest, public ::testing::WithParamInterface<EntrenchCase> {};

@@ -25,6 +25,8 @@ struct PanelCase {
   std::set<int> buttons;
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.what; }
+
 const PanelCase kHumanTurnButtonsCases[] = {
     {"own hex, own infantry", 1, 1, 0, true, {1, 2, 5, 6, 7, 16, 17, 20, 21, 23}},
     {"own hex, nothing selected", 1, 0, 0, false, {1, 6, 16, 17, 21}},

@@ -17,6 +17,8 @@ struct SlotCase {
   Field qty;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << "slot " << c.slot; }
+
 class TroopSlotTest : public NewGameTest, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(TroopSlotTest, ReachesTheSlotsOwnFields) {
@@ -47,6 +49,8 @@ struct NoSlotCase {
   int32_t unit;
   int slot;
 };
+
+void PrintTo(const NoSlotCase& c, std::ostream* os) { *os << "unit " << c.unit << ", slot " << c.slot; }
 
 class NoTroopSlotTest : public NewGameTest, public ::testing::WithParamInterface<NoSlotCase> {};
 

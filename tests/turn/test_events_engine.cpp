@@ -100,6 +100,8 @@ struct ConditionCase {
   bool fires;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
 class EventConditionTest : public EventsTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(EventConditionTest, FiresOnlyWhenTheConditionHolds) {

@@ -64,6 +64,8 @@ struct SightCase {
   int farthest;  // farthest hex seen east along the row
 };
 
+void PrintTo(const SightCase& c, std::ostream* os) { *os << "recon " << c.recon; }
+
 class FogSight : public FogTest, public ::testing::WithParamInterface<SightCase> {};
 
 // On enemy land every step beyond the first needs 1000 x (k + 1)^2 / 2.

@@ -57,6 +57,8 @@ struct StepCase {
   int expected;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class LandStepCost : public MoveRangeTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(LandStepCost, IntoTheNeighbour) {

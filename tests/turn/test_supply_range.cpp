@@ -41,6 +41,8 @@ struct ReachCase {
   int range;  // expected reach
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
 class SupplyReach : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(SupplyReach, ByKindOfOrigin) {
@@ -79,6 +81,8 @@ struct RowCase {
   int portX;
   int portY;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class SupplyAlongARow : public ::testing::TestWithParam<RowCase> {};
 

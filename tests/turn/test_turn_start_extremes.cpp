@@ -26,6 +26,8 @@ struct Extremes {
   int32_t (*figure)(int index);
 };
 
+void PrintTo(const Extremes& c, std::ostream* os) { *os << c.name; }
+
 int32_t allHigh(int) { return INT32_MAX; }
 int32_t allLow(int) { return INT32_MIN; }
 int32_t alternating(int index) { return index % 2 ? INT32_MAX : INT32_MIN; }

@@ -43,6 +43,8 @@ struct DistanceCase {
   int level;
 };
 
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << "cost " << c.cost; }
+
 class SupplyByDistance : public TurnSupplyTest, public ::testing::WithParamInterface<DistanceCase> {};
 
 TEST_P(SupplyByDistance, FromTheSHQ) {

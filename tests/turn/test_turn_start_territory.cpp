@@ -54,6 +54,8 @@ struct EnemyCase {
   bool joins;
 };
 
+void PrintTo(const EnemyCase& c, std::ostream* os) { *os << c.name; }
+
 class EnemyHexJoining : public JoiningTest, public ::testing::WithParamInterface<EnemyCase> {};
 
 TEST_P(EnemyHexJoining, UndefendedAndAtWar) {

@@ -23,6 +23,8 @@ struct ReadinessCase {
   int expectedMP;
 };
 
+void PrintTo(const ReadinessCase& c, std::ostream* os) { *os << c.name; }
+
 class UnitsAtTurnStart : public ::testing::TestWithParam<ReadinessCase> {
 protected:
   void SetUp() override { resetTurnTestGame(6, 6); }
