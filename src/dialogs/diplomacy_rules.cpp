@@ -10,6 +10,7 @@
 #include "state/editing_owner.h"
 #include "state/game_state.h"
 #include "state/political_points.h"
+#include "state/relations.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -95,8 +96,9 @@ void DiplomacyRules::Command2_Click(int index) {
     if (!cost) return;
     // A price of 0 loads back as the locked price: it is stored so at once.
     const int32_t price = *cost == 0 ? kRelationLocked : *cost;
-    game.RegimeRelation[a][o] = *relation;
-    game.RegimeRelation[o][a] = *relation;
+    // Stored as a load gives it back: peace, or else war.
+    game.RegimeRelation[a][o] = storedRelation(*relation);
+    game.RegimeRelation[o][a] = storedRelation(*relation);
     game.RegimeRelationCost[a][o] = price;
     game.RegimeRelationCost[o][a] = price;
   }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/diplomacy_rules.h"
 #include "state/game_state.h"
@@ -277,6 +278,19 @@ TEST_F(DiplomacyEditing, ANeutralHexEditsThePairsOfNoRegime) {
   EXPECT_EQ(game.RegimeRelation[0][1], 0);
   EXPECT_EQ(game.RegimeRelationCost[0][1], 7);
   EXPECT_EQ(game.RegimeRelationCost[1][0], 7);
+}
+
+// A relation is stored as a load reads it back: 1 is peace, any other number war.
+TEST_F(DiplomacyEditing, ATypedRelationIsStoredAsPeaceOrWar) {
+  game.HexOwner[3][3] = 1;
+  dialog().doDipUpdate();
+  for (const auto& [typed, stored] : {std::pair{"2", 0}, std::pair{"-1", 0}, std::pair{"1", 1}, std::pair{"0", 0}}) {
+    SCOPED_TRACE(typed);
+    fe.inputAnswers = {typed, "5"};
+    dialog().Command2_Click(1);
+    EXPECT_EQ(game.RegimeRelation[1][2], stored);
+    EXPECT_EQ(game.RegimeRelation[2][1], stored);
+  }
 }
 
 // A cancel in either box stores nothing; after the first the price is not asked.
