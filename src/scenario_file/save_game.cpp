@@ -329,7 +329,7 @@ std::string writeScenario(const GameState& g) {
 
 bool saveGameTo(const std::filesystem::path& path) {
   try {
-    if (engineVar(Ev::PoolSlots) < game.TypeCount) setEngineVar(Ev::PoolSlots, game.TypeCount);
+    raisePoolSlotsToTypeCount();
     game.FileVersion = kFileVersion;
     // The counters' pictures and THQ numbers as the units stand now, as a load
     // of the file would work them out.
