@@ -10,7 +10,6 @@
 #include "platform/program_folder.h"
 #include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
-#include "scenario_file/scenario_reader.h"
 #include "setup/clean_slate.h"
 #include "state/bounds.h"
 #include "state/engine_vars.h"
@@ -86,22 +85,9 @@ std::string loadSaveFilter() {
 }
 
 bool loadStaged(const std::filesystem::path& fileName) {
-  std::optional<std::string> bytes = readScenarioFile(fileName);
-  if (!bytes) return false;
-  // The clear comes first, as the file is read into a cleared game; the game
-  // from before it comes back whenever the file is not taken. That copy is the
-  // only one: the file is read straight into the cleared game. It is let go
-  // before anything is shown, so that no window comes up on top of two games.
-  const bool read = changeGameOrPutBack([&] {
-    onlyclear();
-    return readLoadImage(*bytes);
-  });
-  bytes.reset();
-  if (!read) {
-    refuseNewerVersion();
-    return false;
-  }
-  finishLoad();
+  // The clear comes inside the load, as the file is read into a cleared game;
+  // the game from before it comes back whenever the file is not taken.
+  if (!loadGame(fileName, onlyclear)) return false;
   clearBesideGame();
   return true;
 }

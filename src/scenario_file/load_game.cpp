@@ -34,6 +34,11 @@ int32_t engineVarAsLoaded(int number, int32_t value) {
   return value;
 }
 
+namespace {
+
+// The file's values into the game, with the load's own corrections; false
+// for a newer version. Shows nothing; on a failure the game may be partly
+// filled.
 bool readLoadImage(std::string& bytes) {
   const std::string_view plain = plainScenarioImage(bytes);
   game.EditMode = 0;
@@ -44,6 +49,7 @@ bool readLoadImage(std::string& bytes) {
   return true;
 }
 
+// What a load does once the game holds the file.
 void finishLoad() {
   if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   fillGraphicsSetTables();
@@ -51,11 +57,16 @@ void finishLoad() {
   frontend().scenarioLoaded();
 }
 
-bool loadGame(const std::filesystem::path& fileName) {
+}  // namespace
+
+bool loadGame(const std::filesystem::path& fileName, const std::function<void()>& clearFirst) {
   std::optional<std::string> bytes = readScenarioFile(fileName);
   if (!bytes) return false;
   // A file refused half-way leaves the game as it was.
-  const bool read = changeGameOrPutBack([&] { return readLoadImage(*bytes); });
+  const bool read = changeGameOrPutBack([&] {
+    if (clearFirst) clearFirst();
+    return readLoadImage(*bytes);
+  });
   bytes.reset();
   if (!read) {
     refuseNewerVersion();
