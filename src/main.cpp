@@ -8,14 +8,10 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <thread>
 
 #include "main_window/frame_window.h"
 #include "main_window/load_probe.h"
 #include "main_window/splash_window.h"
-#include "state/game_building.h"
-
-bool gameBuiltInMain() { return true; }
 
 namespace {
 
@@ -88,12 +84,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Filling the 17 MB of the game goes on beside the window system's start,
-  // which does not touch the game.
-  std::thread building(buildGame);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
-  building.join();
   MDIForm1 frame;
   screenshotIfAsked(frame);
   if (qEnvironmentVariableIsSet("VARNHOLT_STARTUP_PROBE")) new StartupProbe(frame);

@@ -1,7 +1,5 @@
 #include "state/game_state.h"
 
-#include "state/game_building.h"
-
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -31,14 +29,6 @@ void* GameState::operator new(std::size_t size) {
 
 void GameState::operator delete(void* state) noexcept { std::free(state); }
 
-// The memory is taken before main, which costs next to nothing: filling the
-// 17 MB is what costs, and that waits for buildGame where a program asks so.
-GameState& game = *static_cast<GameState*>(GameState::operator new(sizeof(GameState)));
-
-namespace {
-const bool gameBuiltBeforeMain = gameBuiltInMain == nullptr && (buildGame(), true);
-}  // namespace
-
-// Through construct_at: clang 14 crashes on a plain new-expression of this
+// Through make_unique: clang 14 crashes on a plain new-expression of this
 // aggregate here, and the fuzz build needs clang.
-void buildGame() { std::construct_at(&game); }
+GameState& game = *std::make_unique<GameState>().release();
