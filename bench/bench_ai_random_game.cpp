@@ -320,7 +320,7 @@ void turnsInWindowAndHeadless(benchmark::State& state, const Image& image) {
     setFrontend(&window);
     setAIBattleReport(windowBattles);
     // The window as the turn cycle hands the map to the computer.
-    mainWindow.List3->clear();
+    mainWindow.clearComputerLog();
     mainWindow.turnStageChanged(TurnStage::ComputerPlays);
     if (game.ShowAIMoves) mainWindow.DoDrawhex();
     QApplication::processEvents();

@@ -57,6 +57,7 @@ void Form2::open(bool shown) {
   // disabling it would only repaint it twice for nothing.
   if (!shown) return;
   if (form1_) form1_->setEnabled(false);
+  hiddenLines_.clear();
   List1->clear();
   Label1->setText("");
   showOverMainWindow(*this, form1_);
@@ -69,14 +70,31 @@ void Form2::open(bool shown) {
 }
 
 void Form2::addtolist(const std::string& text, int ms) {
+  if (!showing) {
+    hiddenLines_.append(fromGameText(text));
+    if (ms > 0) frontend().pause(ms);
+    return;
+  }
   if (static_cast<std::size_t>(List1->count()) >= kMaxReportLines) delete List1->takeItem(0);
   List1->addItem(fromGameText(text));
   List1->setCurrentRow(List1->count() - 1);
   if (ms <= 0) return;
   // The line is on the screen before the pause; the frontend makes the
-  // pause (a hidden fight keeps the few it has), so tests never wait.
-  if (showing) List1->repaint();
+  // pause, so tests never wait.
+  List1->repaint();
   frontend().pause(ms);
+}
+
+void Form2::takeHiddenLines() {
+  if (hiddenLines_.isEmpty()) return;
+  // The list keeps the newest lines, as if they had come one by one.
+  const auto limit = static_cast<qsizetype>(kMaxReportLines);
+  if (hiddenLines_.size() > limit) hiddenLines_.remove(0, hiddenLines_.size() - limit);
+  const qsizetype over = List1->count() + hiddenLines_.size() - limit;
+  if (over > 0) List1->model()->removeRows(0, static_cast<int>(over));
+  List1->addItems(hiddenLines_);
+  List1->setCurrentRow(List1->count() - 1);
+  hiddenLines_.clear();
 }
 
 void Form2::playSound(Sound sound) {
@@ -86,6 +104,7 @@ void Form2::playSound(Sound sound) {
 void Form2::close(bool shown, bool reshowMainWindow) {
   Label1->setText("Finished.");
   if (!shown) {
+    takeHiddenLines();
     // The main window was never disabled: nothing to give back.
     form2key = false;
     showing = false;

@@ -3,6 +3,7 @@
 // time at the fight's pace, then "Finished." and, when the fight is shown, a
 // wait for OK or the space key.
 
+#include <QStringList>
 #include <QWidget>
 
 #include "combat/battle_report.h"
@@ -46,6 +47,11 @@ protected:
 private:
   void Command1_Click();
   void Form_KeyPress(int code);
+  void takeHiddenLines();
+
+  // A hidden fight's lines, put into the list in one go when it ends: line
+  // by line, each would shift a full list and select its row for nobody.
+  QStringList hiddenLines_;
 
   QWidget* form1_ = nullptr;
 };

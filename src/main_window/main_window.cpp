@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,6 +75,30 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 Form1::~Form1() {
   if (form1 == this) form1 = nullptr;
+}
+
+void Form1::addComputerLog(const QString& line) {
+  if (List3->isVisible()) {
+    List3->addItem(line);
+    return;
+  }
+  waitingLog_.append(line);
+}
+
+void Form1::clearComputerLog() {
+  waitingLog_.clear();
+  List3->clear();
+}
+
+void Form1::takeWaitingLog() {
+  if (waitingLog_.isEmpty()) return;
+  List3->addItems(waitingLog_);
+  waitingLog_.clear();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List3 && event->type() == QEvent::Show) takeWaitingLog();
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::buildControls() {
@@ -161,6 +186,7 @@ void Form1::buildControls() {
   List3->setGeometry(315, 5, 430, 120);
   List3->setFont(font);
   List3->hide();
+  List3->installEventFilter(this);
   connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
   connect(Command[10], &QPushButton::clicked, this, [this] { Command10_Click(); });
   connect(Command[11], &QPushButton::clicked, this, [] { clickPlaceUrban(); });

@@ -3,6 +3,7 @@
 // panel, the order buttons, the map editor's panel and the menus. It is laid
 // out in fixed pixel positions for a screen of 1024 x 768.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -149,6 +150,12 @@ public:
   // Whether the left mouse button is down now; tests replace it.
   virtual bool leftButtonHeld() const;
 
+  // The computer's log in List3. A computer turn writes it while the list is
+  // hidden; those lines wait and go in together when it is shown, so that the
+  // turn does not lay out a list nobody sees after every line.
+  void addComputerLog(const QString& line);
+  void clearComputerLog();
+
   // The information panel, a widget of its own over the whole window.
   InfoPanel* infoPanel() const { return infoPanel_; }
 
@@ -202,8 +209,12 @@ public:
   QWidget* PicControl = nullptr;
   std::array<QLabel*, 8> HeaderLabel{};  // Label2..Label7 at their indices
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void buildControls();
+  void takeWaitingLog();
   void buildMenus();
 
   // Nothing runs (a turn, a load, an order) and no window of the game waits.
@@ -221,6 +232,7 @@ private:
   void loadNextCampaignFile();
 
   InfoPanel* infoPanel_ = nullptr;
+  QStringList waitingLog_;
   bool busy_ = false;
   bool ticking_ = false;
 };

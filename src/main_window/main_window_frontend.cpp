@@ -160,9 +160,9 @@ void MainWindowFrontend::mendpublic() {
 }
 
 void MainWindowFrontend::clearAILog() {
-  if (form1) form1->List3->clear();
+  if (form1) form1->clearComputerLog();
 }
 
 void MainWindowFrontend::addAILog(const std::string& line) {
-  if (form1) form1->List3->addItem(fromGameText(line));
+  if (form1) form1->addComputerLog(fromGameText(line));
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <string>
 #include <vector>
 
 #include "combat/battle_window.h"
@@ -70,6 +71,31 @@ TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) 
   EXPECT_EQ(form.List1->item(1)->text(), "second");
   // The hidden line keeps its pause, made by the frontend.
   EXPECT_EQ(fe.pauses(), std::vector<int>{50});
+}
+
+// Hidden fights into a full report keep its newest lines, the last one
+// selected, as if each line had come alone.
+TEST_F(BattleWindowTest, HiddenFightsIntoAFullReportKeepTheNewestLines) {
+  const int limit = static_cast<int>(kMaxReportLines);
+  Form2 form;
+  form.open(false);
+  for (int i = 0; i < limit - 2; ++i) form.addtolist("old " + std::to_string(i), 0);
+  form.close(false, false);
+  ASSERT_EQ(form.List1->count(), limit - 2);
+  form.open(false);
+  for (int i = 0; i < 5; ++i) form.addtolist("new " + std::to_string(i), 0);
+  form.close(false, false);
+  ASSERT_EQ(form.List1->count(), limit);
+  EXPECT_EQ(form.List1->item(0)->text(), "old 3");
+  EXPECT_EQ(form.List1->item(limit - 1)->text(), "new 4");
+  EXPECT_EQ(form.List1->currentRow(), limit - 1);
+  // A fight longer than the whole report leaves only its own last lines.
+  form.open(false);
+  for (int i = 0; i < limit + 7; ++i) form.addtolist("long " + std::to_string(i), 0);
+  form.close(false, false);
+  ASSERT_EQ(form.List1->count(), limit);
+  EXPECT_EQ(form.List1->item(0)->text(), "long 7");
+  EXPECT_EQ(form.List1->currentRow(), limit - 1);
 }
 
 TEST_F(BattleWindowTest, HiddenBattleKeepsTheLossSummaryPauses) {

@@ -282,3 +282,36 @@ TEST_F(LayoutTest, AGameShowsTheGameMenusAndHidesTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+QStringList rows(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+// The computer writes its log while the list is hidden; the player who shows
+// it sees every line in order, and a cleared log shows none of the old ones.
+TEST_F(LayoutTest, TheComputersLogShowsEveryLineWrittenWhileItWasHidden) {
+  game.EditMode = 0;
+  game.ShowAILog = 1;
+  window.show();
+  window.setEditPanel();
+  ASSERT_TRUE(window.List3->isVisible());
+  window.addComputerLog("seen at once");
+  EXPECT_EQ(rows(window.List3), QStringList{"seen at once"});
+  window.PicEdit->hide();
+  window.addComputerLog("AI: North");
+  window.addComputerLog("front 1");
+  window.setEditPanel();
+  EXPECT_EQ(rows(window.List3), (QStringList{"seen at once", "AI: North", "front 1"}));
+  window.PicEdit->hide();
+  window.addComputerLog("dropped");
+  window.clearComputerLog();
+  window.addComputerLog("after the clear");
+  window.setEditPanel();
+  EXPECT_EQ(rows(window.List3), QStringList{"after the clear"});
+}
+
+}  // namespace
