@@ -59,6 +59,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
   label->setGeometry(place);
+  // The window has no layouts: a label of fixed size spares its parents a
+  // layout pass each time its text changes.
+  label->setFixedSize(place.size());
   return label;
 }
 
