@@ -29,6 +29,29 @@ RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
 // The last entry that may be set in that box: a move fill's routes are short.
 int32_t routeWritesLastEntry = kMaxRoutePath;
 
+// The movement fill keeps its own record, hex by hex: how many entries from
+// the first its routes may have set there, within the box of its hexes. Most
+// of a box holds routes much shorter than the longest, or none.
+HexTable<uint8_t> moveRouteLength{};
+RouteBox moveRoutesWritten;
+
+// A move's route entries are copied and cleared in blocks of this many, the
+// last block short: copying or clearing past a route's end within the first
+// kMaxMoveSteps entries changes nothing, as those entries are empty.
+constexpr int32_t kRouteBlock = 4;
+
+template <class Block>
+void forRouteBlocks(int32_t entries, Block block) {
+  for (int32_t first = 1; first <= entries; first += kRouteBlock) {
+    if (first + kRouteBlock - 1 <= kMaxMoveSteps) {
+      block(first, std::integral_constant<int32_t, kRouteBlock>{});
+    } else {
+      block(first, std::integral_constant<int32_t, kMaxMoveSteps % kRouteBlock>{});
+    }
+  }
+}
+static_assert(kMaxMoveSteps % kRouteBlock != 0, "the short block is the last");
+
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
 
@@ -181,11 +204,42 @@ int64_t seaStepCost(int32_t x, int32_t y, bool human) {
   return c;
 }
 
+// The step from S across side dir into N, by the rules in their order.
+int64_t stepCost(const Mover& m, const EntryCost& from, bool river, const EntryCost& into) {
+  if (into.fixed) return into.rest;
+  int64_t c = into.landscape;
+  if (river) c += m.riverExtra;
+  if ((from.road && (into.road || into.urban)) || (from.urban && into.road)) c = 1;
+  // The regime's first SHQ moves at one point a hex wherever a formation
+  // could go at all.
+  if (m.shqOne && c < kRangeUnreachable) c = 1;
+  return c + into.rest;
+}
+
+// The least a step into a hex can cost, whatever hex it comes from and
+// whichever side it crosses: kept apart from the entry costs, so that the
+// fill's test of a neighbour reads one small table.
+struct StepFloor {
+  int64_t least;
+};
+
+int64_t leastStepCost(const Mover& m, const EntryCost& into) {
+  if (into.fixed) return into.rest;
+  // What stepCost can start from: the landscape, with the river or without,
+  // or the road's one point where a road or town can make the road rule fire.
+  int64_t c = std::min(into.landscape, into.landscape + m.riverExtra);
+  if (into.road || into.urban) c = std::min<int64_t>(c, 1);
+  // The SHQ's rule only raises what it changes, to 1, and changes every cost
+  // below the mark: so it keeps the least the least.
+  if (m.shqOne && c < kRangeUnreachable) c = 1;
+  return c + into.rest;
+}
+
 // The entry costs of the hexes a step of the fill can enter: the box and the
 // hexes beside it, on the map.
 class EntryCosts {
 public:
-  EntryCosts(const Mover& m, const RouteBox& box) : table_(box, mapW(), mapH()) {
+  EntryCosts(const Mover& m, const RouteBox& box) : table_(box, mapW(), mapH()), floor_(box, mapW(), mapH()) {
     const bool human = humanRegime();
     const LandPrices price(m);
     for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
@@ -201,27 +255,19 @@ public:
           e.fixed = true;
           e.rest = kRangeUnreachable;
         }
+        floor_.at(x, y).least = leastStepCost(m, e);
       }
     }
   }
   const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
   const FillHexTable<EntryCost>& table() const { return table_; }
+  // Indexed as table().
+  int64_t least(std::size_t at) const { return floor_.atIndex(at).least; }
 
 private:
   FillHexTable<EntryCost> table_;
+  FillHexTable<StepFloor> floor_;
 };
-
-// The step from S across side dir into N, by the rules in their order.
-int64_t stepCost(const Mover& m, const EntryCost& from, bool river, const EntryCost& into) {
-  if (into.fixed) return into.rest;
-  int64_t c = into.landscape;
-  if (river) c += m.riverExtra;
-  if ((from.road && (into.road || into.urban)) || (from.urban && into.road)) c = 1;
-  // The regime's first SHQ moves at one point a hex wherever a formation
-  // could go at all.
-  if (m.shqOne && c < kRangeUnreachable) c = 1;
-  return c + into.rest;
-}
 
 // A place an air wing may be based: own, open or a town, with room in the stack.
 bool unfitAirBase(int32_t x, int32_t y) {
@@ -243,6 +289,17 @@ void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_
   const bool airSupply = game.OrderAirSupply > 0;
   const bool fleet = m.theater == kNaval;
   const bool reachableOnly = rebasing || airlanding || paradrop || airSupply || fleet;
+  if (!peaceBars && !reachableOnly) {  // the common move: the fog alone bars
+    if (!hiddenBars) return;
+    for (int32_t x = x0; x <= x1; ++x) {
+      auto& cost = game.HexRangeCost[x];
+      const auto& visible = game.HexVisible[x];
+      for (int32_t y = y0; y <= y1; ++y) {
+        if (visible[y] < 1) cost[y] = kRangeUnreachable;
+      }
+    }
+    return;
+  }
   for (int32_t x = x0; x <= x1; ++x) {
     for (int32_t y = y0; y <= y1; ++y) {
       auto& cost = game.HexRangeCost[x][y];
@@ -316,6 +373,18 @@ void resetRangeRoutes() {
     routeWrites = RouteBox{};
     routeWritesLastEntry = 0;
   }
+  for (int32_t x = moveRoutesWritten.minX; x <= moveRoutesWritten.maxX; ++x) {
+    for (int32_t y = moveRoutesWritten.minY; y <= moveRoutesWritten.maxY; ++y) {
+      uint8_t& length = moveRouteLength[x][y];
+      if (length == 0) continue;
+      HexXY* route = game.HexRangePath[x][y].data();
+      forRouteBlocks(length, [&](int32_t first, auto count) {
+        std::fill_n(route + first, decltype(count)::value, HexXY{});
+      });
+      length = 0;
+    }
+  }
+  moveRoutesWritten = RouteBox{};
 }
 
 void clearRangeOverlay() {
@@ -328,6 +397,8 @@ void clearRangeOverlay() {
   game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
   routeWrites = RouteBox{};
   routeWritesLastEntry = 0;
+  for (auto& column : moveRouteLength) column.fill(0);
+  moveRoutesWritten = RouteBox{};
   setStepsWritten(RouteBox{});
   setRangeWritten(RouteBox{1, 1, kMaxMap, kMaxMap});  // the work marks are not reset here
 }
@@ -349,7 +420,7 @@ void PassFrontier::nextPass() {
   nextCount_ = 0;
 }
 
-RouteBox routeEntriesWritten() { return routeWrites; }
+RouteBox routeEntriesWritten() { return unite(routeWrites, moveRoutesWritten); }
 
 RouteBox rangeTablesWritten() {
   return tableBox({game.RangeWrittenMinX, game.RangeWrittenMinY, game.RangeWrittenMaxX, game.RangeWrittenMaxY});
@@ -444,8 +515,7 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y1 = int32_t(std::min<int64_t>(h, oy + margin));
   // The recorded box holds every hex left within reach, the origin included.
   setRangeBox(std::min(x0, ox), std::max(x1, ox), std::min(y0, oy), std::max(y1, oy));
-  // A route passes at most `steps` hexes before the last.
-  noteRouteEntriesWritten({x0, y0, x1, y1}, steps);
+  moveRoutesWritten = unite(moveRoutesWritten, RouteBox{x0, y0, x1, y1});
   // A step reaches at most one hex past the hexes it expands, and the shore
   // marks lie beside the box.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
@@ -479,21 +549,27 @@ void calcMoveRange(bool noRedraw) {
       const EntryCost& from = entry.at(x, y);
       const auto& riverS = g.HexRiver[x][y];
       entries.forEachNeighbour(x, y, [&](int32_t d, HexXY n, std::size_t at) {
+        int16_t& costN = cost[n.x][n.y];
+        // Most neighbours are settled: no step into them could be taken.
+        const int64_t least = costS + entry.least(at);
+        if ((least >= costN || least > m.mp) && !(advancing && n == won)) return;
         int64_t c = stepCost(m, from, riverS[d] == 1, entries.atIndex(at));
         if (advancing && n == won) c = advanceIntoWon(n, c);
 
         const int64_t total = costS + c;
-        int16_t& costN = cost[n.x][n.y];
         if (total < costN && total <= m.mp) {
           costN = clampRangeCost(total);
           step[n.x][n.y] = pass + 1;
           // S's route fills entries 1..pass - 1 and N's so far no more than
           // 1..pass; the entries after them are empty since the reset. So
-          // copying all the entries a move can use copies S's route and
-          // leaves N nothing of its old one.
+          // S's entries and S itself leave N nothing of its old route.
           auto& route = path[n.x][n.y];
-          std::memcpy(&route[1], &path[x][y][1], kMaxMoveSteps * sizeof(HexXY));
+          const HexXY* routeS = path[x][y].data();
+          forRouteBlocks(pass - 1, [&](int32_t first, auto count) {
+            std::copy_n(routeS + first, decltype(count)::value, route.data() + first);
+          });
           route[pass] = s;
+          moveRouteLength[n.x][n.y] = uint8_t(pass);
           frontier.taken(n.x, n.y);
         }
       });
