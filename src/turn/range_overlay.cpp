@@ -35,22 +35,22 @@ int32_t routeWritesLastEntry = kMaxRoutePath;
 HexTable<uint8_t> moveRouteLength{};
 RouteBox moveRoutesWritten;
 
-// A move's route entries are copied and cleared in blocks of this many, the
-// last block short: copying or clearing past a route's end within the first
-// kMaxMoveSteps entries changes nothing, as those entries are empty.
-constexpr int32_t kRouteBlock = 4;
-
+// A move's route entries are copied and cleared in blocks of fixed size
+// (entries 1-4, 5-8, 9-12, 13-15), as many as cover the first `entries`:
+// copying or clearing past a route's end within the first kMaxMoveSteps
+// entries changes nothing, as those entries are empty. Fixed sizes keep each
+// block a few moves, where a loop would become a call of a copy routine.
+static_assert(kMaxMoveSteps == 15, "four blocks cover a move's entries");
 template <class Block>
 void forRouteBlocks(int32_t entries, Block block) {
-  for (int32_t first = 1; first <= entries; first += kRouteBlock) {
-    if (first + kRouteBlock - 1 <= kMaxMoveSteps) {
-      block(first, std::integral_constant<int32_t, kRouteBlock>{});
-    } else {
-      block(first, std::integral_constant<int32_t, kMaxMoveSteps % kRouteBlock>{});
-    }
+  switch ((entries + 3) / 4) {
+    case 4: block(13, std::integral_constant<int32_t, 3>{}); [[fallthrough]];
+    case 3: block(9, std::integral_constant<int32_t, 4>{}); [[fallthrough]];
+    case 2: block(5, std::integral_constant<int32_t, 4>{}); [[fallthrough]];
+    case 1: block(1, std::integral_constant<int32_t, 4>{}); break;
+    default: break;
   }
 }
-static_assert(kMaxMoveSteps % kRouteBlock != 0, "the short block is the last");
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
@@ -164,30 +164,57 @@ struct EntryCost {
   bool urban;
 };
 
-void landEntryCost(EntryCost& e, const LandPrices& price, int32_t x, int32_t y, bool human) {
-  const int32_t land = game.HexLandscape[x][y];
-  e.landscape = price(land);
-  e.road = game.HexRoad[x][y] == 1;
-  e.urban = land == kUrban;
-  const auto& stack = game.HexUnit[x][y];
-  bool fixed = stack[3] > 0 || (game.HexVisible[x][y] < 1 && human);
-  int64_t rest = fixed ? kRangeUnreachable : 0;
-  if (game.HexOwner[x][y] != game.CurrentRegime) {
-    rest += engineVar(Ev::EnemyLandExtraMove);
-    if (stack[1] > 0 || price.tooWeakToOccupy()) {
+// The rules of a land unit's entry into a hex, with what they read once per
+// fill taken out of the loop over the hexes.
+class LandEntryRules {
+public:
+  LandEntryRules(const Mover& m, bool human)
+      : price_(m), human_(human), regime_(game.CurrentRegime), foreignExtra_(engineVar(Ev::EnemyLandExtraMove)) {}
+
+  void operator()(EntryCost& e, int32_t x, int32_t y) const {
+    const int32_t land = game.HexLandscape[x][y];
+    e.landscape = price_(land);
+    e.road = game.HexRoad[x][y] == 1;
+    e.urban = land == kUrban;
+    const auto& stack = game.HexUnit[x][y];
+    bool fixed = stack[3] > 0 || (game.HexVisible[x][y] < 1 && human_);
+    int64_t rest = fixed ? kRangeUnreachable : 0;
+    if (game.HexOwner[x][y] != regime_) {
+      rest += foreignExtra_;
+      if (stack[1] > 0 || price_.tooWeakToOccupy()) {
+        fixed = true;
+        rest = kRangeUnreachable;
+      }
+    }
+    // Another regime's units bar the hex whoever owns it: a garrison standing
+    // on a partner's land stays a stack of its own. (An empty stack holds none.)
+    if ((stack[1] != 0 || stack[2] != 0 || stack[3] != 0) && holdsOtherRegime(x, y, regime_)) {
       fixed = true;
       rest = kRangeUnreachable;
     }
+    e.fixed = fixed;
+    e.rest = rest;
   }
-  // Another regime's units bar the hex whoever owns it: a garrison standing
-  // on a partner's land stays a stack of its own. (An empty stack holds none.)
-  if ((stack[1] != 0 || stack[2] != 0 || stack[3] != 0) && holdsOtherRegime(x, y, game.CurrentRegime)) {
-    fixed = true;
-    rest = kRangeUnreachable;
+
+private:
+  LandPrices price_;
+  bool human_;
+  int32_t regime_;
+  int64_t foreignExtra_;
+};
+
+// Whether the current regime is at peace with each owner a regime table
+// holds; any other owner is no regime to be at peace with.
+class PeaceByOwner {
+public:
+  PeaceByOwner() {
+    for (int32_t r = 0; r <= kMaxRegimeIndex; ++r) peace_[std::size_t(r)] = atPeaceWith(r);
   }
-  e.fixed = fixed;
-  e.rest = rest;
-}
+  bool operator()(int32_t owner) const { return isRegimeIndex(owner) ? peace_[std::size_t(owner)] : atPeaceWith(owner); }
+
+private:
+  std::array<bool, kMaxRegimeIndex + 1> peace_{};
+};
 
 int64_t seaStepCost(int32_t x, int32_t y, bool human) {
   int64_t c;
@@ -239,25 +266,27 @@ int64_t leastStepCost(const Mover& m, const EntryCost& into) {
 // hexes beside it, on the map.
 class EntryCosts {
 public:
-  EntryCosts(const Mover& m, const RouteBox& box) : table_(box, mapW(), mapH()), floor_(box, mapW(), mapH()) {
+  // Only hexes `passes` steps or fewer from the origin are worked out: the
+  // fill never steps farther.
+  EntryCosts(const Mover& m, const RouteBox& box, HexXY origin, int32_t passes)
+      : table_(box, mapW(), mapH()), floor_(box, mapW(), mapH()) {
     const bool human = humanRegime();
-    const LandPrices price(m);
-    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
-      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
-        EntryCost& e = table_.at(x, y);
-        if (m.theater == kLand) {
-          landEntryCost(e, price, x, y, human);
-        } else {
-          e = EntryCost{0, m.theater == kNaval ? seaStepCost(x, y, human) : engineVar(Ev::AirMovePerHex), true,
-                        false, false};
-        }
-        if (atPeaceWith(game.HexOwner[x][y])) {
-          e.fixed = true;
-          e.rest = kRangeUnreachable;
-        }
-        floor_.at(x, y).least = leastStepCost(m, e);
+    const LandEntryRules landEntry(m, human);
+    const PeaceByOwner atPeace;
+    table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
+      EntryCost& e = table_.at(x, y);
+      if (m.theater == kLand) {
+        landEntry(e, x, y);
+      } else {
+        e = EntryCost{0, m.theater == kNaval ? seaStepCost(x, y, human) : engineVar(Ev::AirMovePerHex), true,
+                      false, false};
       }
-    }
+      if (atPeace(game.HexOwner[x][y])) {
+        e.fixed = true;
+        e.rest = kRangeUnreachable;
+      }
+      floor_.at(x, y).least = leastStepCost(m, e);
+    });
   }
   const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
   const FillHexTable<EntryCost>& table() const { return table_; }
@@ -379,7 +408,7 @@ void resetRangeRoutes() {
       if (length == 0) continue;
       HexXY* route = game.HexRangePath[x][y].data();
       forRouteBlocks(length, [&](int32_t first, auto count) {
-        std::fill_n(route + first, decltype(count)::value, HexXY{});
+        std::memset(static_cast<void*>(route + first), 0, decltype(count)::value * sizeof(HexXY));
       });
       length = 0;
     }
@@ -521,7 +550,7 @@ void calcMoveRange(bool noRedraw) {
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
   noteRangeTablesWritten({ox, oy, ox, oy});
 
-  const EntryCosts entry(m, {x0, y0, x1, y1});
+  const EntryCosts entry(m, {x0, y0, x1, y1}, {ox, oy}, steps);
   const FillHexTable<EntryCost>& entries = entry.table();
   // Advancing into a hex just won costs nothing, in the first pass.
   const HexXY won{game.UnitAttackX[m.unit], game.UnitAttackY[m.unit]};
@@ -566,7 +595,7 @@ void calcMoveRange(bool noRedraw) {
           auto& route = path[n.x][n.y];
           const HexXY* routeS = path[x][y].data();
           forRouteBlocks(pass - 1, [&](int32_t first, auto count) {
-            std::copy_n(routeS + first, decltype(count)::value, route.data() + first);
+            std::memcpy(route.data() + first, routeS + first, decltype(count)::value * sizeof(HexXY));
           });
           route[pass] = s;
           moveRouteLength[n.x][n.y] = uint8_t(pass);

@@ -70,31 +70,31 @@ struct SupplyHex {
 
 class SupplyHexes {
 public:
-  SupplyHexes(const RouteBox& box, int32_t w, int32_t h) : table_(box, w, h) {
+  // Only hexes `passes` steps or fewer from the origin are worked out: the
+  // fill never steps farther.
+  SupplyHexes(const RouteBox& box, int32_t w, int32_t h, HexXY origin, int64_t passes) : table_(box, w, h) {
     const LandscapeCosts landscapeCost;
-    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
-      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
-        SupplyHex& e = table_.at(x, y);
-        const int32_t land = game.HexLandscape[x][y];
-        e.landscapeCost = landscapeCost(land);
-        e.sea = land == kSea;
-        e.urban = land == kUrban;
-        e.road = game.HexRoad[x][y] == 1;
-        e.own = game.HexOwner[x][y] == game.CurrentRegime;
-        e.shore = land == kGrass || land == kForest || land == kUrban;
-        e.sailFrom = (e.urban && e.own) || e.sea;
-        e.lineBlocked = false;
-        if (e.sea) {
-          bool blocked = foreignUnitFirst(x, y);
-          for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
-            const HexXY m = getHexNeighbour(x, y, d);
-            if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
-          }
-          if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
-          e.lineBlocked = blocked;
+    table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
+      SupplyHex& e = table_.at(x, y);
+      const int32_t land = game.HexLandscape[x][y];
+      e.landscapeCost = landscapeCost(land);
+      e.sea = land == kSea;
+      e.urban = land == kUrban;
+      e.road = game.HexRoad[x][y] == 1;
+      e.own = game.HexOwner[x][y] == game.CurrentRegime;
+      e.shore = land == kGrass || land == kForest || land == kUrban;
+      e.sailFrom = (e.urban && e.own) || e.sea;
+      e.lineBlocked = false;
+      if (e.sea) {
+        bool blocked = foreignUnitFirst(x, y);
+        for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
+          const HexXY m = getHexNeighbour(x, y, d);
+          if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
         }
+        if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
+        e.lineBlocked = blocked;
       }
-    }
+    });
   }
   const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
   const FillHexTable<SupplyHex>& table() const { return table_; }
@@ -276,16 +276,16 @@ void calcSupplyRange(bool allowSea) {
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
   noteRangeTablesWritten({ox, oy, ox, oy});
 
-  const SupplyHexes hexes({x0, y0, x1, y1}, w, h);
+  // Only a pass hands out the next step: with none handed out every later
+  // pass would find nothing (a huge range must not hang the turn).
+  const int64_t lastPass = std::min(range, kMaxPasses);
+  const SupplyHexes hexes({x0, y0, x1, y1}, w, h, {ox, oy}, lastPass);
   const FillHexTable<SupplyHex>& table = hexes.table();
   const StepPrices price;
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   // A hex no route reached holds the unreachable mark, which is no cost to
   // carry on from however long the range: only reached hexes spread routes.
   const int64_t sourceCost = std::min<int64_t>(range, kRangeUnreachable - 1);
-  // Only a pass hands out the next step: with none handed out every later
-  // pass would find nothing (a huge range must not hang the turn).
-  const int64_t lastPass = std::min(range, kMaxPasses);
   for (int64_t pass = 1; pass <= lastPass && !frontier.empty(); ++pass) {
     frontier.forEach([&](int32_t x, int32_t y) {
       const int64_t costS = game.HexRangeCost[x][y];
