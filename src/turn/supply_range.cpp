@@ -66,13 +66,36 @@ struct SupplyHex {
   bool shore;         // grass, forest or town: a route that came ashore may not sail from it
   bool sailFrom;      // an own town (a port) or sea: a route may set sail from it
   bool lineBlocked;   // sea that foreign ships close, with no own ship in it
+  int64_t least;      // the least a step into the hex can cost, whatever it comes from
 };
+
+// The engine variables a step reads, once per fill.
+struct StepPrices {
+  int64_t road = engineVar(Ev::SupplyMoveRoad);
+  int64_t sea = engineVar(Ev::SupplyMoveSea);
+  double halfShqRange = double(engineVar(Ev::ShqRange)) / 2.0;
+};
+
+// What stepCost can give for a step into the hex: the sea's price where
+// sailing is open, else the mark; on own land its landscape, the road's
+// price where it has a road or a town, the sea's price of a landing, or the
+// mark; on foreign land only the mark.
+int64_t leastStepInto(const SupplyHex& hn, bool allowSea, const StepPrices& price) {
+  const int64_t mark = kRangeUnreachable;
+  if (hn.sea) return hn.lineBlocked || !allowSea ? mark : std::min(price.sea, mark);
+  if (!hn.own) return mark;
+  int64_t c = std::min({hn.landscapeCost, price.sea, mark});
+  if (hn.road || hn.urban) c = std::min(c, price.road);
+  return c;
+}
 
 class SupplyHexes {
 public:
   // Only hexes `passes` steps or fewer from the origin are worked out: the
   // fill never steps farther.
-  SupplyHexes(const RouteBox& box, int32_t w, int32_t h, HexXY origin, int64_t passes) : table_(box, w, h) {
+  SupplyHexes(const RouteBox& box, int32_t w, int32_t h, HexXY origin, int64_t passes, bool allowSea,
+              const StepPrices& price)
+      : table_(box, w, h) {
     const LandscapeCosts landscapeCost;
     table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
       SupplyHex& e = table_.at(x, y);
@@ -94,6 +117,7 @@ public:
         if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
         e.lineBlocked = blocked;
       }
+      e.least = leastStepInto(e, allowSea, price);
     });
   }
   const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
@@ -101,13 +125,6 @@ public:
 
 private:
   FillHexTable<SupplyHex> table_;
-};
-
-// The engine variables a step reads, once per fill.
-struct StepPrices {
-  int64_t road = engineVar(Ev::SupplyMoveRoad);
-  int64_t sea = engineVar(Ev::SupplyMoveSea);
-  double halfShqRange = double(engineVar(Ev::ShqRange)) / 2.0;
 };
 
 int64_t stepCost(const SupplyHex& hs, HexXY n, const SupplyHex& hn, bool allowSea, const StepPrices& price,
@@ -279,9 +296,9 @@ void calcSupplyRange(bool allowSea) {
   // Only a pass hands out the next step: with none handed out every later
   // pass would find nothing (a huge range must not hang the turn).
   const int64_t lastPass = std::min(range, kMaxPasses);
-  const SupplyHexes hexes({x0, y0, x1, y1}, w, h, {ox, oy}, lastPass);
-  const FillHexTable<SupplyHex>& table = hexes.table();
   const StepPrices price;
+  const SupplyHexes hexes({x0, y0, x1, y1}, w, h, {ox, oy}, lastPass, allowSea, price);
+  const FillHexTable<SupplyHex>& table = hexes.table();
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   // A hex no route reached holds the unreachable mark, which is no cost to
   // carry on from however long the range: only reached hexes spread routes.
@@ -297,8 +314,14 @@ void calcSupplyRange(bool allowSea) {
                          game.HexRangePortX[x][y],
                          game.HexRangePortY[x][y],
                          hs.sea};
+      // Where neither route went to sea, cost alone decides (takesRoute).
+      const bool landS = (from.portX | from.seaLeg) == 0;
       table.forEachNeighbour(x, y, [&](int32_t, HexXY n, std::size_t at) {
         const SupplyHex& hn = table.atIndex(at);
+        if (landS && costS + hn.least >= game.HexRangeCost[n.x][n.y] &&
+            (game.HexRangePortX[n.x][n.y] | game.HexRangeSeaLeg[n.x][n.y]) == 0) {
+          return;
+        }
         const int64_t c = stepCost(hs, n, hn, allowSea, price, from.portX);
         if (takesRoute(from, n, hn.sea, c, price)) {
           takeRoute(from, n, hn, c, int32_t(pass));
