@@ -66,7 +66,13 @@ struct SupplyHex {
   bool shore;         // grass, forest or town: a route that came ashore may not sail from it
   bool sailFrom;      // an own town (a port) or sea: a route may set sail from it
   bool lineBlocked;   // sea that foreign ships close, with no own ship in it
-  int64_t least;      // the least a step into the hex can cost, whatever it comes from
+};
+
+// The least a step into a hex can cost, whatever it comes from: kept apart
+// from the rest, so that the fill's test of a neighbour reads one small
+// table. Every price a step can give fits 32 bits.
+struct SupplyFloor {
+  int32_t least;
 };
 
 // The engine variables a step reads, once per fill.
@@ -80,13 +86,13 @@ struct StepPrices {
 // sailing is open, else the mark; on own land its landscape, the road's
 // price where it has a road or a town, the sea's price of a landing, or the
 // mark; on foreign land only the mark.
-int64_t leastStepInto(const SupplyHex& hn, bool allowSea, const StepPrices& price) {
+int32_t leastStepInto(const SupplyHex& hn, bool allowSea, const StepPrices& price) {
   const int64_t mark = kRangeUnreachable;
-  if (hn.sea) return hn.lineBlocked || !allowSea ? mark : std::min(price.sea, mark);
-  if (!hn.own) return mark;
+  if (hn.sea) return int32_t(hn.lineBlocked || !allowSea ? mark : std::min(price.sea, mark));
+  if (!hn.own) return int32_t(mark);
   int64_t c = std::min({hn.landscapeCost, price.sea, mark});
   if (hn.road || hn.urban) c = std::min(c, price.road);
-  return c;
+  return int32_t(c);
 }
 
 class SupplyHexes {
@@ -95,7 +101,7 @@ public:
   // fill never steps farther.
   SupplyHexes(const RouteBox& box, int32_t w, int32_t h, HexXY origin, int64_t passes, bool allowSea,
               const StepPrices& price)
-      : table_(box, w, h) {
+      : table_(box, w, h), floor_(box, w, h) {
     const LandscapeCosts landscapeCost;
     table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
       SupplyHex& e = table_.at(x, y);
@@ -117,14 +123,17 @@ public:
         if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
         e.lineBlocked = blocked;
       }
-      e.least = leastStepInto(e, allowSea, price);
+      floor_.at(x, y).least = leastStepInto(e, allowSea, price);
     });
   }
   const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
   const FillHexTable<SupplyHex>& table() const { return table_; }
+  // Indexed as table().
+  int64_t least(std::size_t at) const { return floor_.atIndex(at).least; }
 
 private:
   FillHexTable<SupplyHex> table_;
+  FillHexTable<SupplyFloor> floor_;
 };
 
 int64_t stepCost(const SupplyHex& hs, HexXY n, const SupplyHex& hn, bool allowSea, const StepPrices& price,
@@ -317,11 +326,11 @@ void calcSupplyRange(bool allowSea) {
       // Where neither route went to sea, cost alone decides (takesRoute).
       const bool landS = (from.portX | from.seaLeg) == 0;
       table.forEachNeighbour(x, y, [&](int32_t, HexXY n, std::size_t at) {
-        const SupplyHex& hn = table.atIndex(at);
-        if (landS && costS + hn.least >= game.HexRangeCost[n.x][n.y] &&
+        if (landS && costS + hexes.least(at) >= game.HexRangeCost[n.x][n.y] &&
             (game.HexRangePortX[n.x][n.y] | game.HexRangeSeaLeg[n.x][n.y]) == 0) {
           return;
         }
+        const SupplyHex& hn = table.atIndex(at);
         const int64_t c = stepCost(hs, n, hn, allowSea, price, from.portX);
         if (takesRoute(from, n, hn.sea, c, price)) {
           takeRoute(from, n, hn, c, int32_t(pass));
