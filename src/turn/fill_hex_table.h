@@ -62,6 +62,7 @@ public:
 
   Hex& at(int32_t x, int32_t y) { return hexes_[index(x, y)]; }
   const Hex& at(int32_t x, int32_t y) const { return hexes_[index(x, y)]; }
+  Hex& atIndex(std::size_t i) { return hexes_[i]; }
   const Hex& atIndex(std::size_t i) const { return hexes_[i]; }
 
   std::size_t index(int32_t x, int32_t y) const {

@@ -262,6 +262,11 @@ int64_t leastStepCost(const Mover& m, const EntryCost& into) {
   return c + into.rest;
 }
 
+// A hex's cost while the movement fill works on it.
+struct WorkCost {
+  int16_t cost;
+};
+
 // The entry costs of the hexes a step of the fill can enter: the box and the
 // hexes beside it, on the map.
 class EntryCosts {
@@ -564,21 +569,27 @@ void calcMoveRange(bool noRedraw) {
   };
 
   GameState& g = game;
-  auto& cost = g.HexRangeCost;
   auto& step = g.HexRangeStep;
   auto& path = g.HexRangePath;
+  // The fill works on the costs laid out as its entry table, so that a
+  // neighbour's cost sits beside its entry; they go back to the overlay
+  // when the passes are done.
+  FillHexTable<WorkCost> work({x0, y0, x1, y1}, w, h);
+  for (int32_t x = work.minX(); x <= work.maxX(); ++x) {
+    for (int32_t y = work.minY(); y <= work.maxY(); ++y) work.at(x, y).cost = g.HexRangeCost[x][y];
+  }
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   for (int32_t pass = 1; pass <= steps && !frontier.empty(); ++pass) {
     const bool advancing = pass == 1 && m.theater == kLand;
     frontier.forEach([&](int32_t x, int32_t y) {
       // No step of S changes S's own cost.
-      const int64_t costS = cost[x][y];
+      const int64_t costS = work.at(x, y).cost;
       if (costS >= kRangeUnreachable || step[x][y] != pass) return;
       const HexXY s{x, y};
       const EntryCost& from = entry.at(x, y);
       const auto& riverS = g.HexRiver[x][y];
       entries.forEachNeighbour(x, y, [&](int32_t d, HexXY n, std::size_t at) {
-        int16_t& costN = cost[n.x][n.y];
+        int16_t& costN = work.atIndex(at).cost;
         // Most neighbours are settled: no step into them could be taken.
         const int64_t least = costS + entry.least(at);
         if ((least >= costN || least > m.mp) && !(advancing && n == won)) return;
@@ -605,6 +616,9 @@ void calcMoveRange(bool noRedraw) {
     });
     // With nothing taken, later passes would find no hex of their step.
     frontier.nextPass();
+  }
+  for (int32_t x = work.minX(); x <= work.maxX(); ++x) {
+    for (int32_t y = work.minY(); y <= work.maxY(); ++y) g.HexRangeCost[x][y] = work.at(x, y).cost;
   }
 
   applyOrderLimits(m, x0, x1, y0, y1);
