@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "state/hex_geometry.h"
@@ -41,8 +42,27 @@ public:
   int32_t minY() const { return y0_; }
   int32_t maxY() const { return y1_; }
 
+  // Calls visit(x, y) for each hex of the table that may lie `reach` steps or
+  // fewer from (ox, oy), column by column: a fill of that many passes from
+  // there enters no other. A step changes y by at most one, and x by one
+  // along a row or by one every second row, so a hex |dy| rows away lies
+  // within reach only if |dx| <= reach - |dy| / 2.
+  template <class Visit>
+  void forEachInReach(int32_t ox, int32_t oy, int64_t reach, Visit&& visit) {
+    if (reach < 0) return;
+    for (int32_t x = x0_; x <= x1_; ++x) {
+      const int64_t across = reach - std::abs(int64_t(x) - ox);
+      if (across < 0) continue;
+      const int64_t rows = std::min(reach, 2 * across + 1);
+      const int32_t yLow = int32_t(std::max<int64_t>(y0_, oy - rows));
+      const int32_t yHigh = int32_t(std::min<int64_t>(y1_, oy + rows));
+      for (int32_t y = yLow; y <= yHigh; ++y) visit(x, y);
+    }
+  }
+
   Hex& at(int32_t x, int32_t y) { return hexes_[index(x, y)]; }
   const Hex& at(int32_t x, int32_t y) const { return hexes_[index(x, y)]; }
+  Hex& atIndex(std::size_t i) { return hexes_[i]; }
   const Hex& atIndex(std::size_t i) const { return hexes_[i]; }
 
   std::size_t index(int32_t x, int32_t y) const {

@@ -29,6 +29,29 @@ RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
 // The last entry that may be set in that box: a move fill's routes are short.
 int32_t routeWritesLastEntry = kMaxRoutePath;
 
+// The movement fill keeps its own record, hex by hex: how many entries from
+// the first its routes may have set there, within the box of its hexes. Most
+// of a box holds routes much shorter than the longest, or none.
+HexTable<uint8_t> moveRouteLength{};
+RouteBox moveRoutesWritten;
+
+// A move's route entries are copied and cleared in blocks of fixed size
+// (entries 1-4, 5-8, 9-12, 13-15), as many as cover the first `entries`:
+// copying or clearing past a route's end within the first kMaxMoveSteps
+// entries changes nothing, as those entries are empty. Fixed sizes keep each
+// block a few moves, where a loop would become a call of a copy routine.
+static_assert(kMaxMoveSteps == 15, "four blocks cover a move's entries");
+template <class Block>
+void forRouteBlocks(int32_t entries, Block block) {
+  switch ((entries + 3) / 4) {
+    case 4: block(13, std::integral_constant<int32_t, 3>{}); [[fallthrough]];
+    case 3: block(9, std::integral_constant<int32_t, 4>{}); [[fallthrough]];
+    case 2: block(5, std::integral_constant<int32_t, 4>{}); [[fallthrough]];
+    case 1: block(1, std::integral_constant<int32_t, 4>{}); break;
+    default: break;
+  }
+}
+
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
 
@@ -141,30 +164,57 @@ struct EntryCost {
   bool urban;
 };
 
-void landEntryCost(EntryCost& e, const LandPrices& price, int32_t x, int32_t y, bool human) {
-  const int32_t land = game.HexLandscape[x][y];
-  e.landscape = price(land);
-  e.road = game.HexRoad[x][y] == 1;
-  e.urban = land == kUrban;
-  const auto& stack = game.HexUnit[x][y];
-  bool fixed = stack[3] > 0 || (game.HexVisible[x][y] < 1 && human);
-  int64_t rest = fixed ? kRangeUnreachable : 0;
-  if (game.HexOwner[x][y] != game.CurrentRegime) {
-    rest += engineVar(Ev::EnemyLandExtraMove);
-    if (stack[1] > 0 || price.tooWeakToOccupy()) {
+// The rules of a land unit's entry into a hex, with what they read once per
+// fill taken out of the loop over the hexes.
+class LandEntryRules {
+public:
+  LandEntryRules(const Mover& m, bool human)
+      : price_(m), human_(human), regime_(game.CurrentRegime), foreignExtra_(engineVar(Ev::EnemyLandExtraMove)) {}
+
+  void operator()(EntryCost& e, int32_t x, int32_t y) const {
+    const int32_t land = game.HexLandscape[x][y];
+    e.landscape = price_(land);
+    e.road = game.HexRoad[x][y] == 1;
+    e.urban = land == kUrban;
+    const auto& stack = game.HexUnit[x][y];
+    bool fixed = stack[3] > 0 || (game.HexVisible[x][y] < 1 && human_);
+    int64_t rest = fixed ? kRangeUnreachable : 0;
+    if (game.HexOwner[x][y] != regime_) {
+      rest += foreignExtra_;
+      if (stack[1] > 0 || price_.tooWeakToOccupy()) {
+        fixed = true;
+        rest = kRangeUnreachable;
+      }
+    }
+    // Another regime's units bar the hex whoever owns it: a garrison standing
+    // on a partner's land stays a stack of its own. (An empty stack holds none.)
+    if ((stack[1] != 0 || stack[2] != 0 || stack[3] != 0) && holdsOtherRegime(x, y, regime_)) {
       fixed = true;
       rest = kRangeUnreachable;
     }
+    e.fixed = fixed;
+    e.rest = rest;
   }
-  // Another regime's units bar the hex whoever owns it: a garrison standing
-  // on a partner's land stays a stack of its own. (An empty stack holds none.)
-  if ((stack[1] != 0 || stack[2] != 0 || stack[3] != 0) && holdsOtherRegime(x, y, game.CurrentRegime)) {
-    fixed = true;
-    rest = kRangeUnreachable;
+
+private:
+  LandPrices price_;
+  bool human_;
+  int32_t regime_;
+  int64_t foreignExtra_;
+};
+
+// Whether the current regime is at peace with each owner a regime table
+// holds; any other owner is no regime to be at peace with.
+class PeaceByOwner {
+public:
+  PeaceByOwner() {
+    for (int32_t r = 0; r <= kMaxRegimeIndex; ++r) peace_[std::size_t(r)] = atPeaceWith(r);
   }
-  e.fixed = fixed;
-  e.rest = rest;
-}
+  bool operator()(int32_t owner) const { return isRegimeIndex(owner) ? peace_[std::size_t(owner)] : atPeaceWith(owner); }
+
+private:
+  std::array<bool, kMaxRegimeIndex + 1> peace_{};
+};
 
 int64_t seaStepCost(int32_t x, int32_t y, bool human) {
   int64_t c;
@@ -181,36 +231,6 @@ int64_t seaStepCost(int32_t x, int32_t y, bool human) {
   return c;
 }
 
-// The entry costs of the hexes a step of the fill can enter: the box and the
-// hexes beside it, on the map.
-class EntryCosts {
-public:
-  EntryCosts(const Mover& m, const RouteBox& box) : table_(box, mapW(), mapH()) {
-    const bool human = humanRegime();
-    const LandPrices price(m);
-    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
-      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
-        EntryCost& e = table_.at(x, y);
-        if (m.theater == kLand) {
-          landEntryCost(e, price, x, y, human);
-        } else {
-          e = EntryCost{0, m.theater == kNaval ? seaStepCost(x, y, human) : engineVar(Ev::AirMovePerHex), true,
-                        false, false};
-        }
-        if (atPeaceWith(game.HexOwner[x][y])) {
-          e.fixed = true;
-          e.rest = kRangeUnreachable;
-        }
-      }
-    }
-  }
-  const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
-  const FillHexTable<EntryCost>& table() const { return table_; }
-
-private:
-  FillHexTable<EntryCost> table_;
-};
-
 // The step from S across side dir into N, by the rules in their order.
 int64_t stepCost(const Mover& m, const EntryCost& from, bool river, const EntryCost& into) {
   if (into.fixed) return into.rest;
@@ -222,6 +242,66 @@ int64_t stepCost(const Mover& m, const EntryCost& from, bool river, const EntryC
   if (m.shqOne && c < kRangeUnreachable) c = 1;
   return c + into.rest;
 }
+
+// The least a step into a hex can cost, whatever hex it comes from and
+// whichever side it crosses: kept apart from the entry costs, so that the
+// fill's test of a neighbour reads one small table.
+struct StepFloor {
+  int64_t least;
+};
+
+int64_t leastStepCost(const Mover& m, const EntryCost& into) {
+  if (into.fixed) return into.rest;
+  // What stepCost can start from: the landscape, with the river or without,
+  // or the road's one point where a road or town can make the road rule fire.
+  int64_t c = std::min(into.landscape, into.landscape + m.riverExtra);
+  if (into.road || into.urban) c = std::min<int64_t>(c, 1);
+  // The SHQ's rule only raises what it changes, to 1, and changes every cost
+  // below the mark: so it keeps the least the least.
+  if (m.shqOne && c < kRangeUnreachable) c = 1;
+  return c + into.rest;
+}
+
+// A hex's cost while the movement fill works on it.
+struct WorkCost {
+  int16_t cost;
+};
+
+// The entry costs of the hexes a step of the fill can enter: the box and the
+// hexes beside it, on the map.
+class EntryCosts {
+public:
+  // Only hexes `passes` steps or fewer from the origin are worked out: the
+  // fill never steps farther.
+  EntryCosts(const Mover& m, const RouteBox& box, HexXY origin, int32_t passes)
+      : table_(box, mapW(), mapH()), floor_(box, mapW(), mapH()) {
+    const bool human = humanRegime();
+    const LandEntryRules landEntry(m, human);
+    const PeaceByOwner atPeace;
+    table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
+      EntryCost& e = table_.at(x, y);
+      if (m.theater == kLand) {
+        landEntry(e, x, y);
+      } else {
+        e = EntryCost{0, m.theater == kNaval ? seaStepCost(x, y, human) : engineVar(Ev::AirMovePerHex), true,
+                      false, false};
+      }
+      if (atPeace(game.HexOwner[x][y])) {
+        e.fixed = true;
+        e.rest = kRangeUnreachable;
+      }
+      floor_.at(x, y).least = leastStepCost(m, e);
+    });
+  }
+  const EntryCost& at(int32_t x, int32_t y) const { return table_.at(x, y); }
+  const FillHexTable<EntryCost>& table() const { return table_; }
+  // Indexed as table().
+  int64_t least(std::size_t at) const { return floor_.atIndex(at).least; }
+
+private:
+  FillHexTable<EntryCost> table_;
+  FillHexTable<StepFloor> floor_;
+};
 
 // A place an air wing may be based: own, open or a town, with room in the stack.
 bool unfitAirBase(int32_t x, int32_t y) {
@@ -243,6 +323,17 @@ void applyOrderLimits(const Mover& m, int32_t x0, int32_t x1, int32_t y0, int32_
   const bool airSupply = game.OrderAirSupply > 0;
   const bool fleet = m.theater == kNaval;
   const bool reachableOnly = rebasing || airlanding || paradrop || airSupply || fleet;
+  if (!peaceBars && !reachableOnly) {  // the common move: the fog alone bars
+    if (!hiddenBars) return;
+    for (int32_t x = x0; x <= x1; ++x) {
+      auto& cost = game.HexRangeCost[x];
+      const auto& visible = game.HexVisible[x];
+      for (int32_t y = y0; y <= y1; ++y) {
+        if (visible[y] < 1) cost[y] = kRangeUnreachable;
+      }
+    }
+    return;
+  }
   for (int32_t x = x0; x <= x1; ++x) {
     for (int32_t y = y0; y <= y1; ++y) {
       auto& cost = game.HexRangeCost[x][y];
@@ -316,6 +407,18 @@ void resetRangeRoutes() {
     routeWrites = RouteBox{};
     routeWritesLastEntry = 0;
   }
+  for (int32_t x = moveRoutesWritten.minX; x <= moveRoutesWritten.maxX; ++x) {
+    for (int32_t y = moveRoutesWritten.minY; y <= moveRoutesWritten.maxY; ++y) {
+      uint8_t& length = moveRouteLength[x][y];
+      if (length == 0) continue;
+      HexXY* route = game.HexRangePath[x][y].data();
+      forRouteBlocks(length, [&](int32_t first, auto count) {
+        std::memset(static_cast<void*>(route + first), 0, decltype(count)::value * sizeof(HexXY));
+      });
+      length = 0;
+    }
+  }
+  moveRoutesWritten = RouteBox{};
 }
 
 void clearRangeOverlay() {
@@ -328,6 +431,8 @@ void clearRangeOverlay() {
   game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
   routeWrites = RouteBox{};
   routeWritesLastEntry = 0;
+  for (auto& column : moveRouteLength) column.fill(0);
+  moveRoutesWritten = RouteBox{};
   setStepsWritten(RouteBox{});
   setRangeWritten(RouteBox{1, 1, kMaxMap, kMaxMap});  // the work marks are not reset here
 }
@@ -349,7 +454,7 @@ void PassFrontier::nextPass() {
   nextCount_ = 0;
 }
 
-RouteBox routeEntriesWritten() { return routeWrites; }
+RouteBox routeEntriesWritten() { return unite(routeWrites, moveRoutesWritten); }
 
 RouteBox rangeTablesWritten() {
   return tableBox({game.RangeWrittenMinX, game.RangeWrittenMinY, game.RangeWrittenMaxX, game.RangeWrittenMaxY});
@@ -444,14 +549,13 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y1 = int32_t(std::min<int64_t>(h, oy + margin));
   // The recorded box holds every hex left within reach, the origin included.
   setRangeBox(std::min(x0, ox), std::max(x1, ox), std::min(y0, oy), std::max(y1, oy));
-  // A route passes at most `steps` hexes before the last.
-  noteRouteEntriesWritten({x0, y0, x1, y1}, steps);
+  moveRoutesWritten = unite(moveRoutesWritten, RouteBox{x0, y0, x1, y1});
   // A step reaches at most one hex past the hexes it expands, and the shore
   // marks lie beside the box.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
   noteRangeTablesWritten({ox, oy, ox, oy});
 
-  const EntryCosts entry(m, {x0, y0, x1, y1});
+  const EntryCosts entry(m, {x0, y0, x1, y1}, {ox, oy}, steps);
   const FillHexTable<EntryCost>& entries = entry.table();
   // Advancing into a hex just won costs nothing, in the first pass.
   const HexXY won{game.UnitAttackX[m.unit], game.UnitAttackY[m.unit]};
@@ -465,41 +569,56 @@ void calcMoveRange(bool noRedraw) {
   };
 
   GameState& g = game;
-  auto& cost = g.HexRangeCost;
   auto& step = g.HexRangeStep;
   auto& path = g.HexRangePath;
+  // The fill works on the costs laid out as its entry table, so that a
+  // neighbour's cost sits beside its entry; they go back to the overlay
+  // when the passes are done.
+  FillHexTable<WorkCost> work({x0, y0, x1, y1}, w, h);
+  for (int32_t x = work.minX(); x <= work.maxX(); ++x) {
+    for (int32_t y = work.minY(); y <= work.maxY(); ++y) work.at(x, y).cost = g.HexRangeCost[x][y];
+  }
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   for (int32_t pass = 1; pass <= steps && !frontier.empty(); ++pass) {
     const bool advancing = pass == 1 && m.theater == kLand;
     frontier.forEach([&](int32_t x, int32_t y) {
       // No step of S changes S's own cost.
-      const int64_t costS = cost[x][y];
+      const int64_t costS = work.at(x, y).cost;
       if (costS >= kRangeUnreachable || step[x][y] != pass) return;
       const HexXY s{x, y};
       const EntryCost& from = entry.at(x, y);
       const auto& riverS = g.HexRiver[x][y];
       entries.forEachNeighbour(x, y, [&](int32_t d, HexXY n, std::size_t at) {
+        int16_t& costN = work.atIndex(at).cost;
+        // Most neighbours are settled: no step into them could be taken.
+        const int64_t least = costS + entry.least(at);
+        if ((least >= costN || least > m.mp) && !(advancing && n == won)) return;
         int64_t c = stepCost(m, from, riverS[d] == 1, entries.atIndex(at));
         if (advancing && n == won) c = advanceIntoWon(n, c);
 
         const int64_t total = costS + c;
-        int16_t& costN = cost[n.x][n.y];
         if (total < costN && total <= m.mp) {
           costN = clampRangeCost(total);
           step[n.x][n.y] = pass + 1;
           // S's route fills entries 1..pass - 1 and N's so far no more than
           // 1..pass; the entries after them are empty since the reset. So
-          // copying all the entries a move can use copies S's route and
-          // leaves N nothing of its old one.
+          // S's entries and S itself leave N nothing of its old route.
           auto& route = path[n.x][n.y];
-          std::memcpy(&route[1], &path[x][y][1], kMaxMoveSteps * sizeof(HexXY));
+          const HexXY* routeS = path[x][y].data();
+          forRouteBlocks(pass - 1, [&](int32_t first, auto count) {
+            std::memcpy(route.data() + first, routeS + first, decltype(count)::value * sizeof(HexXY));
+          });
           route[pass] = s;
+          moveRouteLength[n.x][n.y] = uint8_t(pass);
           frontier.taken(n.x, n.y);
         }
       });
     });
     // With nothing taken, later passes would find no hex of their step.
     frontier.nextPass();
+  }
+  for (int32_t x = work.minX(); x <= work.maxX(); ++x) {
+    for (int32_t y = work.minY(); y <= work.maxY(); ++y) g.HexRangeCost[x][y] = work.at(x, y).cost;
   }
 
   applyOrderLimits(m, x0, x1, y0, y1);

@@ -68,39 +68,11 @@ struct SupplyHex {
   bool lineBlocked;   // sea that foreign ships close, with no own ship in it
 };
 
-class SupplyHexes {
-public:
-  SupplyHexes(const RouteBox& box, int32_t w, int32_t h) : table_(box, w, h) {
-    const LandscapeCosts landscapeCost;
-    for (int32_t x = table_.minX(); x <= table_.maxX(); ++x) {
-      for (int32_t y = table_.minY(); y <= table_.maxY(); ++y) {
-        SupplyHex& e = table_.at(x, y);
-        const int32_t land = game.HexLandscape[x][y];
-        e.landscapeCost = landscapeCost(land);
-        e.sea = land == kSea;
-        e.urban = land == kUrban;
-        e.road = game.HexRoad[x][y] == 1;
-        e.own = game.HexOwner[x][y] == game.CurrentRegime;
-        e.shore = land == kGrass || land == kForest || land == kUrban;
-        e.sailFrom = (e.urban && e.own) || e.sea;
-        e.lineBlocked = false;
-        if (e.sea) {
-          bool blocked = foreignUnitFirst(x, y);
-          for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
-            const HexXY m = getHexNeighbour(x, y, d);
-            if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
-          }
-          if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
-          e.lineBlocked = blocked;
-        }
-      }
-    }
-  }
-  const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
-  const FillHexTable<SupplyHex>& table() const { return table_; }
-
-private:
-  FillHexTable<SupplyHex> table_;
+// The least a step into a hex can cost, whatever it comes from: kept apart
+// from the rest, so that the fill's test of a neighbour reads one small
+// table. Every price a step can give fits 32 bits.
+struct SupplyFloor {
+  int32_t least;
 };
 
 // The engine variables a step reads, once per fill.
@@ -108,6 +80,60 @@ struct StepPrices {
   int64_t road = engineVar(Ev::SupplyMoveRoad);
   int64_t sea = engineVar(Ev::SupplyMoveSea);
   double halfShqRange = double(engineVar(Ev::ShqRange)) / 2.0;
+};
+
+// What stepCost can give for a step into the hex: the sea's price where
+// sailing is open, else the mark; on own land its landscape, the road's
+// price where it has a road or a town, the sea's price of a landing, or the
+// mark; on foreign land only the mark.
+int32_t leastStepInto(const SupplyHex& hn, bool allowSea, const StepPrices& price) {
+  const int64_t mark = kRangeUnreachable;
+  if (hn.sea) return int32_t(hn.lineBlocked || !allowSea ? mark : std::min(price.sea, mark));
+  if (!hn.own) return int32_t(mark);
+  int64_t c = std::min({hn.landscapeCost, price.sea, mark});
+  if (hn.road || hn.urban) c = std::min(c, price.road);
+  return int32_t(c);
+}
+
+class SupplyHexes {
+public:
+  // Only hexes `passes` steps or fewer from the origin are worked out: the
+  // fill never steps farther.
+  SupplyHexes(const RouteBox& box, int32_t w, int32_t h, HexXY origin, int64_t passes, bool allowSea,
+              const StepPrices& price)
+      : table_(box, w, h), floor_(box, w, h) {
+    const LandscapeCosts landscapeCost;
+    table_.forEachInReach(origin.x, origin.y, passes, [&](int32_t x, int32_t y) {
+      SupplyHex& e = table_.at(x, y);
+      const int32_t land = game.HexLandscape[x][y];
+      e.landscapeCost = landscapeCost(land);
+      e.sea = land == kSea;
+      e.urban = land == kUrban;
+      e.road = game.HexRoad[x][y] == 1;
+      e.own = game.HexOwner[x][y] == game.CurrentRegime;
+      e.shore = land == kGrass || land == kForest || land == kUrban;
+      e.sailFrom = (e.urban && e.own) || e.sea;
+      e.lineBlocked = false;
+      if (e.sea) {
+        bool blocked = foreignUnitFirst(x, y);
+        for (int32_t d = 1; d <= kHexSides && !blocked; ++d) {
+          const HexXY m = getHexNeighbour(x, y, d);
+          if (m.x != 0 && m.y != 0 && isSea(m.x, m.y) && foreignUnitFirst(m.x, m.y)) blocked = true;
+        }
+        if (ownUnitFirst(x, y)) blocked = false;  // own ships keep the lane open
+        e.lineBlocked = blocked;
+      }
+      floor_.at(x, y).least = leastStepInto(e, allowSea, price);
+    });
+  }
+  const SupplyHex& at(int32_t x, int32_t y) const { return table_.at(x, y); }
+  const FillHexTable<SupplyHex>& table() const { return table_; }
+  // Indexed as table().
+  int64_t least(std::size_t at) const { return floor_.atIndex(at).least; }
+
+private:
+  FillHexTable<SupplyHex> table_;
+  FillHexTable<SupplyFloor> floor_;
 };
 
 int64_t stepCost(const SupplyHex& hs, HexXY n, const SupplyHex& hn, bool allowSea, const StepPrices& price,
@@ -276,16 +302,16 @@ void calcSupplyRange(bool allowSea) {
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
   noteRangeTablesWritten({ox, oy, ox, oy});
 
-  const SupplyHexes hexes({x0, y0, x1, y1}, w, h);
-  const FillHexTable<SupplyHex>& table = hexes.table();
+  // Only a pass hands out the next step: with none handed out every later
+  // pass would find nothing (a huge range must not hang the turn).
+  const int64_t lastPass = std::min(range, kMaxPasses);
   const StepPrices price;
+  const SupplyHexes hexes({x0, y0, x1, y1}, w, h, {ox, oy}, lastPass, allowSea, price);
+  const FillHexTable<SupplyHex>& table = hexes.table();
   PassFrontier frontier({x0, y0, x1, y1}, ox, oy);
   // A hex no route reached holds the unreachable mark, which is no cost to
   // carry on from however long the range: only reached hexes spread routes.
   const int64_t sourceCost = std::min<int64_t>(range, kRangeUnreachable - 1);
-  // Only a pass hands out the next step: with none handed out every later
-  // pass would find nothing (a huge range must not hang the turn).
-  const int64_t lastPass = std::min(range, kMaxPasses);
   for (int64_t pass = 1; pass <= lastPass && !frontier.empty(); ++pass) {
     frontier.forEach([&](int32_t x, int32_t y) {
       const int64_t costS = game.HexRangeCost[x][y];
@@ -297,7 +323,13 @@ void calcSupplyRange(bool allowSea) {
                          game.HexRangePortX[x][y],
                          game.HexRangePortY[x][y],
                          hs.sea};
+      // Where neither route went to sea, cost alone decides (takesRoute).
+      const bool landS = (from.portX | from.seaLeg) == 0;
       table.forEachNeighbour(x, y, [&](int32_t, HexXY n, std::size_t at) {
+        if (landS && costS + hexes.least(at) >= game.HexRangeCost[n.x][n.y] &&
+            (game.HexRangePortX[n.x][n.y] | game.HexRangeSeaLeg[n.x][n.y]) == 0) {
+          return;
+        }
         const SupplyHex& hn = table.atIndex(at);
         const int64_t c = stepCost(hs, n, hn, allowSea, price, from.portX);
         if (takesRoute(from, n, hn.sea, c, price)) {
