@@ -12,7 +12,6 @@
 #include "main_window/frame_window.h"
 #include "main_window/load_probe.h"
 #include "main_window/splash_window.h"
-#include "platform/qt/sound_module.h"
 
 namespace {
 
@@ -87,8 +86,6 @@ private:
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
-  // In by the splash's intro sound; the windows are built meanwhile.
-  startLoadingSoundModule();
   MDIForm1 frame;
   screenshotIfAsked(frame);
   if (qEnvironmentVariableIsSet("VARNHOLT_STARTUP_PROBE")) new StartupProbe(frame);

@@ -5,12 +5,6 @@
 
 #include "platform/qt/sound_player.h"
 
-// Starts loading the module on a thread of its own, so that its libraries
-// are in when the first sound plays. Once, after the application object is
-// made and before any sound.
-void startLoadingSoundModule();
-
-// A new sound player, from the module loaded by then or loaded now. Null
-// when the module is missing or unusable: the game is then silent. For the
-// GUI thread only.
+// A new sound player from the module, which the first call loads. Null when
+// the module is missing or unusable: the game is then silent.
 std::unique_ptr<SoundPlayer> makeSoundPlayer();

@@ -1,8 +1,9 @@
 #pragma once
 // The game's sounds through Qt Multimedia. Qt Multimedia brings some twenty
 // libraries of its own, which took a tenth of the program's start-up to load
-// and link; the player lives in a module of its own (libvarnholt_sound.so,
-// beside the program) that sound_module loads while the windows are built.
+// and link before main; the player lives in a module of its own
+// (libvarnholt_sound.so, beside the program) that sound_module loads for the
+// first sound.
 
 #include <QString>
 
