@@ -2,6 +2,23 @@
 
 #include <QWidget>
 
+#include <utility>
+
+namespace {
+
+std::function<void(QWidget&)>& placer() {
+  static std::function<void(QWidget&)> set;
+  return set;
+}
+
+}  // namespace
+
+void windowMade(QWidget& window) {
+  if (placer()) placer()(window);
+}
+
+void setWindowPlacer(std::function<void(QWidget&)> placer_) { placer() = std::move(placer_); }
+
 void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
   if (mainWindow) mainWindow->setEnabled(false);
   window.show();
