@@ -248,7 +248,6 @@ void MDIForm1::gameWindowMade(QWidget& made) {
 }
 
 void MDIForm1::makeGameWindows() {
-  gameWindowsMade_ = true;
   for (const GameWindowPlace& w : kGameWindows) w.window(*this);
 }
 
@@ -288,7 +287,9 @@ void MDIForm1::keepBelowMenuBar(QWidget* window) const {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && !gameWindowsMade_ && placedFrom_ && watched == static_cast<QObject*>(windowHandle())) {
+  const bool firstExpose = event->type() == QEvent::Expose && !gameWindowsMade_ && placedFrom_ &&
+                           watched == static_cast<QObject*>(windowHandle());
+  if (firstExpose) {
     // The frame paints as it handles its first expose; the windows that
     // start-up does not show are made once that is done.
     gameWindowsMade_ = true;

@@ -32,4 +32,4 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) SoundPlayer* varnholtMakeSoundPlayer() { return new QtSoundPlayer; }
+extern "C" SoundPlayer* varnholtMakeSoundPlayer() { return new QtSoundPlayer; }

@@ -6,18 +6,18 @@
 
 namespace {
 
-std::function<void(QWidget&)>& placer() {
-  static std::function<void(QWidget&)> set;
-  return set;
+std::function<void(QWidget&)>& currentPlacer() {
+  static std::function<void(QWidget&)> placer;
+  return placer;
 }
 
 }  // namespace
 
 void windowMade(QWidget& window) {
-  if (placer()) placer()(window);
+  if (currentPlacer()) currentPlacer()(window);
 }
 
-void setWindowPlacer(std::function<void(QWidget&)> placer_) { placer() = std::move(placer_); }
+void setWindowPlacer(std::function<void(QWidget&)> placer) { currentPlacer() = std::move(placer); }
 
 void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
   if (mainWindow) mainWindow->setEnabled(false);
