@@ -51,6 +51,9 @@ Folder confine(const std::string& stored, const char* fallback, FolderFinder& fi
 // Qt makes no picture above 256 MB; a file larger than that is not read into memory either.
 constexpr qint64 kLargestPictureFile = qint64(256) << 20;
 
+// Until the first load of the set is over.
+bool firstSet = true;
+
 QImage readPicture(const std::filesystem::path& path) {
   // The whole file in one read: read through the file's own buffer, each
   // picture took twice the system calls.
@@ -68,13 +71,20 @@ QImage readPicture(const std::filesystem::path& path) {
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
   }
-  // The set stays for the whole run: its pictures go straight into memory
-  // kept for them. A reader that makes its own picture all the same still
-  // gives the right one.
+  // The set of the start-up goes straight into memory kept for pictures that
+  // stay (a reader that makes its own picture all the same still gives the
+  // right one). A set loaded later takes ordinary memory, which the pictures
+  // it replaces free one by one, so that a load never holds two sets.
   QImage picture;
-  if (reader.imageFormat() == QImage::Format_RGB32) picture = longLivedPicture(reader.size());
+  if (firstSet && reader.imageFormat() == QImage::Format_RGB32) picture = longLivedPicture(reader.size());
   if (!reader.read(&picture)) return {};
   return picture;
+}
+
+void firstSetLoaded() {
+  if (!firstSet) return;
+  firstSet = false;
+  trimLongLivedPictureMemory();
 }
 
 std::string shownName(const Folder& folder, const std::string& name) { return quotedText(folder.stored) + "\\" + name; }
@@ -190,8 +200,10 @@ bool LoadSprites() {
     for (int n = 1; n <= 30; ++n) loadFixed(850 + n, colourCode, "colorcode" + num(n) + "b.bmp");
     loadPortraits(officer);
   } catch (const SetIncomplete& incomplete) {
+    firstSetLoaded();
     frontend().message("Graphics set incomplete: " + incomplete.shown);
     return false;
   }
+  firstSetLoaded();
   return true;
 }

@@ -77,3 +77,23 @@ TEST(LongLivedPicture, BlocksGoBackWhenTheirPicturesAreGone) {
   }
   EXPECT_LE(longLivedPictureBlocks(), before + 1);
 }
+
+// Trimming gives back only the unused end of the block: pictures made before
+// keep their pixels, and pictures made after still hold theirs.
+TEST(LongLivedPicture, TrimmingKeepsEveryPictureWhole) {
+  std::vector<QImage> pictures;
+  for (const QSize size : {QSize(43, 41), QSize(3, 5), QSize(40, 50)}) {
+    pictures.push_back(longLivedPicture(size));
+    paint(pictures.back());
+  }
+  trimLongLivedPictureMemory();
+  for (const QSize size : {QSize(43, 41), QSize(200, 150)}) {
+    pictures.push_back(longLivedPicture(size));
+    paint(pictures.back());
+  }
+  trimLongLivedPictureMemory();
+  for (const QImage& picture : pictures) {
+    SCOPED_TRACE(picture.width());
+    EXPECT_TRUE(showsPattern(picture));
+  }
+}

@@ -89,4 +89,12 @@ QImage longLivedPicture(QSize size) {
   return picture;
 }
 
+void trimLongLivedPictureMemory() {
+  if (filling == nullptr) return;
+  constexpr std::size_t kPage = 4096;
+  const std::size_t unusedFrom = (filling->used + kPage - 1) / kPage * kPage;
+  // Pictures taken later from the same block find ordinary pages there.
+  if (unusedFrom < filling->size) ::madvise(filling->memory + unusedFrom, filling->size - unusedFrom, MADV_DONTNEED);
+}
+
 std::int64_t longLivedPictureBlocks() { return blocksHeld.load(); }

@@ -17,5 +17,10 @@
 // size or one beyond what QImage takes. For the GUI thread only.
 QImage longLivedPicture(QSize size);
 
+// Gives the system back the unused end of the block that small pictures are
+// taken from now, once a whole set of them is made: a huge page is taken
+// whole, so without this a set's last block would hold up to 2 MB unused.
+void trimLongLivedPictureMemory();
+
 // How many blocks longLivedPicture holds from the system now.
 std::int64_t longLivedPictureBlocks();
