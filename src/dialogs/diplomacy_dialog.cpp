@@ -102,7 +102,10 @@ QPointer<Form20>& diplomacyWindow() {
 
 Form20& form20() {
   QPointer<Form20>& window = diplomacyWindow();
-  if (!window) window = new Form20;
+  if (!window) {
+    window = new Form20;
+    windowMade(*window);
+  }
   return *window;
 }
 

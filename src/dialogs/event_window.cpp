@@ -89,7 +89,10 @@ void Form19::closeEvent(QCloseEvent* event) {
 
 Form19& form19() {
   static QPointer<Form19> window;
-  if (!window) window = new Form19(Form19::mainWindow);
+  if (!window) {
+    window = new Form19(Form19::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -144,7 +144,10 @@ void Form6::closeEvent(QCloseEvent* event) {
 
 Form6& form6() {
   static QPointer<Form6> window;
-  if (!window) window = new Form6(Form6::mainWindow);
+  if (!window) {
+    window = new Form6(Form6::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }
 

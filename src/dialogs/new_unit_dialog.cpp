@@ -102,7 +102,10 @@ QPointer<Form3>& newUnitWindow() {
 
 Form3& form3() {
   QPointer<Form3>& window = newUnitWindow();
-  if (!window) window = new Form3;
+  if (!window) {
+    window = new Form3;
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -150,7 +150,10 @@ QPointer<Form15>& officerPoolWindow() {
 
 Form15& form15() {
   QPointer<Form15>& window = officerPoolWindow();
-  if (!window) window = new Form15;
+  if (!window) {
+    window = new Form15;
+    windowMade(*window);
+  }
   return *window;
 }
 

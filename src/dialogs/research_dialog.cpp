@@ -137,7 +137,10 @@ QPointer<Form16>& researchWindow() {
 
 Form16& form16() {
   QPointer<Form16>& window = researchWindow();
-  if (!window) window = new Form16;
+  if (!window) {
+    window = new Form16;
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -76,7 +76,10 @@ QPointer<Form17>& statusWindow() {
 
 Form17& form17() {
   QPointer<Form17>& window = statusWindow();
-  if (!window) window = new Form17;
+  if (!window) {
+    window = new Form17;
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -156,7 +156,10 @@ QPointer<Form5>& transferWindow() {
 
 Form5& form5() {
   QPointer<Form5>& window = transferWindow();
-  if (!window) window = new Form5;
+  if (!window) {
+    window = new Form5;
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -83,7 +83,10 @@ QPointer<Form14>& infoWindow() {
 
 Form14& form14() {
   QPointer<Form14>& window = infoWindow();
-  if (!window) window = new Form14;
+  if (!window) {
+    window = new Form14;
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -169,6 +169,7 @@ Form4& form4() {
   if (!window) {
     window = new Form4;
     Form14::productionWindow = window.data();
+    windowMade(*window);
   }
   return *window;
 }

@@ -308,7 +308,10 @@ QPointer<Form8>& generalWindow() {
 
 Form8& form8() {
   QPointer<Form8>& window = generalWindow();
-  if (!window) window = new Form8;
+  if (!window) {
+    window = new Form8;
+    windowMade(*window);
+  }
   return *window;
 }
 

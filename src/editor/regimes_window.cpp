@@ -171,6 +171,9 @@ void Form11::closeEvent(QCloseEvent* event) {
 
 Form11& form11() {
   static QPointer<Form11> window;
-  if (!window) window = new Form11(Form11::mainWindow);
+  if (!window) {
+    window = new Form11(Form11::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }

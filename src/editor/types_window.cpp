@@ -219,6 +219,9 @@ void Form12::closeEvent(QCloseEvent* event) {
 
 Form12& form12() {
   static QPointer<Form12> window;
-  if (!window) window = new Form12(Form12::mainWindow);
+  if (!window) {
+    window = new Form12(Form12::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }

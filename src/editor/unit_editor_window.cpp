@@ -133,7 +133,10 @@ QPointer<Form9>& unitWindow() {
 
 Form9& form9() {
   QPointer<Form9>& window = unitWindow();
-  if (!window) window = new Form9;
+  if (!window) {
+    window = new Form9;
+    windowMade(*window);
+  }
   return *window;
 }
 

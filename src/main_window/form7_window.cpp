@@ -63,7 +63,10 @@ void Form7::closeEvent(QCloseEvent* event) {
 Form7& form7Window() {
   // A window dies with its parent; the next use makes a new one.
   static QPointer<Form7> window;
-  if (!window) window = new Form7(form1 ? form1->window() : nullptr);
+  if (!window) {
+    window = new Form7(form1 ? form1->window() : nullptr);
+    windowMade(*window);
+  }
   return *window;
 }
 

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "ai/front_operations.h"
 #include "combat/battle_window.h"
@@ -42,6 +43,7 @@
 #include "map_view/graphics_set.h"
 #include "map_view/sprites.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/window_showing.h"
 #include "platform/random.h"
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
@@ -53,23 +55,28 @@ namespace {
 // The design measures windows in twips, 15 to a pixel.
 constexpr int twips(int value) { return value / 15; }
 
-bool frameIsNormal(const QWidget* frame) { return !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)); }
+FrameShape shapeOf(const QWidget* frame) {
+  return {!(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)), frame->frameGeometry().size()};
+}
 
-}  // namespace
-
-void placeDialog(QWidget* frame, QWidget* dialog) {
-  if (!frameIsNormal(frame)) return;
+void placeDialogOver(const FrameShape& frame, QWidget* dialog) {
+  if (!frame.normal) return;
   dialog->move(twips(520), twips(660));
 }
 
-void centerFrame(QWidget* frame, QWidget* dialog) {
-  if (!frameIsNormal(frame)) return;
-  const QSize f = frame->frameGeometry().size();
+void centerOver(const FrameShape& frame, QWidget* dialog) {
+  if (!frame.normal) return;
   const QSize d = dialog->frameGeometry().size();
-  const int left = (f.width() - d.width()) / 2;
-  const int top = (f.height() - d.height()) / 2 - twips(500);
+  const int left = (frame.size.width() - d.width()) / 2;
+  const int top = (frame.size.height() - d.height()) / 2 - twips(500);
   dialog->move(left, top);
 }
+
+}  // namespace
+
+void placeDialog(QWidget* frame, QWidget* dialog) { placeDialogOver(shapeOf(frame), dialog); }
+
+void centerFrame(QWidget* frame, QWidget* dialog) { centerOver(shapeOf(frame), dialog); }
 
 namespace {
 
@@ -82,34 +89,35 @@ QWidget* window(MDIForm1&) {
 QWidget* splash(MDIForm1& frame) { return frame.splash(); }
 
 struct GameWindowPlace {
+  const QMetaObject* kind;
   QWidget* (*window)(MDIForm1& frame);
-  void (*place)(QWidget* frame, QWidget* dialog);
+  void (*place)(const FrameShape& frame, QWidget* dialog);
 };
 
-// Every window of the game, in the order start-up places it, and its place:
+// Every window of the game, in the order start-up makes it, and its place:
 // the panels stand below the menu beside the order buttons, the others are
-// centred on the frame. Start-up makes each one, so a window is never shown
-// before it has its place.
+// centred on the frame as it stood when start-up placed its windows. Each
+// window takes its place as it is made, so it is never shown without it.
 const GameWindowPlace kGameWindows[] = {
-    {window<battleWindow>, placeDialog},
-    {window<form3>, centerFrame},
-    {window<form4>, placeDialog},
-    {window<form5>, placeDialog},
-    {window<form6>, placeDialog},
-    {window<form7Window>, centerFrame},
-    {window<form8>, centerFrame},
-    {window<form9>, centerFrame},
-    {splash, centerFrame},
-    {window<form11>, centerFrame},
-    {window<form12>, centerFrame},
-    {window<form13>, placeDialog},
-    {window<form14>, centerFrame},
-    {window<form15>, placeDialog},
-    {window<form16>, placeDialog},
-    {window<form17>, placeDialog},
-    {window<form18>, placeDialog},
-    {window<form19>, centerFrame},
-    {window<form20>, placeDialog},
+    {&Form2::staticMetaObject, window<battleWindow>, placeDialogOver},
+    {&Form3::staticMetaObject, window<form3>, centerOver},
+    {&Form4::staticMetaObject, window<form4>, placeDialogOver},
+    {&Form5::staticMetaObject, window<form5>, placeDialogOver},
+    {&Form6::staticMetaObject, window<form6>, placeDialogOver},
+    {&Form7::staticMetaObject, window<form7Window>, centerOver},
+    {&Form8::staticMetaObject, window<form8>, centerOver},
+    {&Form9::staticMetaObject, window<form9>, centerOver},
+    {&Form10::staticMetaObject, splash, centerOver},
+    {&Form11::staticMetaObject, window<form11>, centerOver},
+    {&Form12::staticMetaObject, window<form12>, centerOver},
+    {&Form13::staticMetaObject, window<form13>, placeDialogOver},
+    {&Form14::staticMetaObject, window<form14>, centerOver},
+    {&Form15::staticMetaObject, window<form15>, placeDialogOver},
+    {&Form16::staticMetaObject, window<form16>, placeDialogOver},
+    {&Form17::staticMetaObject, window<form17>, placeDialogOver},
+    {&Form18::staticMetaObject, window<form18>, placeDialogOver},
+    {&Form19::staticMetaObject, window<form19>, centerOver},
+    {&Form20::staticMetaObject, window<form20>, placeDialogOver},
 };
 
 // The political points in the main window's header, after a purchase.
@@ -122,7 +130,10 @@ void showPoliticalPoints(const std::string& points) {
 Form2& battleWindow() {
   // A window dies with its parent; the next use makes a new one.
   static QPointer<Form2> window;
-  if (!window) window = new Form2(form1 ? form1->window() : nullptr);
+  if (!window) {
+    window = new Form2(form1 ? form1->window() : nullptr);
+    windowMade(*window);
+  }
   window->setMainWindow(form1);
   return *window;
 }
@@ -177,10 +188,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form8::spritePicture = Form19::spritePicture;
   Form8::reloadGraphics = [] { LoadSprites(); };
   Form9::mainWindow = form1_;
+  setWindowPlacer([this](QWidget& made) { gameWindowMade(made); });
   qApp->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() {
+  setWindowPlacer(nullptr);
   if (qApp) qApp->removeEventFilter(this);
   if (&frontend() == &frontend_) setFrontend(nullptr);
   setAIBattleReport(nullptr);
@@ -210,10 +223,32 @@ void MDIForm1::MDIForm_Load() {
     return;
   }
   form10_ = new Form10(this);
-  for (const GameWindowPlace& w : kGameWindows) w.place(this, w.window(*this));
+  // The splash shows now; the other windows wait until the main window is
+  // on the screen (makeGameWindows), and each takes its place from the frame
+  // as it stands now.
+  placedFrom_ = shapeOf(this);
+  gameWindowMade(*form10_);
+  for (const QPointer<QWidget>& made : madeBeforePlacing_) {
+    if (made) gameWindowMade(*made);
+  }
+  madeBeforePlacing_.clear();
   form10_->doform10();
   show();
   form1_->show();
+}
+
+void MDIForm1::gameWindowMade(QWidget& made) {
+  if (!placedFrom_) {
+    madeBeforePlacing_.emplace_back(&made);
+    return;
+  }
+  for (const GameWindowPlace& w : kGameWindows) {
+    if (made.metaObject() == w.kind) w.place(*placedFrom_, &made);
+  }
+}
+
+void MDIForm1::makeGameWindows() {
+  for (const GameWindowPlace& w : kGameWindows) w.window(*this);
 }
 
 void MDIForm1::mquit_Click() {
@@ -252,6 +287,14 @@ void MDIForm1::keepBelowMenuBar(QWidget* window) const {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  const bool firstExpose = event->type() == QEvent::Expose && !gameWindowsMade_ && placedFrom_ &&
+                           watched == static_cast<QObject*>(windowHandle());
+  if (firstExpose) {
+    // The frame paints as it handles its first expose; the windows that
+    // start-up does not show are made once that is done.
+    gameWindowsMade_ = true;
+    QTimer::singleShot(0, this, &MDIForm1::makeGameWindows);
+  }
   if (event->type() == QEvent::Show) {
     // Shown before it is mapped, so a window never covers the menu titles,
     // wherever the table or the window manager put it.

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+#include <optional>
+#include <vector>
 
 #include "main_window/main_window_frontend.h"
 
@@ -10,6 +15,13 @@ class Form10;
 class QAction;
 class QCloseEvent;
 class QMdiArea;
+
+// What placing a window reads of the frame: whether it stands normal (neither
+// maximised nor minimised), and its outer size.
+struct FrameShape {
+  bool normal = true;
+  QSize size;
+};
 
 // The frame window: the program's one top-level window, which holds the main
 // window and cannot be closed from its caption. Quit, or a close request from
@@ -45,12 +57,20 @@ private:
   // Moves a window down, keeping its left, when its top edge stands above the
   // bottom of the frame's menu bar.
   void keepBelowMenuBar(QWidget* window) const;
+  // A window of the game was made: it takes its place once start-up has
+  // come to placing the windows, and at once from then on.
+  void gameWindowMade(QWidget& made);
+  // Makes every window of the game that no one has made yet.
+  void makeGameWindows();
 
   MainWindowFrontend frontend_;
   QMdiArea* workspace_ = nullptr;
   Form1* form1_ = nullptr;
   Form10* form10_ = nullptr;
   bool quitting_ = false;
+  std::optional<FrameShape> placedFrom_;
+  std::vector<QPointer<QWidget>> madeBeforePlacing_;
+  bool gameWindowsMade_ = false;
 };
 
 // Dialog placement relative to the frame, for a frame that is not maximised.

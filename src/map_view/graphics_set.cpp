@@ -1,5 +1,7 @@
 #include "map_view/graphics_set.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -12,6 +14,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/paths.h"
+#include "platform/qt/picture_memory.h"
 #include "platform/quoted_text.h"
 #include "state/game_state.h"
 
@@ -45,18 +48,43 @@ Folder confine(const std::string& stored, const char* fallback, FolderFinder& fi
   return {fallback, *confinedFolder(fallback), &finder};
 }
 
+// Qt makes no picture above 256 MB; a file larger than that is not read into memory either.
+constexpr qint64 kLargestPictureFile = qint64(256) << 20;
+
+// Until the first load of the set is over.
+bool firstSet = true;
+
 QImage readPicture(const std::filesystem::path& path) {
+  // The whole file in one read: read through the file's own buffer, each
+  // picture took twice the system calls.
   QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QImageReader reader(&file);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > kLargestPictureFile) return {};
+  QByteArray data = file.readAll();
+  file.close();
+  QBuffer device(&data);
+  device.open(QIODevice::ReadOnly);
+  QImageReader reader(&device);
   // A file that begins as a Windows bitmap is one to every reader Qt has: the
   // others would each be loaded and asked, only to pass it on to the bitmap
   // reader. Anything else is read as the contents say.
-  if (file.peek(2) == "BM") {
+  if (data.startsWith("BM")) {
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
   }
-  return reader.read();
+  // The set of the start-up goes straight into memory kept for pictures that
+  // stay (a reader that makes its own picture all the same still gives the
+  // right one). A set loaded later takes ordinary memory, which the pictures
+  // it replaces free one by one, so that a load never holds two sets.
+  QImage picture;
+  if (firstSet && reader.imageFormat() == QImage::Format_RGB32) picture = longLivedPicture(reader.size());
+  if (!reader.read(&picture)) return {};
+  return picture;
+}
+
+void firstSetLoaded() {
+  if (!firstSet) return;
+  firstSet = false;
+  trimLongLivedPictureMemory();
 }
 
 std::string shownName(const Folder& folder, const std::string& name) { return quotedText(folder.stored) + "\\" + name; }
@@ -172,8 +200,10 @@ bool LoadSprites() {
     for (int n = 1; n <= 30; ++n) loadFixed(850 + n, colourCode, "colorcode" + num(n) + "b.bmp");
     loadPortraits(officer);
   } catch (const SetIncomplete& incomplete) {
+    firstSetLoaded();
     frontend().message("Graphics set incomplete: " + incomplete.shown);
     return false;
   }
+  firstSetLoaded();
   return true;
 }

@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include "map_view/picture_buffers.h"
+#include "platform/qt/picture_memory.h"
 
-MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32) {
+// The back buffer lives as long as the window: in memory kept for such pictures.
+MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(longLivedPicture(QSize(kWidth, kHeight))) {
   setObjectName(QStringLiteral("picmap"));
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -141,6 +141,9 @@ void Form18::closeEvent(QCloseEvent* event) {
 
 Form18& form18() {
   static QPointer<Form18> window;
-  if (!window) window = new Form18(Form18::mainWindow);
+  if (!window) {
+    window = new Form18(Form18::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }

@@ -105,6 +105,9 @@ void Form13::closeEvent(QCloseEvent* event) {
 
 Form13& form13() {
   static QPointer<Form13> window;
-  if (!window) window = new Form13(Form13::mainWindow);
+  if (!window) {
+    window = new Form13(Form13::mainWindow);
+    windowMade(*window);
+  }
   return *window;
 }

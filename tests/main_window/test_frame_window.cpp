@@ -148,6 +148,47 @@ TEST(FrameWindow, StartUpPlacesEveryWindowOfTheGame) {
   }
 }
 
+// The game's windows, by class, that stand now.
+std::set<QString> gameWindows() {
+  std::set<QString> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    if (name.startsWith("Form") && name != "Form1") windows.insert(name);
+  }
+  return windows;
+}
+
+// Start-up shows the splash and then the main window before it makes the
+// windows it does not show; they are made once the main window has been
+// painted, each in its place.
+TEST(FrameWindow, TheWindowsStartUpDoesNotShowAreMadeAfterTheMainWindowIsPainted) {
+  // Windows without a parent outlive the frames of earlier tests.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (QString::fromLatin1(window->metaObject()->className()).startsWith("Form")) delete window;
+  }
+  MDIForm1 frame;
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  std::set<QString> atTheSplash;
+  onceShown<Form10>([&atTheSplash](Form10* splash) {
+    atTheSplash = gameWindows();
+    splash->Command1->click();
+  });
+  frame.MDIForm_Load();
+  EXPECT_EQ(atTheSplash, std::set<QString>{"Form10"});
+  EXPECT_EQ(gameWindows(), std::set<QString>{"Form10"});
+
+  ASSERT_TRUE(QTest::qWaitFor([] { return gameWindows().size() == 19; }));
+  std::set<QString> expected;
+  for (int n = 2; n <= 20; ++n) expected.insert(QStringLiteral("Form%1").arg(n));
+  EXPECT_EQ(gameWindows(), expected);
+  // Made by start-up, not now, and placed as they were made.
+  const QSize f = frame.size();
+  const QSize d = form19().size();
+  EXPECT_EQ(form19().pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15));
+  EXPECT_EQ(form13().pos(), QPoint(520 / 15, 660 / 15));
+  EXPECT_EQ(gameWindows(), expected);
+}
+
 // The order buttons and the troop pictures reach these windows through the
 // frame's frontend; each holds the main window until it is left.
 TEST(FrameWindow, ProductionAndTypeInfoOpenOverTheMainWindow) {

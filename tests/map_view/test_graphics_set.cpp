@@ -331,6 +331,17 @@ TEST_F(GraphicsSet, UnreadablePictureStopsTheLoadAndIsReported) {
   EXPECT_FALSE(SpritePic.filled(801));
 }
 
+// A picture file far beyond any picture Qt makes is refused without being read.
+TEST_F(GraphicsSet, APictureFileAbove256MBIsRefused) {
+  writeFixedSet("default", 1);
+  writePicture("default/type/event2.bmp", 2002, 1);
+  // A readable picture with nothing behind it to a quarter gigabyte and a byte (a sparse file).
+  fs::resize_file(folder.path() / "default/type/event2.bmp", (std::uintmax_t(256) << 20) + 1);
+  EXPECT_FALSE(loadSet());
+  EXPECT_EQ(frontend.messages(), std::vector<std::string>{"Graphics set incomplete: \\default\\type\\event2.bmp"});
+  EXPECT_FALSE(SpritePic.filled(2002));
+}
+
 TEST_F(GraphicsSet, FolderOutsideTheProgramFolderIsRefused) {
   writeFixedSet("default", 1);
   writePicture("default/landscape/2.bmp", 812, 1);

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_dialogs.h"
 
-#include <QAudioDevice>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,16 +7,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/item_text_field.h"
+#include "platform/qt/sound_module.h"
 
 namespace {
 
@@ -125,17 +122,12 @@ std::uint32_t QtDialogs::pickColour(std::uint32_t initial) {
 }
 
 void QtDialogs::playSound(const std::filesystem::path& file) {
-  // Without an output device QSoundEffect reports "playing" for ever; stay silent.
-  if (QMediaDevices::audioOutputs().isEmpty()) return;
   if (!fileExists(file)) return;
-  auto& effect = sounds_[file];
-  if (!effect) {
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(pathToQt(file)));
+  if (!soundPlayerMade_) {
+    soundPlayerMade_ = true;
+    sounds_ = makeSoundPlayer();
   }
-  if (playing_ && playing_ != effect.get()) playing_->stop();
-  playing_ = effect.get();
-  effect->play();
+  if (sounds_) sounds_->play(pathToQt(file));
 }
 
 void QtDialogs::pause(int milliseconds) {

@@ -5,13 +5,12 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class QSoundEffect;
+class SoundPlayer;
 class QWidget;
 
 // Qt's own boxes, dialogs, sound and pauses for the game's frontend, all
@@ -50,8 +49,8 @@ private:
 
   QPointer<QWidget> parent_;
   QString lastFolder_;
-  std::map<std::filesystem::path, std::unique_ptr<QSoundEffect>> sounds_;
-  QSoundEffect* playing_ = nullptr;
+  std::unique_ptr<SoundPlayer> sounds_;
+  bool soundPlayerMade_ = false;
 };
 
 // The game's default title of boxes that name none.
