@@ -26,8 +26,11 @@ void setBox(QCheckBox* box, bool checked) {
 }
 
 void cutToPlace(QWidget* control, int width) {
+  if (width > 0) {
+    control->setFixedWidth(width);
+    return;
+  }
   QSizePolicy policy = control->sizePolicy();
   policy.setHorizontalPolicy(QSizePolicy::Ignored);
   control->setSizePolicy(policy);
-  control->setMinimumWidth(width);
 }
