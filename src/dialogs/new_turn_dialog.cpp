@@ -74,6 +74,9 @@ Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   grid->addWidget(Command1, 7, 0, 1, 3);
   grid->addWidget(Command3, 8, 0, 1, 2);
   grid->addWidget(Command4, 8, 2);
+  // The title and the briefing carry the regime's name, the PBEM button its address.
+  for (QWidget* named : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command3)})
+    cutToPlace(named);
   resize(640, 520);
 
   connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);

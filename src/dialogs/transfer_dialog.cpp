@@ -18,6 +18,12 @@
 QPointer<QWidget> Form5::mainWindow;
 std::function<void()> Form5::transferEnded;
 
+namespace {
+
+constexpr int kTypeNameWidth = 160;
+
+}  // namespace
+
 Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("TRANSFER");
   Label1 = plainLabel("Transfer", this);
@@ -27,6 +33,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   grid->addWidget(Label2, 0, 1);
   for (int k = 1; k <= 5; ++k) {
     t[k] = plainLabel("", this);
+    cutToPlace(t[k], kTypeNameWidth);
     a[k] = plainLabel("0", this);
     c[k] = plainLabel("0", this);
     HScroll[k] = new QScrollBar(Qt::Horizontal, this);

@@ -43,12 +43,20 @@ GameOptionBoxes makeGameOptionBoxes(QWidget* parent, StartGameRules& rules, cons
   return boxes;
 }
 
+namespace {
+
+// The width the Diplomatics rows give a regime's name.
+constexpr int kNameWidth = 4400 / 15;
+
+}  // namespace
+
 RegimeRowBoxes makeRegimeRow(QWidget* parent, QGridLayout* grid, int i, const QString& label, StartGameRules& rules,
                              const std::function<void()>& showRules) {
   // A file keeps an address between commas and quotes on one line.
   static const QRegularExpression allowed(QStringLiteral("[^,\"\\r\\n]*"));
   RegimeRowBoxes row{};
   row.l1 = plainLabel(label, parent);
+  cutToPlace(row.l1, kNameWidth);
   row.c1 = new QCheckBox("Human", parent);
   row.t1 = new QLineEdit(parent);
   row.t1->setMaxLength(StartGameRules::kEmailMaxLength);

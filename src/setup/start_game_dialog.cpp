@@ -20,14 +20,6 @@
 
 QPointer<QWidget> Form13::mainWindow;
 
-namespace {
-
-// A regime's name is cut at the width the Diplomatics rows give it, so that a
-// long name never widens the window past the screen.
-constexpr int kNameWidth = 4400 / 15;
-
-}  // namespace
-
 Form13::Form13(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Start Game");
   Label3 = heading("SCENARIO DESCRIPTION:", this);
@@ -51,7 +43,6 @@ Form13::Form13(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     const auto k = static_cast<std::size_t>(i);
     const RegimeRowBoxes row = makeRegimeRow(this, regimes, i, QString(), rules, [this] { showRules(); });
     l1[k] = row.l1;
-    l1[k]->setFixedWidth(kNameWidth);
     c1[k] = row.c1;
     t1[k] = row.t1;
   }

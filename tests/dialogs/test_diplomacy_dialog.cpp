@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -168,6 +169,17 @@ TEST_F(DiplomacyWindowTest, ClosingTheWindowIsOkAndEndsEditing) {
   EXPECT_FALSE(diplomacyWindowShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_EQ(game.CurrentRegime, 0);
+}
+
+// Regimes' names as long as a file holds them stay in their rows.
+TEST_F(DiplomacyWindowTest, LongRegimeNamesKeepTheWindowOnTheScreen) {
+  for (int32_t r = 1; r <= 3; ++r) game.RegimeName[r] = std::string(255, 'W');
+  main.show();
+  showDiplomacyWindow();
+  Form20& w = form20();
+  ASSERT_TRUE(diplomacyWindowShown());
+  EXPECT_EQ(w.size(), QSize(960, 451));
+  expectFitsTheScreen(w);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "dialogs/password_hash.h"
 #include "platform/files.h"
 #include "state/game_state.h"
+#include "state/reports.h"
 #include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -162,6 +164,29 @@ TEST_F(NewTurnWindowTest, SurrenderRemindersFollowTheWindowOnlyOnceItWasOpen) {
   onceShown<Form6>([](Form6* w) { w->Command4->click(); });
   showNewTurnWindow();
   EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+// A regime's name, its address and its lost formations' names are cut to
+// their places: the window stays on the screen with every button inside, and
+// a long name leaves no wider window behind for the next regime's turn.
+TEST_F(NewTurnWindowTest, ALongNameWidensNeitherThisWindowNorTheNext) {
+  game.PlayByEmail = 1;
+  game.ReportKind[2][1] = kReportLostFormation;
+  const std::string names[] = {"South", std::string(255, 'W'), "South"};
+  int firstWidth = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    game.RegimeName[2] = name;
+    game.RegimeEmail[2] = name + "@example.org";
+    game.ReportText[2][1] = name + " First Army";
+    onceShown<Form6>([&](Form6* w) {
+      expectFitsTheScreen(*w);
+      if (firstWidth == 0) firstWidth = w->width();
+      EXPECT_EQ(w->width(), firstWidth);
+      w->Command1->click();
+    });
+    showNewTurnWindow();
+  }
 }
 
 }  // namespace

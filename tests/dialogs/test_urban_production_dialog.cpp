@@ -19,6 +19,7 @@
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -141,6 +142,22 @@ TEST_F(ProductionWindowTest, InfoFromTheMapNamesTheCostAndRedrawsThePanel) {
   EXPECT_FALSE(unitTypeInfoWindowShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_EQ(fe.last(ScriptedFrontend::Kind::RedrawInfoPanel)->x, 5);
+}
+
+// Type and headquarters names as long as a file holds them stay in their
+// places.
+TEST_F(ProductionWindowTest, LongNamesKeepTheWindowOnTheScreen) {
+  const std::string name(255, 'W');
+  game.TypeName[rifles] = name;
+  game.TypeName[guns] = name;
+  game.UnitName[army] = name;
+  game.HexProdSetting[5][5] = rifles;
+  showUrbanProductionWindow();
+  Form4& w = form4();
+  ASSERT_TRUE(urbanProductionWindowShown());
+  EXPECT_EQ(w.l2b->text().toStdString(), name);
+  EXPECT_EQ(w.size(), QSize(960, 451));
+  expectFitsTheScreen(w);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -275,6 +276,34 @@ TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
   window.Command[11]->click();
   EXPECT_EQ(game.HexLandscape[4][4], kUrban);
   EXPECT_EQ(game.HexName[4][4], "Avon");
+}
+
+// A troop row's type name is cut in its place: the window keeps its buttons
+// on the screen, and a long name leaves no wider window behind for the next
+// unit.
+TEST_F(GeneralAndUnitWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext) {
+  const int32_t u = addTestUnit(1, kLand, 4, 4);
+  setTestTroops(u, 1, types.infantry, 12);
+  setTestTroops(u, 2, types.tanks, 3);
+  game.SelX = 4;
+  game.SelY = 4;
+  game.SelSlot = 1;
+  const std::string names[] = {"Rifles", std::string(255, 'W'), "Rifles"};
+  int firstWidth = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    game.TypeName[types.infantry] = name;
+    game.TypeName[types.tanks] = name;
+    Form9& w = form9();
+    w.docurrent();
+    ASSERT_TRUE(unitEditorShown());
+    EXPECT_EQ(w.l2[kFirstTroopRow]->text().toStdString(), name);
+    expectFitsTheScreen(w);
+    if (firstWidth == 0) firstWidth = w.width();
+    EXPECT_EQ(w.width(), firstWidth);
+    w.Command1->click();
+    EXPECT_FALSE(unitEditorShown());
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -208,6 +209,34 @@ TEST_F(RegimesAndTypesWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
   form12().close();
   EXPECT_FALSE(form12().isVisible());
   EXPECT_TRUE(main.isEnabled());
+}
+
+// Names as long as a file holds them stay in their boxes and lists: both
+// windows keep their size and every control on the screen.
+TEST_F(RegimesAndTypesWindowTest, LongNamesKeepBothWindowsOnTheScreen) {
+  const std::string name(255, 'W');
+  Form11& regimes = form11();
+  regimes.doregimes();
+  const QSize regimesSize = regimes.size();
+  regimes.hide();
+  game.RegimeName[1] = name;
+  game.RegimeFormationName[1] = name;
+  game.PeopleName[1] = name;
+  game.PeopleCount = 1;
+  regimes.doregimes();
+  EXPECT_EQ(regimes.l2[0]->text().toStdString(), name);
+  expectFitsTheScreen(regimes);
+  EXPECT_EQ(regimes.size(), regimesSize);
+
+  Form12& types = form12();
+  types.dotypes();
+  const QSize typesSize = types.size();
+  types.hide();
+  game.TypeName[1] = name;
+  types.dotypes();
+  EXPECT_EQ(types.l2[0]->text().toStdString(), name);
+  expectFitsTheScreen(types);
+  EXPECT_EQ(types.size(), typesSize);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "support/scripted_frontend.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -119,12 +120,7 @@ TEST_F(StartGameWindowTest, TheWindowFitsTheScreenWhateverTheNames) {
     SCOPED_TRACE(name.size());
     for (int32_t r = 1; r <= kMaxRegimes; ++r) game.RegimeName[r] = name;
     onceShown<Form13>([&](Form13* w) {
-      const QRect inside(QPoint(0, 0), w->size());
-      EXPECT_LE(w->frameGeometry().width(), 1024);
-      for (std::size_t k = 0; k < w->l1.size(); ++k) {
-        EXPECT_TRUE(inside.contains(w->c1[k]->geometry())) << k;
-        EXPECT_TRUE(inside.contains(w->t1[k]->geometry())) << k;
-      }
+      expectFitsTheScreen(*w);
       if (firstWidth == 0) firstWidth = w->width();
       EXPECT_EQ(w->width(), firstWidth);
       w->Command2->click();
