@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "state/hex_geometry.h"
 #include "state/new_game_reset.h"
 #include "state/type_attributes.h"
+#include "turn/fill_hex_table.h"
 #include "turn/fog_of_war.h"
 #include "turn/range_overlay.h"
 #include "turn/supply_range.h"
@@ -119,29 +121,36 @@ Box wholeMap() { return {1, kSize, 1, kSize}; }
 Box lastFillBox() { return {game.RangeBoxMinX, game.RangeBoxMaxX, game.RangeBoxMinY, game.RangeBoxMaxY}; }
 
 // The yardstick: one breadth-first pass over every hex of a box of the same
-// map, stepping to the neighbours as the fills do (the unchecked step inside
-// the map's edge) and keeping its distances in a hex table as they keep
-// their costs.
+// map, stepping to the neighbours as the fills do (by the fixed steps of
+// their table over the box) and keeping its distances in such a table as
+// they keep their costs.
+struct BreadthFirstHex {
+  int16_t distance;
+};
+
 int plainBreadthFirst(int ox, int oy, const Box& box) {
-  static HexTable<int16_t> dist;
   static std::array<HexXY, (kMaxMap + 1) * (kMaxMap + 1)> queue;
-  const int w = game.MapWidth;
-  const int h = game.MapHeight;
-  for (int x = box.x0; x <= box.x1; ++x)
-    for (int y = box.y0; y <= box.y1; ++y) dist[x][y] = -1;
+  FillHexTable<BreadthFirstHex> table({box.x0, box.y0, box.x1, box.y1}, game.MapWidth, game.MapHeight);
+  // The hexes beside the box count as reached, so that the pass stays inside.
+  for (int x = table.minX(); x <= table.maxX(); ++x) {
+    for (int y = table.minY(); y <= table.maxY(); ++y) {
+      const bool inside = x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
+      table.at(x, y).distance = inside ? -1 : 0;
+    }
+  }
   int head = 0;
   int tail = 0;
-  dist[ox][oy] = 0;
+  table.at(ox, oy).distance = 0;
   queue[tail++] = {ox, oy};
   while (head < tail) {
     const HexXY s = queue[head++];
-    const bool inner = s.x > 1 && s.x < w && s.y > 1 && s.y < h;
-    for (int d = 1; d <= kHexSides; ++d) {
-      const HexXY n = inner ? innerHexNeighbour(s.x, s.y, d) : getHexNeighbour(s.x, s.y, d);
-      if (n.x < box.x0 || n.x > box.x1 || n.y < box.y0 || n.y > box.y1 || dist[n.x][n.y] >= 0) continue;
-      dist[n.x][n.y] = int16_t(dist[s.x][s.y] + 1);
+    const int16_t next = int16_t(table.at(s.x, s.y).distance + 1);
+    table.forEachNeighbour(s.x, s.y, [&](int32_t, HexXY n, std::size_t at) {
+      int16_t& distance = table.atIndex(at).distance;
+      if (distance >= 0) return;
+      distance = next;
       queue[tail++] = n;
-    }
+    });
   }
   return tail;
 }

@@ -16,7 +16,6 @@
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
 #include "state/reports.h"
-#include "turn/range_overlay.h"
 #include "turn/supply_range.h"
 #include "turn/town_yield.h"
 
@@ -35,7 +34,6 @@ struct RangeOverlay {
   decltype(GameState::HexRangePortX) portX;
   decltype(GameState::HexRangePortY) portY;
   decltype(GameState::HexRangePath) path;
-  RouteBox pathWritten;  // where the saved routes may hold entries
 
   void takeFrom(const GameState& g) {
     cost = g.HexRangeCost;
@@ -45,7 +43,6 @@ struct RangeOverlay {
     portX = g.HexRangePortX;
     portY = g.HexRangePortY;
     path = g.HexRangePath;
-    pathWritten = routeEntriesWritten();
   }
   void putBack(GameState& g) const {
     g.HexRangeCost = cost;
@@ -55,10 +52,7 @@ struct RangeOverlay {
     g.HexRangePortX = portX;
     g.HexRangePortY = portY;
     g.HexRangePath = path;
-    // The supply fills in between cleared these routes and forgot them; the
-    // next fill must clear them again.
-    noteRouteEntriesWritten(pathWritten);
-    noteRangeTablesWrittenEverywhere();
+    g.RangeWritten.afterPutBack();
   }
 };
 

@@ -38,9 +38,10 @@ FrontShares frontShares(int32_t P1, int32_t P3, int32_t P4, bool hasInfantry, bo
     M = P4 >= L ? L : P4;
     R -= M;
   }
-  // The Part makes up to `front` passes, but once a pass hands out no point
-  // every later one would find the same shares and hand out none either: a
-  // file with a huge front must not keep each click busy for seconds.
+  // The uncovered points are handed out in up to `front` passes, but once a
+  // pass hands out no point every later one would find the same shares and
+  // hand out none either: a file with a huge front must not keep each click
+  // busy for seconds.
   for (int64_t c = 0; c < front && R > 0;) {
     ++c;
     s.passes = c;

@@ -70,6 +70,49 @@ using HexTable3 = Table<Table<Table<T, K>, kMaxMap>, kMaxMap>;  // [x][y][k]
 template <class T, size_t N, size_t M>
 using Table2 = Table<Table<T, M>, N>;  // [a][b]
 
+// A box of hexes, bounds included; empty when min is above max.
+struct RouteBox {
+  int32_t minX = 1, minY = 1, maxX = 0, maxY = 0;
+  bool empty() const { return minX > maxX || minY > maxY; }
+  friend bool operator==(const RouteBox&, const RouteBox&) = default;
+};
+
+// Where the range tables may differ from what their resets leave, so that
+// the resets sweep only that after a fill and still leave nothing behind.
+// The records live in the game state beside the tables they describe: a
+// state copied or put back whole brings the records of its own tables.
+// Whoever puts back some of the tables alone ends with afterPutBack().
+struct RangeWrites {
+  // Cost, work mark, legs and ports (which clearRange resets), on the
+  // tables' own hexes 1..kMaxMap; a state made afresh may hold anything.
+  RouteBox tables{1, 1, kMaxMap, kMaxMap};
+  // The step (which the route reset resets), likewise.
+  RouteBox steps{1, 1, kMaxMap, kMaxMap};
+  // Route entries written outside the movement fill (a road search, a
+  // put-back), and the last entry they may have set in that box.
+  RouteBox routes{0, 0, kMaxMap, kMaxMap};
+  int32_t routesLastEntry = kMaxRoutePath;
+  // The movement fill's own record, hex by hex within the box of its hexes:
+  // how many entries from the first its route set there. Most of a box
+  // holds routes much shorter than the longest, or none.
+  RouteBox moveRoutes;
+  HexTable<uint8_t> moveRouteLength{};
+
+  // Every table swept: nothing written but the work marks, which only
+  // clearRange resets.
+  void reset();
+  // What a writer wrote. Writing what the resets leave needs no note.
+  void noteTables(const RouteBox& box);
+  void noteRoutes(const RouteBox& box, int32_t lastEntry);
+  void noteMoveRoutes(const RouteBox& box);
+  void noteMoveRoute(int32_t x, int32_t y, int32_t entries) { moveRouteLength[x][y] = uint8_t(entries); }
+  // Tables put back from a copy may hold anything anywhere: the next resets
+  // sweep all of them.
+  void afterPutBack();
+
+  bool operator==(const RangeWrites&) const = default;
+};
+
 struct GameState {
   // ---- the map: [x][y], x and y 0..100 -------------------------------------
   HexTable<int32_t> HexLandscape{};     // 1 plains, 2 forest, 3 urban, 4 sea, 5 swamp, 6 mountains
@@ -350,18 +393,7 @@ struct GameState {
   int32_t RangeBoxMinY = 0;
   int32_t RangeBoxMaxX = 0;
   int32_t RangeBoxMaxY = 0;
-  // Where the range tables may differ from what their resets leave (cost,
-  // work mark, legs and ports from clearRange; the step from the route
-  // reset), so that the resets need not sweep the whole map after every
-  // fill. A state made afresh may hold anything there: the whole table.
-  int32_t RangeWrittenMinX = 0;
-  int32_t RangeWrittenMinY = 0;
-  int32_t RangeWrittenMaxX = kMaxMap;
-  int32_t RangeWrittenMaxY = kMaxMap;
-  int32_t StepWrittenMinX = 0;
-  int32_t StepWrittenMinY = 0;
-  int32_t StepWrittenMaxX = kMaxMap;
-  int32_t StepWrittenMaxY = kMaxMap;
+  RangeWrites RangeWritten;
 
   // the computer player's phase counters (shown on the Next-turn button)
   int32_t AIPhase = 0;

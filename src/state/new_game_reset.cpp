@@ -214,8 +214,7 @@ void makeItSo() {
   g.OrderHexX = g.OrderHexY = g.OrderHexSlot = 0;
   g.RangeBoxMinX = g.RangeBoxMinY = g.RangeBoxMaxX = g.RangeBoxMaxY = 0;
   // The tables were set to 0 above, which no reset leaves.
-  g.RangeWrittenMinX = g.RangeWrittenMinY = g.StepWrittenMinX = g.StepWrittenMinY = 0;
-  g.RangeWrittenMaxX = g.RangeWrittenMaxY = g.StepWrittenMaxX = g.StepWrittenMaxY = kMaxMap;
+  g.RangeWritten.noteTables({1, 1, kMaxMap, kMaxMap});
   g.EditMode = 0;
   g.PaintRegime = g.PaintLandscape = g.PaintRegimeOn = g.PaintLandscapeOn = 0;
   g.FogOfWar = g.FogOfExploration = g.UsePasswords = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -11,12 +12,14 @@
 
 // What a fill reads about each hex a step can enter, worked out once per
 // fill: the fill's box and the hexes beside it, on a map of w x h. One fill
-// runs at a time, so each kind of table keeps its storage for the next.
+// runs at a time, so each kind of table keeps its storage for the next: two
+// tables of one kind alive at once would share it.
 template <class Hex>
 class FillHexTable {
 public:
   FillHexTable(const RouteBox& box, int32_t w, int32_t h)
-      : x0_(std::max(box.minX - 1, 1)),
+      : alone_(),
+        x0_(std::max(box.minX - 1, 1)),
         y0_(std::max(box.minY - 1, 1)),
         x1_(std::min(box.maxX + 1, w)),
         y1_(std::min(box.maxY + 1, h)),
@@ -91,6 +94,34 @@ private:
     std::ptrdiff_t offset[kHexSides + 1] = {};
   };
 
+  // Refuses a second table of this kind while one is alive, in the builds
+  // that check; a table is never copied, for the same reason.
+  class Alone {
+  public:
+    Alone() {
+#ifdef VARNHOLT_CHECKS
+      if (alive_) {
+        std::fputs("Two fill tables of one kind are alive at once: they share their storage.\n", stderr);
+        std::abort();
+      }
+      alive_ = true;
+#endif
+    }
+    ~Alone() {
+#ifdef VARNHOLT_CHECKS
+      alive_ = false;
+#endif
+    }
+    Alone(const Alone&) = delete;
+    Alone& operator=(const Alone&) = delete;
+
+  private:
+#ifdef VARNHOLT_CHECKS
+    static inline bool alive_ = false;
+#endif
+  };
+
+  Alone alone_;
   int32_t x0_, y0_, x1_, y1_;
   int32_t w_, h_;  // the map's
   int32_t height_ = 0;

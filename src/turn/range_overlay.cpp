@@ -21,20 +21,6 @@ namespace {
 constexpr int32_t kMaxMoveSteps = 15;
 static_assert(kMaxMoveSteps < kMaxRoutePath, "a move's route fits the route table");
 
-// Route entries are written by the movement fill, inside its box, and put
-// back by whoever restores a saved route table (the supply view). Keeping the
-// union of the boxes written since the last reset lets the reset clear just
-// that instead of the 3 MB route table, and still leave no entry behind.
-RouteBox routeWrites{0, 0, kMaxMap, kMaxMap};  // unknown at start: all of it
-// The last entry that may be set in that box: a move fill's routes are short.
-int32_t routeWritesLastEntry = kMaxRoutePath;
-
-// The movement fill keeps its own record, hex by hex: how many entries from
-// the first its routes may have set there, within the box of its hexes. Most
-// of a box holds routes much shorter than the longest, or none.
-HexTable<uint8_t> moveRouteLength{};
-RouteBox moveRoutesWritten;
-
 // A move's route entries are copied and cleared in blocks of fixed size
 // (entries 1-4, 5-8, 9-12, 13-15), as many as cover the first `entries`:
 // copying or clearing past a route's end within the first kMaxMoveSteps
@@ -54,34 +40,6 @@ void forRouteBlocks(int32_t entries, Block block) {
 
 int32_t mapW() { return std::clamp(game.MapWidth, 0, kMaxMap); }
 int32_t mapH() { return std::clamp(game.MapHeight, 0, kMaxMap); }
-
-// The written boxes live in the game state, so that a state copied or put
-// back brings the boxes that go with its tables.
-RouteBox tableBox(const RouteBox& b) {
-  return RouteBox{std::max(b.minX, 1), std::max(b.minY, 1), std::min(b.maxX, kMaxMap), std::min(b.maxY, kMaxMap)};
-}
-
-RouteBox unite(const RouteBox& a, const RouteBox& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return RouteBox{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-                  std::max(a.maxY, b.maxY)};
-}
-
-void setRangeWritten(const RouteBox& b) {
-  game.RangeWrittenMinX = b.minX;
-  game.RangeWrittenMinY = b.minY;
-  game.RangeWrittenMaxX = b.maxX;
-  game.RangeWrittenMaxY = b.maxY;
-}
-
-void setStepsWritten(const RouteBox& b) {
-  game.StepWrittenMinX = b.minX;
-  game.StepWrittenMinY = b.minY;
-  game.StepWrittenMaxX = b.maxX;
-  game.StepWrittenMaxY = b.maxY;
-}
-
 
 // getHexNeighbour gives a 0 coordinate past the map's edge.
 bool isNeighbour(HexXY h) { return h.x != 0 && h.y != 0; }
@@ -389,27 +347,30 @@ void resetRangeRoutes() {
   for (int32_t x = steps.minX; x <= steps.maxX; ++x) {
     for (int32_t y = steps.minY; y <= steps.maxY; ++y) game.HexRangeStep[x][y] = kRangeUnreachable;
   }
-  setStepsWritten(RouteBox{});
-  if (!routeWrites.empty()) {
-    for (int32_t x = routeWrites.minX; x <= routeWrites.maxX; ++x) {
+  RangeWrites& written = game.RangeWritten;
+  written.steps = RouteBox{};
+  const RouteBox routes = written.routes;
+  if (!routes.empty()) {
+    for (int32_t x = routes.minX; x <= routes.maxX; ++x) {
       auto& column = game.HexRangePath[x];
-      if (routeWritesLastEntry <= kMaxMoveSteps) {
+      if (written.routesLastEntry <= kMaxMoveSteps) {
         // Clearing a move's entries alone leaves the rest of the table alone.
         static constexpr std::array<HexXY, kMaxMoveSteps + 1> kNoEntries{};
-        for (int32_t y = routeWrites.minY; y <= routeWrites.maxY; ++y) {
+        for (int32_t y = routes.minY; y <= routes.maxY; ++y) {
           std::memcpy(&column[y][0], kNoEntries.data(), sizeof kNoEntries);
         }
       } else {
         static constexpr std::remove_cvref_t<decltype(column[0])> kNoRoute{};
-        std::fill(&column[routeWrites.minY], &column[routeWrites.maxY] + 1, kNoRoute);
+        std::fill(&column[routes.minY], &column[routes.maxY] + 1, kNoRoute);
       }
     }
-    routeWrites = RouteBox{};
-    routeWritesLastEntry = 0;
+    written.routes = RouteBox{};
+    written.routesLastEntry = 0;
   }
-  for (int32_t x = moveRoutesWritten.minX; x <= moveRoutesWritten.maxX; ++x) {
-    for (int32_t y = moveRoutesWritten.minY; y <= moveRoutesWritten.maxY; ++y) {
-      uint8_t& length = moveRouteLength[x][y];
+  const RouteBox moves = written.moveRoutes;
+  for (int32_t x = moves.minX; x <= moves.maxX; ++x) {
+    for (int32_t y = moves.minY; y <= moves.maxY; ++y) {
+      uint8_t& length = written.moveRouteLength[x][y];
       if (length == 0) continue;
       HexXY* route = game.HexRangePath[x][y].data();
       forRouteBlocks(length, [&](int32_t first, auto count) {
@@ -418,7 +379,7 @@ void resetRangeRoutes() {
       length = 0;
     }
   }
-  moveRoutesWritten = RouteBox{};
+  written.moveRoutes = RouteBox{};
 }
 
 void clearRangeOverlay() {
@@ -429,12 +390,7 @@ void clearRangeOverlay() {
   for (auto& column : game.HexRangePath)
     for (auto& route : column) route.fill(HexXY{});
   game.RangeBoxMinX = game.RangeBoxMinY = game.RangeBoxMaxX = game.RangeBoxMaxY = 0;
-  routeWrites = RouteBox{};
-  routeWritesLastEntry = 0;
-  for (auto& column : moveRouteLength) column.fill(0);
-  moveRoutesWritten = RouteBox{};
-  setStepsWritten(RouteBox{});
-  setRangeWritten(RouteBox{1, 1, kMaxMap, kMaxMap});  // the work marks are not reset here
+  game.RangeWritten.reset();
 }
 
 PassFrontier::PassFrontier(const RouteBox& box, int32_t originX, int32_t originY) : box_(box) {
@@ -454,43 +410,17 @@ void PassFrontier::nextPass() {
   nextCount_ = 0;
 }
 
-RouteBox routeEntriesWritten() { return unite(routeWrites, moveRoutesWritten); }
+RouteBox rangeTablesWritten() { return game.RangeWritten.tables; }
 
-RouteBox rangeTablesWritten() {
-  return tableBox({game.RangeWrittenMinX, game.RangeWrittenMinY, game.RangeWrittenMaxX, game.RangeWrittenMaxY});
-}
+RouteBox rangeStepsWritten() { return game.RangeWritten.steps; }
 
-RouteBox rangeStepsWritten() {
-  return tableBox({game.StepWrittenMinX, game.StepWrittenMinY, game.StepWrittenMaxX, game.StepWrittenMaxY});
-}
-
-void noteRangeTablesWritten(const RouteBox& box) {
-  const RouteBox inside = tableBox(box);
-  if (inside.empty()) return;
-  setRangeWritten(unite(rangeTablesWritten(), inside));
-  setStepsWritten(unite(rangeStepsWritten(), inside));
-}
+void noteRangeTablesWritten(const RouteBox& box) { game.RangeWritten.noteTables(box); }
 
 void noteRangeTablesWrittenEverywhere() { noteRangeTablesWritten({1, 1, kMaxMap, kMaxMap}); }
 
 void noteRouteEntriesWritten(const RouteBox& box) { noteRouteEntriesWritten(box, kMaxRoutePath); }
 
-void noteRouteEntriesWritten(const RouteBox& box, int32_t lastEntry) {
-  if (box.empty()) return;
-  // Only the tables' own indices can hold entries.
-  const RouteBox inside{std::max(box.minX, 0), std::max(box.minY, 0), std::min(box.maxX, kMaxMap),
-                        std::min(box.maxY, kMaxMap)};
-  if (inside.empty()) return;
-  routeWritesLastEntry = std::max(routeWritesLastEntry, std::clamp(lastEntry, 0, kMaxRoutePath));
-  if (routeWrites.empty()) {
-    routeWrites = inside;
-    return;
-  }
-  routeWrites.minX = std::min(routeWrites.minX, inside.minX);
-  routeWrites.minY = std::min(routeWrites.minY, inside.minY);
-  routeWrites.maxX = std::max(routeWrites.maxX, inside.maxX);
-  routeWrites.maxY = std::max(routeWrites.maxY, inside.maxY);
-}
+void noteRouteEntriesWritten(const RouteBox& box, int32_t lastEntry) { game.RangeWritten.noteRoutes(box, lastEntry); }
 
 void clearRange(bool noRedraw) {
   const RouteBox b = rangeTablesWritten();
@@ -506,7 +436,7 @@ void clearRange(bool noRedraw) {
       if (old != kRangeUnreachable && !noRedraw && x <= mapW() && y <= mapH()) frontend().redrawHex(x, y);
     }
   }
-  setRangeWritten(RouteBox{});
+  game.RangeWritten.tables = RouteBox{};
 }
 
 void calcMoveRange(bool noRedraw) {
@@ -549,7 +479,7 @@ void calcMoveRange(bool noRedraw) {
   const int32_t y1 = int32_t(std::min<int64_t>(h, oy + margin));
   // The recorded box holds every hex left within reach, the origin included.
   setRangeBox(std::min(x0, ox), std::max(x1, ox), std::min(y0, oy), std::max(y1, oy));
-  moveRoutesWritten = unite(moveRoutesWritten, RouteBox{x0, y0, x1, y1});
+  game.RangeWritten.noteMoveRoutes({x0, y0, x1, y1});
   // A step reaches at most one hex past the hexes it expands, and the shore
   // marks lie beside the box.
   noteRangeTablesWritten({x0 - 1, y0 - 1, x1 + 1, y1 + 1});
@@ -570,6 +500,7 @@ void calcMoveRange(bool noRedraw) {
 
   GameState& g = game;
   auto& step = g.HexRangeStep;
+  RangeWrites& written = g.RangeWritten;
   auto& path = g.HexRangePath;
   // The fill works on the costs laid out as its entry table, so that a
   // neighbour's cost sits beside its entry; they go back to the overlay
@@ -609,7 +540,7 @@ void calcMoveRange(bool noRedraw) {
             std::memcpy(route.data() + first, routeS + first, decltype(count)::value * sizeof(HexXY));
           });
           route[pass] = s;
-          moveRouteLength[n.x][n.y] = uint8_t(pass);
+          written.noteMoveRoute(n.x, n.y, pass);
           frontier.taken(n.x, n.y);
         }
       });

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/game_state.h"
+
 // Costs in the overlay. Every reader treats kRangeUnreachable or more as out of reach.
 inline constexpr int32_t kRangeUnreachable = 999;
 inline constexpr int32_t kRangeShoreMark = 9999;  // unreachable land or sea next to a fleet's water
@@ -25,17 +27,10 @@ void calcMoveRange(bool noRedraw);
 // route.
 void resetRangeRoutes();
 
-// A box of hexes, bounds included; empty when min is above max.
-struct RouteBox {
-  int32_t minX = 1, minY = 1, maxX = 0, maxY = 0;
-  bool empty() const { return minX > maxX || minY > maxY; }
-};
-// Where route entries may be set: the union of the boxes written since the
-// last reset, which clears all of it.
-RouteBox routeEntriesWritten();
-// Whoever writes route entries outside the movement fill (putting a saved
-// route table back, say) names the box it wrote, and the last entry it may
-// have set in it (every entry unless said), so the next reset clears them.
+// Whoever writes route entries outside the movement fill (a road search, say)
+// names the box it wrote, and the last entry it may have set in it (every
+// entry unless said), so the next reset clears them. The notes go into
+// game.RangeWritten, beside the tables.
 void noteRouteEntriesWritten(const RouteBox& box);
 void noteRouteEntriesWritten(const RouteBox& box, int32_t lastEntry);
 

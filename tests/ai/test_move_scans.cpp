@@ -166,9 +166,6 @@ bool sameOutcome(Rule rule, Fast fast, int* moves = nullptr) {
   }
   game = *startGame;
   ai = *startAi;
-  // The overlay put back may differ anywhere: the next resets clear it all.
-  noteRouteEntriesWritten(RouteBox{0, 0, kMaxMap, kMaxMap});
-  noteRangeTablesWrittenEverywhere();
   {
     ScriptedFrontend ui;
     fast();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,55 +9,10 @@
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/scenario_file_fixture.h"
+#include "scenario_file/scenario_file_layout.h"
 #include "support/fixtures.h"
 
 namespace {
-
-// Where each record of a version-111 file of the given size starts (line
-// numbers from 1), from the layout's record lengths.
-struct Layout {
-  explicit Layout(const ScenarioSize& s)
-      : size(s),
-        poolSlots(std::max(s.poolSlots, s.types)),
-        bookVars(events + 1 + 58 * s.events),
-        map(bookVars + 1 + s.bookVars),
-        people(map + s.width * s.height * (26 + s.regimes)),
-        officers(people + 1 + 603 * s.people),
-        regimes(officers + 1 + 10 * s.officers),
-        regimeRecord(4 * s.regimes + 10 + 200 + 50 + 50 * (2 * poolSlots + 2) + 24 + 5000 +
-                     s.width * s.height + 2),
-        units(regimes + 2 + s.regimes * regimeRecord),
-        research(units + 1 + 29 * s.units),
-        types(research + 1000),
-        engineVars(types + 1 + s.types * (28 + 2 * s.people)),
-        end(engineVars + 1000) {}
-  int event(int e) const { return events + 1 + 58 * (e - 1); }
-  int hex(int x, int y) const { return map + ((x - 1) * size.height + (y - 1)) * (26 + size.regimes); }
-  int officer(int o) const { return officers + 1 + 10 * (o - 1); }
-  int unit(int u) const { return units + 1 + 29 * (u - 1); }
-  int type(int t) const { return types + 1 + (28 + 2 * size.people) * (t - 1); }
-
-  ScenarioSize size;
-  int poolSlots;
-  int events = 29;
-  int bookVars, map, people, officers, regimes, regimeRecord, units, research, types, engineVars, end;
-};
-
-std::vector<std::string> splitLines(const std::string& plain) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < plain.size();) {
-    const std::size_t next = plain.find("\r\n", at);
-    lines.push_back(plain.substr(at, next - at));
-    at = next + 2;
-  }
-  return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines, std::size_t count) {
-  std::string text;
-  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\r\n";
-  return text;
-}
 
 class DamagedFileTest : public ::testing::Test {
 protected:
@@ -89,7 +43,7 @@ protected:
   std::string plain;
   std::vector<std::string> lines;
   std::string before;
-  const Layout layout{kSmallScenario};
+  const ScenarioFileLayout layout{kSmallScenario};
 };
 
 TEST_F(DamagedFileTest, TheLayoutMatchesTheFile) {
@@ -238,45 +192,6 @@ TEST_F(DamagedFileTest, TheCorpusReplaysWithoutHarm) {
     }
   }
   EXPECT_GE(files, 10);
-}
-
-// Writes the corpus again (run by hand with --gtest_also_run_disabled_tests).
-TEST_F(DamagedFileTest, DISABLED_WriteCorpus) {
-  const std::filesystem::path corpus = VARNHOLT_SCENARIO_CORPUS;
-  std::filesystem::create_directories(corpus);
-  buildScenario({10, 10, 0, 1, 2, 3, 2, 1, 20, 2});
-  const std::string text = writeScenario(game);
-  const auto ls = splitLines(text);
-  const Layout small({10, 10, 0, 1, 2, 3, 2, 1, 20, 2});
-  const auto changed = [&](int line, const std::string& value) {
-    auto copy = ls;
-    copy.at(static_cast<std::size_t>(line - 1)) = value;
-    return joinLines(copy, copy.size());
-  };
-  const auto put = [&](const std::string& name, const std::string& bytes) {
-    std::ofstream(corpus / name, std::ios::binary) << bytes;
-  };
-  std::mt19937 random(1);
-  std::string noise(1500, '\0');
-  for (char& c : noise) c = static_cast<char>(random());
-  put("ok_plain.vh1", text);
-  put("ok_scrambled.vh1", scrambled(text));
-  put("refused_version_112.vh1", changed(1, " 112 "));
-  put("empty.vh1", "");
-  put("noise.vh1", noise);
-  put("noise_after_header.vh1", joinLines(ls, 28) + noise);
-  put("cut_in_map.vh1", scrambled(joinLines(ls, static_cast<std::size_t>(small.hex(4, 5)))));
-  put("cut_in_units.vh1", joinLines(ls, static_cast<std::size_t>(small.unit(2) + 3)));
-  put("cut_mid_line.vh1", text.substr(0, text.size() - 2));
-  put("width_101.vh1", scrambled(changed(11, " 101 ")));
-  put("people_21.vh1", changed(small.people, " 21 "));
-  put("pool_slots_501.vh1", changed(small.regimes, " 501 "));
-  put("regimes_11.vh1", changed(small.regimes + 1, " 11 "));
-  put("stack_unit_5000.vh1", changed(small.hex(1, 1) + 4, " 5000 "));
-  put("unit_hq_2001.vh1", changed(small.unit(1) + 3, " 2001 "));
-  put("types_501.vh1", changed(small.types, " 501 "));
-  put("sixteen_bits.vh1", changed(small.hex(1, 2) + 11, " 32768 "));
-  put("text_for_number.vh1", scrambled(changed(5, "Fog")));
 }
 
 }  // namespace

@@ -523,14 +523,7 @@ TEST_F(RandomTranscription, TheGeneratorDrawsAsItsRulesSayOverManySettings) {
     game.SortScore = built->SortScore;
     game.SortCount = built->SortCount;
     // Where the overlay was written is the resets' own note, not the map.
-    game.RangeWrittenMinX = built->RangeWrittenMinX;
-    game.RangeWrittenMinY = built->RangeWrittenMinY;
-    game.RangeWrittenMaxX = built->RangeWrittenMaxX;
-    game.RangeWrittenMaxY = built->RangeWrittenMaxY;
-    game.StepWrittenMinX = built->StepWrittenMinX;
-    game.StepWrittenMinY = built->StepWrittenMinY;
-    game.StepWrittenMaxX = built->StepWrittenMaxX;
-    game.StepWrittenMaxY = built->StepWrittenMaxY;
+    game.RangeWritten = built->RangeWritten;
 
     // Where the two part first, for the reader of a failure.
     for (int32_t x = 1; x <= game.MapWidth; ++x)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 #include "state/game_state.h"
@@ -100,6 +102,51 @@ TEST(RangeReset, AfterAnyMixOfFillsAndWritersTheResetsLeaveNothingBehind) {
         break;
     }
   }
+}
+
+// Route entries past a hex's route (all of them for a hex out of reach).
+int routeEntriesLeftOver() {
+  int leftOver = 0;
+  for (int x = 1; x <= game.MapWidth; ++x)
+    for (int y = 1; y <= game.MapHeight; ++y) {
+      const int32_t step = game.HexRangeStep[x][y];
+      for (int k = std::max(step < kRangeUnreachable ? step : 0, 1); k <= kMaxRoutePath; ++k)
+        if (game.HexRangePath[x][y][k] != HexXY{0, 0}) ++leftOver;
+    }
+  return leftOver;
+}
+
+void armOrderAt(int32_t x, int32_t y) {
+  game.OrderHexX = game.SelX = x;
+  game.OrderHexY = game.SelY = y;
+  game.OrderHexSlot = 1;
+}
+
+// A game state put back whole (a load or a random game that is not taken)
+// brings the record of what its tables hold: the routes it comes back with
+// are cleared by the next fill, whatever ran in between.
+TEST(RangeReset, AStatePutBackWholeBringsTheRecordOfItsRoutes) {
+  ScriptedFrontend frontend;
+  resetTurnTestGame(12, 8);
+  ownWholeMap(1);
+  const int32_t first = addTestUnit(1, 0, 4, 5);
+  game.UnitMP[first] = 3;
+  armOrderAt(4, 5);
+  calcMoveRange(true);
+  ASSERT_EQ(game.HexRangeStep[7][5], 4);
+  const auto kept = std::make_unique<GameState>(game);
+
+  // Another fill resets the routes and notes nothing of them.
+  calcSupplyRange(true);
+  game = *kept;
+  ASSERT_NE(game.HexRangePath[7][5][3], (HexXY{0, 0}));
+
+  const int32_t second = addTestUnit(1, 0, 6, 5);
+  game.UnitMP[second] = 1;
+  armOrderAt(6, 5);
+  calcMoveRange(true);
+  ASSERT_EQ(game.HexRangeStep[7][5], 2);
+  EXPECT_EQ(routeEntriesLeftOver(), 0);
 }
 
 }  // namespace

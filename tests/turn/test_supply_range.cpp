@@ -287,8 +287,10 @@ TEST(SupplyRange, ARouteLongerThanTheUnreachableMarkSpreadsOnlyFromReachedHexes)
 // On random maps with sea, towns, roads, foreign land and ships, whose routes
 // all stop spreading long before pass 998, a range of 1000 takes the same
 // routes as a range of 998 and so reaches at least as much: hexes no route
-// reached, which hold the step of pass 999, start no route.
-TEST(SupplyRange, ALongerRangeNeverReachesLess) {
+// reached, which hold the step of pass 999, start no route. (Below 998 a
+// longer range may reach a hex fewer: a dearer route that never landed may
+// take the place of one that did.)
+TEST(SupplyRange, FromNineNinetyEightALongerRangeNeverReachesLess) {
   struct Overlay {
     std::vector<int> cost, step, landLeg, seaLeg, portX, portY;
   };
