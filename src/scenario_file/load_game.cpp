@@ -45,6 +45,7 @@ bool readLoadImage(std::string& bytes) {
   game.EditMode = 0;
   const ScenarioRead read = readScenarioText(plain, game, kFirstVersionLine);
   if (read.newer) return false;
+  refuseMisplacedUnits(game);
   refillEngineVars(game, kLoadRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
   return true;

@@ -1,6 +1,8 @@
 #include "scenario_file/scenario_reader.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/frontend.h"
@@ -362,6 +364,65 @@ void Parser::readEngineVars() {
 
 ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t versionLineFrom) {
   return Parser(plain, g).run(versionLineFrom);
+}
+
+namespace {
+
+[[noreturn]] void refuseRecord(const std::string& what) { throw ScenarioFileError("Damaged scenario file: " + what); }
+
+std::string hexText(int32_t x, int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+std::string unitText(int32_t u) { return "unit " + std::to_string(u); }
+
+}  // namespace
+
+void refuseMisplacedUnits(const GameState& g) {
+  // A unit record is free when it has no regime; the reader has bounded
+  // every unit number to the table.
+  const auto isFree = [&g](int32_t u) { return g.UnitRegime[u] == 0; };
+  struct Place {
+    int32_t x = 0, y = 0;
+    int32_t carrier = 0;
+  };
+  std::vector<Place> place(kMaxUnits + 1);
+  const int32_t width = std::clamp(g.MapWidth, 0, kMaxMap);
+  const int32_t height = std::clamp(g.MapHeight, 0, kMaxMap);
+  for (int32_t x = 1; x <= width; ++x) {
+    for (int32_t y = 1; y <= height; ++y) {
+      for (int32_t s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = g.HexUnit[x][y][s];
+        if (u == 0) continue;
+        if (isFree(u)) {
+          refuseRecord("hex " + hexText(x, y) + " slot " + std::to_string(s) + " holds the free unit record " +
+                       std::to_string(u));
+        }
+        if (place[u].x != 0) {
+          refuseRecord(unitText(u) + " stands on two hexes " + hexText(place[u].x, place[u].y) + " and " +
+                       hexText(x, y));
+        }
+        place[u] = {x, y, 0};
+      }
+    }
+  }
+  const int32_t units = std::clamp(g.UnitCount, 0, kMaxUnits);
+  for (int32_t u = 1; u <= units; ++u) {
+    if (isFree(u)) continue;
+    if (const int32_t hq = g.UnitHQ[u]; hq != 0 && isFree(hq)) {
+      refuseRecord(unitText(u) + " names the free unit record " + std::to_string(hq) + " as its headquarters");
+    }
+    const int32_t c = g.UnitCargo[u];
+    if (c == 0) continue;
+    if (isFree(c)) refuseRecord(unitText(u) + " carries the free unit record " + std::to_string(c));
+    if (place[c].carrier != 0) {
+      refuseRecord(unitText(c) + " is carried by two units " + std::to_string(place[c].carrier) + " and " +
+                   std::to_string(u));
+    }
+    if (place[c].x != 0) {
+      refuseRecord(unitText(c) + " stands on " + hexText(place[c].x, place[c].y) + " while carried by " +
+                   unitText(u));
+    }
+    place[c].carrier = u;
+  }
 }
 
 std::string_view plainScenarioImage(std::string& bytes) {
