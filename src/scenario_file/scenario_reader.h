@@ -44,6 +44,10 @@ std::string_view plainScenarioImage(std::string& bytes);
 // is refused before it fills memory.
 inline constexpr std::size_t kScenarioFileSizeLimit = std::size_t{256} << 20;
 
+// The largest file the game can write: every table full, every number and
+// text at its widest.
+std::uint64_t largestScenarioFile();
+
 // The whole file named for a load or an import, or nothing after telling the
 // player why ("Aborted" for no name, "File does not exist"). A file larger
 // than kScenarioFileSizeLimit throws PlatformError before it is read.
