@@ -17,6 +17,7 @@
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
 #include "scenario_file/import_rules.h"
+#include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "setup/clean_slate.h"
 #include "setup/start_game_dialog.h"
@@ -136,8 +137,14 @@ void Form1::mload_Click() {
   bool loaded = false;
   try {
     loaded = doGoLoad(file.string());
+  } catch (const AfterLoadFailure& failure) {
+    // The game holds the new file; the steps after the one that failed did
+    // not run, and the box says which one it was.
+    setBusy(false);
+    frontend().message(failure.what());
+    return;
   } catch (const std::exception& failure) {
-    // Whatever went wrong, the game from before the load is still there.
+    // The file was not taken: the game from before the load is still there.
     setBusy(false);
     frontend().message(canceledWithReason("Load canceled", failure));
     return;
@@ -173,11 +180,13 @@ void Form1::mload_Click() {
 
 bool Form1::doGoLoad(const std::string& fileName) {
   if (!loadStaged(fileName)) return false;
-  enterLoadedState();
-  setup();
+  afterLoad("showing the game", [this] {
+    enterLoadedState();
+    setup();
+  });
   if (resumesPlayByEmail()) {
     game.PBEMResume = true;
-    doNextTurn();
+    afterLoad("resuming the turn", [this] { doNextTurn(); });
   }
   game.SelX = 1;
   game.SelY = 1;

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/failure_reason.h"
 #include "platform/frontend.h"
+#include "scenario_file/load_game.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
 #include "turn/turn_handover.h"
@@ -24,6 +25,9 @@ void Form1::loadNextCampaignFile() {
   if (const auto file = campaignFile(name)) {
     try {
       loaded = loadStaged(*file);
+    } catch (const AfterLoadFailure& failure) {
+      // The file was taken but not finished: the campaign cannot go on from it.
+      frontend().message(failure.what());
     } catch (const std::exception& failure) {
       frontend().message(canceledWithReason("Load canceled", failure));
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/failure_reason.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "scenario_file/scenario_reader.h"
@@ -44,16 +45,18 @@ bool readLoadImage(std::string& bytes) {
   game.EditMode = 0;
   const ScenarioRead read = readScenarioText(plain, game, kFirstVersionLine);
   if (read.newer) return false;
+  refuseMisplacedUnits(game);
   refillEngineVars(game, kLoadRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
   return true;
 }
 
-// What a load does once the game holds the file.
+// What a load does once the game holds the file. The game's own tables are
+// settled before the box, so that a box that fails leaves no game half-made.
 void finishLoad() {
-  if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   fillGraphicsSetTables();
   updateAllUnitStats();
+  if (engineVar(Ev::Campaign) == 0) frontend().message("Loaded");
   frontend().scenarioLoaded();
 }
 
@@ -72,6 +75,18 @@ bool loadGame(const std::filesystem::path& fileName, const std::function<void()>
     refuseNewerVersion();
     return false;
   }
-  finishLoad();
+  afterLoad("finishing the load", finishLoad);
   return true;
+}
+
+void afterLoad(std::string_view step, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const AfterLoadFailure&) {
+    throw;
+  } catch (const std::exception& failure) {
+    std::string text = "The file was loaded, but ";
+    text.append(step).append(" failed.\n").append(failureReason(failure));
+    throw AfterLoadFailure(text);
+  }
 }

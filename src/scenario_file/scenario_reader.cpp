@@ -1,6 +1,8 @@
 #include "scenario_file/scenario_reader.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/frontend.h"
@@ -364,6 +366,65 @@ ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t vers
   return Parser(plain, g).run(versionLineFrom);
 }
 
+namespace {
+
+[[noreturn]] void refuseRecord(const std::string& what) { throw ScenarioFileError("Damaged scenario file: " + what); }
+
+std::string hexText(int32_t x, int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+std::string unitText(int32_t u) { return "unit " + std::to_string(u); }
+
+}  // namespace
+
+void refuseMisplacedUnits(const GameState& g) {
+  // A unit record is free when it has no regime; the reader has bounded
+  // every unit number to the table.
+  const auto isFree = [&g](int32_t u) { return g.UnitRegime[u] == 0; };
+  struct Place {
+    int32_t x = 0, y = 0;
+    int32_t carrier = 0;
+  };
+  std::vector<Place> place(kMaxUnits + 1);
+  const int32_t width = std::clamp(g.MapWidth, 0, kMaxMap);
+  const int32_t height = std::clamp(g.MapHeight, 0, kMaxMap);
+  for (int32_t x = 1; x <= width; ++x) {
+    for (int32_t y = 1; y <= height; ++y) {
+      for (int32_t s = 1; s <= kStackSlots; ++s) {
+        const int32_t u = g.HexUnit[x][y][s];
+        if (u == 0) continue;
+        if (isFree(u)) {
+          refuseRecord("hex " + hexText(x, y) + " slot " + std::to_string(s) + " holds the free unit record " +
+                       std::to_string(u));
+        }
+        if (place[u].x != 0) {
+          refuseRecord(unitText(u) + " stands on two hexes " + hexText(place[u].x, place[u].y) + " and " +
+                       hexText(x, y));
+        }
+        place[u] = {x, y, 0};
+      }
+    }
+  }
+  const int32_t units = std::clamp(g.UnitCount, 0, kMaxUnits);
+  for (int32_t u = 1; u <= units; ++u) {
+    if (isFree(u)) continue;
+    if (const int32_t hq = g.UnitHQ[u]; hq != 0 && isFree(hq)) {
+      refuseRecord(unitText(u) + " names the free unit record " + std::to_string(hq) + " as its headquarters");
+    }
+    const int32_t c = g.UnitCargo[u];
+    if (c == 0) continue;
+    if (isFree(c)) refuseRecord(unitText(u) + " carries the free unit record " + std::to_string(c));
+    if (place[c].carrier != 0) {
+      refuseRecord(unitText(c) + " is carried by two units " + std::to_string(place[c].carrier) + " and " +
+                   std::to_string(u));
+    }
+    if (place[c].x != 0) {
+      refuseRecord(unitText(c) + " stands on " + hexText(place[c].x, place[c].y) + " while carried by " +
+                   unitText(u));
+    }
+    place[c].carrier = u;
+  }
+}
+
 std::string_view plainScenarioImage(std::string& bytes) {
   if (isScrambledImage(bytes)) scrambleBytes(bytes);
   return bytes;
@@ -388,36 +449,56 @@ void doubleFrontsizeLimit(GameState& g) {
 
 namespace {
 
-// The most bytes the game's writer can give a file: every count at the end of
-// its table, every number at its widest ("-2147483648 " and CR LF), every
-// text as long as a load keeps it, and stories of line breaks alone, each
-// written as "//x//". About 175 MB.
-constexpr std::uint64_t largestScenarioFile() {
-  const std::uint64_t events = kMaxEvents, bookVars = kMaxBookVars, hexes = kMaxMap * kMaxMap,
-                      regimes = kMaxRegimes, people = kMaxPeople, officers = kMaxOfficers,
-                      poolSlots = kMaxPoolSlots, units = kMaxUnits, types = kMaxTypes;
-  const std::uint64_t lines =
-      28 + (1 + 58 * events) + (1 + bookVars) + hexes * (26 + regimes) + (1 + 603 * people) + (1 + 10 * officers) +
-      2 +
-      regimes * (4 * regimes + 10 + kMaxResearch + kMaxTHQSlots + kMaxSHQSlots * (2 * poolSlots + 2) +
-                 2 * kMaxClasses + 5 * kMaxReports + hexes + 2) +
-      (1 + 29 * units) + 5 * kMaxResearch + (1 + types * (28 + 2 * people)) + kMaxEngineVars;
-  const std::uint64_t folders = 5, flags = 3;
-  const std::uint64_t stories = 1 + events + regimes + kMaxResearch;
-  const std::uint64_t descriptions = types;
-  const std::uint64_t names = kMaxEventStrings * events + hexes + people * (1 + 2 * kMaxNames) + officers +
-                              5 * regimes + kMaxReports * regimes + units + kMaxResearch + types;
-  const std::uint64_t numbers = lines - folders - flags - stories - descriptions - names;
-  const std::uint64_t lineEnd = 2;
-  const std::uint64_t widestStory = kStoryTextLimit / 2 * kLineBreakMark.size() + kStoryTextLimit % 2;
-  return numbers * (12 + lineEnd) + flags * (5 + lineEnd) + folders * (kFolderTextLimit + lineEnd) +
-         names * (kNameTextLimit + lineEnd) + stories * (widestStory + lineEnd) +
-         descriptions * (kStoryTextLimit + lineEnd);
+// The bytes of a count line: the count at the end of its table (" 500 ") and CR LF.
+constexpr std::uint64_t countLine(std::uint64_t count) {
+  std::uint64_t digits = 1;
+  for (; count >= 10; count /= 10) ++digits;
+  return digits + 4;
 }
-static_assert(kScenarioFileSizeLimit >= largestScenarioFile() / 2 * 3,
+
+// The most bytes the game's writer can give a file, line by line in its
+// layout: every count at the end of its table, every other number at its
+// widest ("-2147483648 ", a 16-bit field's "-32768 "), the flags "False",
+// every text as long as a load keeps it, and stories of line breaks alone,
+// each written as "//x//". About 174 MB.
+constexpr std::uint64_t widestScenarioFile() {
+  constexpr std::uint64_t lineEnd = 2;
+  constexpr std::uint64_t number = 12 + lineEnd, narrow = 7 + lineEnd, flag = 5 + lineEnd;
+  constexpr std::uint64_t folder = kFolderTextLimit + lineEnd, name = kNameTextLimit + lineEnd;
+  constexpr std::uint64_t story = kStoryTextLimit / 2 * kLineBreakMark.size() + kStoryTextLimit % 2 + lineEnd;
+  constexpr std::uint64_t description = kStoryTextLimit + lineEnd;
+  constexpr std::uint64_t hexes = std::uint64_t{kMaxMap} * kMaxMap, regimes = kMaxRegimes, people = kMaxPeople,
+                          poolSlots = kMaxPoolSlots;
+
+  const std::uint64_t header = countLine(kFileVersion) + 2 * countLine(kMaxMap) + countLine(kMaxRegimes) +
+                               15 * number + 5 * folder + 3 * flag + story;
+  const std::uint64_t events =
+      countLine(kMaxEvents) + kMaxEvents * ((22 + kMaxEventData) * number + story + kMaxEventStrings * name);
+  const std::uint64_t bookVars = countLine(kMaxBookVars) + kMaxBookVars * number;
+  const std::uint64_t map =
+      hexes * ((8 + kStackSlots + kHexSides) * number + (2 + regimes + kHexSides) * narrow + name);
+  const std::uint64_t peoples = countLine(people) + people * (countLine(people) + (1 + 2 * kMaxNames) * name + number);
+  const std::uint64_t officers = countLine(kMaxOfficers) + kMaxOfficers * (9 * number + name);
+  const std::uint64_t regimeRecords =
+      countLine(poolSlots) + countLine(regimes) +
+      regimes * ((4 * regimes + 5 + kMaxResearch + kMaxTHQSlots + kMaxSHQSlots * (2 * poolSlots + 2) +
+                  2 * kMaxClasses + kMaxReports + 1) *
+                     number +
+                 5 * name + kMaxReports * (name + 3 * narrow) + hexes * narrow + story);
+  const std::uint64_t units = countLine(kMaxUnits) + kMaxUnits * (name + 28 * number);
+  const std::uint64_t research = kMaxResearch * (name + 3 * number + story);
+  const std::uint64_t types =
+      countLine(kMaxTypes) + kMaxTypes * (name + (kMaxTypeData + 6) * number + description + 2 * people * narrow);
+  const std::uint64_t engineVars = kMaxEngineVars * number;
+  return header + events + bookVars + map + peoples + officers + regimeRecords + units + research + types +
+         engineVars;
+}
+static_assert(kScenarioFileSizeLimit >= widestScenarioFile() / 2 * 3,
               "the size limit must lie well above the largest file the game writes");
 
 }  // namespace
+
+std::uint64_t largestScenarioFile() { return widestScenarioFile(); }
 
 std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName) {
   if (fileName.empty()) {

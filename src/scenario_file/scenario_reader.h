@@ -29,6 +29,13 @@ struct ScenarioRead {
 // types without a frontsize get their class's.
 ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t versionLineFrom);
 
+// Refuses, with ScenarioFileError, units that no game writes: a unit in two
+// places (two hexes, a hex and a hold, two holds), a free unit record on a
+// hex or in a hold, and a unit whose headquarters or cargo link names a free
+// record. Links to regimes, types or officers that are gone are no
+// contradiction: such files load.
+void refuseMisplacedUnits(const GameState& g);
+
 // The plain text of a file as read from disk, unscrambled where needed.
 std::string_view plainScenarioImage(std::string& bytes);
 
@@ -36,6 +43,10 @@ std::string_view plainScenarioImage(std::string& bytes);
 // as the largest file the game can write, so that a file that is no scenario
 // is refused before it fills memory.
 inline constexpr std::size_t kScenarioFileSizeLimit = std::size_t{256} << 20;
+
+// The largest file the game can write: every table full, every number and
+// text at its widest.
+std::uint64_t largestScenarioFile();
 
 // The whole file named for a load or an import, or nothing after telling the
 // player why ("Aborted" for no name, "File does not exist"). A file larger

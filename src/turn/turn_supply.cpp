@@ -118,9 +118,13 @@ void serveFormation(int32_t w, int32_t x, int32_t y, int32_t k, float f) {
     const double g = (100.0 - dis) / 100.0;
     level = 100.0 * f * d * g;
   }
-  game.UnitSupply[w] = roundHalfEven(level);
+  // A level is a share of what is needed: factors below nothing (a stock or
+  // an engine variable a file set so) leave a formation out of supply, never
+  // owing it.
+  game.UnitSupply[w] = std::max(0, roundHalfEven(level));
   if (game.HexSHQPortX[x][y][k] == -1) {
-    game.UnitSupply[w] = floorToInt(double(game.UnitSupply[w]) * double(engineVar(Ev::ShoreSupplyPct)) / 100.0);
+    game.UnitSupply[w] =
+        std::max(0, floorToInt(double(game.UnitSupply[w]) * double(engineVar(Ev::ShoreSupplyPct)) / 100.0));
   }
   recoverDisruption(w);
   const int32_t cargo = validUnit(game.UnitCargo[w]);
@@ -174,7 +178,8 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
     int64_t p = floorToInt(townSupplyYield(game.HexPopulation[hx][hy] / 100.0 * (100 - game.HexDamage[hx][hy])));
     if (bonus) p *= 2;
     if (game.HexProdSetting[hx][hy] == -1) p = saturatingMul(p, engineVar(Ev::SupplyProductionMultiplier));
-    a = saturatingAdd(a, p);
+    // A town delivers nothing rather than take supply away, whatever its factors.
+    a = saturatingAdd(a, std::max<int64_t>(p, 0));
   });
   game.UnitSupplyPoints[u] = saturate(a);
 
@@ -226,7 +231,7 @@ void serveSHQ(int32_t u, int32_t x, int32_t y, int32_t s) {
   }
 
   // Fleets under the SHQ's tactical HQs get their supply wherever they sail.
-  const int32_t shipLevel = roundHalfEven(100.0 * f);
+  const int32_t shipLevel = std::max(0, roundHalfEven(100.0 * f));
   forEachMapHex([&](int32_t hx, int32_t hy) {
     for (int32_t slot = 1; slot <= kStackSlots; ++slot) {
       const int32_t w = validUnit(game.HexUnit[hx][hy][slot]);

@@ -333,19 +333,42 @@ TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
 }
 
 // The copy of the previous game is let go before anything is shown: once
-// "Loaded" is up, nothing can put that game back.
-TEST_F(GameMenusTest, TheLoadedBoxComesUpOnceTheCopyOfTheGameIsLetGo) {
-  game.MapWidth = 11;
-  const fs::path file = saveAs("game.vh1");
-  buildScenarioInEditor();
-  ASSERT_EQ(game.MapWidth, 12);
-  ui.hooks[ScriptedFrontend::Kind::Message] = [](const ScriptedFrontend::Call& call) {
-    if (call.text == "Loaded") throw PlatformError("the box failed");
+// "Loaded" is up, nothing can put that game back. A failure from there on
+// (the box itself, or the turn a play-by-e-mail game resumes) leaves the game
+// holding the file and says which step failed, never "Load canceled".
+TEST_F(GameMenusTest, AFailureAfterTheFileIsTakenSaysWhatFailed) {
+  struct Case {
+    const char* what;
+    bool playByEmail;
+    ScriptedFrontend::Kind failing;
+    std::vector<std::string> messages;
   };
-  loadFromMenu(file);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Loaded", "Load canceled\nthe box failed"}));
-  EXPECT_EQ(game.MapWidth, 11) << "the previous game came back after the box was shown";
-  EXPECT_FALSE(window.busy());
+  for (const Case& c :
+       {Case{"the Loaded box", false, ScriptedFrontend::Kind::Message,
+             {"Loaded", "The file was loaded, but finishing the load failed.\nthe window failed"}},
+        Case{"the resumed turn", true, ScriptedFrontend::Kind::NewTurnForm,
+             {"Loaded", "The file was loaded, but resuming the turn failed.\nthe window failed"}}}) {
+    buildScenarioInEditor();
+    game.MapWidth = 11;
+    game.Turn = 3;
+    game.CurrentRegime = 2;
+    game.PlayByEmail = c.playByEmail ? 1 : 0;
+    const fs::path file = saveAs("game.vh1");
+    buildScenarioInEditor();
+    ASSERT_EQ(game.MapWidth, 12);
+    const auto kept = ui.hooks[c.failing];
+    ui.hooks[c.failing] = [&c](const ScriptedFrontend::Call& call) {
+      if (c.failing != ScriptedFrontend::Kind::Message || call.text == "Loaded")
+        throw PlatformError("the window failed");
+    };
+    loadFromMenu(file);
+    ui.hooks[c.failing] = kept;
+    EXPECT_EQ(ui.messages(), c.messages) << c.what;
+    EXPECT_EQ(game.MapWidth, 11) << c.what << ": the game holds the file";
+    EXPECT_EQ(game.Turn, 3) << c.what;
+    EXPECT_EQ(game.RegimeName[1], "North") << c.what;
+    EXPECT_FALSE(window.busy()) << c.what;
+  }
 }
 
 TEST_F(GameMenusTest, AnImportThatFailsSaysWhyAndKeepsTheGame) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -10,6 +11,7 @@
 #include "scenario_file/load_game.h"
 #include "scenario_file/scenario_file_fixture.h"
 #include "scenario_file/scenario_file_layout.h"
+#include "scenario_file/scenario_text.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -131,6 +133,57 @@ TEST_F(DamagedFileTest, CountsAndReferencesPastTheirTablesAreRefused) {
   for (const auto& c : cases) {
     const std::string text = withLine(c.line, c.text);
     expectRefused(c.line % 2 ? scrambled(text) : text, "line " + std::to_string(c.line) + " = '" + c.text + "'");
+  }
+}
+
+// Files whose units contradict one another, each made by changing lines of a
+// saved game: units 1, 2, 3 stand on (1,1), units 4 and 5 on (1,2); unit 6
+// is a free record.
+TEST_F(DamagedFileTest, UnitsInTwoPlacesOrFreeRecordsInUseAreRefused) {
+  ASSERT_EQ(lines.at(static_cast<std::size_t>(layout.hex(1, 1) + 4 - 1)), " 1 ");
+  ASSERT_EQ(lines.at(static_cast<std::size_t>(layout.hex(1, 2) + 5 - 1)), " 5 ");
+  ASSERT_EQ(lines.at(static_cast<std::size_t>(layout.hex(1, 3) + 4 - 1)), " 0 ");
+  struct Edit {
+    int line;
+    const char* text;
+  };
+  struct Case {
+    std::vector<Edit> edits;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{layout.hex(1, 3) + 4, " 1 "}}, "unit 1 stands on two hexes (1,1) and (1,3)"},
+      {{{layout.unit(2) + 20, " 1 "}}, "unit 1 stands on (1,1) while carried by unit 2"},
+      {{{layout.hex(1, 2) + 4, " 5 "}, {layout.hex(1, 2) + 5, " 0 "}, {layout.unit(2) + 20, " 4 "},
+        {layout.unit(3) + 20, " 4 "}},
+       "unit 4 is carried by two units 2 and 3"},
+      {{{layout.unit(5) + 12, " 0 "}}, "hex (1,2) slot 2 holds the free unit record 5"},
+      {{{layout.hex(1, 3) + 4, " 6 "}}, "hex (1,3) slot 1 holds the free unit record 6"},
+      {{{layout.unit(2) + 20, " 6 "}}, "unit 2 carries the free unit record 6"},
+      {{{layout.unit(3) + 3, " 6 "}}, "unit 3 names the free unit record 6 as its headquarters"},
+  };
+  for (const Case& c : cases) {
+    auto changed = lines;
+    for (const Edit& e : c.edits) changed.at(static_cast<std::size_t>(e.line - 1)) = e.text;
+    const auto file = folder.addFile("contradicting.vh1", joinLines(changed, changed.size()));
+    try {
+      loadGame(file);
+      ADD_FAILURE() << c.message << ": loaded";
+    } catch (const ScenarioFileError& refused) {
+      EXPECT_EQ(refused.what(), std::string("Damaged scenario file: ") + c.message);
+    }
+    EXPECT_TRUE(writeScenario(game) == before) << c.message;
+    EXPECT_EQ(game.EditMode, 1) << c.message;
+  }
+}
+
+// A unit may still name a regime, a unit type or an officer that is gone: such
+// files load as they always did.
+TEST_F(DamagedFileTest, UnitsNamingDeletedRegimesTypesOrOfficersLoad) {
+  for (const auto& [line, text] : {std::pair{layout.unit(3) + 12, " 7 "}, std::pair{layout.unit(3) + 4, " 400 "},
+                                   std::pair{layout.unit(3) + 21, " 1999 "}}) {
+    const auto file = folder.addFile("gone.vh1", withLine(line, text));
+    EXPECT_TRUE(loadGame(file)) << "line " << line << " = '" << text << "'";
   }
 }
 

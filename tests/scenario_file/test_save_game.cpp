@@ -5,12 +5,16 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/files.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/scenario_file_fixture.h"
+#include "scenario_file/scenario_reader.h"
+#include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
 #include "state/new_game_reset.h"
 #include "support/fixtures.h"
@@ -25,6 +29,112 @@ std::size_t expectedLines(const ScenarioSize& s) {
   return 28 + (1 + 58 * E) + (1 + B) + W * H * (26 + R) + (1 + 603 * P) + (1 + 10 * O) + 2 +
          R * (4 * R + 10 + 200 + 50 + 50 * (2 * K + 2) + 24 + 5000 + W * H + 2) + (1 + 29 * U) + 1000 +
          (1 + T * (28 + 2 * P)) + 1000;
+}
+
+// Every number of the tables at the widest its field holds.
+template <class T>
+void widestOf(T& field) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    field = std::numeric_limits<T>::min();
+  } else {
+    for (auto& entry : field) widestOf(entry);
+  }
+}
+template <class... Tables>
+void setWidest(Tables&... tables) {
+  (widestOf(tables), ...);
+}
+
+// Every text of the tables set to `text`.
+template <class T>
+void textOf(T& field, const std::string& text) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    field = text;
+  } else {
+    for (auto& entry : field) textOf(entry, text);
+  }
+}
+template <class... Tables>
+void setText(const std::string& text, Tables&... tables) {
+  (textOf(tables, text), ...);
+}
+
+// The reader's size limit rests on the figure of the largest file the game can
+// write; the widest state the writer can meet gives exactly that file.
+TEST(SaveGameTest, TheWidestStateWritesTheLargestFileExactly) {
+  onlyclear();
+  GameState& g = game;
+  g.MapWidth = kMaxMap;
+  g.MapHeight = kMaxMap;
+  g.RegimeCount = kMaxRegimes;
+  g.EventCount = kMaxEvents;
+  g.BookVarCount = kMaxBookVars;
+  g.PeopleCount = kMaxPeople;
+  g.OfficerCount = kMaxOfficers;
+  g.UnitCount = kMaxUnits;
+  g.TypeCount = kMaxTypes;
+  g.ShowAIMoves = g.AnalysisMode = g.ScenarioFlag3 = false;  // "False"
+
+  setWidest(g.FogOfWar, g.FogOfExploration, g.UsePasswords, g.GameEndPop, g.GameWinner, g.GameWinnerPop);
+  setWidest(g.CurrentRegimePop, g.Turn, g.CurrentRegime, g.ScenarioValue13, g.ScenarioValue14);
+  setWidest(g.ScenarioValue15, g.CustomDirs, g.PlayByEmail, g.AIProductionBonus);
+  setWidest(g.EventFromTurn, g.EventToTurn, g.EventX, g.EventY);
+  setWidest(g.EventXYOwner, g.EventGameWinner, g.EventNotGameWinner);
+  setWidest(g.EventRandom100, g.EventOnlyOnce, g.EventBookVar, g.EventBookVarMin);
+  setWidest(g.EventBookVarMax, g.EventType, g.EventSprite, g.EventFiredTurn);
+  setWidest(g.EventShowAll, g.EventShowReg1, g.EventShowReg2, g.EventIfAIRegime);
+  setWidest(g.EventData, g.EventIfWarWith, g.EventIfPeaceWith, g.EventDipLastTurn);
+  setWidest(g.BookVar);
+  setWidest(g.HexPopulation, g.HexLandscape, g.HexPeople, g.HexUnit);
+  setWidest(g.HexOwner, g.HexProdSetting, g.HexProdPoints, g.HexSupplySHQ);
+  setWidest(g.HexVisible, g.HexExplored, g.HexRoad, g.HexRiver);
+  setWidest(g.HexEntrench, g.HexDamage);
+  setWidest(g.PeopleUrbanSprite);
+  setWidest(g.OfficerPortrait, g.OfficerRegime, g.OfficerInPool, g.OfficerLandSkill);
+  setWidest(g.OfficerSeaSkill, g.OfficerAirSkill, g.OfficerFame, g.OfficerRetreat);
+  setWidest(g.OfficerValue10);
+  setWidest(g.RegimeRelation, g.RegimeRelationCost, g.RegimeRelationTurn);
+  setWidest(g.RegimeRelation4, g.RegimeAI, g.RegimePP, g.RegimeFormationCounter);
+  setWidest(g.RegimeBaseHexSprite, g.RegimePeople, g.RegimeResearchOwned);
+  setWidest(g.RegimeTHQ, g.SHQPoolType, g.SHQPoolQty, g.RegimeSHQ);
+  setWidest(g.SHQPoolMobCap, g.RegimeLosses, g.RegimeKills, g.ReportKind);
+  setWidest(g.ReportX, g.ReportY, g.ReportMarker, g.RegimePortraitSet);
+  setWidest(g.UnitSHQSlot, g.UnitIsTHQ, g.UnitHQ, g.UnitInfType);
+  setWidest(g.UnitInfQty, g.UnitMobType, g.UnitMobQty, g.UnitArtType);
+  setWidest(g.UnitArtQty, g.UnitArmType, g.UnitArmQty, g.UnitRegime);
+  setWidest(g.UnitSupply, g.UnitSprite, g.UnitTHQSlot, g.UnitXP);
+  setWidest(g.UnitMP, g.UnitReadiness, g.UnitTheater, g.UnitCargo);
+  setWidest(g.UnitOfficer, g.UnitFront, g.UnitFrontOwnArea, g.UnitFrontEnemyArea);
+  setWidest(g.UnitDisruption, g.UnitAttackX, g.UnitAttackY, g.UnitSupplyPoints);
+  setWidest(g.ResearchCost, g.ResearchNeed1, g.ResearchNeed2);
+  setWidest(g.TypeClass, g.TypeData, g.TypeSprite, g.TypeCost);
+  setWidest(g.TypePeopleLiving, g.TypePeopleOwning, g.TypeTheater);
+  setWidest(g.TypeResearchNeeded, g.TypeCounterOverride);
+  setWidest(g.EngineVar);
+  // Any pool-slot count beyond the table writes every slot; this one is as
+  // wide as a number gets.
+  setEngineVar(g, Ev::PoolSlots, INT32_MAX);
+
+  // Texts as long as a load keeps them; stories of line breaks, each written
+  // as "//x//", and one byte more.
+  const std::string folder(kFolderTextLimit, 'f'), name(kNameTextLimit, 'n'), description(kStoryTextLimit, 'd');
+  std::string story;
+  while (story.size() + 2 <= kStoryTextLimit) story += "\r\n";
+  story.resize(kStoryTextLimit, 's');
+  ASSERT_EQ(lineTextAsLoaded(story), story);
+  for (std::string* text : {&g.MapDir, &g.ColorCodeDir, &g.SoundDir, &g.TypeDir, &g.OfficerDir}) *text = folder;
+  setText(name, g.EventString, g.HexName, g.PeopleName);
+  setText(name, g.PeopleFirstName, g.PeopleLastName, g.OfficerName);
+  setText(name, g.RegimeName, g.RegimePassword, g.RegimeTextColour);
+  setText(name, g.RegimeFormationName, g.RegimeEmail, g.ReportText);
+  setText(name, g.UnitName, g.ResearchName, g.TypeName);
+  setText(description, g.TypeText);
+  g.ScenarioStory = story;
+  setText(story, g.EventStory, g.RegimeIntroText, g.ResearchMemo);
+
+  const std::string plain = writeScenario(g);
+  EXPECT_EQ(plain.size(), largestScenarioFile());
+  onlyclear();
 }
 
 TEST(SaveGameTest, LineCountFollowsTheRecordFormula) {

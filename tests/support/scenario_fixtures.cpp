@@ -97,15 +97,23 @@ void buildScenario(const ScenarioSize& s) {
   g.BookVarCount = s.bookVars;
   for (int k = 1; k <= s.bookVars; ++k) g.BookVar[k] = vary(k, 3, 1000) - 500;
 
-  // Units stand three to a hex from the first hex on, each in one hex only.
+  // Units stand three to a hex from the first hex on, each in one hex only;
+  // free records and carried units stand nowhere, as in a game.
+  const auto isFree = [&](int u) { return R == 0 || u % 17 == 0; };
+  const auto carrierOf = [&](int u) { return u < U && !isFree(u) && !isFree(u + 1) && (u + 1) % 31 == 0 ? u + 1 : 0; };
+  const auto stands = [&](int u) { return !isFree(u) && carrierOf(u) == 0; };
   int32_t nextUnit = 1;
+  const auto nextStanding = [&] {
+    while (nextUnit <= U && !stands(nextUnit)) ++nextUnit;
+    return nextUnit <= U ? nextUnit++ : 0;
+  };
   for (int x = 1; x <= s.width; ++x) {
     for (int y = 1; y <= s.height; ++y) {
       g.HexPopulation[x][y] = vary(x, y, 5000);
       g.HexLandscape[x][y] = 1 + vary(x, y, 6);
       g.HexPeople[x][y] = vary(y, x, P + 1);
       g.HexName[x][y] = (x + y) % 4 == 0 ? numbered("Town ", x, y) : "";
-      for (int k = 1; k <= kStackSlots; ++k) g.HexUnit[x][y][k] = nextUnit <= U ? nextUnit++ : 0;
+      for (int k = 1; k <= kStackSlots; ++k) g.HexUnit[x][y][k] = nextStanding();
       // Some neutral hexes among the owned (an old file's 99 loads as 0).
       g.HexOwner[x][y] = (x * y) % 23 == 0 ? 0 : vary(x, y, R + 1);
       g.HexProdSetting[x][y] = vary(x, y, T + 3) - 2;
@@ -196,7 +204,7 @@ void buildScenario(const ScenarioSize& s) {
   Table<int32_t, kMaxRegimeIndex> shqOf{};
   Table<int32_t, kMaxRegimeIndex> lastTHQ{};
   for (int u = 1; u <= U; ++u) {
-    const int32_t r = (R == 0 || u % 17 == 0) ? 0 : 1 + u % R;
+    const int32_t r = isFree(u) ? 0 : 1 + u % R;
     g.UnitName[u] = numbered("Unit ", u);
     g.UnitRegime[u] = r;
     g.UnitSHQSlot[u] = 0;
@@ -229,7 +237,7 @@ void buildScenario(const ScenarioSize& s) {
     g.UnitMP[u] = u % 13;
     g.UnitReadiness[u] = 50 + u % 51;
     g.UnitTheater[u] = u % 10 == 3 ? 1 : (u % 10 == 7 ? 2 : 0);
-    g.UnitCargo[u] = u % 31 == 0 ? u - 1 : 0;
+    g.UnitCargo[u] = carrierOf(u - 1) == u ? u - 1 : 0;
     g.UnitOfficer[u] = s.officers > 0 ? u % (s.officers + 1) : 0;
     g.UnitFront[u] = u % 8;
     g.UnitFrontOwnArea[u] = u % 9;

@@ -24,8 +24,9 @@ inline constexpr ScenarioSize kLargestScenario{};
 
 // A scenario of that size in `game`: every field the file holds is filled
 // with varied values (texts with commas, quotes, line breaks in line texts and
-// bytes above 127; negative numbers; free unit records), all within what a
-// load accepts and keeps unchanged. The engine variables that a load refills
+// bytes above 127; negative numbers; free unit records, carried units), all
+// within what a load accepts and keeps unchanged: each live unit stands on one
+// hex or in one hold, and no free record stands anywhere. The engine variables that a load refills
 // are not 0, and 704 (campaign) is 0, so a load says "Loaded". Derived unit
 // values are settled, so that a load recomputes the same ones. Leaves
 // EditMode 0, as a load does.

@@ -5,15 +5,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "state/type_attributes.h"
 #include "support/fixtures.h"
 #include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
+#include "support/turn_fixtures.h"
+#include "support/unit_fixtures.h"
 #include "turn/turn_handover.h"
 #include "turn/turn_windows.h"
 
@@ -102,6 +106,52 @@ TEST_P(ExtremeFigures, AFileAtTheEdgesLoadsAndEveryRegimeBeginsATurn) {
     EXPECT_EQ(game.CurrentRegime, r);
     EXPECT_EQ(game.Turn, INT32_MAX) << "the last turn number stays, it does not wrap";
   }
+}
+
+// A town set to supply under the lowest factor engine variable 237 can hold
+// delivers nothing rather than a debt: round after round, no SHQ, tactical
+// HQ or formation of the regime starts its turn owing supply.
+TEST(TurnStartExtremes, ATownSupplyFactorAtItsLowestLeavesNoSupplyBelowNothing) {
+  ScriptedFrontend ui;
+  TurnWindows windows{ui};
+  resetTurnTestGame(12, 10);
+  ownWholeMap(1);
+  for (int y = 1; y <= game.MapHeight; ++y) game.HexOwner[12][y] = 2;
+  setEngineVar(Ev::SupplyProductionMultiplier, INT32_MIN);
+  const int32_t needy = addTestType({});
+  game.TypeData[needy][static_cast<int>(Attr::SupplyNeed)] = 10;
+
+  const int32_t shq = addTestUnit(1, kLand, 2, 2);
+  game.UnitSHQSlot[shq] = 1;
+  game.RegimeSHQ[1][1] = shq;
+  game.UnitSupply[shq] = 0;
+  std::vector<int32_t> served;
+  for (const HexXY at : {HexXY{3, 2}, HexXY{2, 4}}) {
+    const int32_t thq = addTestUnit(1, kLand, at.x, at.y);
+    game.UnitIsTHQ[thq] = 1;
+    game.UnitHQ[thq] = shq;
+    setTestTroops(thq, 1, needy, 10);
+    const int32_t formation = addTestUnit(1, kLand, at.x + 1, at.y + 1);
+    game.UnitHQ[formation] = thq;
+    setTestTroops(formation, 1, needy, 10);
+    served.insert(served.end(), {thq, formation});
+  }
+  game.HexLandscape[3][3] = kUrban;
+  game.HexPopulation[3][3] = 5000;
+  game.HexSupplySHQ[3][3] = shq;
+  game.HexProdSetting[3][3] = -1;
+
+  game.Turn = 1;
+  game.CurrentRegime = 2;  // the next turn start opens round 2 with regime 1
+  for (int start = 1; start <= 5; ++start) {
+    windows.newTurnScripts = {startTurn};
+    doNextTurn();
+    if (game.CurrentRegime == 1) EXPECT_GT(game.UnitSupplyNeedTotal[shq], 0) << "the formations were served";
+    for (int32_t u = 1; u <= game.UnitCount; ++u)
+      EXPECT_GE(game.UnitSupply[u], 0) << "unit " << u << ", turn " << game.Turn << ", regime " << game.CurrentRegime;
+  }
+  EXPECT_EQ(game.Turn, 4);
+  for (const int32_t w : served) EXPECT_EQ(game.UnitSupply[w], 0) << "unit " << w << ": nothing to share";
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, ExtremeFigures,
