@@ -115,9 +115,9 @@ void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() {
-  // A cancel puts the game back, and the main window shows it as before: its
-  // map as it was drawn, and the computer's log, which the window's fresh
-  // game emptied.
+  // A cancel puts the game back, and the main window goes on showing it as
+  // before: nothing is hidden, the map takes clicks as it did, and the
+  // computer's log, which the window's fresh game emptied, comes back.
   const std::optional<Form1::ComputerLog> log = form1 ? std::optional(form1->computerLog()) : std::nullopt;
   const bool mapUsable = form1 && form1->picmap->isEnabled();
   if (!form18().dostartgame()) {
