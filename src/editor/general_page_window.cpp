@@ -241,8 +241,9 @@ void Form8::doGeneral() {
   Label36->setText(fromGameText(generalPage().Label36));
   doshowgeneral();
   doshowABS();
-  // The event boxes show what this game's editing left in them: after a
-  // load or a new scenario they start fresh.
+  // The entry and event boxes show what this game's editing left in them:
+  // after a load or a new scenario they start fresh.
+  for (int i : kGeneralRowOrder) t1[i]->setText(fromGameText(generalPage().t1[i]));
   showEventBoxes();
 }
 
@@ -286,7 +287,9 @@ void Form8::showPicture() {
 }
 
 void Form8::Command1_Click() {
-  // What was typed in the event boxes stays for the next opening in this game.
+  // What was typed in the entry and event boxes stays for the next opening
+  // in this game.
+  for (int i : kGeneralRowOrder) generalPage().t1[i] = toGameText(t1[i]->text());
   takeEventBoxes();
   leaveToMainWindow(*this, mainWindow);
   if (generalPage().Command1_Click() && reloadGraphics) reloadGraphics();

@@ -15,8 +15,10 @@
 #include "editor/unit_editor_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/main_window.h"
+#include "main_window/order_common.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "platform/qt/game_text.h"
 #include "state/game_state.h"
 
 namespace {
@@ -113,12 +115,16 @@ void Form1::mclear2_Click() { startEmptyMap(true); }
 
 void Form1::startEmptyMap(bool clearEverything) {
   doclear(clearEverything);
-  if (clearEverything && HeaderLabel[5]) HeaderLabel[5]->setText(QStringLiteral("Editing"));
   game.FogOfWar = 0;
   game.EditMode = 1;
   mediting->menuAction()->setEnabled(true);
   game.PaintRegime = 0;
   game.PaintLandscape = 0;
+  // Nothing of the game before stays in the header or the status line: they
+  // say what a first click on the new map would.
+  drawHexInfo(game.SelX, game.SelY);
+  LabHelp->setText(fromGameText(helperText().text));
+  if (clearEverything && HeaderLabel[5]) HeaderLabel[5]->setText(QStringLiteral("Editing"));
   clearInfoLabels();
   setup();
   setEditPanel();

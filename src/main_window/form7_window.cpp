@@ -9,6 +9,7 @@
 
 #include "main_window/main_window.h"
 #include "map_view/map_picture.h"
+#include "platform/frontend.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/window_showing.h"
 #include "setup/clean_slate.h"
@@ -50,8 +51,10 @@ void Form7::Command1_Click() {
   form7.Text2 = toGameText(Text2->text());
   makeItSo();
   // The reset put the default folders back: what the tables took from the
-  // last load's folders (portrait sets, sound paths) follows them.
+  // last load's folders (portrait sets, sound paths) follows them, and so do
+  // the pictures.
   fillGraphicsSetTables();
+  frontend().scenarioLoaded();
   clearBesideGame();
 }
 

@@ -222,9 +222,17 @@ void Form1::mimport_Click() {
 
 void Form1::startGame(bool random) {
   if (!idle()) return;
-  beforeGameSetup();
-  const bool started = random ? frontend().startRandomGame() : form13().dostartgame();
-  afterGameSetup(started);
+  bool started = false;
+  if (random) {
+    // A cancelled random game leaves the game as it was, its fog of war
+    // included; the window's fresh game clears the fog without asking.
+    started = frontend().startRandomGame();
+    if (started) afterGameSetup(true);
+  } else {
+    beforeGameSetup();
+    started = form13().dostartgame();
+    afterGameSetup(started);
+  }
   if (!started) return;
   readyForFirstTurn();
   doNextTurn();

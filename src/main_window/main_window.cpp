@@ -93,6 +93,18 @@ void Form1::clearComputerLog() {
   List3->clear();
 }
 
+Form1::ComputerLog Form1::computerLog() const {
+  ComputerLog log{{}, waitingLog_};
+  for (int i = 0; i < List3->count(); ++i) log.shown.append(List3->item(i)->text());
+  return log;
+}
+
+void Form1::putBackComputerLog(const ComputerLog& log) {
+  List3->clear();
+  List3->addItems(log.shown);
+  waitingLog_ = log.waiting;
+}
+
 void Form1::takeWaitingLog() {
   if (waitingLog_.isEmpty()) return;
   List3->addItems(waitingLog_);

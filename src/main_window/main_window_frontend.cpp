@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <optional>
+
 #include "dialogs/diplomacy_dialog.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
@@ -113,9 +115,16 @@ void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() {
+  // A cancel puts the game back, and the main window goes on showing it as
+  // before: nothing is hidden, the map takes clicks as it did, and the
+  // computer's log, which the window's fresh game emptied, comes back.
+  const std::optional<Form1::ComputerLog> log = form1 ? std::optional(form1->computerLog()) : std::nullopt;
+  const bool mapUsable = form1 && form1->picmap->isEnabled();
   if (!form18().dostartgame()) {
-    // The game was cleared: back to the empty editing screen.
-    if (form1) form1->hideGameScreen();
+    if (form1) {
+      form1->putBackComputerLog(*log);
+      form1->picmap->setEnabled(mapUsable);
+    }
     return false;
   }
   if (form1) {

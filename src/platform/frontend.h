@@ -139,8 +139,9 @@ public:
   // The pending order, the selection or the status line changed: the order
   // buttons, the execute and cancel buttons and the order label follow.
   virtual void orderControlsChanged() = 0;
-  // A scenario file was read: the graphics set of the folders it names, and
-  // the map picture taken again (leaving a game disables it).
+  // A scenario file was read, or a new scenario begun: the graphics set of
+  // the folders it names, and the map picture taken again (leaving a game
+  // disables it).
   virtual void scenarioLoaded() = 0;
   // While a tactical headquarters is being made the New Unit window cannot
   // start a second one.

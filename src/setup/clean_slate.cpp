@@ -1,5 +1,7 @@
 #include "setup/clean_slate.h"
 
+#include <tuple>
+
 #include "ai/ai_state.h"
 #include "dialogs/diplomacy_rules.h"
 #include "dialogs/new_unit_rules.h"
@@ -13,39 +15,55 @@
 #include "editor/regimes_editor_rules.h"
 #include "editor/type_editor_rules.h"
 #include "editor/unit_editor_rules.h"
+#include "platform/frontend.h"
+#include "state/game_state.h"
+#include "state/new_game_reset.h"
 #include "turn/range_overlay.h"
 
 namespace {
 
-template <class Rules>
-void fresh(Rules& rules) {
-  rules = Rules{};
+// The rule objects beside the game: the computer player's tables, entry 0
+// included, and what the game's windows and the editor's keep between
+// openings.
+auto besideGame() {
+  return std::tie(ai, diplomacyDialog(), newUnitDialog(), officerPoolDialog(), researchDialog(), statusDialog(),
+                  transferDialog(), unitTypeInfoDialog(), urbanProductionDialog(), generalPage(), regimesEditor(),
+                  unitEditor(), typeEditor());
 }
+
+template <class... Rules>
+std::tuple<Rules...> copiesOf(std::tuple<Rules&...>);
+using BesideGame = decltype(copiesOf(besideGame()));
 
 }  // namespace
 
 void clearBesideGame() {
-  // The computer player's tables, entry 0 included: a computer turn must not
-  // read what another game's turns left there.
-  ai = AiState{};
+  // The Types window's picture test is its wiring, not the game's.
+  const auto hasPicture = typeEditor().hasPicture;
+  std::apply([](auto&... rules) { ((rules = std::remove_reference_t<decltype(rules)>{}), ...); }, besideGame());
+  typeEditor().hasPicture = hasPicture;
   // The range overlay and every route entry, wherever a fill or a road
   // search wrote them.
   clearRangeOverlay();
-  // What the game's windows keep between openings.
-  fresh(diplomacyDialog());
-  fresh(newUnitDialog());
-  fresh(officerPoolDialog());
-  fresh(researchDialog());
-  fresh(statusDialog());
-  fresh(transferDialog());
-  fresh(unitTypeInfoDialog());
-  fresh(urbanProductionDialog());
-  // What the editor's windows keep; the Types window's picture test is its
-  // wiring, not the game's.
-  fresh(generalPage());
-  fresh(regimesEditor());
-  fresh(unitEditor());
-  const auto hasPicture = typeEditor().hasPicture;
-  fresh(typeEditor());
-  typeEditor().hasPicture = hasPicture;
+  frontend().clearAILog();
+}
+
+struct KeptGame::Parts {
+  GameState game = ::game;
+  Form7Fields form7 = ::form7;
+  BesideGame beside = besideGame();
+};
+
+KeptGame::KeptGame() : parts_(std::make_unique<Parts>()) {}
+
+KeptGame::~KeptGame() = default;
+
+void KeptGame::putBack() const {
+  ::game = parts_->game;
+  ::form7 = parts_->form7;
+  besideGame() = parts_->beside;
+  // The fills in between reset the overlay's record of where routes and
+  // ranges were written; the game put back may hold them anywhere.
+  noteRouteEntriesWritten(RouteBox{1, 1, kMaxMap, kMaxMap});
+  noteRangeTablesWrittenEverywhere();
 }

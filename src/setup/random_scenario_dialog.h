@@ -24,7 +24,8 @@ public:
 
   // Clears the game, takes the base scenario's rules and the template
   // regimes, and waits until a scenario has been generated (true) or the
-  // player cancels (false; the game is then empty).
+  // player cancels (false; the game and its pictures are then as they were
+  // before the window opened).
   bool dostartgame();
 
   // The main window, disabled while this window waits.

@@ -176,12 +176,6 @@ bool openRandomScenario() {
   return false;
 }
 
-void cancelRandomScenario() {
-  onlyclear();
-  clearBesideGame();
-  game.EditMode = 1;
-}
-
 void RandomScenarioRules::fill() {
   options.fill();
   game.AIProductionBonus = options.Check4 ? 1 : 0;

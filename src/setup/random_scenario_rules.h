@@ -60,6 +60,3 @@ bool openRandomScenario();
 // True when the rules in the game can carry a random game: unit types 1 and
 // 2 are land types with a price, peoples 1 to 5 have names and name lists.
 bool rulesFitRandomGames();
-
-// After a cancel: the cleared game of the editing state.
-void cancelRandomScenario();

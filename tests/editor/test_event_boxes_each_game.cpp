@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 
 #include "editor/event_editor_rules.h"
 #include "editor/general_page_window.h"
+#include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
@@ -96,6 +99,47 @@ TEST_F(EventBoxesEachGameTest, AfterALoadTheBoxesStartFreshAndUpdateWritesOnlyWh
   w.doGeneral();
   EXPECT_EQ(w.Text[21]->text(), "5");
   EXPECT_EQ(w.Text16->toPlainText(), "A new story");
+}
+
+// The entry boxes of the first tab too: what was typed for one scenario is
+// not there for the next, after a load or New Scenario, so that one press of
+// Update cannot write the last scenario's folder into the new one.
+TEST_F(EventBoxesEachGameTest, TheFirstTabsEntriesStartFreshAfterALoadAndANewScenario) {
+  const auto first = scenario("first.vh1", 4, "");
+  const auto second = scenario("second.vh1", 0, "");
+  struct Case {
+    const char* start;
+    std::function<void()> begin;
+  };
+  const Case cases[] = {
+      {"load", [&] { ASSERT_TRUE(loadStaged(second)); }},
+      {"New Scenario",
+       [] {
+         form7.only = false;
+         form7Window().Command1_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(loadStaged(first));
+    Form8& w = form8();
+    w.doGeneral();
+    w.t1[kVictoryRow]->setText("5000");
+    w.t1[kOfficerDirRow]->setText("northern");
+    w.Command1->click();
+    // Within one game they keep what was typed.
+    w.doGeneral();
+    ASSERT_EQ(w.t1[kOfficerDirRow]->text(), "northern");
+    w.Command1->click();
+
+    c.begin();
+    w.doGeneral();
+    for (int i : kGeneralRowOrder) EXPECT_EQ(w.t1[i]->text(), "") << c.start << " row " << i;
+    w.u1[kOfficerDirRow]->click();
+    w.u1[kVictoryRow]->click();
+    w.Command1->click();
+    EXPECT_EQ(game.OfficerDir, "\\default\\officer") << c.start;
+    EXPECT_EQ(game.GameEndPop, 0) << c.start;
+  }
 }
 
 }  // namespace

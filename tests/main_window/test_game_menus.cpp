@@ -420,31 +420,40 @@ TEST_F(GameMenusTest, StartGameCancelledLeavesEditingWithoutFogAndStartedGivesTh
   EXPECT_FALSE(window.busy());
 }
 
-TEST_F(GameMenusTest, RandomGameIsACancelledSetupUntilAScenarioCanBeMade) {
+// A cancelled random game leaves the scenario in the editor as it was, with
+// the fog of war its file gave it.
+TEST_F(GameMenusTest, ACancelledRandomGameChangesNothing) {
   game.FogOfWar = 1;
   window.mstart2_Click();
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::RandomGame), 1);
   EXPECT_EQ(game.EditMode, 1);
-  EXPECT_EQ(game.FogOfWar, 0);
+  EXPECT_EQ(game.FogOfWar, 1);
+  EXPECT_EQ(game.RegimeName[1], "North");
   EXPECT_TRUE(windows.newTurns.empty());
 }
 
 // The real frontend: a random game that cannot be set up (here: no base
-// scenario to take the rules from) leaves the empty editing screen, with no
-// panel of the scenario that was there before.
-TEST_F(GameMenusTest, ACancelledRandomGameLeavesTheEmptyEditingScreen) {
+// scenario to take the rules from) leaves the scenario there was, on the
+// screen that showed it.
+TEST_F(GameMenusTest, ARandomGameThatCannotBeMadeLeavesTheScenarioShown) {
   MainWindowFrontend real;
   Form18::mainWindow = &window;
   window.show();
   window.PicEdit->show();
   window.PicControl->show();
+  window.picmap->show();
+  window.picmap->setEnabled(true);
   EXPECT_FALSE(real.startRandomGame());
   Form18::mainWindow = nullptr;
+  EXPECT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(game.EditMode, 1);
-  EXPECT_EQ(game.RegimeCount, 0);
+  EXPECT_EQ(game.RegimeCount, 2);
+  EXPECT_EQ(game.RegimeName[2], "South");
   for (const QWidget* panel : {static_cast<QWidget*>(window.PicEdit), static_cast<QWidget*>(window.PicControl),
-                               static_cast<QWidget*>(window.picmap), static_cast<QWidget*>(window.HScroll1)})
-    EXPECT_TRUE(panel->isHidden());
+                               static_cast<QWidget*>(window.picmap)})
+    EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(window.picmap->isEnabled());
+  EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(GameMenusTest, MenusIgnoredWhileBusy) {

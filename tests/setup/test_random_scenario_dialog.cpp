@@ -72,7 +72,7 @@ TEST_F(RandomScenarioWindowTest, OpensOnTheTemplatesAndStartGeneratesWhatTheBoxe
   EXPECT_GT(game.UnitCount, 0);
 }
 
-TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelEmptiesTheGame) {
+TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelPutsBackTheGame) {
   onceShown<Form18>([&](Form18* w) {
     w->Text1->setText("20");
     w->Text3->setText("5");
@@ -98,9 +98,12 @@ TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelEmptiesT
   });
   EXPECT_FALSE(form18().dostartgame());
   EXPECT_TRUE(acted);
+  // The game from before the window, its fog of war included.
   EXPECT_EQ(game.RegimeCount, 0);
+  EXPECT_EQ(game.TypeCount, 0);
   EXPECT_EQ(game.MapWidth, 10);
-  EXPECT_EQ(game.EditMode, 1);
+  EXPECT_EQ(game.FogOfWar, 1);
+  EXPECT_EQ(game.EditMode, 0);
   form18().Text1->setText("30");
   form18().Text3->clear();
   form18().Option[1]->setChecked(true);
