@@ -45,10 +45,17 @@ void screenshotIfAsked(MDIForm1& frame) {
 // Start-up timing (tools/startup_time): with VARNHOLT_STARTUP_PROBE set the
 // game prints "splash" once the splash is on the screen, presses "Allright"
 // as the quickest player would, prints "main" once the frame with the main
-// window is on the screen, and ends.
+// window is on the screen, "ready" once start-up has made the windows it did
+// not show (until then a click waits for them), and ends.
 class StartupProbe : public QObject {
 public:
-  explicit StartupProbe(MDIForm1& frame) : QObject(&frame), frame_(frame) { qApp->installEventFilter(this); }
+  explicit StartupProbe(MDIForm1& frame) : QObject(&frame), frame_(frame) {
+    qApp->installEventFilter(this);
+    connect(&frame, &MDIForm1::gameWindowsMade, this, [this] {
+      ready_ = true;
+      if (mainSeen_) reportReady();
+    });
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -67,18 +74,29 @@ private:
     Form10* splash = frame_.splash();
     if (!splashSeen_ && splash && window == splash->windowHandle()) {
       splashSeen_ = true;
-      std::puts("splash");
-      std::fflush(stdout);
+      print("splash");
       splash->Command1_Click();
-    } else if (window == frame_.windowHandle()) {
-      std::puts("main");
-      std::fflush(stdout);
-      std::_Exit(0);
+    } else if (!mainSeen_ && window == frame_.windowHandle()) {
+      mainSeen_ = true;
+      print("main");
+      if (ready_) reportReady();
     }
+  }
+
+  static void reportReady() {
+    print("ready");
+    std::_Exit(0);
+  }
+
+  static void print(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
   }
 
   MDIForm1& frame_;
   bool splashSeen_ = false;
+  bool mainSeen_ = false;
+  bool ready_ = false;
 };
 
 }  // namespace

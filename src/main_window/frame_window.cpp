@@ -249,6 +249,7 @@ void MDIForm1::gameWindowMade(QWidget& made) {
 
 void MDIForm1::makeGameWindows() {
   for (const GameWindowPlace& w : kGameWindows) w.window(*this);
+  emit gameWindowsMade();
 }
 
 void MDIForm1::mquit_Click() {

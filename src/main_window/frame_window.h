@@ -46,6 +46,11 @@ public:
   Form1* mainWindow() const { return form1_; }
   Form10* splash() const { return form10_; }
 
+signals:
+  // Start-up has made the windows it did not show: from now on every command
+  // finds its window made.
+  void gameWindowsMade();
+
 protected:
   void closeEvent(QCloseEvent* event) override;
   // The main window's keys, whichever of its controls has the focus.

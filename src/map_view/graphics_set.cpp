@@ -14,7 +14,6 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/paths.h"
-#include "platform/qt/picture_memory.h"
 #include "platform/quoted_text.h"
 #include "state/game_state.h"
 
@@ -51,9 +50,6 @@ Folder confine(const std::string& stored, const char* fallback, FolderFinder& fi
 // Qt makes no picture above 256 MB; a file larger than that is not read into memory either.
 constexpr qint64 kLargestPictureFile = qint64(256) << 20;
 
-// Until the first load of the set is over.
-bool firstSet = true;
-
 QImage readPicture(const std::filesystem::path& path) {
   // The whole file in one read: read through the file's own buffer, each
   // picture took twice the system calls.
@@ -71,20 +67,7 @@ QImage readPicture(const std::filesystem::path& path) {
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
   }
-  // The set of the start-up goes straight into memory kept for pictures that
-  // stay (a reader that makes its own picture all the same still gives the
-  // right one). A set loaded later takes ordinary memory, which the pictures
-  // it replaces free one by one, so that a load never holds two sets.
-  QImage picture;
-  if (firstSet && reader.imageFormat() == QImage::Format_RGB32) picture = longLivedPicture(reader.size());
-  if (!reader.read(&picture)) return {};
-  return picture;
-}
-
-void firstSetLoaded() {
-  if (!firstSet) return;
-  firstSet = false;
-  trimLongLivedPictureMemory();
+  return reader.read();
 }
 
 std::string shownName(const Folder& folder, const std::string& name) { return quotedText(folder.stored) + "\\" + name; }
@@ -200,10 +183,8 @@ bool LoadSprites() {
     for (int n = 1; n <= 30; ++n) loadFixed(850 + n, colourCode, "colorcode" + num(n) + "b.bmp");
     loadPortraits(officer);
   } catch (const SetIncomplete& incomplete) {
-    firstSetLoaded();
     frontend().message("Graphics set incomplete: " + incomplete.shown);
     return false;
   }
-  firstSetLoaded();
   return true;
 }

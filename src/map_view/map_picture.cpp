@@ -4,10 +4,8 @@
 #include <QPainter>
 
 #include "map_view/picture_buffers.h"
-#include "platform/qt/picture_memory.h"
 
-// The back buffer lives as long as the window: in memory kept for such pictures.
-MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(longLivedPicture(QSize(kWidth, kHeight))) {
+MapPicture::MapPicture(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32) {
   setObjectName(QStringLiteral("picmap"));
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QObject>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -32,4 +33,13 @@ private:
 
 }  // namespace
 
-extern "C" SoundPlayer* varnholtMakeSoundPlayer() { return new QtSoundPlayer; }
+class QtSoundModule : public QObject, public SoundModule {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID VARNHOLT_SOUND_MODULE_IID)
+  Q_INTERFACES(SoundModule)
+
+public:
+  std::unique_ptr<SoundPlayer> makePlayer() override { return std::make_unique<QtSoundPlayer>(); }
+};
+
+#include "sound_player.moc"
