@@ -74,6 +74,8 @@ const std::string& stringLabel(int32_t type, int k) {
 
 std::string lineStart(int32_t type, int k, const std::string& label) {
   if (type == 0) return numberText(k) + ") = ";
+  // The override labels end in their own "=", which must not show twice.
+  if (label.ends_with(" =")) return numberText(k) + ") " + label + " ";
   return numberText(k) + ") " + label + " = ";
 }
 

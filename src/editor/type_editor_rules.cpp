@@ -126,15 +126,13 @@ void TypeEditorRules::doshowtype() {
     picture1 = game.TypeSprite[t] > 0 ? game.TypeSprite[t] : 0;
     picture2 = game.TypeCounterOverride[t] > 0 ? game.TypeCounterOverride[t] : 0;
 
-    // The list is rebuilt only when it has fewer rows than there are types:
-    // a renamed or copied type keeps its old row until then.
-    if (static_cast<int32_t>(List6.size()) < game.TypeCount) {
-      List6.clear();
-      for (int32_t i = 1; i <= std::min(game.TypeCount, kMaxTypes); ++i) {
-        List6.push_back(numberText(i) + ") " + game.TypeName[i]);
-      }
-      List6Row = t - 1;
+    // The list shows the names as they are now and marks the type shown, so
+    // a renamed, added or copied type and a step with << or >> show at once.
+    List6.clear();
+    for (int32_t i = 1; i <= std::min(game.TypeCount, kMaxTypes); ++i) {
+      List6.push_back(numberText(i) + ") " + game.TypeName[i]);
     }
+    List6Row = t - 1;
   }
   if (List4.empty()) {
     for (int a = 1; a <= kMaxTypeData; ++a) List4.push_back(game.TypeDataName[a]);

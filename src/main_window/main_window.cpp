@@ -204,7 +204,7 @@ void Form1::buildControls() {
   List3->installEventFilter(this);
   connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
   connect(Command[10], &QPushButton::clicked, this, [this] { Command10_Click(); });
-  connect(Command[11], &QPushButton::clicked, this, [] { clickPlaceUrban(); });
+  connect(Command[11], &QPushButton::clicked, this, [this] { Command11_Click(); });
   connect(tp, &QLineEdit::textChanged, this, [](const QString& text) { regimeBoxChanged(toGameText(text)); });
   connect(List2, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { landscapeRowClicked(List2->row(item)); });

@@ -81,6 +81,7 @@ public:
   void mgeneral_Click();
   void mcurrent_Click();
   void Command22_Click();
+  void Command11_Click();  // PLACE URBAN
   // What a new map shows: the map, its scroll bars and the panels round it.
   void showNewMapPanels();
 

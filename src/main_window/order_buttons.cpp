@@ -24,6 +24,7 @@
 #include "map_view/map_picture.h"
 #include "platform/numbers.h"
 #include "platform/qt/game_text.h"
+#include "state/bounds.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
 
@@ -163,3 +164,8 @@ void Form1::ButHelp_Click() {
 // The map editor's painting.
 void Form1::Command9_Click() { clickRegimePainting(); }
 void Form1::Command10_Click() { clickLandscapePainting(); }
+// The panel was filled when the hex was selected; it shows the town as placed.
+void Form1::Command11_Click() {
+  clickPlaceUrban();
+  if (onMap(game.SelX, game.SelY)) drawHexInfo(game.SelX, game.SelY);
+}

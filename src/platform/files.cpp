@@ -18,6 +18,10 @@ namespace {
   throw PlatformError(what + " " + path.string() + ": " + std::strerror(error));
 }
 
+[[noreturn]] void notARegularFile(const std::filesystem::path& path) {
+  throw PlatformError("Cannot open " + path.string() + ": not a regular file");
+}
+
 void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -54,10 +58,11 @@ std::filesystem::path linkedFile(const std::filesystem::path& path) {
 }
 
 // A file marked read-only is kept even from a user the system would let
-// write it anyway.
-void refuseReadOnly(const std::filesystem::path& path, const struct stat& status) {
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail("Cannot replace", path, EACCES);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) fail("Cannot replace", path, errno);
+// write it anyway. The refusal names the file as the player chose it.
+void refuseReadOnly(const std::filesystem::path& path, const struct stat& status,
+                    const std::filesystem::path& chosen) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail("Cannot replace", chosen, EACCES);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) fail("Cannot replace", chosen, errno);
 }
 
 }  // namespace
@@ -67,15 +72,27 @@ bool fileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string readFileBytes(const std::filesystem::path& path, std::size_t largest) {
-  if (!fileExists(path)) throw PlatformError("No such file: " + path.string());
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail("Cannot open", path, errno);
+bool noSuchFile(const std::filesystem::path& path) {
   struct stat status {};
+  return ::stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::string readFileBytes(const std::filesystem::path& path, std::size_t largest) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) fail("Cannot open", path, errno);
+  // Opening a pipe would wait for a writer, and a device may never end.
+  if (!S_ISREG(status.st_mode)) notARegularFile(path);
+  // Without blocking, in case a pipe took the file's place meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) fail("Cannot open", path, errno);
   if (::fstat(fd, &status) != 0) {
     const int error = errno;
     ::close(fd);
     fail("Cannot read", path, error);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    notARegularFile(path);
   }
   if (static_cast<std::uintmax_t>(status.st_size) > largest) {
     ::close(fd);
@@ -107,7 +124,7 @@ void writeFileAtomically(const std::filesystem::path& given, std::string_view by
   const std::filesystem::path path = linkedFile(given);
   struct stat old {};
   const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replaces) refuseReadOnly(path, old);
+  if (replaces) refuseReadOnly(path, old, given);
   const auto folder = path.parent_path();
   std::filesystem::path temporary;
   int fd = -1;
@@ -115,18 +132,20 @@ void writeFileAtomically(const std::filesystem::path& given, std::string_view by
     temporary = path;
     temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) fail("Cannot create", temporary, errno);
+    if (fd < 0 && errno != EEXIST) fail("Cannot create", given, errno);
   }
-  if (fd < 0) fail("Cannot create", temporary, EEXIST);
+  if (fd < 0) fail("Cannot create", given, EEXIST);
 
   try {
-    if (replaces && ::fchmod(fd, old.st_mode & 0777) != 0) fail("Cannot set the permissions of", temporary, errno);
-    writeAll(fd, bytes, temporary);
-    if (::fsync(fd) != 0) fail("Cannot flush", temporary, errno);
+    // The player knows the file by the name they chose; the new file beside
+    // it is ours, so every failure names the chosen one.
+    if (replaces && ::fchmod(fd, old.st_mode & 0777) != 0) fail("Cannot set the permissions of", given, errno);
+    writeAll(fd, bytes, given);
+    if (::fsync(fd) != 0) fail("Cannot flush", given, errno);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) fail("Cannot close", temporary, errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("Cannot replace", path, errno);
+    if (closed != 0) fail("Cannot close", given, errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("Cannot replace", given, errno);
   } catch (...) {
     if (fd >= 0) ::close(fd);
     std::error_code ignored;

@@ -9,8 +9,14 @@
 // True for an existing regular file (or a link to one).
 bool fileExists(const std::filesystem::path& path);
 
-// The whole file as bytes. Throws PlatformError when it cannot be read, or
-// when it holds more than `largest` bytes: then before anything is read.
+// True when nothing at all is found under that name. A name that a folder
+// one may not enter hides is not known to be missing.
+bool noSuchFile(const std::filesystem::path& path);
+
+// The whole file as bytes. Throws PlatformError, with the reason, when it
+// cannot be read (also when it is a folder, a pipe or a device, which are
+// never opened), or when it holds more than `largest` bytes: then before
+// anything is read.
 std::string readFileBytes(const std::filesystem::path& path,
                           std::size_t largest = std::numeric_limits<std::size_t>::max());
 
@@ -19,5 +25,5 @@ std::string readFileBytes(const std::filesystem::path& path,
 // at any point leaves the old file as it was. A symbolic link is written
 // through: the file it leads to is replaced, the link stays. The new file has
 // the old one's permissions. A file nobody may write is not replaced. Throws
-// PlatformError on failure.
+// PlatformError on failure; its text names `path`, never the new file.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -505,7 +505,9 @@ std::optional<std::string> readScenarioFile(const std::filesystem::path& fileNam
     frontend().message("Aborted");
     return std::nullopt;
   }
-  if (!fileExists(fileName)) {
+  // Only a name with nothing behind it is missing; a folder, a device or a
+  // file one may not reach is refused by the read with its own reason.
+  if (noSuchFile(fileName)) {
     frontend().message("File does not exist");
     return std::nullopt;
   }

@@ -49,8 +49,9 @@ inline constexpr std::size_t kScenarioFileSizeLimit = std::size_t{256} << 20;
 std::uint64_t largestScenarioFile();
 
 // The whole file named for a load or an import, or nothing after telling the
-// player why ("Aborted" for no name, "File does not exist"). A file larger
-// than kScenarioFileSizeLimit throws PlatformError before it is read.
+// player why ("Aborted" for no name, "File does not exist" when nothing has
+// that name). What is no regular file, cannot be reached, or is larger than
+// kScenarioFileSizeLimit throws PlatformError with the reason before it is read.
 std::optional<std::string> readScenarioFile(const std::filesystem::path& fileName);
 
 // An engine variable that must not stay 0 after a read, and the value it

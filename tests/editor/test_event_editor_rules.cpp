@@ -79,6 +79,15 @@ TEST_F(EventEditorTest, ListLinesAreNamedForTheActionType) {
   EXPECT_EQ(editor.List3[4], " 5) CHOICE5 = ");
   EXPECT_EQ(editor.List2[5], " 6) CHOICE 1 MUT +/- =  0");
 
+  // The override labels carry their own "=": the line shows it once.
+  game.EventType[7] = 3;
+  game.EventData[7][6] = 100;
+  game.EventData[7][8] = -4;
+  show("7");
+  EXPECT_EQ(editor.List2[4], " 5) BOOKVAR 3 # =  0");
+  EXPECT_EQ(editor.List2[5], " 6) VAR 3 OVERRIDE VALUE =  100");
+  EXPECT_EQ(editor.List2[7], " 8) VAR 4 OVERRIDE VALUE = -4");
+
   game.EventType[7] = 31;
   show("7");
   EXPECT_EQ(editor.List2[0], " 1)  =  12") << "a type past the label tables has no labels";

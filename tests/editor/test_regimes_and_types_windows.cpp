@@ -200,6 +200,43 @@ TEST_F(RegimesAndTypesWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
   EXPECT_EQ(fe.redraws().back().kind, ScriptedFrontend::RedrawKind::Map);
 }
 
+// The type list marks the type the window shows and names each type as it is
+// named now, whichever button moved or renamed it.
+TEST_F(RegimesAndTypesWindowTest, TheTypeListFollowsTheShownTypeAndItsName) {
+  Form12& w = form12();
+  w.dotypes();
+  w.Command3->click();
+  w.Command3->click();
+  ASSERT_EQ(w.Label1->text(), "3 of 3");
+  EXPECT_EQ(w.List6->currentRow(), 2);
+
+  typeInto(w.t1[0], "Marines");
+  w.u1[0]->click();
+  EXPECT_EQ(rowsOf(w.List6), (QStringList{" 1) Type 1", " 2) Type 2", " 3) Marines"}));
+  EXPECT_EQ(w.List6->currentRow(), 2);
+
+  w.Command1->click();
+  EXPECT_EQ(w.Label1->text(), "2 of 3");
+  EXPECT_EQ(w.List6->currentRow(), 1);
+  w.Command1->click();
+  EXPECT_EQ(w.List6->currentRow(), 0);
+  w.Command1->click();  // no type before the first
+  EXPECT_EQ(w.List6->currentRow(), 0);
+  w.Command2->click();
+  EXPECT_EQ(w.Label1->text(), "2 of 3");
+  EXPECT_EQ(w.List6->currentRow(), 1);
+
+  typeInto(w.t1[0], "Hussars");
+  w.u1[0]->click();
+  w.Command3->click();
+  EXPECT_EQ(rowsOf(w.List6), (QStringList{" 1) Type 1", " 2) Hussars", " 3) Marines", " 4) Type 4"}));
+  EXPECT_EQ(w.List6->currentRow(), 3);
+  typeInto(w.t1[0], "Lancers");
+  w.u1[0]->click();
+  EXPECT_EQ(w.List6->item(3)->text(), " 4) Lancers");
+  EXPECT_EQ(w.List6->currentRow(), 3);
+}
+
 TEST_F(RegimesAndTypesWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
   form11().doregimes();
   form11().close();

@@ -298,7 +298,7 @@ TEST_F(TypeEditorTest, CopyTakesEverythingButTheCounterOverride) {
   EXPECT_EQ(game.TypePeopleOwning[7][4], 1);
   EXPECT_EQ(game.TypeCounterOverride[7], 455);
   EXPECT_EQ(rules().l2[0], "Panzer");
-  EXPECT_EQ(rules().List6[6], " 7) Type 7");  // the list keeps its old row
+  EXPECT_EQ(rules().List6[6], " 7) Panzer");
 }
 
 TEST_F(TypeEditorTest, CopyAnswersOutsideTheTypesOrCancelledDoNothing) {

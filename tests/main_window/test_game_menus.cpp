@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -328,6 +329,32 @@ TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
     EXPECT_EQ(game.Turn, 2);
     EXPECT_EQ(game.MapWidth, 12);
     EXPECT_EQ(game.EditMode, 0);
+    EXPECT_FALSE(window.busy());
+  }
+}
+
+// Load says "File does not exist" only when nothing has that name; a folder,
+// a pipe or a device is no file to load, and the box says so.
+TEST_F(GameMenusTest, LoadSaysWhyWhatWasChosenIsNoFileToLoad) {
+  game.Turn = 2;
+  const fs::path pipe = folder.path() / "pipe.vh1";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path sub = folder.path() / "scenarios" / "folder.vh1";
+  fs::create_directories(sub);
+  struct Case {
+    fs::path file;
+    std::string message;
+  };
+  const auto refused = [](const fs::path& file) {
+    return "Load canceled\nCannot open " + file.string() + ": not a regular file";
+  };
+  for (const Case& c : {Case{folder.path() / "missing.vh1", "File does not exist"}, Case{sub, refused(sub)},
+                        Case{pipe, refused(pipe)}, Case{"/dev/null", refused("/dev/null")}}) {
+    ui.clearShown();
+    loadFromMenu(c.file);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message}) << c.file;
+    EXPECT_EQ(game.RegimeName[1], "North");
+    EXPECT_EQ(game.Turn, 2);
     EXPECT_FALSE(window.busy());
   }
 }

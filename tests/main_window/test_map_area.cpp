@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -535,6 +536,25 @@ TEST_F(EditorWindowTest, ThePanelShowsTheOwnerAPaintGave) {
     ASSERT_EQ(game.HexOwner[3][4], 2) << c.what << ": the hex was not painted";
     EXPECT_EQ(caption(window.infoPanel()->Label13), "South") << c.what;
   }
+}
+
+// PLACE URBAN changes the hex whose panel the selection filled: the panel
+// shows the town made, and the plains left when the town is taken away.
+TEST_F(EditorWindowTest, ThePanelShowsTheTownPlaceUrbanMade) {
+  window.ClickMap(3, 4, 1);
+  ASSERT_EQ(caption(window.infoPanel()->Label8), "Plains(3,4)");
+
+  ui.inputAnswers = {"Avon", "4000", "1"};
+  window.Command[11]->click();
+  ASSERT_EQ(game.HexPopulation[3][4], 4000);
+  EXPECT_EQ(caption(window.infoPanel()->Label8), "Avon(3,4)");
+  EXPECT_EQ(caption(window.infoPanel()->Label9).rfind("4000 ", 0), 0u) << caption(window.infoPanel()->Label9);
+
+  ui.inputAnswers = {"", "0", "1"};
+  window.Command[11]->click();
+  ASSERT_EQ(game.HexPopulation[3][4], 0);
+  EXPECT_EQ(caption(window.infoPanel()->Label8), "Plains(3,4)");
+  EXPECT_EQ(caption(window.infoPanel()->Label9), "");
 }
 
 // With the grid switched on, the map a load shows is the whole map with its

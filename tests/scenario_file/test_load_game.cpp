@@ -1,6 +1,12 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,6 +101,83 @@ TEST_F(LoadGameTest, RefusedNamesLeaveTheGameAlone) {
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Aborted", "File does not exist"}));
   EXPECT_EQ(writeScenario(game), before);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
+}
+
+// Only a name with nothing behind it is a missing file. A folder, a pipe or a
+// device is refused as no regular file, without being opened (a pipe would
+// wait for a writer), and the game stays as it was.
+TEST_F(LoadGameTest, OnlyANameWithNothingBehindItIsAMissingFile) {
+  namespace fs = std::filesystem;
+  const std::string before = writeScenario(game);
+  const fs::path pipe = folder.path() / "pipe.vh1";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path sub = folder.path() / "folder.vh1";
+  fs::create_directory(sub);
+  const fs::path plain = folder.addFile("plain.txt", "x");
+  struct Case {
+    fs::path file;
+    const char* reason;  // none: the file is missing
+  };
+  const Case cases[] = {
+      {folder.path() / "missing.vh1", nullptr},
+      {folder.path() / "missing" / "game.vh1", nullptr},
+      {plain / "game.vh1", nullptr},
+      {sub, "not a regular file"},
+      {pipe, "not a regular file"},
+      {"/dev/null", "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    ui.clearShown();
+    if (c.reason == nullptr) {
+      EXPECT_FALSE(loadGame(c.file)) << c.file;
+      EXPECT_EQ(ui.messages(), std::vector<std::string>{"File does not exist"}) << c.file;
+    } else {
+      try {
+        loadGame(c.file);
+        ADD_FAILURE() << c.file << " was taken";
+      } catch (const PlatformError& refused) {
+        EXPECT_EQ(std::string(refused.what()), "Cannot open " + c.file.string() + ": " + c.reason);
+      }
+      EXPECT_TRUE(ui.messages().empty()) << c.file << ": " << ui.messages().front();
+    }
+    EXPECT_EQ(writeScenario(game), before) << c.file;
+    EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
+  }
+}
+
+// A file in a folder the player may not enter is there but cannot be read,
+// and the load says so. Root may enter any folder, so the load runs in a
+// child process as an ordinary user.
+TEST_F(LoadGameTest, AFileInAFolderThatCannotBeEnteredIsRefusedForThat) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder.addFile("locked/game.vh1", writeScenario(game));
+  const fs::path locked = file.parent_path();
+  fs::permissions(locked, fs::perms::none);
+  enum Outcome { kRefused, kTaken, kOtherReason, kMessage, kNoUser };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+      ::_exit(kNoUser);
+    int outcome = kTaken;
+    try {
+      loadGame(file);
+    } catch (const PlatformError& refused) {
+      outcome = std::string(refused.what()) == "Cannot open " + file.string() + ": " + std::strerror(EACCES)
+                    ? kRefused
+                    : kOtherReason;
+    }
+    if (!ui.messages().empty()) outcome = kMessage;
+    ::_exit(outcome);
+  }
+  int status = 0;
+  const pid_t waited = ::waitpid(child, &status, 0);
+  fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_EQ(waited, child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoUser) GTEST_SKIP() << "no ordinary user to run the load as";
+  EXPECT_EQ(WEXITSTATUS(status), kRefused) << "1: the file was read, 2: another reason, 3: a message was shown";
 }
 
 TEST_F(LoadGameTest, AFileAboveTheSizeLimitIsRefusedBeforeItIsRead) {

@@ -243,7 +243,8 @@ TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   const auto target = folder.addFile("old.vh1", "the old file");
 
   // A folder that does not exist.
-  EXPECT_FALSE(saveGameTo(folder.path() / "no such folder" / "x.vh1"));
+  const auto nowhere = folder.path() / "no such folder" / "x.vh1";
+  EXPECT_FALSE(saveGameTo(nowhere));
 
   // A write that fails part of the way: files may grow no larger than 4 KB.
   struct rlimit before {};
@@ -258,15 +259,12 @@ TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(readFileBytes(target), "the old file");
-  // The text stays; the system's reason follows on a second line.
-  const std::vector<std::string> reasons{std::strerror(ENOENT), std::strerror(EFBIG)};
-  const std::vector<std::string> messages = ui.messages();
-  ASSERT_EQ(messages.size(), reasons.size());
-  for (std::size_t k = 0; k < reasons.size(); ++k) {
-    const std::string& message = messages[k];
-    EXPECT_EQ(message.rfind("Save canceled\nCannot ", 0), 0u) << message;
-    EXPECT_TRUE(message.ends_with(": " + reasons[k])) << message;
-  }
+  // The text stays; the system's reason follows on a second line, naming the
+  // file the player chose, not the new file the save writes beside it.
+  EXPECT_EQ(ui.messages(),
+            (std::vector<std::string>{
+                "Save canceled\nCannot create " + nowhere.string() + ": " + std::strerror(ENOENT),
+                "Save canceled\nCannot write " + target.string() + ": " + std::strerror(EFBIG)}));
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename(), "old.vh1") << "left behind";
   }
