@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/failure_reason.h"
 #include "platform/frontend.h"
+#include "platform/quoted_text.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
 #include "turn/turn_handover.h"
@@ -25,7 +26,8 @@ void Form1::loadNextCampaignFile() {
     try {
       loaded = loadStaged(*file);
     } catch (const std::exception& failure) {
-      frontend().message(canceledWithReason("Load canceled", failure));
+      frontend().message(
+          canceledWithReason("The next scenario of this campaign cannot be read: " + quotedText(name), failure));
     }
   }
   // A campaign that cannot go on ends rather than play an empty map.
