@@ -135,6 +135,11 @@ FleetOrderEnd loadOrder() {
                       game.UnitTheater[k] != kNaval && game.UnitMP[k] >= 1 && game.UnitCargo[fleet] == 0 &&
                       game.UnitSHQSlot[k] == 0 && calcWeight(k) <= calcCarryCap(fleet, k);
   if (!boards) return FleetOrderEnd::Pending;
+  // A formation boards from beside the fleet, as a cargo lands beside it.
+  if (calcHexDistance(game.OrderHexX, game.OrderHexY, game.SelX, game.SelY) > 1) {
+    ui.message("Distance must be 1");
+    return FleetOrderEnd::Pending;
+  }
   const int32_t leftX = game.SelX;
   const int32_t leftY = game.SelY;
   leaveStack(leftX, leftY, game.SelSlot);
@@ -144,9 +149,10 @@ FleetOrderEnd loadOrder() {
   game.SelSlot = game.OrderHexSlot;
   game.OrderLoad = 0;
   ui.orderControlsChanged();
-  // The formation went aboard: its counter and the selection mark leave the hex it stood in.
-  ui.redrawHex(leftX, leftY);
-  ui.redrawHex(game.SelX, game.SelY);
+  // The formation went aboard: its counter and the selection mark leave the
+  // hex it stood in. Both stick out over the neighbours' rims, which are drawn
+  // again with it; the fleet's hex is among them.
+  ui.redrawHexesAround(leftX, leftY);
   selectionMarkOnFleet();
   showInfoPanel(game.SelX, game.SelY);
   return FleetOrderEnd::Done;

@@ -15,5 +15,6 @@ enum class FleetOrderEnd {
 // OrderUnload: the fleet at the order hex unloads its cargo onto the selected hex.
 FleetOrderEnd unloadOrder(BattleReport& report);
 
-// OrderLoad: the selected formation boards the fleet at the order hex.
+// OrderLoad: the selected formation, in the fleet's hex or a neighbouring
+// one, boards the fleet at the order hex.
 FleetOrderEnd loadOrder();

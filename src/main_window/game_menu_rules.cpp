@@ -200,8 +200,10 @@ std::optional<std::filesystem::path> campaignFile(const std::string& name) {
     return std::nullopt;
   }
   const std::filesystem::path folder = programFolder() / "scenarios";
-  // A missing file is the loader's to report.
-  return findFile(folder, name).value_or(folder / name);
+  std::optional<std::filesystem::path> file = findFile(folder, name);
+  if (!file)
+    frontend().message("The next scenario of this campaign is not in the scenarios folder: " + quotedText(name));
+  return file;
 }
 
 void calcSupplyFigures() {

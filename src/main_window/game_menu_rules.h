@@ -76,7 +76,8 @@ enum class CampaignStep { None, End, Load };
 CampaignStep campaignStep();
 
 // The next campaign file inside the scenarios folder; nullopt, after a
-// message, for a name that would lead out of it.
+// message naming it, for a name that would lead out of it or that no file of
+// the folder has.
 std::optional<std::filesystem::path> campaignFile(const std::string& name);
 
 // ---- the supply view --------------------------------------------------------

@@ -156,7 +156,13 @@ void Form1::mload_Click() {
   }
   // A player who leaves at the password has closed the game already.
   if (resumesThroughPassword() && !passwordUnlocksResumedTurn()) return;
-  if (loadShowsGameScreen()) showLoadedGame();
+  // An unstarted campaign opened by a player shows nothing of itself before
+  // its first turn, nor when it is refused: the previous game's screen would
+  // show the new map.
+  if (loadShowsGameScreen())
+    showLoadedGame();
+  else
+    showGamePanels(false);
   if (!game.HideEditing) {
     setBusy(false);
     return;
@@ -190,6 +196,9 @@ bool Form1::doGoLoad(const std::string& fileName) {
   }
   game.SelX = 1;
   game.SelY = 1;
+  // No unit of the new selection is chosen yet: a slot kept from the hex the
+  // turn's start left selected would offer that unit's orders on (1,1).
+  game.SelSlot = 0;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/failure_reason.h"
 #include "platform/frontend.h"
+#include "platform/quoted_text.h"
 #include "scenario_file/load_game.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
@@ -29,7 +30,8 @@ void Form1::loadNextCampaignFile() {
       // The file was taken but not finished: the campaign cannot go on from it.
       frontend().message(failure.what());
     } catch (const std::exception& failure) {
-      frontend().message(canceledWithReason("Load canceled", failure));
+      frontend().message(
+          canceledWithReason("The next scenario of this campaign cannot be read: " + quotedText(name), failure));
     }
   }
   // A campaign that cannot go on ends rather than play an empty map.

@@ -217,6 +217,7 @@ SweepUnits deploy(int32_t regime, bool north) {
   s.fleet = unit(regime, kNaval, 3, row(2), s.thq, {{kDestroyers, 2}, {kCargoShips, 2}});
   game.UnitCargo[s.fleet] = unit(regime, kLand, 0, 0, s.thq, {{kRifles, 10}});
   unit(regime, kNaval, 2, row(4), s.thq, {{kSubs, 2}});
+  s.boarder = unit(regime, kLand, 4, row(2), s.thq, {{kRifles, 10}});
   for (int f = 1; f <= 2; ++f) game.RegimeResearchOwned[regime][f] = 1;
   return s;
 }
@@ -431,7 +432,7 @@ bool supplyByAir(int32_t wing, int32_t receiver, BattleReport& report) {
 }
 
 // The fleet lands its formation in the port, and another formation of the
-// regime boards it.
+// regime boards it from beside the port.
 bool unloadAndLoad(int32_t fleet, int32_t boarding) {
   int32_t fSlot = 0;
   int32_t bSlot = 0;
@@ -552,7 +553,7 @@ OrdersCarriedOut givePersonOrders(const SweepUnits& units) {
   done.suppliedByAir = supplyByAir(units.airlifter, units.cutOff, report);
   done.dugIn = digIn(units.digger);
   done.changedCommand = changeCommand(units.digger);
-  done.unloadedAndLoaded = unloadAndLoad(units.fleet, units.reserve);
+  done.unloadedAndLoaded = unloadAndLoad(units.fleet, units.boarder);
   return done;
 }
 

@@ -27,6 +27,7 @@ struct SweepUnits {
   int32_t wing = 0;       // regime 1's air wing, strikes `target`
   int32_t airlifter = 0;  // regime 1's wing of transport planes, supplies by air
   int32_t fleet = 0;      // regime 1's fleet in its port, with a formation aboard
+  int32_t boarder = 0;    // regime 1's formation beside the port, boards the fleet
   int32_t digger = 0;     // regime 1's formation on the river that digs in
   int32_t cutOff = 0;     // regime 1's formation out of supply, supplied by air
   int32_t target = 0;     // regime 2's formation across the river

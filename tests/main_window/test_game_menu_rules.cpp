@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main_window/game_menu_rules.h"
 #include "platform/errors.h"
@@ -246,8 +247,16 @@ TEST(MainTimerRules, TheNextCampaignFileStaysInsideTheScenariosFolder) {
   ScriptedFrontend ui;
   EXPECT_EQ(campaignFile("Part2.vh1"), folder.path() / "scenarios" / "Part2.vh1");
   EXPECT_EQ(campaignFile("part2.VH1"), folder.path() / "scenarios" / "Part2.vh1") << "case ignored as a fallback";
-  EXPECT_EQ(campaignFile("later.vh1"), folder.path() / "scenarios" / "later.vh1") << "missing: the loader says so";
   EXPECT_TRUE(ui.shown().empty());
+  // A missing file is named, with why it cannot be loaded.
+  folder.addFile("scenarios/folder.vh1/inside", "1");
+  for (const char* name : {"later.vh1", "folder.vh1"}) {
+    ui.clearShown();
+    EXPECT_EQ(campaignFile(name), std::nullopt) << name;
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{std::string("The next scenario of this campaign is not in the scenarios folder: ") +
+                                       name});
+  }
   for (const char* name : {"../secret.vh1", "/etc/passwd", "sub/part.vh1", "..\\x.vh1", "C:part.vh1"}) {
     ui.clearShown();
     EXPECT_EQ(campaignFile(name), std::nullopt) << name;

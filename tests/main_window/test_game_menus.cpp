@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/password_hash.h"
@@ -159,6 +161,34 @@ TEST_F(GameMenusTest, APlayByEmailGameResumesTheSavedRegimesTurn) {
   EXPECT_FALSE(window.busy());
 }
 
+// The resumed turn's start leaves a unit's hex selected; the load then selects
+// hex (1,1) with no unit chosen, so no order of that unit is offered there.
+TEST_F(GameMenusTest, AfterTheLoadNoOrderIsOfferedForAnEmptySelection) {
+  game.HexOwner[1][1] = 1;
+  game.HexOwner[9][8] = 2;
+  setTestTroops(addTestUnit(2, kLand, 9, 8), 1, addTestType({}), 10);
+  game.Turn = 3;
+  game.EditMode = 0;
+  game.CurrentRegime = 2;
+  game.PlayByEmail = 1;
+  game.FogOfWar = 1;
+  const fs::path file = saveAs("mail.vh1");
+  windows.newTurnScripts = {startTurn};
+  // The buttons as the window on screen sets them while it draws the panel.
+  ui.hooks[ScriptedFrontend::Kind::OrderControls] = [this](const ScriptedFrontend::Call&) {
+    window.refreshOrderControls();
+  };
+  window.show();
+  loadFromMenu(file);
+  ASSERT_EQ(windows.newTurns.size(), 1u);
+  ASSERT_EQ(game.HexVisible[1][1], 0) << "hex (1,1) lies in the fog";
+  EXPECT_EQ((std::pair{game.SelX, game.SelY}), (std::pair{1, 1}));
+  EXPECT_EQ(game.SelSlot, 0);
+  for (int n : {2, 3, 5, 7, 20})
+    EXPECT_FALSE(window.Command[n]->isVisibleTo(&window)) << "order button " << n << " on an empty selection";
+  EXPECT_TRUE(window.Command[1]->isVisibleTo(&window)) << "the turn can still end";
+}
+
 // A hot-seat game saved with passwords goes on only for the player who knows
 // the password of the regime at play, also when it was saved in the first
 // turn; until then nothing of the map shows, and the turn goes on as saved.
@@ -294,6 +324,36 @@ TEST_F(GameMenusTest, ABlockedFileIsRefusedToAPlayerEvenAsASavedGame) {
   EXPECT_EQ(game.RegimeName[1], "") << "a new empty game";
   EXPECT_EQ(game.Turn, 0);
   EXPECT_EQ(game.EditMode, 1);
+}
+
+// A blocked campaign that has not started is refused over an empty screen:
+// nothing of its map or units shows, also after a game whose map was shown.
+TEST_F(GameMenusTest, ABlockedUnstartedCampaignIsRefusedWithItsMapHidden) {
+  const fs::path shown = saveAs("shown.vh1");
+  buildScenarioInEditor();
+  setEngineVar(Ev::Campaign, 1);
+  setEngineVar(Ev::CampaignBlockedForPlayers, 1);
+  const fs::path blocked = saveAs("blocked campaign.vh1");
+
+  game.HideEditing = true;
+  loadFromMenu(shown);
+  ASSERT_TRUE(window.picmap->isVisibleTo(&window)) << "the first game is on screen";
+  ASSERT_TRUE(window.HScroll1->isVisibleTo(&window));
+
+  std::vector<QWidget*> visibleAtRefusal;
+  ui.hooks[ScriptedFrontend::Kind::Message] = [&](const ScriptedFrontend::Call& call) {
+    if (call.text != "You are not allowed to load this file.") return;
+    for (QWidget* w : std::initializer_list<QWidget*>{window.picmap, window.HScroll1, window.VScroll1, window.PicControl,
+                                                     window.PicUnit})
+      if (w->isVisibleTo(&window)) visibleAtRefusal.push_back(w);
+  };
+  ui.clearShown();
+  onceShown<Form7>([](Form7* w) { w->Command1->click(); });
+  loadFromMenu(blocked);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"You are not allowed to load this file."});
+  EXPECT_TRUE(visibleAtRefusal.empty()) << visibleAtRefusal.size() << " parts of the game screen showed";
+  EXPECT_EQ(game.RegimeName[1], "") << "a new empty game";
+  EXPECT_FALSE(window.busy());
 }
 
 TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {

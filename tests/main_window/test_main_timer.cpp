@@ -204,7 +204,7 @@ TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
   // A terabyte of nothing: read whole, it would end the program.
   const fs::path huge = folder.addFile("scenarios/huge.vh1");
   fs::resize_file(huge, std::uintmax_t{1} << 40);
-  std::string hugeRefused = "Load canceled\n";
+  std::string hugeRefused = "The next scenario of this campaign cannot be read: huge.vh1\n";
   try {
     readScenarioFile(huge);
     ADD_FAILURE() << "a terabyte was read";
@@ -217,7 +217,9 @@ TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
   };
   for (const Case& c : {Case{"../outside.vh1",
                              "The next scenario of this campaign is not a file of the scenarios folder: ../outside.vh1"},
-                        Case{"nowhere.vh1", "File does not exist"}, Case{"huge.vh1", hugeRefused}}) {
+                        Case{"nowhere.vh1",
+                             "The next scenario of this campaign is not in the scenarios folder: nowhere.vh1"},
+                        Case{"huge.vh1", hugeRefused}}) {
     gameUnderWay({true});
     game.CurrentRegime = 1;
     game.CampaignNextFile = c.name;

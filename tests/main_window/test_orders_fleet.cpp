@@ -8,6 +8,7 @@
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
 #include "state/hex_geometry.h"
+#include "state/unit_slots.h"
 #include "orders_fixture.h"
 
 namespace {
@@ -155,28 +156,30 @@ TEST_F(FleetOrdersTest, LoadingByWeightAndClosingTheStack) {
   clickLoad();
   ASSERT_EQ(game.OrderLoad, 1);
   // Cargo ship carries 100; infantry weighs 5 a troop.
-  const int32_t heavy = infantry(1, 9, 9, 21);
-  const int32_t b = infantry(1, 9, 9, 20);
-  const int32_t c = infantry(1, 9, 9, 1);
-  select(9, 9, 1);
+  const int32_t heavy = infantry(1, coast.x, coast.y, 21);
+  const int32_t b = infantry(1, coast.x, coast.y, 20);
+  const int32_t c = infantry(1, coast.x, coast.y, 1);
+  select(coast.x, coast.y, 1);
   EXPECT_EQ(loadOrder(), FleetOrderEnd::Pending);
   EXPECT_TRUE(ui.messages().empty());
-  game.HexUnit[9][9][1] = b;
-  game.HexUnit[9][9][2] = heavy;
-  select(9, 9, 1);
-  game.PrevSelX = game.PrevSelY = 9;
-  EXPECT_EQ(loadOrder(), FleetOrderEnd::Done);  // far from the fleet all the same
+  game.HexUnit[coast.x][coast.y][1] = b;
+  game.HexUnit[coast.x][coast.y][2] = heavy;
+  select(coast.x, coast.y, 1);
+  game.PrevSelX = coast.x;
+  game.PrevSelY = coast.y;
+  EXPECT_EQ(loadOrder(), FleetOrderEnd::Done);
   EXPECT_EQ(game.UnitCargo[fleet], b);
-  EXPECT_EQ(game.HexUnit[9][9][1], heavy);
-  EXPECT_EQ(game.HexUnit[9][9][2], c);
-  EXPECT_EQ(game.HexUnit[9][9][3], 0);
+  EXPECT_EQ(game.HexUnit[coast.x][coast.y][1], heavy);
+  EXPECT_EQ(game.HexUnit[coast.x][coast.y][2], c);
+  EXPECT_EQ(game.HexUnit[coast.x][coast.y][3], 0);
   markBackOnFleet();
   EXPECT_EQ(game.OrderLoad, 0);
-  // The hex the formation left is drawn again, or its counter would stay on the map.
+  // The hex the formation left is drawn again with its neighbours (the fleet's
+  // among them), or the corners of its counter and mark would stay on the map.
   using Redraw = ScriptedFrontend::Redraw;
   const auto& r = ui.redraws();
-  EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 9, 9}), r.end());
-  EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}), r.end());
+  EXPECT_NE(std::find(r.begin(), r.end(), Redraw{ScriptedFrontend::RedrawKind::HexesAround, coast.x, coast.y}),
+            r.end());
 }
 
 TEST_F(FleetOrdersTest, WhoCannotBoard) {
@@ -186,7 +189,7 @@ TEST_F(FleetOrdersTest, WhoCannotBoard) {
   game.OrderHexY = 5;
   game.OrderHexSlot = 1;
   game.OrderLoad = 1;
-  const int32_t k = infantry(1, 9, 9, 1);
+  const int32_t k = infantry(1, coast.x, coast.y, 1);
   struct Case {
     const char* what;
     void (*spoil)(int32_t k, int32_t fleet);
@@ -200,8 +203,9 @@ TEST_F(FleetOrdersTest, WhoCannotBoard) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.spoil(k, fleet);
-    select(9, 9, 1);
+    select(coast.x, coast.y, 1);
     EXPECT_EQ(loadOrder(), FleetOrderEnd::Pending);
+    EXPECT_TRUE(ui.messages().empty());
     game.UnitRegime[k] = 1;
     game.UnitTheater[k] = 0;
     game.UnitMP[k] = 5;
@@ -209,6 +213,43 @@ TEST_F(FleetOrdersTest, WhoCannotBoard) {
     game.UnitSHQSlot[k] = 0;
   }
   EXPECT_EQ(loadOrder(), FleetOrderEnd::Done);
+}
+
+// A formation boards from the fleet's hex or a neighbouring one; from farther
+// away it is told so and the order waits for another choice.
+TEST_F(FleetOrdersTest, BoardingOnlyFromBesideTheFleet) {
+  const HexXY twoAway = getHexNeighbour(coast.x, coast.y, 3);
+  ASSERT_EQ(calcHexDistance(5, 5, twoAway.x, twoAway.y), 2);
+  struct Case {
+    HexXY from;
+    FleetOrderEnd end;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{{5, 5}, FleetOrderEnd::Done, {}}, Case{coast, FleetOrderEnd::Done, {}},
+                        Case{twoAway, FleetOrderEnd::Pending, {"Distance must be 1"}},
+                        Case{{9, 9}, FleetOrderEnd::Pending, {"Distance must be 1"}}}) {
+    SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y);
+    game.OrderUnload = 0;
+    game.UnitCargo[fleet] = 0;
+    select(5, 5, 1);
+    clickLoad();
+    ASSERT_EQ(game.OrderLoad, 1);
+    const int32_t k = infantry(1, c.from.x, c.from.y, 1);
+    select(c.from.x, c.from.y, game.HexUnit[c.from.x][c.from.y][2] == k ? 2 : 1);
+    ui.clearShown();
+    EXPECT_EQ(loadOrder(), c.end);
+    EXPECT_EQ(ui.messages(), c.messages);
+    if (c.end == FleetOrderEnd::Done) {
+      EXPECT_EQ(game.UnitCargo[fleet], k);
+      EXPECT_EQ(game.OrderLoad, 0);
+    } else {
+      EXPECT_EQ(game.UnitCargo[fleet], 0);
+      EXPECT_EQ(game.HexUnit[c.from.x][c.from.y][1], k) << "the formation stays where it stands";
+      EXPECT_EQ(game.OrderLoad, 1) << "the order stays pending";
+      leaveStack(c.from.x, c.from.y, 1);
+      game.UnitRegime[k] = 0;
+    }
+  }
 }
 
 }  // namespace

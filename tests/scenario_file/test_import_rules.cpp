@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -9,6 +11,7 @@
 #include "scenario_file/scenario_file_fixture.h"
 #include "state/engine_vars.h"
 #include "support/fixtures.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -127,6 +130,88 @@ TEST_F(ImportRulesTest, RefusesWhatItCannotReadAndChangesNothing) {
   EXPECT_EQ(writeScenario(game), before);
   EXPECT_EQ(game.EditMode, 0);
   EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0);
+}
+
+// The rules of a file with `types` unit types and `peoples` peoples, as New
+// ScenarioSet leaves one (a type and no peoples) or richer.
+std::string rulesWith(int32_t types, int32_t peoples) {
+  resetUnitTestGame(8, 8);
+  for (int32_t t = 1; t <= types; ++t) addTestType({});
+  game.PeopleCount = peoples;
+  for (int32_t p = 1; p <= peoples; ++p) game.PeopleName[p] = "People " + std::to_string(p);
+  return scrambled(writeScenario(game));
+}
+
+// A game with three unit types and one people; unit 1 has troops of type 1.
+void gameOfThreeTypes() {
+  resetUnitTestGame(12, 10);
+  game.EditMode = 0;
+  addTestRegime(1);
+  addTestRegime(2);
+  for (int t = 1; t <= 3; ++t) addTestType({});
+  setTestTroops(addTestUnit(1, kLand, 2, 2), 1, 1, 10);
+  addTestUnit(2, kLand, 6, 6);
+  game.HexProdSetting[3][3] = -1;  // extra supply names no type
+  game.HexProdSetting[3][4] = 0;   // political points neither
+}
+
+// Taking the rules of a file that lacks a type or a people still named in
+// the game would leave troops, pools and towns naming what no longer exists.
+TEST_F(ImportRulesTest, RefusesAFileThatLacksATypeOrPeopleStillInUse) {
+  const auto oneType = folder.addFile("one type.vh1", rulesWith(1, 0));
+  struct Case {
+    std::function<void()> use;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {[] { setTestTroops(2, 2, 2, 5); }, "The file has no type 2, which is still in the troops of unit 2"},
+      {[] { setTestTroops(2, 4, 3, 0); }, "The file has no type 3, which is still in the troops of unit 2"},
+      {[] { game.SHQPoolType[2][50][500] = 3; }, "The file has no type 3, which is still in an SHQ pool of regime 2"},
+      {[] { game.HexProdSetting[4][5] = 2; }, "The file has no type 2, which is still produced by the town at 4,5"},
+      {[] { game.HexPeople[12][10] = 1; },
+       "The file has no people 1, which is still the people of the town at 12,10"},
+      {[] {
+         game.HexProdSetting[1][1] = 3;
+         game.SHQPoolType[1][1][1] = 2;
+         setTestTroops(2, 3, 3, 1);
+       },
+       "The file has no type 3, which is still in the troops of unit 2"},
+  };
+  for (const Case& c : cases) {
+    gameOfThreeTypes();
+    c.use();
+    const std::string before = writeScenario(game);
+    ui.clearShown();
+    EXPECT_FALSE(importRules(oneType)) << c.message;
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(writeScenario(game), before) << c.message;
+    EXPECT_EQ(game.EditMode, 0) << c.message;
+    EXPECT_EQ(ui.count(ScriptedFrontend::Kind::ScenarioLoaded), 0) << c.message;
+  }
+}
+
+TEST_F(ImportRulesTest, TakesAFileThatHasEveryTypeAndPeopleInUse) {
+  const auto threeTypes = folder.addFile("three types.vh1", rulesWith(3, 1));
+  const auto oneType = folder.addFile("one type.vh1", rulesWith(1, 0));
+  gameOfThreeTypes();
+  setTestTroops(2, 4, 3, 5);
+  game.SHQPoolType[2][1][1] = 3;
+  game.HexProdSetting[4][5] = 3;
+  game.HexPeople[4][5] = 1;
+  game.TypeName[3] = "Ours";
+  ASSERT_TRUE(importRules(threeTypes));
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.TypeCount, 3);
+  EXPECT_EQ(game.TypeName[3], "Type 3") << "the file's type";
+  EXPECT_EQ(game.PeopleName[1], "People 1");
+
+  // With only type 1 in use, a file of one type and no peoples is taken too.
+  gameOfThreeTypes();
+  ui.clearShown();
+  ASSERT_TRUE(importRules(oneType));
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.TypeCount, 1);
+  EXPECT_EQ(game.PeopleCount, 0);
 }
 
 }  // namespace
