@@ -62,8 +62,4 @@ void KeptGame::putBack() const {
   ::game = parts_->game;
   ::form7 = parts_->form7;
   besideGame() = parts_->beside;
-  // The fills in between reset the overlay's record of where routes and
-  // ranges were written; the game put back may hold them anywhere.
-  noteRouteEntriesWritten(RouteBox{1, 1, kMaxMap, kMaxMap});
-  noteRangeTablesWrittenEverywhere();
 }
