@@ -128,14 +128,9 @@ void showPoliticalPoints(const std::string& points) {
 }  // namespace
 
 Form2& battleWindow() {
-  // A window dies with its parent; the next use makes a new one.
-  static QPointer<Form2> window;
-  if (!window) {
-    window = new Form2(form1 ? form1->window() : nullptr);
-    windowMade(*window);
-  }
-  window->setMainWindow(form1);
-  return *window;
+  Form2& window = gameWindow<Form2>();
+  window.setMainWindow(form1);
+  return window;
 }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
@@ -146,6 +141,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   workspace_ = new QMdiArea(this);
   setCentralWidget(workspace_);
 
+  // Every window of the game is this frame's, placed from its table.
+  setWindowOwner(this, [this](QWidget& made) { gameWindowMade(made); });
   frontend_.setParentWidget(this);
   setFrontend(&frontend_);
   // The computer's battles and air strikes show in the same battle window.
@@ -188,12 +185,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form8::spritePicture = Form19::spritePicture;
   Form8::reloadGraphics = [] { LoadSprites(); };
   Form9::mainWindow = form1_;
-  setWindowPlacer([this](QWidget& made) { gameWindowMade(made); });
   qApp->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() {
-  setWindowPlacer(nullptr);
+  setWindowOwner(nullptr, nullptr);
   if (qApp) qApp->removeEventFilter(this);
   if (&frontend() == &frontend_) setFrontend(nullptr);
   setAIBattleReport(nullptr);

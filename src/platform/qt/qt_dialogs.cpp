@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -20,6 +21,16 @@ namespace {
 
 QString titleOrDefault(const std::string& title) {
   return title.empty() ? defaultBoxTitle() : fromGameText(title);
+}
+
+// A box belongs to the frame, which the window manager gives the focus to as
+// the box closes; the window the box was raised from takes it back, so the
+// player goes on where they were.
+int execThenGiveBackFocus(QDialog& box) {
+  const QPointer<QWidget> raisedFrom = QApplication::activeWindow();
+  const int result = box.exec();
+  if (raisedFrom && raisedFrom->isVisible()) raisedFrom->activateWindow();
+  return result;
 }
 
 }  // namespace
@@ -46,7 +57,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
-  box.exec();
+  execThenGiveBackFocus(box);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
@@ -55,7 +66,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return execThenGiveBackFocus(box) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
@@ -80,7 +91,7 @@ std::optional<std::string> QtDialogs::runInputBox(const std::string& prompt, con
   }
   // QInputDialog guesses rich text from the prompt; a prompt is only ever text.
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (execThenGiveBackFocus(dialog) != QDialog::Accepted) return std::nullopt;
   return toGameText(dialog.textValue());
 }
 
@@ -95,7 +106,7 @@ std::filesystem::path QtDialogs::runFileDialog(bool save, const std::string& fil
   const QString folder = initialFolder.empty() ? lastFolder_ : pathToQt(initialFolder);
   if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!proposedName.empty()) dialog.selectFile(fromGameText(proposedName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (execThenGiveBackFocus(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     throw PlatformError("File dialog cancelled");
   }
   lastFolder_ = dialog.directory().absolutePath();
