@@ -1,5 +1,7 @@
 #include "main_window/frame_window.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -274,12 +276,16 @@ void MDIForm1::keepBelowMenuBar(QWidget* window) const {
   const QMenuBar* bar = menuBar();
   const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
   // A window's place is its outer top-left corner, its caption included.
-  if (window->y() >= below) return;
+  if (window->frameGeometry() != window->geometry()) {
+    if (window->y() < below) window->move(window->x(), below);
+    return;
+  }
   // Until the window manager has framed a window once, a move places its
-  // inside; its caption then takes what the frame's own caption takes.
-  const bool framed = window->frameGeometry() != window->geometry();
-  const QPoint caption = framed ? QPoint() : geometry().topLeft() - pos();
-  window->move(window->x() + caption.x(), below + caption.y());
+  // inside, and the caption it then gets, as tall as the frame's own, comes
+  // above that: the window moves by that caption, so it stands where it will
+  // stand once framed.
+  const QPoint caption = geometry().topLeft() - pos();
+  window->move(window->x() + caption.x(), std::max(window->y(), below) + caption.y());
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {

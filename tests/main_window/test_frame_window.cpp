@@ -344,6 +344,31 @@ TEST(FrameWindow, NoWindowOpensOverTheMenuBar) {
   box.hide();
 }
 
+// Until the window manager has framed a window, a move places its inside and
+// the caption it gets, as tall as the frame's, comes above: a window shown
+// for the first time moves down by that caption, so it stands where the table
+// or the menu bar puts its outer corner, as it does when shown again, framed.
+// A window without a frame stands for one not framed yet.
+TEST(FrameWindow, AWindowNotFramedYetStandsWhereItWillStandFramed) {
+  MDIForm1 frame;
+  startUp(frame);
+  const int below = menuBarBottom(frame);
+  const QPoint caption = frame.geometry().topLeft() - frame.pos();
+  ASSERT_GT(caption.y(), 0);
+  struct Case {
+    int top;       // where the table puts its outer corner
+    int outerTop;  // where its outer corner comes to stand
+  };
+  for (const Case c : {Case{below + 5, below + 5}, Case{below - 10, below}}) {
+    SCOPED_TRACE(c.top - below);
+    QWidget window(&frame, Qt::Dialog | Qt::FramelessWindowHint);
+    window.resize(300, 200);
+    window.move(40, c.top);
+    window.show();
+    EXPECT_EQ(window.pos(), QPoint(40, c.outerTop) + caption);
+  }
+}
+
 TEST(FrameWindow, LeavesNoDanglingFrontend) {
   {
     MDIForm1 frame;
