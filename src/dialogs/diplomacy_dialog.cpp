@@ -91,24 +91,8 @@ void Form20::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
-
-QPointer<Form20>& diplomacyWindow() {
-  static QPointer<Form20> window;
-  return window;
-}
-
-}  // namespace
-
-Form20& form20() {
-  QPointer<Form20>& window = diplomacyWindow();
-  if (!window) {
-    window = new Form20;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form20& form20() { return gameWindow<Form20>(); }
 
 void showDiplomacyWindow() { form20().doDip(); }
 
-bool diplomacyWindowShown() { return diplomacyWindow() && diplomacyWindow()->isVisible(); }
+bool diplomacyWindowShown() { return gameWindowShown<Form20>(); }

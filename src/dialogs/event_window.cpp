@@ -87,13 +87,6 @@ void Form19::closeEvent(QCloseEvent* event) {
   rules.form19key = true;
 }
 
-Form19& form19() {
-  static QPointer<Form19> window;
-  if (!window) {
-    window = new Form19(Form19::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form19& form19() { return gameWindow<Form19>(); }
 
 void showEventWindow(int32_t e) { form19().DoShowEvent(e); }

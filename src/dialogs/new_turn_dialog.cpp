@@ -145,13 +145,6 @@ void Form6::closeEvent(QCloseEvent* event) {
   if (isVisible() && !rules.form6key) rules.Command4_Click();
 }
 
-Form6& form6() {
-  static QPointer<Form6> window;
-  if (!window) {
-    window = new Form6(Form6::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form6& form6() { return gameWindow<Form6>(); }
 
 void showNewTurnWindow() { form6().doNewTurnForm(); }

@@ -91,28 +91,12 @@ void Form3::closeEvent(QCloseEvent* event) {
   if (isEnabled()) Command4_Click();
 }
 
-namespace {
-
-QPointer<Form3>& newUnitWindow() {
-  static QPointer<Form3> window;
-  return window;
-}
-
-}  // namespace
-
-Form3& form3() {
-  QPointer<Form3>& window = newUnitWindow();
-  if (!window) {
-    window = new Form3;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form3& form3() { return gameWindow<Form3>(); }
 
 void showNewUnitWindow() { form3().NewCommand(); }
 
-bool newUnitWindowShown() { return newUnitWindow() && newUnitWindow()->isVisible(); }
+bool newUnitWindowShown() { return gameWindowShown<Form3>(); }
 
 void newUnitWindowMakingHeadquarters(bool making) {
-  if (newUnitWindowShown()) newUnitWindow()->setEnabled(!making);
+  if (newUnitWindowShown()) form3().setEnabled(!making);
 }

@@ -139,24 +139,8 @@ void Form15::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
-
-QPointer<Form15>& officerPoolWindow() {
-  static QPointer<Form15> window;
-  return window;
-}
-
-}  // namespace
-
-Form15& form15() {
-  QPointer<Form15>& window = officerPoolWindow();
-  if (!window) {
-    window = new Form15;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form15& form15() { return gameWindow<Form15>(); }
 
 void showOfficerPoolWindow() { form15().doPool(); }
 
-bool officerPoolWindowShown() { return officerPoolWindow() && officerPoolWindow()->isVisible(); }
+bool officerPoolWindowShown() { return gameWindowShown<Form15>(); }

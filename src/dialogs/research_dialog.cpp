@@ -126,24 +126,8 @@ void Form16::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
-
-QPointer<Form16>& researchWindow() {
-  static QPointer<Form16> window;
-  return window;
-}
-
-}  // namespace
-
-Form16& form16() {
-  QPointer<Form16>& window = researchWindow();
-  if (!window) {
-    window = new Form16;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form16& form16() { return gameWindow<Form16>(); }
 
 void showResearchWindow() { form16().doRes(); }
 
-bool researchWindowShown() { return researchWindow() && researchWindow()->isVisible(); }
+bool researchWindowShown() { return gameWindowShown<Form16>(); }

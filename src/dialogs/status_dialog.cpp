@@ -65,24 +65,8 @@ void Form17::closeEvent(QCloseEvent* event) {
   Command4_Click();
 }
 
-namespace {
-
-QPointer<Form17>& statusWindow() {
-  static QPointer<Form17> window;
-  return window;
-}
-
-}  // namespace
-
-Form17& form17() {
-  QPointer<Form17>& window = statusWindow();
-  if (!window) {
-    window = new Form17;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form17& form17() { return gameWindow<Form17>(); }
 
 void showStatusWindow() { form17().DoStatus(); }
 
-bool statusWindowShown() { return statusWindow() && statusWindow()->isVisible(); }
+bool statusWindowShown() { return gameWindowShown<Form17>(); }

@@ -152,24 +152,8 @@ void Form5::closeEvent(QCloseEvent* event) {
   Command3_Click();
 }
 
-namespace {
-
-QPointer<Form5>& transferWindow() {
-  static QPointer<Form5> window;
-  return window;
-}
-
-}  // namespace
-
-Form5& form5() {
-  QPointer<Form5>& window = transferWindow();
-  if (!window) {
-    window = new Form5;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form5& form5() { return gameWindow<Form5>(); }
 
 void showTransferWindow() { form5().open(); }
 
-bool transferWindowShown() { return transferWindow() && transferWindow()->isVisible(); }
+bool transferWindowShown() { return gameWindowShown<Form5>(); }

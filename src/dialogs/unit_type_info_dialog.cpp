@@ -72,24 +72,8 @@ void Form14::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
-
-QPointer<Form14>& infoWindow() {
-  static QPointer<Form14> window;
-  return window;
-}
-
-}  // namespace
-
-Form14& form14() {
-  QPointer<Form14>& window = infoWindow();
-  if (!window) {
-    window = new Form14;
-    windowMade(*window);
-  }
-  return *window;
-}
+Form14& form14() { return gameWindow<Form14>(); }
 
 void showUnitTypeInfoWindow(int32_t type) { form14().doinfo(type); }
 
-bool unitTypeInfoWindowShown() { return infoWindow() && infoWindow()->isVisible(); }
+bool unitTypeInfoWindowShown() { return gameWindowShown<Form14>(); }

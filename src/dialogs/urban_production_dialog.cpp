@@ -155,25 +155,12 @@ void Form4::closeEvent(QCloseEvent* event) {
   if (isEnabled()) Command3_Click();
 }
 
-namespace {
-
-QPointer<Form4>& productionWindow() {
-  static QPointer<Form4> window;
-  return window;
-}
-
-}  // namespace
-
 Form4& form4() {
-  QPointer<Form4>& window = productionWindow();
-  if (!window) {
-    window = new Form4;
-    Form14::productionWindow = window.data();
-    windowMade(*window);
-  }
-  return *window;
+  Form4& window = gameWindow<Form4>();
+  Form14::productionWindow = &window;
+  return window;
 }
 
 void showUrbanProductionWindow() { form4().UrbanProduction(); }
 
-bool urbanProductionWindowShown() { return productionWindow() && productionWindow()->isVisible(); }
+bool urbanProductionWindowShown() { return gameWindowShown<Form4>(); }

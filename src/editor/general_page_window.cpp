@@ -300,22 +300,6 @@ void Form8::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
+Form8& form8() { return gameWindow<Form8>(); }
 
-QPointer<Form8>& generalWindow() {
-  static QPointer<Form8> window;
-  return window;
-}
-
-}  // namespace
-
-Form8& form8() {
-  QPointer<Form8>& window = generalWindow();
-  if (!window) {
-    window = new Form8;
-    windowMade(*window);
-  }
-  return *window;
-}
-
-bool generalPageShown() { return generalWindow() && generalWindow()->isVisible(); }
+bool generalPageShown() { return gameWindowShown<Form8>(); }

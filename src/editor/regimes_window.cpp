@@ -169,11 +169,4 @@ void Form11::closeEvent(QCloseEvent* event) {
   Command5_Click();
 }
 
-Form11& form11() {
-  static QPointer<Form11> window;
-  if (!window) {
-    window = new Form11(Form11::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form11& form11() { return gameWindow<Form11>(); }

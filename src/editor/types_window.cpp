@@ -217,11 +217,4 @@ void Form12::closeEvent(QCloseEvent* event) {
   Command6_Click();
 }
 
-Form12& form12() {
-  static QPointer<Form12> window;
-  if (!window) {
-    window = new Form12(Form12::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form12& form12() { return gameWindow<Form12>(); }

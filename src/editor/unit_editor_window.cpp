@@ -122,22 +122,6 @@ void Form9::closeEvent(QCloseEvent* event) {
   Command1_Click();
 }
 
-namespace {
+Form9& form9() { return gameWindow<Form9>(); }
 
-QPointer<Form9>& unitWindow() {
-  static QPointer<Form9> window;
-  return window;
-}
-
-}  // namespace
-
-Form9& form9() {
-  QPointer<Form9>& window = unitWindow();
-  if (!window) {
-    window = new Form9;
-    windowMade(*window);
-  }
-  return *window;
-}
-
-bool unitEditorShown() { return unitWindow() && unitWindow()->isVisible(); }
+bool unitEditorShown() { return gameWindowShown<Form9>(); }

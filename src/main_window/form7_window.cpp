@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include "main_window/main_window.h"
@@ -63,15 +62,7 @@ void Form7::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-Form7& form7Window() {
-  // A window dies with its parent; the next use makes a new one.
-  static QPointer<Form7> window;
-  if (!window) {
-    window = new Form7(form1 ? form1->window() : nullptr);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form7& form7Window() { return gameWindow<Form7>(); }
 
 void doclear(bool full) {
   Form7& window = form7Window();

@@ -1,5 +1,7 @@
 #include "main_window/frame_window.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -128,14 +130,9 @@ void showPoliticalPoints(const std::string& points) {
 }  // namespace
 
 Form2& battleWindow() {
-  // A window dies with its parent; the next use makes a new one.
-  static QPointer<Form2> window;
-  if (!window) {
-    window = new Form2(form1 ? form1->window() : nullptr);
-    windowMade(*window);
-  }
-  window->setMainWindow(form1);
-  return *window;
+  Form2& window = gameWindow<Form2>();
+  window.setMainWindow(form1);
+  return window;
 }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
@@ -146,6 +143,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   workspace_ = new QMdiArea(this);
   setCentralWidget(workspace_);
 
+  // Every window of the game is this frame's, placed from its table.
+  setWindowOwner(this, [this](QWidget& made) { gameWindowMade(made); });
   frontend_.setParentWidget(this);
   setFrontend(&frontend_);
   // The computer's battles and air strikes show in the same battle window.
@@ -188,12 +187,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Form8::spritePicture = Form19::spritePicture;
   Form8::reloadGraphics = [] { LoadSprites(); };
   Form9::mainWindow = form1_;
-  setWindowPlacer([this](QWidget& made) { gameWindowMade(made); });
   qApp->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() {
-  setWindowPlacer(nullptr);
+  setWindowOwner(nullptr, nullptr);
   if (qApp) qApp->removeEventFilter(this);
   if (&frontend() == &frontend_) setFrontend(nullptr);
   setAIBattleReport(nullptr);
@@ -279,12 +277,16 @@ void MDIForm1::keepBelowMenuBar(QWidget* window) const {
   const QMenuBar* bar = menuBar();
   const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
   // A window's place is its outer top-left corner, its caption included.
-  if (window->y() >= below) return;
+  if (window->frameGeometry() != window->geometry()) {
+    if (window->y() < below) window->move(window->x(), below);
+    return;
+  }
   // Until the window manager has framed a window once, a move places its
-  // inside; its caption then takes what the frame's own caption takes.
-  const bool framed = window->frameGeometry() != window->geometry();
-  const QPoint caption = framed ? QPoint() : geometry().topLeft() - pos();
-  window->move(window->x() + caption.x(), below + caption.y());
+  // inside, and the caption it then gets, as tall as the frame's own, comes
+  // above that: the window moves by that caption, so it stands where it will
+  // stand once framed.
+  const QPoint caption = geometry().topLeft() - pos();
+  window->move(window->x() + caption.x(), std::max(window->y(), below) + caption.y());
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {

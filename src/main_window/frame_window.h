@@ -60,7 +60,8 @@ private:
   // Takes the Close command off the frame's caption.
   void RemoveCloseMenuItem();
   // Moves a window down, keeping its left, when its top edge stands above the
-  // bottom of the frame's menu bar.
+  // bottom of the frame's menu bar; a window not framed yet moves by the
+  // caption it is about to get.
   void keepBelowMenuBar(QWidget* window) const;
   // A window of the game was made: it takes its place once start-up has
   // come to placing the windows, and at once from then on.

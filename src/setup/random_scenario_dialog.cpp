@@ -148,11 +148,4 @@ void Form18::closeEvent(QCloseEvent* event) {
   if (isVisible() && !rules.form18key) rules.Command2_Click();
 }
 
-Form18& form18() {
-  static QPointer<Form18> window;
-  if (!window) {
-    window = new Form18(Form18::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form18& form18() { return gameWindow<Form18>(); }

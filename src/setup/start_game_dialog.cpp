@@ -94,11 +94,4 @@ void Form13::closeEvent(QCloseEvent* event) {
   if (isVisible() && !rules.form13key) rules.Command2_Click();
 }
 
-Form13& form13() {
-  static QPointer<Form13> window;
-  if (!window) {
-    window = new Form13(Form13::mainWindow);
-    windowMade(*window);
-  }
-  return *window;
-}
+Form13& form13() { return gameWindow<Form13>(); }

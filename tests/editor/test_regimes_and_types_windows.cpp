@@ -19,6 +19,7 @@
 #include "editor/regimes_window.h"
 #include "editor/type_editor_rules.h"
 #include "editor/types_window.h"
+#include "platform/qt/window_showing.h"
 #include "state/graphics_set_tables.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
@@ -54,6 +55,9 @@ protected:
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) sprite.setPixel(x, y, qRgb(200, 30, 30));
     auto picture = [this](int32_t n) -> const QImage* { return n == 22 || n == 505 ? &sprite : nullptr; };
+    // The windows belong to this main window as they belong to the frame in
+    // the game, and die with it.
+    setWindowOwner(&main, nullptr);
     Form11::mainWindow = &main;
     Form11::spritePicture = picture;
     Form12::mainWindow = &main;
@@ -67,6 +71,7 @@ protected:
     Form11::spritePicture = nullptr;
     Form12::mainWindow = nullptr;
     Form12::spritePicture = nullptr;
+    setWindowOwner(nullptr, nullptr);
   }
 
   ScriptedFrontend fe;

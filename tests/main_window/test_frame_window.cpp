@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <set>
 
@@ -158,14 +159,19 @@ std::set<QString> gameWindows() {
   return windows;
 }
 
+// Windows that tests made with no frame standing have no owner and outlive
+// it; start-up would find them made.
+void dropWindowsOfEarlierTests() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (QString::fromLatin1(window->metaObject()->className()).startsWith("Form")) delete window;
+  }
+}
+
 // Start-up shows the splash and then the main window before it makes the
 // windows it does not show; they are made once the main window has been
 // painted, each in its place.
 TEST(FrameWindow, TheWindowsStartUpDoesNotShowAreMadeAfterTheMainWindowIsPainted) {
-  // Windows without a parent outlive the frames of earlier tests.
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (QString::fromLatin1(window->metaObject()->className()).startsWith("Form")) delete window;
-  }
+  dropWindowsOfEarlierTests();
   MDIForm1 frame;
   setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
   std::set<QString> atTheSplash;
@@ -187,6 +193,28 @@ TEST(FrameWindow, TheWindowsStartUpDoesNotShowAreMadeAfterTheMainWindowIsPainted
   EXPECT_EQ(form19().pos(), QPoint((f.width() - d.width()) / 2, (f.height() - d.height()) / 2 - 500 / 15));
   EXPECT_EQ(form13().pos(), QPoint(520 / 15, 660 / 15));
   EXPECT_EQ(gameWindows(), expected);
+}
+
+// A window manager keeps a window above the frame, also after a message box
+// or a click on the frame, only when the window is transient for the frame:
+// every window start-up makes belongs to the frame.
+TEST(FrameWindow, EveryWindowOfTheGameBelongsToTheFrame) {
+  dropWindowsOfEarlierTests();
+  MDIForm1 frame;
+  startUp(frame);
+  ASSERT_TRUE(QTest::qWaitFor([] { return gameWindows().size() == 19; }));
+  const QWindow* frameHandle = frame.windowHandle();
+  ASSERT_NE(frameHandle, nullptr);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    if (!name.startsWith("Form") || name == "Form1") continue;
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(window->parentWidget(), &frame);
+    // The window system learns the owner when the window is made native.
+    window->winId();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), frameHandle);
+  }
 }
 
 // The order buttons and the troop pictures reach these windows through the
@@ -314,6 +342,31 @@ TEST(FrameWindow, NoWindowOpensOverTheMenuBar) {
   box.show();
   EXPECT_LE((box.frameGeometry().center() - frame.frameGeometry().center()).manhattanLength(), 2);
   box.hide();
+}
+
+// Until the window manager has framed a window, a move places its inside and
+// the caption it gets, as tall as the frame's, comes above: a window shown
+// for the first time moves down by that caption, so it stands where the table
+// or the menu bar puts its outer corner, as it does when shown again, framed.
+// A window without a frame stands for one not framed yet.
+TEST(FrameWindow, AWindowNotFramedYetStandsWhereItWillStandFramed) {
+  MDIForm1 frame;
+  startUp(frame);
+  const int below = menuBarBottom(frame);
+  const QPoint caption = frame.geometry().topLeft() - frame.pos();
+  ASSERT_GT(caption.y(), 0);
+  struct Case {
+    int top;       // where the table puts its outer corner
+    int outerTop;  // where its outer corner comes to stand
+  };
+  for (const Case c : {Case{below + 5, below + 5}, Case{below - 10, below}}) {
+    SCOPED_TRACE(c.top - below);
+    QWidget window(&frame, Qt::Dialog | Qt::FramelessWindowHint);
+    window.resize(300, 200);
+    window.move(40, c.top);
+    window.show();
+    EXPECT_EQ(window.pos(), QPoint(40, c.outerTop) + caption);
+  }
 }
 
 TEST(FrameWindow, LeavesNoDanglingFrontend) {

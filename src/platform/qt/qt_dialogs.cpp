@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -42,11 +43,30 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::setParentWidget(QWidget* parent) { parent_ = parent; }
 
+int QtDialogs::runBox(QDialog& box) {
+  // A box that follows another one (a question, then the next) comes before
+  // the window manager has handed the focus back: it comes from the same
+  // window as the box before, while that window stands.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != parent_) {
+    raisedFrom_ = active;
+  } else if (!raisedFrom_ || !raisedFrom_->isVisible()) {
+    raisedFrom_ = active;
+  }
+  const QPointer<QWidget> raisedFrom = raisedFrom_;
+  const int result = box.exec();
+  // The window manager gives the focus to the box's owner, the frame; the
+  // window the box was raised from takes it back, so the player goes on
+  // where they were.
+  if (raisedFrom && raisedFrom->isVisible()) raisedFrom->activateWindow();
+  return result;
+}
+
 void QtDialogs::message(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
-  box.exec();
+  runBox(box);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
@@ -55,7 +75,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return runBox(box) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
@@ -80,7 +100,7 @@ std::optional<std::string> QtDialogs::runInputBox(const std::string& prompt, con
   }
   // QInputDialog guesses rich text from the prompt; a prompt is only ever text.
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (runBox(dialog) != QDialog::Accepted) return std::nullopt;
   return toGameText(dialog.textValue());
 }
 
@@ -95,7 +115,7 @@ std::filesystem::path QtDialogs::runFileDialog(bool save, const std::string& fil
   const QString folder = initialFolder.empty() ? lastFolder_ : pathToQt(initialFolder);
   if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!proposedName.empty()) dialog.selectFile(fromGameText(proposedName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (runBox(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     throw PlatformError("File dialog cancelled");
   }
   lastFolder_ = dialog.directory().absolutePath();

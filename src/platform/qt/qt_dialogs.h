@@ -11,6 +11,7 @@
 #include <string_view>
 
 class SoundPlayer;
+class QDialog;
 class QWidget;
 
 // Qt's own boxes, dialogs, sound and pauses for the game's frontend, all
@@ -42,12 +43,16 @@ public:
   void processEvents();
 
 private:
+  // Runs a box over the frame and gives the focus back to the window it was
+  // raised from; returns the box's result.
+  int runBox(QDialog& box);
   std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
                                          const std::string& defaultText, bool itemText);
   std::filesystem::path runFileDialog(bool save, const std::string& filter,
                                       const std::filesystem::path& initialFolder, const std::string& proposedName);
 
   QPointer<QWidget> parent_;
+  QPointer<QWidget> raisedFrom_;
   QString lastFolder_;
   std::unique_ptr<SoundPlayer> sounds_;
   bool soundPlayerMade_ = false;

@@ -1,23 +1,30 @@
 #include "platform/qt/window_showing.h"
 
-#include <QWidget>
-
 #include <utility>
 
 namespace {
 
-std::function<void(QWidget&)>& currentPlacer() {
-  static std::function<void(QWidget&)> placer;
-  return placer;
+struct Owner {
+  QPointer<QWidget> frame;
+  std::function<void(QWidget&)> placer;
+};
+
+Owner& currentOwner() {
+  static Owner owner;
+  return owner;
 }
 
 }  // namespace
 
-void windowMade(QWidget& window) {
-  if (currentPlacer()) currentPlacer()(window);
+void setWindowOwner(QWidget* frame, std::function<void(QWidget&)> placer) {
+  currentOwner() = Owner{frame, std::move(placer)};
 }
 
-void setWindowPlacer(std::function<void(QWidget&)> placer) { currentPlacer() = std::move(placer); }
+QWidget* windowOwner() { return currentOwner().frame; }
+
+void windowMade(QWidget& window) {
+  if (currentOwner().placer) currentOwner().placer(window);
+}
 
 void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
   if (mainWindow) mainWindow->setEnabled(false);

@@ -1,15 +1,49 @@
 #pragma once
-// How the game's own windows come up over the main window.
+// How the game's own windows are made and come up over the main window.
+
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
-class QWidget;
-
-// The game's windows are made on first use. Each is given its place over the
-// frame as it is made: its maker calls windowMade, which hands it to the
-// placer the frame has set (without one, a window keeps the place Qt gives it).
+// Every window of the game belongs to the frame: made with the frame as its
+// parent (and its own Qt::Window or Qt::Dialog flag), it is transient for the
+// frame, so a window manager keeps it above the frame, also after a message
+// box or a click on the frame. The frame names itself and the placer that
+// gives each window its place from the frame's table as it is made; it clears
+// both as it goes. Without a frame, a window has no owner and keeps the place
+// Qt gives it.
+void setWindowOwner(QWidget* frame, std::function<void(QWidget&)> placer);
+QWidget* windowOwner();
+// Hands a window just made to the frame's placer.
 void windowMade(QWidget& window);
-void setWindowPlacer(std::function<void(QWidget&)> placer);
+
+// The one place each window of the game is kept. A window dies with the
+// frame; the next use makes a new one.
+template <class Window>
+QPointer<Window>& madeWindow() {
+  static QPointer<Window> window;
+  return window;
+}
+
+// The game's windows are made on first use, by this maker alone: owned by
+// the frame and placed from its table.
+template <class Window>
+Window& gameWindow() {
+  QPointer<Window>& window = madeWindow<Window>();
+  if (!window) {
+    window = new Window(windowOwner());
+    windowMade(*window);
+  }
+  return *window;
+}
+
+// Whether the window has been made and stands on the screen now.
+template <class Window>
+bool gameWindowShown() {
+  const QPointer<Window>& window = madeWindow<Window>();
+  return window && window->isVisible();
+}
 
 // Disables the main window (when there is one) and brings the window to the
 // front, enabled and active. The window may be the main window's child, so it
