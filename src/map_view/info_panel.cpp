@@ -145,6 +145,10 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() != QEvent::MouseButtonRelease) return false;
+  // A filter hears the mouse even over a disabled control: while a window of
+  // the game waits over the main window, the panel takes no click.
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !widget->isEnabled()) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPointF at = mouse->position();
   if (watched == Picture9) {
@@ -152,8 +156,7 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   // A click: the left button let go over the control it went down on.
-  const auto* widget = qobject_cast<QWidget*>(watched);
-  if (mouse->button() != Qt::LeftButton || !widget || !widget->rect().contains(at.toPoint())) return false;
+  if (mouse->button() != Qt::LeftButton || !widget->rect().contains(at.toPoint())) return false;
   if (watched == Picture2) {
     if (Picture2_Click) Picture2_Click();
     return false;

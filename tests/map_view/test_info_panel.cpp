@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QListWidget>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "map_view/graphics_set.h"
 #include "map_view/info_panel.h"
@@ -315,6 +317,31 @@ TEST_F(InfoPanelTest, ClearingEmptiesTheFields) {
   EXPECT_EQ(caption(panel.labelc[6]), "");
   EXPECT_EQ(caption(panel.labelc[12]), "");
   EXPECT_TRUE(panel.Picture5->isHidden());
+}
+
+// While a window of the game waits over the main window, the main window is
+// disabled: a click on the panel's pictures or labels must not reach the
+// rules (it would open the troop Info window over the waiting one).
+TEST_F(InfoPanelTest, ADisabledPanelTakesNoClick) {
+  ownTestHex(2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  select(2, 2);
+  std::vector<std::string> heard;
+  panel.troopPicture_Click = [&](int32_t slot) { heard.push_back("troop " + std::to_string(slot)); };
+  panel.Picture2_Click = [&] { heard.push_back("counter"); };
+  panel.Picture9_MouseUp = [&](double, double) { heard.push_back("map"); };
+  const auto clickAll = [&] {
+    for (QWidget* w : {static_cast<QWidget*>(panel.Picture5), static_cast<QWidget*>(panel.Picture2),
+                       static_cast<QWidget*>(panel.Picture9)})
+      QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+  };
+  clickAll();
+  EXPECT_EQ(heard, (std::vector<std::string>{"troop 1", "counter", "map"}));
+  heard.clear();
+  panel.setEnabled(false);
+  clickAll();
+  EXPECT_TRUE(heard.empty()) << heard.front();
 }
 
 // The panel drawn with the game's own pictures.
