@@ -152,7 +152,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
   // The main window is the frame's one child, borderless at its top-left
   // corner; its menus are the frame's menu bar.
-  form1_ = new Form1;
+  form1_ = new Form1(workspace_);
   QMdiSubWindow* child = workspace_->addSubWindow(form1_, Qt::FramelessWindowHint);
   child->move(0, 0);
   form1_->installMenus(menuBar());
