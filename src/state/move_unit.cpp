@@ -118,11 +118,14 @@ int32_t doMoveUnit(bool redraw) {
   }
 
   if (game.HexLandscape[sx][sy] != kSea) {
+    // A taken hex counts as part of the area it was taken from for the rest
+    // of the turn, as the route's hexes do: the computer's attacks that
+    // follow send the formations standing in their front's own area.
+    if (game.HexOwner[sx][sy] != game.CurrentRegime) game.HexArea[sx][sy] = area;
     if (game.EditMode == 0) {
       resetTownIfTaken(sx, sy);
       game.HexOwner[sx][sy] = game.CurrentRegime;
     } else {
-      if (game.HexOwner[sx][sy] != game.CurrentRegime) game.HexArea[sx][sy] = area;
       game.HexOwner[sx][sy] = game.UnitRegime[m];
     }
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ai/ai_state.h"
@@ -12,7 +13,9 @@
 #include "platform/random.h"
 #include "scenario_file/save_game.h"
 #include "state/game_state.h"
+#include "state/hex_geometry.h"
 #include "state/sounds.h"
+#include "support/ai_front_fixture.h"
 #include "support/ai_map_builder.h"
 #include "support/scripted_frontend.h"
 
@@ -130,6 +133,40 @@ TEST(ComputerTurn, ATurnTakesExactlyOneDraw) {
   randomize(41);
   doAI();
   EXPECT_EQ(rnd(), second);
+}
+
+// Regime 2's town at (6,3) in a ring of its own land, with regime 1's land
+// all round the ring. The ring is the town's area; regime 1's brigade stands
+// three hexes from the town, too far to attack it from there.
+TEST(ComputerTurn, ABrigadeThatStepsIntoTheRingOfASurroundedTownAttacksItFromThere) {
+  ScriptedFrontend ui;
+  buildAiMap({"111111111", "111112211", "1A112B211", "111112211", "111111111"});
+  seeWholeMap();
+  const int32_t brigade = placeAiFormation(1, 3, 3, 20);
+  game.UnitMP[brigade] = 10;
+  placeAiFormation(2, 6, 3, 1);
+  const auto startOwner = game.HexOwner;
+
+  // Where the attackers stand when the battle begins.
+  std::vector<std::pair<HexXY, int32_t>> attackers;
+  ui.hooks[Kind::CenterMap] = [&](const ScriptedFrontend::Call&) {
+    if (game.OrderAttack != 1) return;
+    for (int32_t k = 1; k <= game.AttackerCount; ++k) {
+      const HexXY at{game.AttackerX[k], game.AttackerY[k]};
+      attackers.push_back({at, game.HexUnit[at.x][at.y][game.AttackerSlot[k]]});
+    }
+  };
+  recordFights();
+  doAI();
+  setAIBattleReport(nullptr);
+
+  EXPECT_EQ(fightLog().opened, 1);
+  ASSERT_EQ(attackers.size(), 1u);
+  const auto [from, unit] = attackers[0];
+  EXPECT_EQ(unit, brigade);
+  EXPECT_EQ(startOwner[from.x][from.y], 2) << "a hex of the ring, taken by the move";
+  EXPECT_EQ(calcHexDistance(from.x, from.y, 6, 3), 1);
+  EXPECT_EQ(game.HexOwner[6][3], 1) << "the town falls";
 }
 
 // What a turn leaves: the saved game, the working maps, the tables and the log.

@@ -177,10 +177,47 @@ TEST_F(MoveUnit, LandUnitTakesHexesAndTownsOnTheWay) {
   EXPECT_EQ(game.HexOwner[10][5], 1);
   EXPECT_EQ(game.HexProdSetting[10][5], 0);
   EXPECT_EQ(game.HexSupplySHQ[10][5], 0);
-  EXPECT_EQ(game.HexArea[10][5], 0) << "during a game the destination keeps its area";
+  EXPECT_EQ(game.HexArea[10][5], 7) << "the destination joins the area as the route does";
   const std::vector<Redraw> expected = {
       {RedrawKind::Hex, 6, 5}, {RedrawKind::Hex, 8, 5}, {RedrawKind::Hex, 9, 5}, {RedrawKind::Hex, 5, 5}};
   EXPECT_EQ(ui.redraws(), expected);
+}
+
+// The area number is the computer player's: a hex it takes counts as part of
+// the area it was taken from for the rest of the turn.
+TEST_F(MoveUnit, ATakenDestinationJoinsTheAreaOfTheUnitsHex) {
+  struct Case {
+    const char* name;
+    int32_t editMode;
+    int32_t theater;
+    int32_t owner;  // of the destination (6,5), area 3 before the move
+    int32_t landscape;
+    int16_t areaAfter;
+  } cases[] = {
+      {"game: an enemy hex", 0, 0, 2, kGrass, 7},
+      {"game: a neutral hex", 0, 0, 0, kGrass, 7},
+      {"game: an enemy town", 0, 0, 2, kUrban, 7},
+      {"game: an air wing's destination", 0, 2, 2, kGrass, 7},
+      {"game: an own hex keeps its area", 0, 0, 1, kGrass, 3},
+      {"game: sea is not taken", 0, 1, 2, kSea, 3},
+      {"editing: another regime's hex", 1, 0, 2, kGrass, 7},
+      {"editing: a hex of the regime being edited", 1, 0, 1, kGrass, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.HexUnit[5][5] = {};
+    game.HexUnit[6][5] = {};
+    game.EditMode = c.editMode;
+    const int32_t m = moverAt(c.theater, 5, 5, 10);
+    game.HexOwner[6][5] = c.owner;
+    game.HexLandscape[6][5] = c.landscape;
+    game.HexArea[6][5] = 3;
+    setRoute({6, 5}, {{5, 5}}, 2);
+    order(5, 5, 1, {6, 5});
+    ASSERT_EQ(doMoveUnit(false), kMoveDone);
+    EXPECT_EQ(game.HexArea[6][5], c.areaAfter);
+    game.UnitRegime[m] = 0;
+  }
 }
 
 TEST_F(MoveUnit, OwnTownKeepsItsProduction) {
