@@ -103,7 +103,7 @@ std::string attackersSummary() {
   const int32_t count = std::clamp(game.AttackerCount, 0, kMaxAttackers);
   for (int32_t i = 1; i <= count; ++i)
     if (game.AttackerX[i] > 0 && game.AttackerY[i] > 0 && game.AttackerSlot[i] > 0) ++n;
-  return n > 0 ? "Attackers: " + std::to_string(n) + " units." : "No attackers selected.";
+  return n > 0 ? "Attackers: " + std::to_string(n) + " units." : kNoAttackersSelected;
 }
 
 void showAttackers() {

@@ -24,6 +24,7 @@
 #include "combat/battle_window.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/frame_window.h"
+#include "main_window/key_rules.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
 #include "map_view/graphics_set.h"
@@ -253,6 +254,20 @@ TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
   EXPECT_EQ(game.OrderAttack, 0);
   EXPECT_TRUE(window.Command8->isHidden());
   EXPECT_TRUE(window.labOrder->isHidden());
+}
+
+TEST_F(OrderWiringTest, SpaceWithNoAttackerEndsTheAttackAndTheStatusLineSaysWhy) {
+  clickHex(5, 5);
+  window.Command[3]->click();
+  ASSERT_EQ(game.OrderAttack, 1);
+  window.Form_KeyDown(vk::Space, 0);
+  EXPECT_EQ(game.OrderAttack, 0);
+  EXPECT_FALSE(battleWindow().isVisible());
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_EQ(window.LabHelp->text().toStdString(), "No attackers selected.");
+  clickHex(4, 5);  // the next selection writes the turn's line again
+  EXPECT_EQ(window.LabHelp->text().toStdString(),
+            "North, please give your orders. Press Next Turn Button if you are finished.");
 }
 
 // The frame with its own boxes, without the battle report's pace.
