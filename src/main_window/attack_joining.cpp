@@ -18,6 +18,15 @@ namespace {
 constexpr int32_t kMaxJoined = 20;
 constexpr int32_t kMinAttackMP = 2;
 
+// A refused join says why on the status line as well as in its box: a Space
+// pressed at once after the click answers the box, which is then gone before
+// it was read, and the attack waits on.
+void refuseJoin(const char* text) {
+  Frontend& ui = frontend();
+  ui.setStatusLine(text);
+  ui.message(text);
+}
+
 int32_t distanceToTarget() { return calcHexDistance(game.SelX, game.SelY, game.OrderHexX, game.OrderHexY); }
 
 // The last entry that names the selected position, 0 when none does.
@@ -44,15 +53,14 @@ bool artyok() { return artyok2(game.SelSlot); }
 
 void Picture2_Click() {
   if (computerRegimePlaying() || game.OrderAttack <= 0) return;
-  Frontend& ui = frontend();
   const int32_t u = selectedUnit();
   if (u > 0 && game.UnitTheater[u] == kAir) {
-    ui.message("Air Units Cannot join attack. Use interdict to use them seperatly.");
+    refuseJoin("Air Units Cannot join attack. Use interdict to use them seperatly.");
     return;
   }
   const int32_t listed = listedAt();
   if (game.AttackerCount >= kMaxJoined && listed == 0) {
-    ui.message("You can only select a maximum of 20 units for an attack.");
+    refuseJoin("You can only select a maximum of 20 units for an attack.");
     return;
   }
   // Only formations of the attacking regime may join; anything else is
@@ -61,7 +69,7 @@ void Picture2_Click() {
   const bool own = u == 0 || game.UnitRegime[u] == game.CurrentRegime;
   if (reaches && own) {
     if (game.UnitMP[u] < kMinAttackMP) {
-      ui.message("Unit does not have 2 MP left. This is needed to do an attack.");
+      refuseJoin("Unit does not have 2 MP left. This is needed to do an attack.");
       return;
     }
     const int32_t n = game.AttackerCount;
@@ -83,6 +91,7 @@ void Picture2_Click() {
     }
   }
   if (u > 0) playClickSound();
+  Frontend& ui = frontend();
   ui.redrawHex(game.SelX, game.SelY);
   ui.clearInfoPanel();
   showInfoPanel(game.SelX, game.SelY);
@@ -94,7 +103,7 @@ std::string attackersSummary() {
   const int32_t count = std::clamp(game.AttackerCount, 0, kMaxAttackers);
   for (int32_t i = 1; i <= count; ++i)
     if (game.AttackerX[i] > 0 && game.AttackerY[i] > 0 && game.AttackerSlot[i] > 0) ++n;
-  return n > 0 ? "Attackers: " + std::to_string(n) + " units." : "No attackers selected.";
+  return n > 0 ? "Attackers: " + std::to_string(n) + " units." : kNoAttackersSelected;
 }
 
 void showAttackers() {

@@ -14,7 +14,10 @@ bool artyok2(int32_t slot);
 // attack is pending.
 void Picture2_Click();
 
-// The order label's summary of the list ("Attackers: 3 units.").
+// The order label's summary of the list ("Attackers: 3 units."); with no one
+// listed it is this text, which the status line also gives when such an
+// attack ends without a battle.
+inline constexpr char kNoAttackersSelected[] = "No attackers selected.";
 std::string attackersSummary();
 // Has the order label show the summary.
 void showAttackers();

@@ -42,6 +42,9 @@ void attack(BattleReport& report) {
   ui.processEvents();
   ui.redrawHex(game.OrderHexX, game.OrderHexY);
   showInfoPanel(game.SelX, game.SelY);
+  // No one joined, so no battle was fought: the line the panel has just
+  // written for the turn gives way to the reason.
+  if (n == 0) ui.setStatusLine(kNoAttackersSelected);
 }
 
 void changeCommand() {

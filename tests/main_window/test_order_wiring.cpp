@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "combat/battle_window.h"
 #include "dialogs/transfer_dialog.h"
 #include "main_window/frame_window.h"
+#include "main_window/key_rules.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_frontend.h"
 #include "map_view/graphics_set.h"
@@ -251,6 +254,93 @@ TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
   EXPECT_EQ(game.OrderAttack, 0);
   EXPECT_TRUE(window.Command8->isHidden());
   EXPECT_TRUE(window.labOrder->isHidden());
+}
+
+TEST_F(OrderWiringTest, SpaceWithNoAttackerEndsTheAttackAndTheStatusLineSaysWhy) {
+  clickHex(5, 5);
+  window.Command[3]->click();
+  ASSERT_EQ(game.OrderAttack, 1);
+  window.Form_KeyDown(vk::Space, 0);
+  EXPECT_EQ(game.OrderAttack, 0);
+  EXPECT_FALSE(battleWindow().isVisible());
+  EXPECT_TRUE(window.Command8->isHidden());
+  EXPECT_EQ(window.LabHelp->text().toStdString(), "No attackers selected.");
+  clickHex(4, 5);  // the next selection writes the turn's line again
+  EXPECT_EQ(window.LabHelp->text().toStdString(),
+            "North, please give your orders. Press Next Turn Button if you are finished.");
+}
+
+// The frame with its own boxes, without the battle report's pace.
+class UnpacedWindowFrontend : public MainWindowFrontend {
+public:
+  void pause(int) override {}
+  void playSound(const std::filesystem::path&) override {}
+};
+
+// One formation has joined; a click on a tired one raises the movement-points
+// box, and a Space pressed at once answers that box, not the order: the
+// attack waits on, the status line keeps the reason, and the next Space
+// fights.
+TEST(AttackKeys, ASpaceThatAnswersARefusedJoinLeavesTheAttackWaitingWithTheReasonShown) {
+  MDIForm1 frame;
+  UnpacedWindowFrontend boxes;
+  boxes.setParentWidget(&frame);
+  setFrontend(&boxes);
+  Form1& window = *frame.mainWindow();
+  resetTurnTestGame(10, 10);
+  initEngineVars();
+  const StockTypes types = addStockTypes();
+  window.Timer1->stop();
+  window.setup();
+  frame.show();
+  window.show();
+  window.picmap->show();
+  for (int x = 1; x <= 10; ++x)
+    for (int y = 1; y <= 10; ++y) game.HexOwner[x][y] = x <= 4 ? 1 : 2;
+  const auto infantry = [&types](int32_t regime, int x, int y, int32_t mp) {
+    const int32_t u = addTestUnit(regime, 0, x, y);
+    setTestTroops(u, 1, types.infantry, 10);
+    game.UnitMP[u] = mp;
+    game.UnitReadiness[u] = 100;
+    return u;
+  };
+  infantry(1, 4, 5, 10);
+  infantry(1, 4, 5, 1);  // slot 2: hatched, it cannot join
+  infantry(2, 5, 5, 10);
+  click(window.picmap, hexCentre(5, 5));
+  window.Command[3]->click();
+  click(window.picmap, hexCentre(4, 5));
+  click(window.infoPanel()->Picture2, QPointF(20, 20));
+  ASSERT_EQ(game.AttackerCount, 1);
+
+  std::vector<std::string> answered;
+  bool fought = false;
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      answered.push_back(box->text().toStdString());
+      QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Space);
+    }
+    Form2& battle = battleWindow();
+    if (battle.isVisible() && battle.Command1->isEnabled()) {
+      fought = true;
+      battle.Command1->click();
+    }
+  });
+  player.start(10);
+  const QPointF slot2(70, 50);
+  click(window.infoPanel()->Picture9, slot2);  // selects it
+  click(window.infoPanel()->Picture9, slot2);  // asks it to join
+  const std::string why = "Unit does not have 2 MP left. This is needed to do an attack.";
+  EXPECT_EQ(answered, std::vector<std::string>{why});
+  EXPECT_EQ(game.OrderAttack, 1);
+  EXPECT_EQ(game.AttackerCount, 1);
+  EXPECT_EQ(window.LabHelp->text().toStdString(), why);
+
+  QTest::keyClick(&frame, Qt::Key_Space);
+  EXPECT_TRUE(fought);
+  EXPECT_EQ(game.OrderAttack, 0);
+  setFrontend(nullptr);
 }
 
 enum class Condition { None, Busy, Computer };

@@ -49,19 +49,30 @@ TEST_F(AttackJoiningTest, TakingOutTheFirstMovesTheLastIntoItsPlace) {
   EXPECT_EQ(game.AttackerSlot[2], 2);
 }
 
+// Each refusal says why in its box and on the status line, where it stays
+// when a Space pressed at once has answered the box; the list stays as it was
+// and nothing is redrawn.
 TEST_F(AttackJoiningTest, Refusals) {
   const int32_t wing = addTestUnit(1, 2, next.x, next.y);
   const int32_t tired = infantry(1, next.x, next.y);
   game.UnitMP[tired] = 1;
-  toggle(next.x, next.y, 1);
-  toggle(next.x, next.y, 2);
-  toggle(next.x, next.y, 3);  // empty position beside the target
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{
-                               "Air Units Cannot join attack. Use interdict to use them seperatly.",
-                               "Unit does not have 2 MP left. This is needed to do an attack.",
-                               "Unit does not have 2 MP left. This is needed to do an attack."}));
-  EXPECT_EQ(game.AttackerCount, 0);
-  EXPECT_TRUE(ui.redraws().empty());
+  const struct {
+    int32_t slot;
+    const char* why;
+  } refusals[] = {
+      {1, "Air Units Cannot join attack. Use interdict to use them seperatly."},
+      {2, "Unit does not have 2 MP left. This is needed to do an attack."},
+      {3, "Unit does not have 2 MP left. This is needed to do an attack."},  // empty position beside the target
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.slot);
+    ui.clearCalls();
+    toggle(next.x, next.y, refusal.slot);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{refusal.why});
+    EXPECT_EQ(ui.statusLine(), refusal.why);
+    EXPECT_EQ(game.AttackerCount, 0);
+    EXPECT_TRUE(ui.redraws().empty());
+  }
   (void)wing;
 }
 
@@ -79,6 +90,7 @@ TEST_F(AttackJoiningTest, TwentyAtMost) {
   ui.clearRedraws();
   toggle(next.x, next.y, 2);
   EXPECT_EQ(ui.messages(), std::vector<std::string>{"You can only select a maximum of 20 units for an attack."});
+  EXPECT_EQ(ui.statusLine(), "You can only select a maximum of 20 units for an attack.");
   EXPECT_EQ(game.AttackerCount, 20);
   EXPECT_TRUE(ui.redraws().empty());
   toggle(next.x, next.y, 1);  // a listed one can always leave

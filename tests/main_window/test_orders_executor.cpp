@@ -1,6 +1,8 @@
 // The execute button's fixed order and the attack it hands to the battle.
 
 #include "combat/battle_report.h"
+#include "main_window/attack_joining.h"
+#include "main_window/order_common.h"
 #include "main_window/order_executor.h"
 #include "main_window/order_state.h"
 #include "orders_fixture.h"
@@ -48,24 +50,43 @@ TEST_F(OrderExecutorTest, RefusedUnloadStopsBeforeTheLoadThatFollowsIt) {
   EXPECT_EQ(game.UnitCargo[fleet] > 0, true);
 }
 
-TEST_F(OrderExecutorTest, AttackWithoutAttackersStillFightsAndEnds) {
+// The execute button ends an attack whoever joined it. With no one joined no
+// battle is fought, and the status line, which the panel has just written
+// for the turn, says why.
+class AttackExecuted : public OrdersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AttackExecuted, EndsTheOrderAndWithNoAttackerSaysWhyNoBattleWasFought) {
+  const bool joined = GetParam();
+  // As in the window: drawing the panel writes the turn's status line.
+  ui.hooks[ScriptedFrontend::Kind::RedrawInfoPanel] = [](const ScriptedFrontend::Call&) { Helper(); };
   const int32_t d = infantry(2, 5, 5);
   select(5, 5, 1);
   clickAttack();
   ASSERT_EQ(game.OrderAttack, 1);
-  select(4, 4, 0);
+  const HexXY next = getHexNeighbour(5, 5, 3);
+  infantry(1, next.x, next.y);
+  select(next.x, next.y, 1);
+  if (joined) Picture2_Click();
+  ASSERT_EQ(game.AttackerCount, joined ? 1 : 0);
   BattleRecorder report;
   Command8_Click(report);
   EXPECT_EQ(game.OrderAttack, 0);
-  EXPECT_EQ(game.HexUnit[5][5][1], d);
-  EXPECT_EQ(game.SelX, 4);
+  EXPECT_EQ(report.opened, joined ? 1 : 0);
+  if (!joined) EXPECT_EQ(game.HexUnit[5][5][1], d);
+  EXPECT_EQ(game.SelX, next.x);
   EXPECT_EQ(controls.executeCaption, "");
   EXPECT_FALSE(controls.orderLabelShown);
+  EXPECT_EQ(ui.statusLine(), joined ? helperText().text : "No attackers selected.");
   bool targetRedrawn = false;
   for (const auto& r : ui.redraws())
     if (r == ScriptedFrontend::Redraw{ScriptedFrontend::RedrawKind::Hex, 5, 5}) targetRedrawn = true;
   EXPECT_TRUE(targetRedrawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderExecutorTest, AttackExecuted, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OneAttacker" : "NoAttacker";
+                         });
 
 TEST_F(OrderExecutorTest, PaintingModesEnd) {
   game.EditMode = 1;
