@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
@@ -116,8 +117,9 @@ void Form6::doNewTurnForm() {
   showOverMainWindow(*this, mainWindow);
   if (rules.passwordVisible) Text1->setFocus();
 
-  while (!rules.form6key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+  // Left without an answer, the program is ending: the player leaves the
+  // game, unasked.
+  if (!waitForAnswer(*this, [this] { return rules.form6key; })) rules.leaveGame();
   rules.form6key = false;
   leaveToMainWindow(*this, mainWindow);
   QApplication::processEvents();

@@ -163,6 +163,10 @@ void NewTurnRules::Command3_Click() {
 
 void NewTurnRules::Command4_Click() {
   if (!frontend().askYesNo("Are you sure you want to Quit?", "Quit game")) return;
+  leaveGame();
+}
+
+void NewTurnRules::leaveGame() {
   form6key = true;
   game.ExitGameRequested = true;
 }

@@ -23,6 +23,8 @@ public:
   void Command3_Click();
   // "Exit Game", after the player confirms.
   void Command4_Click();
+  // Leaves the game, as "Exit Game" does once confirmed.
+  void leaveGame();
   // The reminders shown once the window has closed.
   void afterClose();
 
