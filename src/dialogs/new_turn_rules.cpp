@@ -75,7 +75,8 @@ void NewTurnRules::doNewTurnForm() {
 
   if (game.PlayByEmail == 1) {
     Command3Visible = true;
-    Command3Caption = "Save PBEM & Exit this game(Dont forget to mail it to " + pbemAddress() + ")";
+    Command3Address = pbemAddress();
+    Command3Caption = "Save PBEM & Exit this game(Dont forget to mail it to " + Command3Address + ")";
   } else {
     Command3Visible = false;
   }

@@ -45,6 +45,7 @@ public:
   std::string Command1Caption;
   std::string Command2Caption;
   std::string Command3Caption;
+  std::string Command3Address;  // the address the caption names
   bool briefingVisible = false;  // the three lists, their headings and the intro text
   bool passwordVisible = false;  // "Password:", its field and button
   bool Command1Visible = false;
