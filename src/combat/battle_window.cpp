@@ -13,6 +13,7 @@
 #include "combat/battle.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 
@@ -112,13 +113,9 @@ void Form2::close(bool shown, bool reshowMainWindow) {
   }
   Command1->setEnabled(true);
   QCoreApplication::processEvents();
-  while (!form2key) {
-    if (everyRegimeComputer()) {
-      form2key = true;
-      break;
-    }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+  // Nobody reads the report of a game the computer plays alone; left
+  // without an answer, the window ends as after OK.
+  waitForAnswer(*this, [this] { return form2key || everyRegimeComputer(); });
   form2key = false;
   showing = false;
   hide();

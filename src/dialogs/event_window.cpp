@@ -9,6 +9,7 @@
 
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form19::mainWindow;
@@ -73,7 +74,8 @@ void Form19::DoShowEvent(int32_t e) {
   }
   Text1->setPlainText(fromGameText(rules.story));
 
-  while (!rules.form19key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Left without an answer, the window ends as its own close does.
+  waitForAnswer(*this, [this] { return rules.form19key; });
 
   rules.finish();
   leaveToMainWindow(*this, mainWindow);

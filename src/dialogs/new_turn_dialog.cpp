@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
@@ -18,9 +20,23 @@ QPointer<QWidget> Form6::mainWindow;
 
 namespace {
 
+// The longest address the play-by-e-mail button shows whole, and how wide
+// the button may make its window for it: the window stays on a screen 1,024
+// pixels wide.
+constexpr std::size_t kWholeAddress = 64;
+constexpr int kWidestMailButton = 940;
+
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
   QLabel* label = plainLabel(text, parent);
   label->setWordWrap(true);
+  return label;
+}
+
+// The title and the briefing carry the regime's name.
+NameLabel* wrappedName(const QString& text, QWidget* parent) {
+  auto* label = new NameLabel(text, parent);
+  label->setWordWrap(true);
+  cutToWindowWidth(label);
   return label;
 }
 
@@ -33,12 +49,12 @@ void fillList(QListWidget* list, const std::vector<std::string>& rows) {
 
 Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("New Turn");
-  Label7 = wrappedLabel("Label7", this);
+  Label7 = wrappedName("Label7", this);
   QFont title = Label7->font();
   title.setBold(true);
   title.setPointSize(title.pointSize() + 4);
   Label7->setFont(title);
-  Label3 = wrappedLabel("Label3", this);
+  Label3 = wrappedName("Label3", this);
   Label6 = wrappedLabel("Start briefing:", this);
   Text2 = new QPlainTextEdit("Text2", this);
   Text2->setReadOnly(true);
@@ -54,7 +70,8 @@ Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Text1->setEchoMode(QLineEdit::Password);
   Command2 = new QPushButton("Validate it is you!", this);
   Command1 = new QPushButton("Start Turn", this);
-  Command3 = new QPushButton("PBEM", this);
+  Command3 = new CaptionButton(this);
+  Command3->setCaption("PBEM");
   Command4 = new QPushButton("Exit Game", this);
 
   auto* grid = new QGridLayout(this);
@@ -71,12 +88,10 @@ Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   grid->addWidget(Label1, 6, 0);
   grid->addWidget(Text1, 6, 1);
   grid->addWidget(Command2, 6, 2);
-  grid->addWidget(Command1, 7, 0, 1, 3);
-  grid->addWidget(Command3, 8, 0, 1, 2);
-  grid->addWidget(Command4, 8, 2);
-  // The title and the briefing carry the regime's name, the PBEM button its address.
-  for (QWidget* named : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command3)})
-    cutToPlace(named);
+  grid->addWidget(Command1, 7, 0, 1, 2);
+  grid->addWidget(Command4, 7, 2);
+  // The play-by-e-mail button has the whole row for the address to mail to.
+  grid->addWidget(Command3, 8, 0, 1, 3);
   resize(640, 520);
 
   connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
@@ -104,8 +119,19 @@ void Form6::showRules() {
   Command2->setText(buttonCaption(rules.Command2Caption));
   Command1->setText(buttonCaption(rules.Command1Caption));
   Command1->setVisible(rules.Command1Visible);
-  Command3->setText(buttonCaption(rules.Command3Caption));
+  showMailButton();
   Command3->setVisible(rules.Command3Visible);
+}
+
+void Form6::showMailButton() {
+  // The reminder with the address goes on a line of its own.
+  QString caption = fromGameText(rules.Command3Caption);
+  if (const qsizetype reminder = caption.indexOf(u'('); reminder > 0) caption.insert(reminder, u'\n');
+  Command3->setCaption(caption);
+  // The window widens for an address read whole; a longer one is cut to
+  // the window's width.
+  const bool whole = rules.Command3Address.size() <= kWholeAddress;
+  Command3->setMinimumWidth(whole ? std::min(Command3->wholeWidth(), kWidestMailButton) : 0);
 }
 
 void Form6::doNewTurnForm() {
@@ -116,8 +142,9 @@ void Form6::doNewTurnForm() {
   showOverMainWindow(*this, mainWindow);
   if (rules.passwordVisible) Text1->setFocus();
 
-  while (!rules.form6key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+  // Left without an answer, the program is ending: the player leaves the
+  // game, unasked.
+  if (!waitForAnswer(*this, [this] { return rules.form6key; })) rules.leaveGame();
   rules.form6key = false;
   leaveToMainWindow(*this, mainWindow);
   QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "dialogs/new_turn_rules.h"
+#include "platform/qt/cut_to_place.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +27,8 @@ public:
   // The main window, disabled while this window waits; set by the main window.
   static QPointer<QWidget> mainWindow;
 
-  QLabel* Label7;
-  QLabel* Label3;
+  NameLabel* Label7;
+  NameLabel* Label3;
   QLabel* Label6;
   QPlainTextEdit* Text2;
   QLabel* Label2;
@@ -40,7 +41,7 @@ public:
   QLineEdit* Text1;
   QPushButton* Command2;
   QPushButton* Command1;
-  QPushButton* Command3;
+  CaptionButton* Command3;
   QPushButton* Command4;
 
   NewTurnRules rules;
@@ -51,6 +52,7 @@ protected:
 
 private:
   void showRules();
+  void showMailButton();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

@@ -75,7 +75,8 @@ void NewTurnRules::doNewTurnForm() {
 
   if (game.PlayByEmail == 1) {
     Command3Visible = true;
-    Command3Caption = "Save PBEM & Exit this game(Dont forget to mail it to " + pbemAddress() + ")";
+    Command3Address = pbemAddress();
+    Command3Caption = "Save PBEM & Exit this game(Dont forget to mail it to " + Command3Address + ")";
   } else {
     Command3Visible = false;
   }
@@ -163,6 +164,10 @@ void NewTurnRules::Command3_Click() {
 
 void NewTurnRules::Command4_Click() {
   if (!frontend().askYesNo("Are you sure you want to Quit?", "Quit game")) return;
+  leaveGame();
+}
+
+void NewTurnRules::leaveGame() {
   form6key = true;
   game.ExitGameRequested = true;
 }

@@ -23,6 +23,8 @@ public:
   void Command3_Click();
   // "Exit Game", after the player confirms.
   void Command4_Click();
+  // Leaves the game, as "Exit Game" does once confirmed.
+  void leaveGame();
   // The reminders shown once the window has closed.
   void afterClose();
 
@@ -43,6 +45,7 @@ public:
   std::string Command1Caption;
   std::string Command2Caption;
   std::string Command3Caption;
+  std::string Command3Address;  // the address the caption names
   bool briefingVisible = false;  // the three lists, their headings and the intro text
   bool passwordVisible = false;  // "Password:", its field and button
   bool Command1Visible = false;

@@ -32,8 +32,8 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   grid->addWidget(Label1, 0, 0);
   grid->addWidget(Label2, 0, 1);
   for (int k = 1; k <= 5; ++k) {
-    t[k] = plainLabel("", this);
-    cutToPlace(t[k], kTypeNameWidth);
+    t[k] = new NameLabel("", this);
+    cutToWidth(t[k], kTypeNameWidth);
     a[k] = plainLabel("0", this);
     c[k] = plainLabel("0", this);
     HScroll[k] = new QScrollBar(Qt::Horizontal, this);

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/qt/cut_to_place.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,7 +32,7 @@ public:
   // with OK or Cancel.
   static std::function<void()> transferEnded;
 
-  std::array<QLabel*, 6> t{};
+  std::array<NameLabel*, 6> t{};
   std::array<QLabel*, 6> a{};
   std::array<QLabel*, 6> c{};
   std::array<QScrollBar*, 6> HScroll{};

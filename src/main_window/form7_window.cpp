@@ -1,7 +1,6 @@
 #include "main_window/form7_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "map_view/map_picture.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/window_showing.h"
 #include "setup/clean_slate.h"
 #include "state/graphics_set_tables.h"
@@ -69,10 +69,10 @@ void doclear(bool full) {
   showOverMainWindow(window, form1);
   form7.form7click = false;
   form7.only = full;
-  while (!form7.form7click) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  window.hide();
+  // Left without an answer, the reset runs as on the window's own close.
+  if (!waitForAnswer(window, [] { return form7.form7click; })) window.Command1_Click();
+  leaveToMainWindow(window, form1);
   if (form1) {
-    form1->setEnabled(true);
     form1->activateWindow();
     form1->picmap->setEnabled(true);
   }

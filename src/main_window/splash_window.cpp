@@ -1,7 +1,6 @@
 #include "main_window/splash_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
@@ -13,6 +12,7 @@
 
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
+#include "platform/qt/modal_wait.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
 
@@ -89,7 +89,7 @@ void Form10::doform10() {
   Command1->setFocus();
   form10key = 0;
   if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Intro)));
-  while (form10key == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  waitForAnswer(*this, [this] { return form10key != 0; });
   hide();
 }
 

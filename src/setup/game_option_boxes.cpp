@@ -55,8 +55,8 @@ RegimeRowBoxes makeRegimeRow(QWidget* parent, QGridLayout* grid, int i, const QS
   // A file keeps an address between commas and quotes on one line.
   static const QRegularExpression allowed(QStringLiteral("[^,\"\\r\\n]*"));
   RegimeRowBoxes row{};
-  row.l1 = plainLabel(label, parent);
-  cutToPlace(row.l1, kNameWidth);
+  row.l1 = new NameLabel(label, parent);
+  cutToWidth(row.l1, kNameWidth);
   row.c1 = new QCheckBox("Human", parent);
   row.t1 = new QLineEdit(parent);
   row.t1->setMaxLength(StartGameRules::kEmailMaxLength);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/qt/cut_to_place.h"
 #include "setup/start_game_rules.h"
 
 class QCheckBox;
@@ -28,7 +29,7 @@ struct GameOptionBoxes {
 GameOptionBoxes makeGameOptionBoxes(QWidget* parent, StartGameRules& rules, const std::function<void()>& showRules);
 
 struct RegimeRowBoxes {
-  QLabel* l1;
+  NameLabel* l1;
   QCheckBox* c1;
   QLineEdit* t1;
 };

@@ -17,6 +17,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 #include "setup/clean_slate.h"
@@ -134,8 +135,8 @@ bool Form18::dostartgame() {
   rules.form18key = false;
   rules.form18cancel = false;
 
-  while (!rules.form18key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+  // Left without an answer, the window cancels, as on its own close.
+  if (!waitForAnswer(*this, [this] { return rules.form18key; })) rules.Command2_Click();
   rules.form18key = false;
   if (rules.form18cancel) putBack();
   leaveToMainWindow(*this, mainWindow);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/qt/cut_to_place.h"
 #include "setup/random_scenario_rules.h"
 
 class QButtonGroup;
@@ -48,7 +49,7 @@ public:
   QCheckBox* Check5;
   QCheckBox* Check7;
   QLabel* Label2;
-  std::array<QLabel*, kMaxRegimes> l1{};
+  std::array<NameLabel*, kMaxRegimes> l1{};
   std::array<QCheckBox*, kMaxRegimes> c1{};
   std::array<QLineEdit*, kMaxRegimes> t1{};
   std::array<QRadioButton*, kMaxRegimes> Option{};  // Option1..Option10

@@ -1,6 +1,5 @@
 #include "setup/start_game_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 #include "setup/game_option_boxes.h"
@@ -80,11 +80,10 @@ bool Form13::dostartgame() {
   rules.form13key = false;
   rules.form13cancel = false;
 
-  while (!rules.form13key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+  // Left without an answer, the window cancels, as on its own close.
+  if (!waitForAnswer(*this, [this] { return rules.form13key; })) rules.Command2_Click();
   rules.form13key = false;
-  hide();
-  if (mainWindow) mainWindow->setEnabled(true);
+  leaveToMainWindow(*this, mainWindow);
   showInfoPanel(game.SelX, game.SelY);
   return !rules.form13cancel;
 }

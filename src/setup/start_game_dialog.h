@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/qt/cut_to_place.h"
 #include "setup/start_game_rules.h"
 
 class QCheckBox;
@@ -38,7 +39,7 @@ public:
   QCheckBox* Check3;
   QCheckBox* Check4;
   QLabel* Label2;
-  std::array<QLabel*, kMaxRegimes> l1{};
+  std::array<NameLabel*, kMaxRegimes> l1{};
   std::array<QCheckBox*, kMaxRegimes> c1{};
   std::array<QLineEdit*, kMaxRegimes> t1{};
   QPushButton* Command1;

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "dialogs/dialog_driver.h"
 #include "dialogs/new_turn_dialog.h"
@@ -104,7 +106,7 @@ TEST_F(NewTurnWindowTest, AnAmpersandInTheMailButtonShowsAsItself) {
     w->Command1->click();
   });
   showNewTurnWindow();
-  EXPECT_EQ(caption, "Save PBEM && Exit this game(Dont forget to mail it to r&&d@south.example)");
+  EXPECT_EQ(caption, "Save PBEM && Exit this game\n(Dont forget to mail it to r&&d@south.example)");
   EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty());
 }
 
@@ -166,9 +168,58 @@ TEST_F(NewTurnWindowTest, SurrenderRemindersFollowTheWindowOnlyOnceItWasOpen) {
   EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+// The width a button's caption is drawn in.
+int captionRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+// The play-by-e-mail button has the whole row, on two lines: an address of up
+// to 64 characters is read whole, within a window that stays on a screen
+// 1,024 pixels wide; a longer one is cut in its middle, so that both its ends
+// stay in sight, and the whole caption is the button's tip.
+TEST_F(NewTurnWindowTest, TheMailButtonShowsTheWholeAddressWhereItFits) {
+  game.PlayByEmail = 1;
+  const std::string addresses[] = {"vald@example.org", "valdorian.league.of.the.northern.marches.and.islands@example.org",
+                                   std::string(243, 'v') + "@example.org"};
+  for (const std::string& address : addresses) {
+    SCOPED_TRACE(address.size());
+    game.RegimeEmail[2] = address;
+    const QString reminder = "(Dont forget to mail it to " + QString::fromStdString(address) + ")";
+    QStringList lines;
+    QString tip;
+    int room = 0;
+    std::vector<int> lineWidths;
+    onceShown<Form6>([&](Form6* w) {
+      expectFitsTheScreen(*w);
+      lines = w->Command3->text().replace("&&", "&").split(u'\n');
+      tip = w->Command3->toolTip();
+      room = captionRoom(*w->Command3);
+      const QFontMetrics metrics(w->Command3->font());
+      for (const QString& line : lines) lineWidths.push_back(metrics.horizontalAdvance(line));
+      w->Command1->click();
+    });
+    showNewTurnWindow();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const int width : lineWidths) EXPECT_LE(width, room) << "a line drawn wider than its button";
+    EXPECT_EQ(lines.front(), "Save PBEM & Exit this game");
+    if (address.size() <= 64) {
+      EXPECT_EQ(lines.back(), reminder);
+      EXPECT_EQ(tip, "");
+    } else {
+      EXPECT_TRUE(lines.back().startsWith("(Dont forget to mail it to vvv")) << lines.back().toStdString();
+      EXPECT_TRUE(lines.back().contains(u'…'));
+      EXPECT_TRUE(lines.back().endsWith("v@example.org)")) << lines.back().toStdString();
+      EXPECT_EQ(tip, "Save PBEM & Exit this game\n" + reminder);
+    }
+  }
+}
+
 // A regime's name, its address and its lost formations' names are cut to
 // their places: the window stays on the screen with every button inside, and
-// a long name leaves no wider window behind for the next regime's turn.
+// a long name leaves no wider window behind for the next regime's turn. A
+// name cut says so with "…"; a short one is shown whole.
 TEST_F(NewTurnWindowTest, ALongNameWidensNeitherThisWindowNorTheNext) {
   game.PlayByEmail = 1;
   game.ReportKind[2][1] = kReportLostFormation;
@@ -183,6 +234,19 @@ TEST_F(NewTurnWindowTest, ALongNameWidensNeitherThisWindowNorTheNext) {
       expectFitsTheScreen(*w);
       if (firstWidth == 0) firstWidth = w->width();
       EXPECT_EQ(w->width(), firstWidth);
+      const QString title = QString::fromStdString(name + " TURN 4");
+      if (name.size() < 10) {
+        EXPECT_EQ(w->Label7->text(), title);
+        EXPECT_TRUE(w->Label3->text().startsWith(QString::fromStdString(name + " you are ready")));
+      } else {
+        for (const QLabel* named : {w->Label7, w->Label3}) {
+          EXPECT_TRUE(named->text().startsWith("WWW")) << named->text().toStdString();
+          EXPECT_TRUE(named->text().contains(u'…'));
+          EXPECT_FALSE(named->text().contains(QString::fromStdString(name)));
+        }
+        EXPECT_EQ(w->Label7->toolTip(), title);
+        EXPECT_TRUE(w->Label3->text().contains(u"… you are ready to start turn 4"));
+      }
       w->Command1->click();
     });
     showNewTurnWindow();

@@ -26,9 +26,9 @@ protected:
   QWidget main;
 };
 
-// A type's name is cut in its row: the window and its slider, counts and
-// buttons stay on the screen, and a long name leaves no wider window behind
-// for the next transfer.
+// A type's name is cut in its row, and ends with "…" when it is: the window
+// and its slider, counts and buttons stay on the screen, and a long name
+// leaves no wider window behind for the next transfer.
 TEST_F(TransferWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext) {
   const int32_t giver = shq(2, 2, 1);
   const int32_t receiver = formation(3, 2);
@@ -46,7 +46,15 @@ TEST_F(TransferWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext) {
     dialog().dotransfer(false);
     showTransferWindow();
     ASSERT_TRUE(transferWindowShown());
-    EXPECT_EQ(form5().t[1]->text().toStdString(), name);
+    const QString whole = QString::fromStdString(name);
+    if (name.size() < 10) {
+      EXPECT_EQ(form5().t[1]->text(), whole);
+      EXPECT_EQ(form5().t[1]->toolTip(), "");
+    } else {
+      EXPECT_TRUE(form5().t[1]->text().startsWith("WWW")) << form5().t[1]->text().toStdString();
+      EXPECT_TRUE(form5().t[1]->text().endsWith(u'…'));
+      EXPECT_EQ(form5().t[1]->toolTip(), whole);
+    }
     expectFitsTheScreen(form5());
     if (firstWidth == 0) firstWidth = form5().width();
     EXPECT_EQ(form5().width(), firstWidth);

@@ -109,9 +109,9 @@ TEST_F(StartGameWindowTest, AddressBoxesHoldNoMoreThanIsStored) {
   EXPECT_EQ(game.RegimeEmail[1], std::string(39, 'a'));
 }
 
-// A regime's name is cut in its row, so the window and its Human and e-mail
-// boxes stay on a screen 1024 pixels wide, and a long name leaves no wider
-// window behind for the next opening.
+// A regime's name is cut in its row, and ends with "…" when it is, so the
+// window and its Human and e-mail boxes stay on a screen 1024 pixels wide, and
+// a long name leaves no wider window behind for the next opening.
 TEST_F(StartGameWindowTest, TheWindowFitsTheScreenWhateverTheNames) {
   game.RegimeCount = kMaxRegimes;
   const std::string names[] = {"North", std::string(255, 'W'), "North"};
@@ -123,6 +123,14 @@ TEST_F(StartGameWindowTest, TheWindowFitsTheScreenWhateverTheNames) {
       expectFitsTheScreen(*w);
       if (firstWidth == 0) firstWidth = w->width();
       EXPECT_EQ(w->width(), firstWidth);
+      const QLabel* shown = w->l1[kMaxRegimes - 1];
+      if (name.size() < 10) {
+        EXPECT_EQ(shown->text(), "North");
+      } else {
+        EXPECT_TRUE(shown->text().startsWith("WWW")) << shown->text().toStdString();
+        EXPECT_TRUE(shown->text().endsWith(u'…'));
+        EXPECT_EQ(shown->toolTip(), QString::fromStdString(name));
+      }
       w->Command2->click();
     });
     EXPECT_FALSE(form13().dostartgame());

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSizePolicy>
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -23,14 +22,4 @@ QLabel* heading(const QString& text, QWidget* parent) {
 void setBox(QCheckBox* box, bool checked) {
   const QSignalBlocker quiet(box);
   box->setChecked(checked);
-}
-
-void cutToPlace(QWidget* control, int width) {
-  if (width > 0) {
-    control->setFixedWidth(width);
-    return;
-  }
-  QSizePolicy policy = control->sizePolicy();
-  policy.setHorizontalPolicy(QSizePolicy::Ignored);
-  control->setSizePolicy(policy);
 }

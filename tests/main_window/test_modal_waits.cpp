@@ -1,0 +1,172 @@
+// Every window of the game that waits for the player ends its wait when the
+// program is asked to end, also when that was asked before the window opened,
+// and leaves as its own close would, asking nothing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "combat/battle_window.h"
+#include "dialogs/event_window.h"
+#include "dialogs/new_turn_dialog.h"
+#include "main_window/form7_window.h"
+#include "main_window/frame_window.h"
+#include "main_window/splash_window.h"
+#include "platform/program_folder.h"
+#include "platform/qt/window_showing.h"
+#include "setup/random_scenario_dialog.h"
+#include "setup/start_game_dialog.h"
+#include "state/game_state.h"
+#include "support/asked_exit.h"
+#include "support/new_game_fixture.h"
+#include "support/once_shown.h"
+#include "support/scripted_frontend.h"
+
+namespace {
+
+// The first visible top-level window of the class.
+QWidget* shownWindow(const char* kind) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && std::string(widget->metaObject()->className()) == kind) return widget;
+  return nullptr;
+}
+
+struct WaitingWindow {
+  const char* kind;
+  std::function<void()> open;                    // returns once the wait is over
+  std::function<void(QWidget&)> answer;          // what the player would press
+  std::function<void()> expectLeftAsOnItsClose;  // beyond the window gone and the main window back
+};
+
+class ModalWaitsTest : public NewGameTest {
+protected:
+  void SetUp() override {
+    NewGameTest::SetUp();
+    folderBefore_ = programFolder();
+    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+    game.RegimeCount = 2;
+    game.RegimeName[1] = "North";
+    game.RegimeName[2] = "South";
+    game.CurrentRegime = 1;
+    game.Turn = 2;
+    game.EventCount = 1;
+    game.EventStory[1] = "The harvest failed.";
+    for (int set = 1; set <= 5; ++set)
+      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
+    Form6::mainWindow = &main;
+    Form13::mainWindow = &main;
+    Form18::mainWindow = &main;
+    Form19::mainWindow = &main;
+    battle.setMainWindow(&main);
+    main.show();
+  }
+  void TearDown() override {
+    Form6::mainWindow = nullptr;
+    Form13::mainWindow = nullptr;
+    Form18::mainWindow = nullptr;
+    Form19::mainWindow = nullptr;
+    setProgramFolder(folderBefore_);
+  }
+
+  // Opens the window with the program's end asked before it opens, or once it
+  // is on the screen; a wait that misses that end is answered after a few
+  // seconds, so the test fails instead of hanging.
+  void endTheProgramDuring(const WaitingWindow& window, bool askedBefore) {
+    bool rescued = false;
+    bool exitAsked = askedBefore;
+    int waited = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* shown = shownWindow(window.kind);
+      if (!shown) return;
+      if (!exitAsked) {
+        exitAsked = true;
+        QCoreApplication::exit(0);
+      } else if ((waited += 10) > 3000) {
+        rescued = true;
+        window.answer(*shown);
+      }
+    });
+    watch.start(10);
+    if (askedBefore) QCoreApplication::exit(0);
+    window.open();
+    watch.stop();
+    EXPECT_FALSE(rescued) << "the wait went on after the program was asked to end";
+    forgetAskedExit();
+  }
+
+  QWidget main;
+  Form2 battle;
+  ScriptedFrontend ui;
+
+private:
+  std::filesystem::path folderBefore_;
+};
+
+TEST_F(ModalWaitsTest, EveryWaitEndsWhenTheProgramIsAskedToEnd) {
+  Form10 splash;
+  bool started = true;
+  const WaitingWindow windows[] = {
+      {"Form2",
+       [&] {
+         battle.open(true);
+         battle.close(true, true);
+       },
+       [&](QWidget&) { battle.Command1->click(); },
+       [&] {
+         EXPECT_FALSE(battle.form2key);
+         EXPECT_FALSE(battle.isVisible());
+       }},
+      {"Form7", [] { doclear(false); }, [](QWidget&) { form7Window().Command1->click(); },
+       [] { EXPECT_TRUE(form7.form7click) << "its close makes it so"; }},
+      {"Form10", [&] { splash.doform10(); }, [&](QWidget&) { splash.Command1->click(); }, [] {}},
+      {"Form19", [] { showEventWindow(1); }, [](QWidget&) { form19().Command1->click(); }, [] {}},
+      {"Form6", [] { showNewTurnWindow(); }, [](QWidget&) { form6().Command1->click(); },
+       // The scripted frontend fails the test on any question.
+       [] { EXPECT_TRUE(game.ExitGameRequested) << "the player leaves the game"; }},
+      {"Form13", [&] { started = form13().dostartgame(); }, [](QWidget&) { form13().Command2->click(); },
+       [&] { EXPECT_FALSE(started) << "a cancel"; }},
+      {"Form18", [&] { started = form18().dostartgame(); }, [](QWidget&) { form18().Command2->click(); },
+       [&] { EXPECT_FALSE(started) << "a cancel"; }},
+  };
+  for (const WaitingWindow& window : windows) {
+    for (const bool askedBefore : {false, true}) {
+      SCOPED_TRACE(std::string(window.kind) + (askedBefore ? ", end asked before it opened" : ", end asked while waiting"));
+      started = true;
+      game.ExitGameRequested = false;
+      endTheProgramDuring(window, askedBefore);
+      EXPECT_EQ(shownWindow(window.kind), nullptr);
+      EXPECT_TRUE(main.isEnabled());
+      window.expectLeftAsOnItsClose();
+    }
+  }
+}
+
+// Quit in the frame's menu while a window waits inside the program's event
+// loop ends the program, not only once the player has answered the window.
+TEST(ModalWaitInTheFrame, QuitEndsTheProgramWhileAWindowWaits) {
+  MDIForm1 frame;
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  onceShown<Form10>([](Form10* splash) { splash->Command1->click(); });
+  frame.MDIForm_Load();
+  game.RegimeCount = 1;
+  game.RegimeName[1] = "North";
+  game.CurrentRegime = 1;
+  QTimer::singleShot(0, &frame, [] { showNewTurnWindow(); });
+  onceShown<Form6>([&frame](Form6*) { frame.quitAction()->trigger(); });
+  // Should the wait go on, the player answers it after a while and the
+  // program ends with another code.
+  QTimer::singleShot(5000, &frame, [] {
+    QCoreApplication::exit(99);
+    if (gameWindowShown<Form6>()) form6().Command1->click();
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
