@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -200,10 +201,13 @@ std::optional<std::filesystem::path> campaignFile(const std::string& name) {
     return std::nullopt;
   }
   const std::filesystem::path folder = programFolder() / "scenarios";
-  std::optional<std::filesystem::path> file = findFile(folder, name);
-  if (!file)
-    frontend().message("The next scenario of this campaign is not in the scenarios folder: " + quotedText(name));
-  return file;
+  if (std::optional<std::filesystem::path> file = findFile(folder, name)) return file;
+  // A folder or a pipe of that name goes on to the load, which refuses it
+  // as it refuses any such choice, with its own reason.
+  const std::filesystem::path entry = folder / name;
+  if (!noSuchFile(entry)) return entry;
+  frontend().message("The next scenario of this campaign is not in the scenarios folder: " + quotedText(name));
+  return std::nullopt;
 }
 
 void calcSupplyFigures() {

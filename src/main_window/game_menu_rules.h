@@ -75,8 +75,9 @@ bool computerTurnDue(bool busy);
 enum class CampaignStep { None, End, Load };
 CampaignStep campaignStep();
 
-// The next campaign file inside the scenarios folder; nullopt, after a
-// message naming it, for a name that would lead out of it or that no file of
+// The next campaign file inside the scenarios folder (an entry of that name
+// that is no regular file too, for the load to refuse); nullopt, after a
+// message naming it, for a name that would lead out of it or that nothing in
 // the folder has.
 std::optional<std::filesystem::path> campaignFile(const std::string& name);
 

@@ -129,8 +129,9 @@ void writeFileAtomically(const std::filesystem::path& given, std::string_view by
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // A short name of its own: the chosen name with more on its end could
+    // pass the longest name the system allows.
+    temporary = folder / (".varnholt-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) fail("Cannot create", given, errno);
   }

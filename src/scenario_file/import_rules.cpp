@@ -13,7 +13,6 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
-#include "state/type_attributes.h"
 #include "state/unit_slots.h"
 
 namespace {
@@ -30,33 +29,33 @@ constexpr std::array<EngineVarRefill, 16> kImportRefills{{
     {Ev::SupplyProductionMultiplier, 3},
 }};
 
-// The first unit, SHQ pool or town of the game that names a unit type or a
-// people the other file lacks, said as the refusal of the import says it;
-// empty when the file has all of them. Taking that file's rules would leave
+// The first unit, SHQ pool or town of the game `to` that names a unit type
+// or a people the file `from` lacks, said as the refusal of the import says
+// it; empty when the file has all of them. Taking that file's rules would leave
 // the game's troops, pools and towns naming types and peoples that no longer
 // exist.
-std::string whatTheFileLacks(const GameState& from) {
+std::string whatTheFileLacks(const GameState& from, const GameState& to) {
   const auto lacksType = [&](int32_t t) { return t > from.TypeCount; };
   const auto lacksPeople = [&](int32_t p) { return p > from.PeopleCount; };
   const auto noType = [](int32_t t) { return "The file has no type " + plainNumberText(t) + ", which is still "; };
   for (int32_t u = 1; u <= kMaxUnits; ++u) {
-    if (game.UnitRegime[u] == 0) continue;
-    for (int s = 1; s <= kTroopSlots; ++s)
-      if (const int32_t t = slotType(u, s); lacksType(t))
+    if (to.UnitRegime[u] == 0) continue;
+    for (const auto* slotTypes : {&to.UnitInfType, &to.UnitMobType, &to.UnitArtType, &to.UnitArmType})
+      if (const int32_t t = (*slotTypes)[u]; lacksType(t))
         return noType(t) + "in the troops of unit " + plainNumberText(u);
   }
-  for (int32_t r = 1; r <= std::clamp(game.RegimeCount, 0, kMaxRegimes); ++r)
+  for (int32_t r = 1; r <= std::clamp(to.RegimeCount, 0, kMaxRegimes); ++r)
     for (int32_t s = 1; s <= kMaxSHQSlots; ++s)
       for (int32_t k = 1; k <= kMaxPoolSlots; ++k)
-        if (const int32_t t = game.SHQPoolType[r][s][k]; lacksType(t))
+        if (const int32_t t = to.SHQPoolType[r][s][k]; lacksType(t))
           return noType(t) + "in an SHQ pool of regime " + plainNumberText(r);
-  const int32_t width = std::clamp(game.MapWidth, 0, kMaxMap);
-  const int32_t height = std::clamp(game.MapHeight, 0, kMaxMap);
+  const int32_t width = std::clamp(to.MapWidth, 0, kMaxMap);
+  const int32_t height = std::clamp(to.MapHeight, 0, kMaxMap);
   for (int32_t x = 1; x <= width; ++x)
     for (int32_t y = 1; y <= height; ++y) {
       const auto town = [&] { return "the town at " + plainNumberText(x) + "," + plainNumberText(y); };
-      if (const int32_t t = game.HexProdSetting[x][y]; lacksType(t)) return noType(t) + "produced by " + town();
-      if (const int32_t p = game.HexPeople[x][y]; lacksPeople(p))
+      if (const int32_t t = to.HexProdSetting[x][y]; lacksType(t)) return noType(t) + "produced by " + town();
+      if (const int32_t p = to.HexPeople[x][y]; lacksPeople(p))
         return "The file has no people " + plainNumberText(p) + ", which is still the people of " + town();
     }
   return {};
@@ -124,7 +123,7 @@ bool importRules(const std::filesystem::path& fileName) {
     refuseNewerVersion();
     return false;
   }
-  if (const std::string lacking = whatTheFileLacks(*file); !lacking.empty()) {
+  if (const std::string lacking = whatTheFileLacks(*file, game); !lacking.empty()) {
     frontend().message(lacking);
     return false;
   }

@@ -46,6 +46,7 @@ bool readLoadImage(std::string& bytes) {
   const ScenarioRead read = readScenarioText(plain, game, kFirstVersionLine);
   if (read.newer) return false;
   refuseMisplacedUnits(game);
+  detachFromFreeHeadquarters(game);
   refillEngineVars(game, kLoadRefills);
   if (read.version < kFileVersion) doubleFrontsizeLimit(game);
   return true;

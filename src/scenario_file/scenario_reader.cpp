@@ -407,9 +407,6 @@ void refuseMisplacedUnits(const GameState& g) {
   const int32_t units = std::clamp(g.UnitCount, 0, kMaxUnits);
   for (int32_t u = 1; u <= units; ++u) {
     if (isFree(u)) continue;
-    if (const int32_t hq = g.UnitHQ[u]; hq != 0 && isFree(hq)) {
-      refuseRecord(unitText(u) + " names the free unit record " + std::to_string(hq) + " as its headquarters");
-    }
     const int32_t c = g.UnitCargo[u];
     if (c == 0) continue;
     if (isFree(c)) refuseRecord(unitText(u) + " carries the free unit record " + std::to_string(c));
@@ -422,6 +419,14 @@ void refuseMisplacedUnits(const GameState& g) {
                    unitText(u));
     }
     place[c].carrier = u;
+  }
+}
+
+void detachFromFreeHeadquarters(GameState& g) {
+  const int32_t units = std::clamp(g.UnitCount, 0, kMaxUnits);
+  for (int32_t u = 1; u <= units; ++u) {
+    const int32_t hq = g.UnitHQ[u];
+    if (g.UnitRegime[u] != 0 && hq != 0 && g.UnitRegime[hq] == 0) g.UnitHQ[u] = 0;
   }
 }
 

@@ -31,10 +31,16 @@ ScenarioRead readScenarioText(std::string_view plain, GameState& g, int32_t vers
 
 // Refuses, with ScenarioFileError, units that no game writes: a unit in two
 // places (two hexes, a hex and a hold, two holds), a free unit record on a
-// hex or in a hold, and a unit whose headquarters or cargo link names a free
-// record. Links to regimes, types or officers that are gone are no
-// contradiction: such files load.
+// hex or in a hold, and a unit whose cargo link names a free record. Links
+// to regimes, types or officers that are gone are no contradiction: such
+// files load.
 void refuseMisplacedUnits(const GameState& g);
+
+// Cuts every headquarters link that names a free unit record, as removing a
+// headquarters cuts the links to it. A game that detached only the units
+// standing on the map when it removed a headquarters left such links in
+// the holds of its fleets, and saved them.
+void detachFromFreeHeadquarters(GameState& g);
 
 // The plain text of a file as read from disk, unscrambled where needed.
 std::string_view plainScenarioImage(std::string& bytes);

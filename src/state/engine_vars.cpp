@@ -228,13 +228,10 @@ int32_t engineVarAfter(Ev first, int offset, int lowest, int highest) {
 }
 }  // namespace
 
-int32_t landMoveCost(int landscape) { return engineVarAfter(Ev::LandMoveGrass, landscape - 1, 0, 5); }
-int32_t supplyMoveCost(int landscape) { return engineVarAfter(Ev::SupplyMoveGrass, landscape - 1, 0, 5); }
 int32_t softDefenseMod(int landscape) { return engineVarAfter(Ev::SoftDefenseModGrass, landscape - 1, 0, 5); }
 int32_t hardAttackMod(int landscape) { return engineVarAfter(Ev::HardAttackModGrass, landscape - 1, 0, 5); }
 int32_t entrenchmentCost(int level) { return engineVarAfter(Ev::EntrenchCostLevel1, level - 1, 0, 2); }
 int32_t entrenchmentAttackMod(int level) { return engineVarAfter(Ev::EntrenchAttackModLevel1, level - 1, -1, 2); }
 int32_t thqDistanceSupplyPct(int distance) { return engineVarAfter(Ev::ThqSupplyDistance0, distance, 0, 5); }
-int32_t townSpriteMinPop(int step) { return engineVarAfter(Ev::TownSpritePop1, step - 1, 0, 4); }
 int32_t officerSkillThreshold(int step) { return engineVarAfter(Ev::OfficerSkillThreshold1, step - 1, 0, 5); }
 int32_t battleLossModifier(Ev first, int which) { return engineVarAfter(first, which, 0, 3); }

@@ -206,8 +206,6 @@ void setEngineVarByNumber(GameState& g, int number, int32_t value);
 
 // The ranges that rules index into. A landscape is 1..6 as HexLandscape holds
 // it; anything else reads as 0.
-int32_t landMoveCost(int landscape);
-int32_t supplyMoveCost(int landscape);
 int32_t softDefenseMod(int landscape);
 int32_t hardAttackMod(int landscape);
 // level 1..3; 0 for anything else.
@@ -216,8 +214,6 @@ int32_t entrenchmentCost(int level);
 int32_t entrenchmentAttackMod(int level);
 // distance 0..5 from the THQ; beyond that ThqSupplyDistanceFar applies.
 int32_t thqDistanceSupplyPct(int distance);
-// step 1..5: the population above which a town takes the step's picture.
-int32_t townSpriteMinPop(int step);
 // step 1..6: the d100 thresholds of the officer skill table.
 int32_t officerSkillThreshold(int step);
 // One of the four battle loss modifiers that follow `first` (one of the

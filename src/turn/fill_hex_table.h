@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "state/hex_geometry.h"
 #include "turn/range_overlay.h"
 
 // What a fill reads about each hex a step can enter, worked out once per
-// fill: the fill's box and the hexes beside it, on a map of w x h. One fill
-// runs at a time, so each kind of table keeps its storage for the next: two
-// tables of one kind alive at once would share it.
+// fill: the fill's box and the hexes beside it, on a map of w x h. Fills
+// come one after another, so a table borrows the storage its kind keeps
+// spare and gives it back, sparing every fill an allocation; a table made
+// while another of its kind is alive finds none spare and makes its own.
 template <class Hex>
 class FillHexTable {
 public:
   FillHexTable(const RouteBox& box, int32_t w, int32_t h)
-      : alone_(),
+      : storage_(std::exchange(spare(), {})),
         x0_(std::max(box.minX - 1, 1)),
         y0_(std::max(box.minY - 1, 1)),
         x1_(std::min(box.maxX + 1, w)),
@@ -27,9 +28,8 @@ public:
         h_(h) {
     height_ = std::max(y1_ - y0_ + 1, 0);
     const std::size_t n = std::size_t(std::max(x1_ - x0_ + 1, 0)) * std::size_t(height_);
-    static std::vector<Hex> storage;
-    if (storage.size() < n) storage.resize(n);
-    hexes_ = storage.data();
+    if (storage_.size() < n) storage_.resize(n);
+    hexes_ = storage_.data();
     namespace g = hex_geometry_detail;
     for (int32_t d = 1; d <= kHexSides; ++d) {
       for (int32_t odd = 0; odd <= 1; ++odd) {
@@ -39,6 +39,13 @@ public:
       }
     }
   }
+
+  // The larger storage stays spare for the next table.
+  ~FillHexTable() {
+    if (storage_.capacity() > spare().capacity()) spare() = std::move(storage_);
+  }
+  FillHexTable(const FillHexTable&) = delete;
+  FillHexTable& operator=(const FillHexTable&) = delete;
 
   int32_t minX() const { return x0_; }
   int32_t maxX() const { return x1_; }
@@ -94,34 +101,12 @@ private:
     std::ptrdiff_t offset[kHexSides + 1] = {};
   };
 
-  // Refuses a second table of this kind while one is alive, in the builds
-  // that check; a table is never copied, for the same reason.
-  class Alone {
-  public:
-    Alone() {
-#ifdef VARNHOLT_CHECKS
-      if (alive_) {
-        std::fputs("Two fill tables of one kind are alive at once: they share their storage.\n", stderr);
-        std::abort();
-      }
-      alive_ = true;
-#endif
-    }
-    ~Alone() {
-#ifdef VARNHOLT_CHECKS
-      alive_ = false;
-#endif
-    }
-    Alone(const Alone&) = delete;
-    Alone& operator=(const Alone&) = delete;
+  static std::vector<Hex>& spare() {
+    static std::vector<Hex> kept;
+    return kept;
+  }
 
-  private:
-#ifdef VARNHOLT_CHECKS
-    static inline bool alive_ = false;
-#endif
-  };
-
-  Alone alone_;
+  std::vector<Hex> storage_;
   int32_t x0_, y0_, x1_, y1_;
   int32_t w_, h_;  // the map's
   int32_t height_ = 0;

@@ -249,14 +249,16 @@ TEST(MainTimerRules, TheNextCampaignFileStaysInsideTheScenariosFolder) {
   EXPECT_EQ(campaignFile("part2.VH1"), folder.path() / "scenarios" / "Part2.vh1") << "case ignored as a fallback";
   EXPECT_TRUE(ui.shown().empty());
   // A missing file is named, with why it cannot be loaded.
+  ui.clearShown();
+  EXPECT_EQ(campaignFile("later.vh1"), std::nullopt);
+  EXPECT_EQ(ui.messages(),
+            std::vector<std::string>{"The next scenario of this campaign is not in the scenarios folder: later.vh1"});
+  // A folder of that name is the load's to refuse, as the Load command's
+  // choice of one is.
   folder.addFile("scenarios/folder.vh1/inside", "1");
-  for (const char* name : {"later.vh1", "folder.vh1"}) {
-    ui.clearShown();
-    EXPECT_EQ(campaignFile(name), std::nullopt) << name;
-    EXPECT_EQ(ui.messages(),
-              std::vector<std::string>{std::string("The next scenario of this campaign is not in the scenarios folder: ") +
-                                       name});
-  }
+  ui.clearShown();
+  EXPECT_EQ(campaignFile("folder.vh1"), folder.path() / "scenarios" / "folder.vh1");
+  EXPECT_TRUE(ui.shown().empty());
   for (const char* name : {"../secret.vh1", "/etc/passwd", "sub/part.vh1", "..\\x.vh1", "C:part.vh1"}) {
     ui.clearShown();
     EXPECT_EQ(campaignFile(name), std::nullopt) << name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -211,6 +213,14 @@ TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
   } catch (const PlatformError& refused) {
     hugeRefused += refused.what();
   }
+  // A folder and a pipe are no regular files, as the Load command says of them.
+  folder.addFile("scenarios/folder.vh1/inside", "1");
+  const fs::path pipe = folder.path() / "scenarios" / "pipe.vh1";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto notARegularFile = [&](const char* name) {
+    return std::string("The next scenario of this campaign cannot be read: ") + name + "\nCannot open " +
+           (folder.path() / "scenarios" / name).string() + ": not a regular file";
+  };
   struct Case {
     const char* name;
     std::string message;
@@ -219,7 +229,8 @@ TEST_F(MainTimerTest, ARefusedOrMissingNextFileEndsTheCampaign) {
                              "The next scenario of this campaign is not a file of the scenarios folder: ../outside.vh1"},
                         Case{"nowhere.vh1",
                              "The next scenario of this campaign is not in the scenarios folder: nowhere.vh1"},
-                        Case{"huge.vh1", hugeRefused}}) {
+                        Case{"huge.vh1", hugeRefused}, Case{"folder.vh1", notARegularFile("folder.vh1")},
+                        Case{"pipe.vh1", notARegularFile("pipe.vh1")}}) {
     gameUnderWay({true});
     game.CurrentRegime = 1;
     game.CampaignNextFile = c.name;

@@ -34,6 +34,20 @@ TEST(Files, WriteAndReadBackEveryByte) {
   EXPECT_EQ(entriesIn(root.path()), 1);  // no temporary file left behind
 }
 
+// The system allows names of up to 255 bytes: a save under such a name, new
+// or replacing one, is written, and nothing else stays beside it.
+TEST(Files, AWriteUnderTheLongestNamesTheSystemAllows) {
+  TempProgramFolder root;
+  for (const std::size_t length : {250u, 254u, 255u}) {
+    const auto file = root.path() / (std::string(length - 4, 'n') + ".vh1");
+    writeFileAtomically(file, "new");
+    writeFileAtomically(file, "again");
+    EXPECT_EQ(readFileBytes(file), "again") << length;
+    EXPECT_EQ(entriesIn(root.path()), 1) << length;
+    fs::remove(file);
+  }
+}
+
 TEST(Files, WriteReplacesTheWholeOldFile) {
   TempProgramFolder root;
   const auto file = root.addFile("save.vh1", std::string(10000, 'o'));

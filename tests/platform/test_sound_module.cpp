@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <sys/stat.h>
+
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -42,6 +48,24 @@ struct ModuleCase {
 void cutTo(const fs::path& built, const fs::path& module, std::uintmax_t size) {
   fs::copy_file(built, module);
   fs::resize_file(module, size);
+}
+
+// How much of the library's file the system maps: the end of its last
+// loadable segment. What lies behind (debug information, the table of
+// sections) loading never reads; a build with debug information has most of
+// its file there.
+std::uintmax_t loadedPart(const fs::path& library) {
+  std::ifstream in(library, std::ios::binary);
+  Elf64_Ehdr header{};
+  in.read(reinterpret_cast<char*>(&header), sizeof header);
+  std::uintmax_t end = 0;
+  for (int k = 0; in && k < header.e_phnum; ++k) {
+    Elf64_Phdr segment{};
+    in.seekg(std::streamoff(header.e_phoff + std::uint64_t(k) * header.e_phentsize));
+    in.read(reinterpret_cast<char*>(&segment), sizeof segment);
+    if (in && segment.p_type == PT_LOAD) end = std::max<std::uintmax_t>(end, segment.p_offset + segment.p_filesz);
+  }
+  return end;
 }
 
 // A copy of the program in a folder of its own, beside the build's pictures
@@ -87,22 +111,30 @@ CopyRun startCopy(const ModuleCase& c, const fs::path& folder) {
 
 }  // namespace
 
-// An interrupted copy, another library or another plugin under the module's
-// name: the game comes up all the same, silent, and says why once.
+// A pipe or a folder, an interrupted copy, another library or another plugin
+// under the module's name: the game comes up all the same, silent, and says
+// why once.
 TEST(SoundModule, TheGameStartsSilentBesideAnUnusableModule) {
   const QString qtLibraries = QLibraryInfo::path(QLibraryInfo::LibrariesPath);
   const QString qtPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
   const std::vector<ModuleCase> cases = {
       {"the module itself", [](const fs::path& built, const fs::path& module) { fs::copy_file(built, module); }, {}},
       {"no module", nullptr, QStringLiteral("is missing")},
+      {"a pipe", [](const fs::path&, const fs::path& module) { ASSERT_EQ(::mkfifo(module.c_str(), 0600), 0); },
+       QStringLiteral("is not a regular file")},
+      {"a folder", [](const fs::path&, const fs::path& module) { fs::create_directory(module); },
+       QStringLiteral("is not a regular file")},
       {"its first 4 KB", [](const fs::path& built, const fs::path& module) { cutTo(built, module, 4096); },
-       QStringLiteral("is cut short")},
-      {"its first half",
-       [](const fs::path& built, const fs::path& module) { cutTo(built, module, fs::file_size(built) / 2); },
-       QStringLiteral("is cut short")},
+       QStringLiteral("is not a valid ELF object")},
+      {"the first half of what the system maps",
+       [](const fs::path& built, const fs::path& module) { cutTo(built, module, loadedPart(built) / 2); },
+       QStringLiteral("is not a valid ELF object")},
+      {"all but the last byte the system maps",
+       [](const fs::path& built, const fs::path& module) { cutTo(built, module, loadedPart(built) - 1); },
+       QStringLiteral("is not a valid ELF object")},
+      // Cut behind all that the system maps: the module loads and plays.
       {"all but its last byte",
-       [](const fs::path& built, const fs::path& module) { cutTo(built, module, fs::file_size(built) - 1); },
-       QStringLiteral("is cut short")},
+       [](const fs::path& built, const fs::path& module) { cutTo(built, module, fs::file_size(built) - 1); }, {}},
       {"another library",
        [&qtLibraries](const fs::path&, const fs::path& module) {
          fs::copy_file(fs::path(qtLibraries.toStdString()) / "libQt6Core.so.6", module);

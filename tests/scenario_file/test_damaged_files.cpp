@@ -160,7 +160,6 @@ TEST_F(DamagedFileTest, UnitsInTwoPlacesOrFreeRecordsInUseAreRefused) {
       {{{layout.unit(5) + 12, " 0 "}}, "hex (1,2) slot 2 holds the free unit record 5"},
       {{{layout.hex(1, 3) + 4, " 6 "}}, "hex (1,3) slot 1 holds the free unit record 6"},
       {{{layout.unit(2) + 20, " 6 "}}, "unit 2 carries the free unit record 6"},
-      {{{layout.unit(3) + 3, " 6 "}}, "unit 3 names the free unit record 6 as its headquarters"},
   };
   for (const Case& c : cases) {
     auto changed = lines;
@@ -174,6 +173,35 @@ TEST_F(DamagedFileTest, UnitsInTwoPlacesOrFreeRecordsInUseAreRefused) {
     }
     EXPECT_TRUE(writeScenario(game) == before) << c.message;
     EXPECT_EQ(game.EditMode, 1) << c.message;
+  }
+}
+
+// A game that removed a headquarters and detached only the units standing on
+// the map saved the formations in its holds with their links to the freed
+// record. The load cuts a headquarters link to a free record wherever its
+// unit is, as the game's own removal would have.
+TEST_F(DamagedFileTest, AHeadquartersLinkToAFreeRecordIsCutAtLoad) {
+  const auto linksBefore = game.UnitHQ;
+  ASSERT_EQ(game.UnitRegime[6], 0);
+  struct Case {
+    const char* where;
+    std::vector<std::pair<int, const char*>> edits;
+    int32_t unit;
+  };
+  const Case cases[] = {
+      {"carried by unit 2",
+       {{layout.hex(1, 2) + 4, " 5 "}, {layout.hex(1, 2) + 5, " 0 "}, {layout.unit(2) + 20, " 4 "},
+        {layout.unit(4) + 3, " 6 "}},
+       4},
+      {"on the map", {{layout.unit(3) + 3, " 6 "}}, 3},
+  };
+  for (const Case& c : cases) {
+    auto changed = lines;
+    for (const auto& [line, text] : c.edits) changed.at(static_cast<std::size_t>(line - 1)) = text;
+    ASSERT_TRUE(loadGame(folder.addFile("freed_hq.vh1", joinLines(changed, changed.size())))) << c.where;
+    EXPECT_EQ(game.UnitHQ[c.unit], 0) << c.where;
+    for (int32_t u = 1; u <= game.UnitCount; ++u)
+      if (u != c.unit) EXPECT_EQ(game.UnitHQ[u], linksBefore[u]) << c.where << ": unit " << u;
   }
 }
 

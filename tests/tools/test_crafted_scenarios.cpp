@@ -18,19 +18,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "computer_game.h"
+#include "platform/files.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "scenario_file/save_game.h"
+#include "scenario_file/scenario_reader.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
 #include "state/hex_geometry.h"
 #include "state/make_units.h"
+#include "state/remove_hq.h"
 #include "state/unit_slots.h"
 #include "state_checks.h"
 #include "turn/scenario_events.h"
@@ -342,6 +346,74 @@ TEST_F(CraftedScenarios, TwoRiversWithBookVariablesBeyondTheFile) {
   EXPECT_TRUE(playedOn == savedAndLoaded) << "a game saved and loaded between rounds went otherwise";
   fs::remove(folder_ / "between_rounds.vh1");
   fs::remove(folder_ / "after.vh1");
+}
+
+// A fleet carries a formation whose tactical headquarters is then removed by
+// a game that detaches only the units standing on the map: the saved
+// formation names the freed record. The load cuts that link, and the game
+// plays on whole. play_computer_game is given it as well.
+TEST_F(CraftedScenarios, TwoRiversWithACarriedFormationNamingAFreedHeadquarters) {
+  ui.failOnUnusedAnswers = false;
+  randomize(3);
+  ASSERT_TRUE(openScenarioFile(programFolder() / "scenarios" / "2PL_Two_Rivers.vh1"));
+  const HexXY water = firstHex([&](HexXY h) {
+    return isSeaHex(h) && emptyHex(h) && touches(h, [&](HexXY n) {
+             return ownedBy(n, 1) && isOpenLand(n) && emptyHex(n) && game.HexPopulation[n.x][n.y] == 0;
+           });
+  });
+  ASSERT_NE(water.x, 0);
+  const Placed fleet = place(1, kNaval, water, kDestroyers, kCargoShips);
+  HexXY shore{};
+  for (int d = 1; d <= 6 && shore.x == 0; ++d) {
+    const HexXY n = getHexNeighbour(water.x, water.y, d);
+    if (onMap(n.x, n.y) && ownedBy(n, 1) && isOpenLand(n) && emptyHex(n) && game.HexPopulation[n.x][n.y] == 0)
+      shore = n;
+  }
+  const Placed formation = place(1, kLand, shore, kRifles, 0);
+  ASSERT_GT(fleet.unit, 0);
+  ASSERT_GT(formation.unit, 0);
+  game.UnitMobQty[formation.unit] = 0;
+  // The headquarters stands in the same hex; a computer regime numbers it.
+  game.CurrentRegime = 1;
+  game.EditMode = 0;
+  game.RegimeAI[1] = 1;
+  game.SelX = shore.x;
+  game.SelY = shore.y;
+  const int32_t thq = makeTHQ();
+  ASSERT_GT(thq, 0);
+  game.UnitHQ[formation.unit] = thq;
+  ASSERT_TRUE(takeOutOfStack(shore.x, shore.y, formation.unit));
+  game.UnitCargo[fleet.unit] = formation.unit;
+  // Removed and freed; the formation in the hold keeps its link.
+  removeTHQ(thq);
+  game.UnitHQ[formation.unit] = thq;
+  ASSERT_TRUE(takeOutOfStack(shore.x, shore.y, thq));
+  game.UnitRegime[thq] = 0;
+  game.SelX = game.SelY = game.SelSlot = 0;
+  const fs::path file = folder_ / "carried_link_to_freed_hq.vh1";
+  ASSERT_TRUE(saveGameTo(file));
+  {
+    std::string bytes = readFileBytes(file);
+    auto saved = std::make_unique<GameState>();
+    readScenarioText(plainScenarioImage(bytes), *saved, 10);
+    ASSERT_EQ(saved->UnitHQ[formation.unit], thq) << "the file names the freed record";
+    ASSERT_EQ(saved->UnitRegime[thq], 0);
+  }
+
+  ASSERT_TRUE(openScenarioFile(file));
+  EXPECT_EQ(game.UnitCargo[fleet.unit], formation.unit);
+  EXPECT_EQ(game.UnitRegime[formation.unit], 1);
+  EXPECT_EQ(game.UnitHQ[formation.unit], 0);
+  EXPECT_EQ(game.UnitRegime[thq], 0);
+  const StateCheck loaded = checkState(0);
+  EXPECT_TRUE(loaded.problem.empty()) << loaded.name << ": " << loaded.problem;
+  everyRegimeComputer(true);
+  for (int t = 0; t < game.RegimeCount; ++t) {
+    playNextTurn();
+    const StateCheck c = checkState(game.CurrentRegime);
+    EXPECT_TRUE(c.problem.empty()) << "after the turn of regime " << game.CurrentRegime << ": " << c.name << ": "
+                                   << c.problem;
+  }
 }
 
 // A file that claims a terabyte: the load refuses it before reading it, and

@@ -13,20 +13,21 @@ struct OtherProbe {
   int32_t value;
 };
 
-// Each kind of table keeps one storage for every fill: a second table of a
-// kind alive beside the first would write the same memory. The builds that
-// check stop the program there.
-TEST(FillHexTableDeathTest, TwoTablesOfOneKindAliveAtOnceStopTheProgram) {
-#ifndef VARNHOLT_CHECKS
-  GTEST_SKIP() << "only the builds that check stop";
-#else
-  EXPECT_DEATH(
-      {
-        FillHexTable<Probe> first({2, 2, 5, 5}, 10, 10);
-        FillHexTable<Probe> second({3, 3, 4, 4}, 10, 10);
-      },
-      "Two fill tables of one kind are alive at once");
-#endif
+// A table made while another of its kind is alive holds hexes of its own.
+TEST(FillHexTable, TwoTablesOfOneKindAliveAtOnceKeepTheirOwnHexes) {
+  FillHexTable<Probe> first({2, 2, 5, 5}, 10, 10);
+  first.at(3, 3).value = 1;
+  {
+    FillHexTable<Probe> second({3, 3, 4, 4}, 10, 10);
+    second.at(3, 3).value = 2;
+    EXPECT_EQ(first.at(3, 3).value, 1);
+    EXPECT_EQ(second.at(3, 3).value, 2);
+    FillHexTable<Probe> third({1, 1, 10, 10}, 10, 10);
+    third.at(3, 3).value = 3;
+    EXPECT_EQ(first.at(3, 3).value, 1);
+    EXPECT_EQ(second.at(3, 3).value, 2);
+  }
+  EXPECT_EQ(first.at(3, 3).value, 1);
 }
 
 TEST(FillHexTable, TablesOfOneKindOneAfterAnotherAndOfTwoKindsAtOnceAreFine) {
@@ -38,6 +39,18 @@ TEST(FillHexTable, TablesOfOneKindOneAfterAnotherAndOfTwoKindsAtOnceAreFine) {
     EXPECT_EQ(table.at(3, 3).value, i);
     EXPECT_EQ(other.at(3, 3).value, i + 7);
   }
+}
+
+// Fills one after another take no new memory: a table reuses the storage
+// of the one before it.
+TEST(FillHexTable, ATableMadeAfterAnotherIsGoneReusesItsStorage) {
+  const Probe* before = nullptr;
+  {
+    FillHexTable<Probe> table({1, 1, 10, 10}, 10, 10);
+    before = &table.at(1, 1);
+  }
+  FillHexTable<Probe> next({2, 2, 5, 5}, 10, 10);
+  EXPECT_EQ(&next.at(next.minX(), next.minY()), before);
 }
 
 }  // namespace

@@ -1,15 +1,10 @@
 #include "platform/qt/sound_module.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPluginLoader>
 
-#include <elf.h>
-
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/program_folder.h"
 #include "platform/qt/game_text.h"
@@ -21,30 +16,17 @@ std::unique_ptr<SoundPlayer> silence(const QString& reason) {
   return nullptr;
 }
 
-// The linker writes a library's table of sections last: a file that ends
-// before the table does was cut short (an interrupted copy), even where the
-// part the system maps is whole. A file that is no such library is for Qt to
-// judge.
-bool cutShort(const QString& file) {
-  QFile library(file);
-  Elf64_Ehdr header;
-  if (!library.open(QIODevice::ReadOnly) ||
-      library.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
-    return false;
-  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) return false;
-  const std::uint64_t end = header.e_shoff + std::uint64_t(header.e_shnum) * header.e_shentsize;
-  return end > std::uint64_t(library.size());
-}
-
 }  // namespace
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer() {
   const QString file = pathToQt(programFolder() / "libvarnholt_sound.so");
-  if (!QFileInfo::exists(file)) return silence(QStringLiteral("'%1' is missing.").arg(file));
-  if (cutShort(file)) return silence(QStringLiteral("'%1' is cut short.").arg(file));
+  const QFileInfo entry(file);
+  if (!entry.exists()) return silence(QStringLiteral("'%1' is missing.").arg(file));
+  // Opening a pipe would wait for a writer before the splash ever shows.
+  if (!entry.isFile()) return silence(QStringLiteral("'%1' is not a regular file.").arg(file));
   // Qt reads a plugin's description from the file before the system maps
-  // any of it, and finds none in a library that is no plugin, nor in one
-  // whose mapped part is not all there; the system's loader would map such a
+  // any of it, and finds none in a library that is no plugin, nor in a copy
+  // cut short before its description; the system's loader would map such a
   // file and the game would die of it. A plugin of another kind, or of
   // another version of ours, is turned away here too, before it is loaded.
   QPluginLoader loader(file);
