@@ -84,12 +84,11 @@ void BM_RandomGameWindowOpenAndCancel(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomGameWindowOpenAndCancel)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The window is made and shown once before the first figure, as the program
-// has made its windows by the time a player opens one.
+// The window is made before the first figure, as the program has made its
+// windows by the time a player opens one; it has not been shown yet.
 void BM_RandomGameWindowResidentAfterThreeCancels(benchmark::State& state) {
   const GameState& loaded = loadedScenario();
-  game = loaded;
-  openAndCancelRandomGame();
+  form18();
   for (auto _ : state) {
     game = loaded;
     const double before = residentMegabytes();
