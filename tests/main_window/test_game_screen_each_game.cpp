@@ -1,6 +1,6 @@
 // What the main window shows belongs to one game: a fresh game shows nothing
-// of the one before, and a random game that is cancelled puts back the game it
-// opened over, as the window showed it. Played through the program's own
+// of the one before, and a random game that is cancelled leaves the game it
+// opened over as the window showed it. Played through the program's own
 // windows and frontend, with its boxes answered.
 
 #include <gtest/gtest.h>
