@@ -37,7 +37,6 @@
 #include "main_window/quiet_window_frontend.h"
 #include "map_view/graphics_set.h"
 #include "platform/frontend.h"
-#include "default_portraits.h"
 #include "interleaved_timing.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
@@ -172,12 +171,11 @@ const Image& startImage() {
   static const Image image = [] {
     setFrontend(&countingFrontend());
     setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
-    openRandomScenario();
-    markDefaultPortraitSets();
+    RandomScenarioRules rules;
+    rules.open();
     // The window wants one person at least; the last regime plays in that
     // seat while the map is made, and the computer takes it over afterwards.
-    for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = r == kMaxRegimes ? 0 : 1;
-    RandomScenarioRules rules;
+    for (int r = 1; r < kMaxRegimes; ++r) rules.options.c1_Click(r - 1, false);
     rules.Text1 = "100";
     rules.Text3 = "123";
     rules.option = 10;
@@ -370,11 +368,10 @@ const Image& fightingImage() {
   static const Image image = [] {
     setFrontend(&countingFrontend());
     setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
-    openRandomScenario();
-    markDefaultPortraitSets();
-    // The generator wants a person among the players.
-    for (int r = 1; r <= kMaxRegimes; ++r) game.RegimeAI[r] = r == 1 ? 0 : 1;
     RandomScenarioRules rules;
+    rules.open();
+    // The generator wants a person among the players.
+    for (int r = 2; r <= kMaxRegimes; ++r) rules.options.c1_Click(r - 1, false);
     rules.Text1 = kFightsMapSize;
     rules.Text3 = "123";
     rules.option = kFightsRegimes;

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "default_portraits.h"
 #include "platform/program_folder.h"
 #include "scenario_file/save_game.h"
 #include "setup/random_phases.h"
@@ -17,21 +15,13 @@
 
 namespace {
 
-// The game as the Random Scenario window opens on it, kept to start every
-// press from.
-const GameState& openedGame() {
-  static const std::unique_ptr<GameState> opened = [] {
-    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
-    openRandomScenario();
-    markDefaultPortraitSets();
-    for (int r = 2; r <= 10; r += 2) game.RegimeAI[r] = 1;
-    return std::make_unique<GameState>(game);
-  }();
-  return *opened;
-}
-
+// The window as it opens, with the largest settings; every other regime is
+// the computer's.
 RandomScenarioRules largestSettings() {
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
   RandomScenarioRules rules;
+  rules.open();
+  for (int r = 2; r <= 10; r += 2) rules.options.c1_Click(r - 1, false);
   rules.Text1 = "100";
   rules.Text2 = "100";
   rules.Text3 = "123";
@@ -40,10 +30,8 @@ RandomScenarioRules largestSettings() {
 }
 
 void BM_RandomScenarioLargest(benchmark::State& state) {
-  const GameState& opened = openedGame();
   for (auto _ : state) {
     state.PauseTiming();
-    game = opened;
     RandomScenarioRules rules = largestSettings();
     state.ResumeTiming();
     const RandomOutcome outcome = rules.Command1_Click();
@@ -56,9 +44,7 @@ void BM_RandomScenarioLargest(benchmark::State& state) {
 BENCHMARK(BM_RandomScenarioLargest)->Unit(benchmark::kMillisecond);
 
 void BM_RandomRoadsLargest(benchmark::State& state) {
-  game = openedGame();
-  RandomScenarioRules rules = largestSettings();
-  rules.Command1_Click();
+  largestSettings().Command1_Click();
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 1; x <= game.MapWidth; ++x)
@@ -70,9 +56,7 @@ void BM_RandomRoadsLargest(benchmark::State& state) {
 BENCHMARK(BM_RandomRoadsLargest)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargestRandomScenario(benchmark::State& state) {
-  game = openedGame();
-  RandomScenarioRules rules = largestSettings();
-  rules.Command1_Click();
+  largestSettings().Command1_Click();
   const auto file = std::filesystem::temp_directory_path() / ("varnholt-random-" + std::to_string(::getpid()) + ".vh1");
   for (auto _ : state) saveGameTo(file);
   std::filesystem::remove(file);

@@ -14,10 +14,10 @@
 #include "turn/turn_handover.h"
 
 bool openRandomGame(const std::string& size, const std::string& land, int regimes, const std::string& seed) {
-  if (!openRandomScenario()) return false;
-  // The generator wants a person among the players.
-  for (int r = 2; r <= regimes; ++r) game.RegimeAI[r] = 1;
   RandomScenarioRules rules;
+  if (!rules.open()) return false;
+  // The generator wants a person among the players.
+  for (int r = 2; r <= regimes; ++r) rules.options.c1_Click(r - 1, false);
   rules.Text1 = size;
   rules.Text2 = land;
   rules.Text3 = seed;

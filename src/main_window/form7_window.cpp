@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "main_window/main_window.h"
+#include "map_view/graphics_set.h"
 #include "map_view/map_picture.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
@@ -51,9 +52,9 @@ void Form7::Command1_Click() {
   makeItSo();
   // The reset put the default folders back: what the tables took from the
   // last load's folders (portrait sets, sound paths) follows them, and so do
-  // the pictures.
+  // the pictures, loaded again only when they came from other folders.
   fillGraphicsSetTables();
-  frontend().scenarioLoaded();
+  if (!spritesFollowFolders()) frontend().scenarioLoaded();
   clearBesideGame();
 }
 

@@ -99,12 +99,6 @@ Form1::ComputerLog Form1::computerLog() const {
   return log;
 }
 
-void Form1::putBackComputerLog(const ComputerLog& log) {
-  List3->clear();
-  List3->addItems(log.shown);
-  waitingLog_ = log.waiting;
-}
-
 void Form1::takeWaitingLog() {
   if (waitingLog_.isEmpty()) return;
   List3->addItems(waitingLog_);

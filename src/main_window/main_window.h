@@ -156,13 +156,12 @@ public:
   // turn does not lay out a list nobody sees after every line.
   void addComputerLog(const QString& line);
   void clearComputerLog();
-  // The log as it stands, the waiting lines apart, to be put back as it was.
+  // The log as it stands, the waiting lines apart.
   struct ComputerLog {
     QStringList shown;
     QStringList waiting;
   };
   ComputerLog computerLog() const;
-  void putBackComputerLog(const ComputerLog& log);
 
   // The information panel, a widget of its own over the whole window.
   InfoPanel* infoPanel() const { return infoPanel_; }

@@ -115,18 +115,8 @@ void MainWindowFrontend::showUrbanProduction() { showUrbanProductionWindow(); }
 void MainWindowFrontend::showNewUnitDialog() { showNewUnitWindow(); }
 void MainWindowFrontend::showUnitTypeInfo(int type) { showUnitTypeInfoWindow(type); }
 bool MainWindowFrontend::startRandomGame() {
-  // A cancel puts the game back, and the main window goes on showing it as
-  // before: nothing is hidden, the map takes clicks as it did, and the
-  // computer's log, which the window's fresh game emptied, comes back.
-  const std::optional<Form1::ComputerLog> log = form1 ? std::optional(form1->computerLog()) : std::nullopt;
-  const bool mapUsable = form1 && form1->picmap->isEnabled();
-  if (!form18().dostartgame()) {
-    if (form1) {
-      form1->putBackComputerLog(*log);
-      form1->picmap->setEnabled(mapUsable);
-    }
-    return false;
-  }
+  // A cancel never touched the game: the main window goes on showing it.
+  if (!form18().dostartgame()) return false;
   if (form1) {
     form1->setEditPanel();
     form1->setup();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/paths.h"
+#include "platform/program_folder.h"
 #include "platform/quoted_text.h"
 #include "state/game_state.h"
 
@@ -161,9 +163,33 @@ void loadPortraits(const Folder& officer) {
   }
 }
 
+// What a load reads its pictures by.
+struct SetSource {
+  std::filesystem::path programFolder;
+  std::string map, colourCode, type, officer;
+  Table<int32_t, kMaxPortraits> portraits{};
+  bool operator==(const SetSource&) const = default;
+};
+
+SetSource sourceNow() {
+  return {programFolder(), game.MapDir, game.ColorCodeDir, game.TypeDir, game.OfficerDir, game.PortraitSet};
+}
+
+// The last complete load, and the picture table's count of changes after it.
+struct CompleteLoad {
+  SetSource source;
+  std::uint64_t pictures = 0;
+};
+std::optional<CompleteLoad> lastLoad;
+
 }  // namespace
 
+bool spritesFollowFolders() {
+  return lastLoad && lastLoad->pictures == SpritePic.changes() && lastLoad->source == sourceNow();
+}
+
 bool LoadSprites() {
+  lastLoad.reset();
   FolderFinder finder;
   const Folder map = confine(game.MapDir, kDefaultMapDir, finder);
   const Folder colourCode = confine(game.ColorCodeDir, kDefaultColorCodeDir, finder);
@@ -186,5 +212,6 @@ bool LoadSprites() {
     frontend().message("Graphics set incomplete: " + incomplete.shown);
     return false;
   }
+  lastLoad = CompleteLoad{sourceNow(), SpritePic.changes()};
   return true;
 }

@@ -11,3 +11,8 @@
 // the pictures loaded before stay, and false comes back. Callers redraw
 // afterwards.
 bool LoadSprites();
+
+// True when the pictures are what LoadSprites would load now: its last load
+// was complete, from the same folders and portrait sets under the same
+// program folder, and no picture was set or cleared since.
+bool spritesFollowFolders();

@@ -15,12 +15,15 @@ const QImage& SpriteTable::operator[](int n) const {
 
 void SpriteTable::set(int n, const QImage& picture) {
   if (!inTable(n)) return;
+  ++changes_;
   pictures_[static_cast<size_t>(n)] =
       picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void SpriteTable::clear(int n) {
-  if (inTable(n)) pictures_[static_cast<size_t>(n)] = QImage();
+  if (!inTable(n)) return;
+  ++changes_;
+  pictures_[static_cast<size_t>(n)] = QImage();
 }
 
 bool SpriteTable::filled(int n) const { return inTable(n) && !pictures_[static_cast<size_t>(n)].isNull(); }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <array>
+#include <cstdint>
 
 #include "state/game_state.h"
 
@@ -20,8 +21,13 @@ public:
   void clear(int n);
   bool filled(int n) const;
 
+  // Counts every set and clear, so that whoever knows what the table held
+  // at one count knows it still holds that.
+  std::uint64_t changes() const { return changes_; }
+
 private:
   std::array<QImage, kMaxSprites + 1> pictures_;
+  std::uint64_t changes_ = 0;
 };
 
 extern SpriteTable SpritePic;

@@ -109,30 +109,42 @@ void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
 
 }  // namespace
 
-bool importRules(const std::filesystem::path& fileName) {
+std::optional<ScenarioRules> readScenarioRules(const std::filesystem::path& fileName) {
   std::optional<std::string> bytes = readScenarioFile(fileName);
-  if (!bytes) return false;
+  if (!bytes) return std::nullopt;
   const std::string_view plain = plainScenarioImage(*bytes);
 
   // The whole file is read (and checked) on its own; only the rules are
   // taken from it, and only once all of it has been read.
-  auto file = std::make_unique<GameState>();
-  const ScenarioRead read = readScenarioText(plain, *file, kFirstVersionLine);
+  ScenarioRules rules{std::make_unique<GameState>()};
+  const ScenarioRead read = readScenarioText(plain, *rules.file, kFirstVersionLine);
   if (read.newer) {
     // A newer layout would be read wrongly from its first changed field on.
     refuseNewerVersion();
-    return false;
+    return std::nullopt;
   }
-  if (const std::string lacking = whatTheFileLacks(*file, game); !lacking.empty()) {
+  rules.peopleRecords = read.peopleRecords;
+  rules.version = read.version;
+  return rules;
+}
+
+void takeScenarioRules(const ScenarioRules& rules, GameState& to) {
+  to.EditMode = 1;
+  takeRules(*rules.file, rules.peopleRecords, to);
+  refillEngineVars(to, kImportRefills);
+  if (rules.version < kFileVersion) doubleFrontsizeLimit(to);
+}
+
+bool importRules(const std::filesystem::path& fileName) {
+  std::optional<ScenarioRules> rules = readScenarioRules(fileName);
+  if (!rules) return false;
+  if (const std::string lacking = whatTheFileLacks(*rules->file, game); !lacking.empty()) {
     frontend().message(lacking);
     return false;
   }
 
-  game.EditMode = 1;
-  takeRules(*file, read.peopleRecords, game);
-  file.reset();
-  refillEngineVars(game, kImportRefills);
-  if (read.version < kFileVersion) doubleFrontsizeLimit(game);
+  takeScenarioRules(*rules, game);
+  rules.reset();
   fillGraphicsSetTables();
   updateAllUnitStats();
   frontend().scenarioLoaded();

@@ -16,8 +16,6 @@
 #include "editor/type_editor_rules.h"
 #include "editor/unit_editor_rules.h"
 #include "platform/frontend.h"
-#include "state/game_state.h"
-#include "state/new_game_reset.h"
 #include "turn/range_overlay.h"
 
 namespace {
@@ -31,35 +29,19 @@ auto besideGame() {
                   unitEditor(), typeEditor());
 }
 
-template <class... Rules>
-std::tuple<Rules...> copiesOf(std::tuple<Rules&...>);
-using BesideGame = decltype(copiesOf(besideGame()));
-
 }  // namespace
 
-void clearBesideGame() {
+void clearRulesBesideGame() {
   // The Types window's picture test is its wiring, not the game's.
   const auto hasPicture = typeEditor().hasPicture;
   std::apply([](auto&... rules) { ((rules = std::remove_reference_t<decltype(rules)>{}), ...); }, besideGame());
   typeEditor().hasPicture = hasPicture;
-  // The range overlay and every route entry, wherever a fill or a road
-  // search wrote them.
-  clearRangeOverlay();
   frontend().clearAILog();
 }
 
-struct KeptGame::Parts {
-  GameState game = ::game;
-  Form7Fields form7 = ::form7;
-  BesideGame beside = besideGame();
-};
-
-KeptGame::KeptGame() : parts_(std::make_unique<Parts>()) {}
-
-KeptGame::~KeptGame() = default;
-
-void KeptGame::putBack() const {
-  ::game = parts_->game;
-  ::form7 = parts_->form7;
-  besideGame() = parts_->beside;
+void clearBesideGame() {
+  clearRulesBesideGame();
+  // The range overlay and every route entry, wherever a fill or a road
+  // search wrote them.
+  clearRangeOverlay();
 }

@@ -12,15 +12,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/modal_wait.h"
 #include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
-#include "setup/clean_slate.h"
 #include "setup/game_option_boxes.h"
 #include "state/unit_slots.h"
 
@@ -116,18 +112,7 @@ void Form18::Command1_Click() {
 }
 
 bool Form18::dostartgame() {
-  // A cancel changes nothing: the game the window opens over comes back
-  // whole, with the pictures of its folders.
-  const KeptGame kept;
-  const auto pictures = std::make_unique<SpriteTable>(SpritePic);
-  const auto putBack = [&] {
-    kept.putBack();
-    SpritePic = *pictures;
-  };
-  if (!openRandomScenario()) {
-    putBack();
-    return false;
-  }
+  if (!rules.open()) return false;
   rules.fill();
   for (std::size_t k = 0; k < l1.size(); ++k) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
   showRules();
@@ -138,7 +123,6 @@ bool Form18::dostartgame() {
   // Left without an answer, the window cancels, as on its own close.
   if (!waitForAnswer(*this, [this] { return rules.form18key; })) rules.Command2_Click();
   rules.form18key = false;
-  if (rules.form18cancel) putBack();
   leaveToMainWindow(*this, mainWindow);
   showInfoPanel(game.SelX, game.SelY);
   return !rules.form18cancel;

@@ -23,10 +23,9 @@ class Form18 : public QWidget {
 public:
   explicit Form18(QWidget* parent = nullptr);
 
-  // Clears the game, takes the base scenario's rules and the template
-  // regimes, and waits until a scenario has been generated (true) or the
-  // player cancels (false; the game and its pictures are then as they were
-  // before the window opened).
+  // Opens on the base scenario's rules and the template regimes, read beside
+  // the game, and waits until a scenario has been generated (true) or the
+  // player cancels (false; the game was never touched).
   bool dostartgame();
 
   // The main window, disabled while this window waits.

@@ -9,13 +9,14 @@
 #include "platform/numbers.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
-#include "scenario_file/import_rules.h"
 #include "setup/clean_slate.h"
 #include "setup/random_phases.h"
 #include "state/bounds.h"
 #include "state/game_state.h"
+#include "state/graphics_set_tables.h"
 #include "state/new_game_reset.h"
 #include "state/unit_slots.h"
+#include "turn/range_overlay.h"
 
 namespace {
 
@@ -48,34 +49,34 @@ void resetAndSeed(int32_t seed) {
   randomize(seed);
 }
 
-void setRelations(bool alliedAI) {
-  for (int i = 1; i <= game.RegimeCount; ++i) {
-    for (int j = 1; j <= game.RegimeCount; ++j) {
-      game.RegimeRelation[i][j] = 0;
-      if (alliedAI && i != j && game.RegimeAI[i] == 1 && game.RegimeAI[j] == 1) game.RegimeRelation[i][j] = 1;
+void setRelations(GameState& g, bool alliedAI) {
+  for (int i = 1; i <= g.RegimeCount; ++i) {
+    for (int j = 1; j <= g.RegimeCount; ++j) {
+      g.RegimeRelation[i][j] = 0;
+      if (alliedAI && i != j && g.RegimeAI[i] == 1 && g.RegimeAI[j] == 1) g.RegimeRelation[i][j] = 1;
       // Locked: diplomacy cannot change a relation of a random game.
-      game.RegimeRelationCost[i][j] = 999;
+      g.RegimeRelationCost[i][j] = 999;
     }
   }
 }
 
 // The checks of the players and game options; the text of the last one that
 // fails, or an empty text.
-std::string lastFailingCheck() {
+std::string lastFailingCheck(const GameState& g) {
   int humans = 0;
   int missingAddresses = 0;
-  for (int r = 1; r <= game.RegimeCount; ++r) {
-    if (game.RegimeAI[r] != 0) continue;
+  for (int r = 1; r <= g.RegimeCount; ++r) {
+    if (g.RegimeAI[r] != 0) continue;
     ++humans;
-    if (game.RegimeEmail[r].size() < kShortestAddress) ++missingAddresses;
+    if (g.RegimeEmail[r].size() < kShortestAddress) ++missingAddresses;
   }
   std::string failure;
   if (humans == 0) failure = "You must at least select 1 human player.";
-  if (game.PlayByEmail == 1 && humans == 1) failure = "No PBEM possible with only 1 human player.";
-  if (game.PlayByEmail == 1 && missingAddresses > 0)
+  if (g.PlayByEmail == 1 && humans == 1) failure = "No PBEM possible with only 1 human player.";
+  if (g.PlayByEmail == 1 && missingAddresses > 0)
     failure = "One of human email adresses not known. Not possible in PBEM.";
-  if (game.FogOfWar == 1 && game.ShowAIMoves) failure = "You cannot show AI moves if Fog Of War is on";
-  if (game.FogOfWar == 1 && game.AnalysisMode) failure = "You cannot do Analysis if Fog of War is on";
+  if (g.FogOfWar == 1 && g.ShowAIMoves) failure = "You cannot show AI moves if Fog Of War is on";
+  if (g.FogOfWar == 1 && g.AnalysisMode) failure = "You cannot do Analysis if Fog of War is on";
   return failure;
 }
 
@@ -123,62 +124,85 @@ bool buildScenario(const Settings& s) {
   return true;
 }
 
-}  // namespace
-
-void dotempregs() {
-  for (int r = 1; r <= kMaxRegimes; ++r) {
-    const TemplateRegime& t = kTemplates[r - 1];
-    game.RegimeName[r] = t.name;
-    game.RegimeBaseHexSprite[r] = t.colour;
-    game.RegimePeople[r] = t.people;
-    game.RegimePortraitSet[r] = t.people;
-    game.RegimeTextColour[r] = t.textColour;
-    game.RegimePP[r] = 20;
-    game.RegimeFormationName[r] = "Bataljon";
-  }
-  game.RegimeCount = kMaxRegimes;
+// The game made as the window's own was made at the opening, with what the
+// boxes and the press wrote into that one.
+void takeOpenedGame(const ScenarioRules& base, const GameState& opened, bool alliedAI) {
+  onlyclear();
+  clearRangeOverlay();
+  takeScenarioRules(base, game);
+  fillGraphicsSetTables();
+  dotempregs(game);
+  takeGameOptions(opened, game);
+  game.RegimeCount = opened.RegimeCount;
+  setRelations(game, alliedAI);
+  game.ScenarioFlag3 = false;
 }
 
-bool rulesFitRandomGames() {
-  if (game.TypeCount < 2) return false;
+}  // namespace
+
+void dotempregs(GameState& g) {
+  for (int r = 1; r <= kMaxRegimes; ++r) {
+    const TemplateRegime& t = kTemplates[r - 1];
+    g.RegimeName[r] = t.name;
+    g.RegimeBaseHexSprite[r] = t.colour;
+    g.RegimePeople[r] = t.people;
+    g.RegimePortraitSet[r] = t.people;
+    g.RegimeTextColour[r] = t.textColour;
+    g.RegimePP[r] = 20;
+    g.RegimeFormationName[r] = "Bataljon";
+  }
+  g.RegimeCount = kMaxRegimes;
+}
+
+bool rulesFitRandomGames(const GameState& g) {
+  if (g.TypeCount < 2) return false;
   for (int t = 1; t <= 2; ++t)
-    if (game.TypeTheater[t] != kLand || game.TypeCost[t] < 1) return false;
-  if (game.PeopleCount < kTemplatePeoples) return false;
+    if (g.TypeTheater[t] != kLand || g.TypeCost[t] < 1) return false;
+  if (g.PeopleCount < kTemplatePeoples) return false;
   for (int p = 1; p <= kTemplatePeoples; ++p) {
-    if (game.PeopleName[p].size() < 2) return false;
-    if (countNames(game.PeopleFirstName[p]) == 0 || countNames(game.PeopleLastName[p]) == 0) return false;
+    if (g.PeopleName[p].size() < 2) return false;
+    if (countNames(g.PeopleFirstName[p]) == 0 || countNames(g.PeopleLastName[p]) == 0) return false;
   }
   return true;
 }
 
-bool openRandomScenario() {
-  onlyclear();
-  clearBesideGame();
-  bool imported = false;
+bool RandomScenarioRules::open() {
+  close();
   bool reported = false;
   try {
-    imported = importRules(programFolder() / "scenarios" / kBaseScenario);
-    // The import has said what was wrong with the file.
-    reported = !imported;
+    base = readScenarioRules(programFolder() / "scenarios" / kBaseScenario);
+    // The read has said what was wrong with the file.
+    reported = !base;
   } catch (const PlatformError&) {
-    imported = false;
+    base.reset();
   }
-  if (imported && rulesFitRandomGames()) {
-    dotempregs();
-    return true;
+  if (base) {
+    opened = std::make_unique<GameState>();
+    takeScenarioRules(*base, *opened);
+    if (rulesFitRandomGames(*opened)) {
+      dotempregs(*opened);
+      options.target = opened.get();
+      return true;
+    }
   }
   // Without its rules a random game would have units of types that do not
   // exist and towns that build nothing: generate nothing.
-  onlyclear();
+  close();
   if (!reported)
     frontend().message(std::string("Random games take their rules from scenarios/") + kBaseScenario +
                        ", which cannot be used. No random game can be made.");
   return false;
 }
 
+void RandomScenarioRules::close() {
+  options.target = nullptr;
+  opened.reset();
+  base.reset();
+}
+
 void RandomScenarioRules::fill() {
   options.fill();
-  game.AIProductionBonus = options.Check4 ? 1 : 0;
+  options.state().AIProductionBonus = options.Check4 ? 1 : 0;
 }
 
 RandomOutcome RandomScenarioRules::Command1_Click() {
@@ -199,26 +223,37 @@ RandomOutcome RandomScenarioRules::Command1_Click() {
     frontend().message("Land% between 10-100");
     return RandomOutcome::Refused;
   }
-  if (option >= 1 && option <= kMaxRegimes) game.RegimeCount = option;
-  if (game.RegimeCount + 2 > (mapSize + landShare) / 10) {
+  GameState& g = options.state();
+  if (option >= 1 && option <= kMaxRegimes) g.RegimeCount = option;
+  if (g.RegimeCount + 2 > (mapSize + landShare) / 10) {
     frontend().message("To many regimes for the land%, map size setting. Max regimes allowed is " +
                        numberText(floorToInt((mapSize + landShare) / 10) - 2));
     return RandomOutcome::Refused;
   }
-  setRelations(Check5);
-  const std::string failure = lastFailingCheck();
-  game.ScenarioFlag3 = false;
+  setRelations(g, Check5);
+  const std::string failure = lastFailingCheck(g);
+  g.ScenarioFlag3 = false;
   if (!failure.empty()) {
     frontend().message(failure);
     return RandomOutcome::Refused;
   }
 
-  // A generation that cannot finish must not leave half a scenario behind for
-  // the next press to build on.
+  // A generation that cannot finish leaves the game as before the press, for
+  // the next press or a cancel; no half scenario to build on.
   const auto before = std::make_unique<GameState>(game);
+  const Form7Fields form7Before = form7;
+  if (opened) takeOpenedGame(*base, *opened, Check5);
   if (!buildScenario({mapSize, landShare, *seed, Check5, Check7})) {
     game = *before;
+    form7 = form7Before;
     return RandomOutcome::Stopped;
+  }
+  if (opened) {
+    // Nothing of the game before stays beside the new one, and the pictures
+    // follow its folders.
+    clearRulesBesideGame();
+    frontend().scenarioLoaded();
+    close();
   }
   form18key = true;
   return RandomOutcome::Generated;
@@ -227,4 +262,5 @@ RandomOutcome RandomScenarioRules::Command1_Click() {
 void RandomScenarioRules::Command2_Click() {
   form18key = true;
   form18cancel = true;
+  close();
 }

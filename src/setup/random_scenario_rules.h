@@ -4,8 +4,11 @@
 // boxes, and its Start button, which checks the boxes and builds the whole
 // scenario. The window shows these fields and passes the player's input on.
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "scenario_file/import_rules.h"
 #include "setup/start_game_rules.h"
 
 // The scenario whose rules of play every random game takes.
@@ -37,6 +40,21 @@ struct RandomScenarioRules {
   bool form18key = false;     // the wait is over
   bool form18cancel = false;  // ... because the player cancelled
 
+  // While the window is open, the game stays as it was: the base scenario is
+  // read beside it, as an import reads its file, and the window has a game
+  // of its own made from it as the opening makes the game (empty, with the
+  // base scenario's rules and the template regimes), which the boxes fill
+  // from and write into. Start makes the game that way, takes what the boxes
+  // wrote and builds on it. Without them (a caller that made the game
+  // itself) the boxes and Start work on the game as it stands.
+  std::optional<ScenarioRules> base;
+  std::unique_ptr<GameState> opened;
+
+  // Reads the base scenario under the program folder and makes the window's
+  // game. False, after one message, when the base scenario is missing or
+  // unfit for a random game: nothing can be generated then.
+  bool open();
+
   // The window filled for the game it opened on: the shared boxes and rows as
   // the Start Game window fills them. The production-bonus box keeps its
   // tick from the last opening, and the new game takes it.
@@ -44,19 +62,16 @@ struct RandomScenarioRules {
 
   // "Start Random Game": the checks and, when they pass, the generator.
   RandomOutcome Command1_Click();
-  // "Cancel"
+  // "Cancel": the window's game goes, the game was never touched.
   void Command2_Click();
+
+private:
+  void close();
 };
 
 // The ten ready-made regimes of a random game; RegimeCount becomes 10.
-void dotempregs();
-
-// The game the window opens on: a cleared game, the rules of the base
-// scenario under the program folder, and the template regimes. False, after
-// one message, when the base scenario is missing or unfit for a random game;
-// the game is then cleared and nothing can be generated.
-bool openRandomScenario();
+void dotempregs(GameState& g);
 
 // True when the rules in the game can carry a random game: unit types 1 and
 // 2 are land types with a price, peoples 1 to 5 have names and name lists.
-bool rulesFitRandomGames();
+bool rulesFitRandomGames(const GameState& g);

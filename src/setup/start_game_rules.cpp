@@ -13,70 +13,84 @@ bool rowOnTable(int i) { return i >= 0 && i < kMaxRegimes; }
 
 bool isRefusedEmailCharacter(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
+void takeGameOptions(const GameState& from, GameState& to) {
+  to.FogOfWar = from.FogOfWar;
+  to.FogOfExploration = from.FogOfExploration;
+  to.PlayByEmail = from.PlayByEmail;
+  to.UsePasswords = from.UsePasswords;
+  to.AIProductionBonus = from.AIProductionBonus;
+  for (int r = 1; r <= kMaxRegimes; ++r) {
+    to.RegimeAI[r] = from.RegimeAI[r];
+    to.RegimeEmail[r] = from.RegimeEmail[r];
+  }
+}
+
 void StartGameRules::fill() {
-  Text1 = game.ScenarioStory;
-  Check1 = game.FogOfWar == 1;
-  Check6 = game.FogOfExploration == 1;
-  Check2 = game.PlayByEmail == 1;
-  Check3 = game.UsePasswords == 1;
+  GameState& g = state();
+  Text1 = g.ScenarioStory;
+  Check1 = g.FogOfWar == 1;
+  Check6 = g.FogOfExploration == 1;
+  Check2 = g.PlayByEmail == 1;
+  Check3 = g.UsePasswords == 1;
   for (int i = 0; i < kMaxRegimes; ++i) {
     const int r = i + 1;
     StartGameRow& row = rows[static_cast<std::size_t>(i)];
-    row.visible = r <= game.RegimeCount;
+    row.visible = r <= g.RegimeCount;
     if (!row.visible) continue;
-    row.l1 = game.RegimeName[r];
-    row.c1 = game.RegimeAI[r] == 0;
-    row.t1 = game.RegimeEmail[r];
+    row.l1 = g.RegimeName[r];
+    row.c1 = g.RegimeAI[r] == 0;
+    row.t1 = g.RegimeEmail[r];
   }
 }
 
 void StartGameRules::c1_Click(int i, bool checked) {
   if (!rowOnTable(i)) return;
+  GameState& g = state();
   const int r = i + 1;
   StartGameRow& row = rows[static_cast<std::size_t>(i)];
-  if (engineVar(Ev::AiForbidden) != 0) {
+  if (engineVar(g, Ev::AiForbidden) != 0) {
     frontend().message("The AI is not allowed to play in this scenario.");
-    game.RegimeAI[r] = 0;
+    g.RegimeAI[r] = 0;
     row.c1 = true;
     return;
   }
   row.c1 = checked;
-  game.RegimeAI[r] = checked ? 0 : 1;
+  g.RegimeAI[r] = checked ? 0 : 1;
 }
 
 void StartGameRules::Check1_Click(bool checked) {
   Check1 = checked;
   if (checked) {
-    game.FogOfWar = 1;
+    state().FogOfWar = 1;
     return;
   }
-  game.FogOfWar = 0;
+  state().FogOfWar = 0;
   Check6_Click(false);
 }
 
 void StartGameRules::Check6_Click(bool checked) {
   Check6 = checked;
   if (!checked) {
-    game.FogOfExploration = 0;
+    state().FogOfExploration = 0;
     return;
   }
-  game.FogOfExploration = 1;
+  state().FogOfExploration = 1;
   Check1_Click(true);
 }
 
 void StartGameRules::Check2_Click(bool checked) {
   Check2 = checked;
-  game.PlayByEmail = checked ? 1 : 0;
+  state().PlayByEmail = checked ? 1 : 0;
 }
 
 void StartGameRules::Check3_Click(bool checked) {
   Check3 = checked;
-  game.UsePasswords = checked ? 1 : 0;
+  state().UsePasswords = checked ? 1 : 0;
 }
 
 void StartGameRules::Check4_Click(bool checked) {
   Check4 = checked;
-  game.AIProductionBonus = checked ? 1 : 0;
+  state().AIProductionBonus = checked ? 1 : 0;
 }
 
 void StartGameRules::t1_Change(int i, const std::string& text) {
@@ -87,26 +101,27 @@ void StartGameRules::t1_Change(int i, const std::string& text) {
   // able to break the file's lines.
   for (char c : text)
     if (isRefusedEmailCharacter(c)) return;
-  game.RegimeEmail[i + 1] = text;
+  state().RegimeEmail[i + 1] = text;
 }
 
 void StartGameRules::Command1_Click() {
+  GameState& g = state();
   int humans = 0;
   int missingAddresses = 0;
-  for (int r = 1; r <= game.RegimeCount && r <= kMaxRegimes; ++r) {
-    if (game.RegimeAI[r] != 0) continue;
+  for (int r = 1; r <= g.RegimeCount && r <= kMaxRegimes; ++r) {
+    if (g.RegimeAI[r] != 0) continue;
     ++humans;
-    if (game.RegimeEmail[r].size() < kShortestAddress) ++missingAddresses;
+    if (g.RegimeEmail[r].size() < kShortestAddress) ++missingAddresses;
   }
 
   std::string failure;
-  if (game.PlayByEmail == 1 && humans == 1) failure = "No PBEM possible with only 1 human player.";
-  if (game.PlayByEmail == 1 && missingAddresses > 0)
+  if (g.PlayByEmail == 1 && humans == 1) failure = "No PBEM possible with only 1 human player.";
+  if (g.PlayByEmail == 1 && missingAddresses > 0)
     failure = "One of human email adresses not known. Not possible in PBEM.";
-  if (game.FogOfWar == 1 && game.ShowAIMoves) failure = "You cannot show AI moves if Fog Of War is on";
-  if (game.FogOfWar == 1 && game.AnalysisMode) failure = "You cannot do Analysis is Fog of War is on";
+  if (g.FogOfWar == 1 && g.ShowAIMoves) failure = "You cannot show AI moves if Fog Of War is on";
+  if (g.FogOfWar == 1 && g.AnalysisMode) failure = "You cannot do Analysis is Fog of War is on";
 
-  game.ScenarioFlag3 = false;
+  g.ScenarioFlag3 = false;
   if (failure.empty()) {
     form13key = true;
     return;

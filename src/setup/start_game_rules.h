@@ -31,6 +31,11 @@ struct StartGameRules {
   bool form13key = false;     // the wait is over
   bool form13cancel = false;  // ... because the player cancelled
 
+  // The game the boxes are filled from and write into: the game itself
+  // unless set.
+  GameState* target = nullptr;
+  GameState& state() const { return target != nullptr ? *target : game; }
+
   // Fills the fields from the game as the window opens, without writing it.
   void fill();
 
@@ -48,6 +53,10 @@ struct StartGameRules {
   // "Cancel"
   void Command2_Click();
 };
+
+// What the boxes and rows wrote into the game they were filled from (the game
+// options, who plays each regime and the addresses), written into another.
+void takeGameOptions(const GameState& from, GameState& to);
 
 // True for a character the e-mail boxes refuse: the scenario file keeps an
 // address as one line between commas and quotes.

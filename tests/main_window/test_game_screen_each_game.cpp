@@ -1,6 +1,6 @@
 // What the main window shows belongs to one game: a fresh game shows nothing
-// of the one before, and a random game that is cancelled puts back the game it
-// opened over, as the window showed it. Played through the program's own
+// of the one before, and a random game that is cancelled leaves the game it
+// opened over as the window showed it. Played through the program's own
 // windows and frontend, with its boxes answered.
 
 #include <gtest/gtest.h>
@@ -282,6 +282,25 @@ TEST_F(GameScreenTest, NewScenarioShowsThePortraitsOfTheDefaultFolder) {
     ++portraits;
   }
   EXPECT_GT(portraits, 3);
+}
+
+// New Scenario over a scenario of the default folders keeps the pictures it
+// has, which are those folders' already; once anything else has set a
+// picture, the next New Scenario loads the set again.
+TEST_F(GameScreenTest, NewScenarioLoadsThePicturesOnlyWhenTheFoldersChanged) {
+  load(scenario("default_folders.vh1"));
+  ASSERT_EQ(game.MapDir, "\\default\\map");
+  ASSERT_TRUE(SpritePic.filled(1));
+  const qint64 hexPicture = SpritePic[1].cacheKey();
+  const qint64 portrait = SpritePic[1801].cacheKey();
+
+  newScenario();
+  EXPECT_EQ(SpritePic[1].cacheKey(), hexPicture) << "the same folders: nothing loaded";
+  EXPECT_EQ(SpritePic[1801].cacheKey(), portrait);
+
+  SpritePic.clear(1);
+  newScenario();
+  EXPECT_TRUE(SpritePic.filled(1)) << "a picture set since: loaded again";
 }
 
 }  // namespace

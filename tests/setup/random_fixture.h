@@ -23,7 +23,7 @@ inline void setUpRandomRules() {
     setTestPeople(p, {"Anton", "Berend", "Claes", "Dirk", "Evert"}, {"Vos", "Hals", "Steen", "Wit", "Bol"});
     setTestPortraits(p, 40 * (p - 1) + 1, 40);
   }
-  dotempregs();
+  dotempregs(game);
 }
 
 struct Press {
@@ -37,7 +37,7 @@ struct Press {
 };
 
 inline RandomOutcome pressStart(RandomScenarioRules& rules, const Press& p) {
-  for (int r : p.computers) game.RegimeAI[r] = 1;
+  for (int r : p.computers) rules.options.c1_Click(r - 1, false);
   rules.Text1 = p.size;
   rules.Text2 = p.land;
   rules.Text3 = p.seed;

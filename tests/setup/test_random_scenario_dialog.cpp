@@ -8,7 +8,18 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
 #include "platform/program_folder.h"
+#include "scenario_file/import_rules.h"
+#include "scenario_file/load_game.h"
+#include "scenario_file/save_game.h"
+#include "setup/clean_slate.h"
 #include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
@@ -110,8 +121,8 @@ TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelPutsBack
 }
 
 // The production-bonus box keeps its tick from one opening to the next, and
-// the game the window opens on takes it: a game started from a ticked box
-// gives the computer its bonus.
+// the window's game takes it: a game started from a ticked box gives the
+// computer its bonus. The game itself takes it only on Start.
 TEST_F(RandomScenarioWindowTest, TheProductionBonusIsWhatItsBoxShowsAtEveryOpening) {
   onceShown<Form18>([&](Form18* w) {
     if (!w->Check4->isChecked()) w->Check4->click();
@@ -123,7 +134,8 @@ TEST_F(RandomScenarioWindowTest, TheProductionBonusIsWhatItsBoxShowsAtEveryOpeni
   bool acted = false;
   onceShown<Form18>([&](Form18* w) {
     EXPECT_TRUE(w->Check4->isChecked());
-    EXPECT_EQ(game.AIProductionBonus, 1);
+    EXPECT_EQ(w->rules.opened->AIProductionBonus, 1);
+    EXPECT_EQ(game.AIProductionBonus, 0);
     w->Text3->setText("5");
     acted = true;
     w->Command1->click();
@@ -134,11 +146,85 @@ TEST_F(RandomScenarioWindowTest, TheProductionBonusIsWhatItsBoxShowsAtEveryOpeni
 
   onceShown<Form18>([&](Form18* w) {
     w->Check4->click();
-    EXPECT_EQ(game.AIProductionBonus, 0);
+    EXPECT_EQ(w->rules.opened->AIProductionBonus, 0);
     w->Command2->click();
   });
   EXPECT_FALSE(form18().dostartgame());
+  EXPECT_EQ(game.AIProductionBonus, 1) << "a cancel changes nothing";
   form18().Text3->clear();
+}
+
+// Start makes the game that the opening and the same clicks make of the game
+// itself (the reset, the import of the base scenario's rules, the template
+// regimes), to the byte, over a scenario whose tables the reset leaves in
+// part: the window only keeps that game apart until Start.
+TEST_F(RandomScenarioWindowTest, StartMakesTheGameTheOpeningMakesOfTheGameItself) {
+  const std::filesystem::path base = programFolder() / "scenarios" / kBaseScenario;
+  ASSERT_TRUE(loadGame(base, onlyclear));
+  const auto scenario = std::make_unique<GameState>(game);
+  const Form7Fields form7Before = form7;
+  QTemporaryDir files;
+  const auto savedBytes = [&](const char* name) {
+    const std::filesystem::path file = std::filesystem::path(files.path().toStdString()) / name;
+    EXPECT_TRUE(saveGameTo(file));
+    return readFileBytes(file);
+  };
+
+  // The opening on the game itself, then the clicks and the press.
+  onlyclear();
+  clearBesideGame();
+  ASSERT_TRUE(importRules(base));
+  dotempregs(game);
+  RandomScenarioRules onTheGame;
+  onTheGame.fill();
+  onTheGame.options.c1_Click(1, false);
+  onTheGame.options.c1_Click(3, false);
+  onTheGame.options.Check1_Click(true);
+  onTheGame.options.Check4_Click(true);
+  onTheGame.options.t1_Change(0, "first@example.org");
+  onTheGame.Text1 = "24";
+  onTheGame.Text2 = "70";
+  onTheGame.Text3 = "9";
+  onTheGame.option = 4;
+  onTheGame.Check5 = true;
+  ASSERT_EQ(onTheGame.Command1_Click(), RandomOutcome::Generated);
+  const auto expected = std::make_unique<GameState>(game);
+  const std::string expectedBytes = savedBytes("on_the_game.vh1");
+
+  game = *scenario;
+  form7 = form7Before;
+  ui.clearShown();
+  bool acted = false;
+  onceShown<Form18>([&](Form18* w) {
+    EXPECT_TRUE(*scenario == game) << "the opening leaves the game alone";
+    w->c1[1]->click();
+    w->c1[3]->click();
+    w->Check1->click();
+    if (!w->Check4->isChecked()) w->Check4->click();
+    QTest::keyClicks(w->t1[0], "first@example.org");
+    w->Text1->setText("24");
+    w->Text2->setText("70");
+    w->Text3->setText("9");
+    w->Option[3]->click();
+    if (!w->Check5->isChecked()) w->Check5->click();
+    if (w->Check7->isChecked()) w->Check7->click();
+    acted = true;
+    w->Command1->click();
+  });
+  ASSERT_TRUE(form18().dostartgame());
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{});
+  EXPECT_EQ(game.RegimeCount, 4);
+  EXPECT_EQ(game.RegimeEmail[1], "first@example.org");
+  EXPECT_TRUE(savedBytes("from_the_window.vh1") == expectedBytes) << "the saved files differ";
+  EXPECT_TRUE(game == *expected) << "the states differ";
+
+  form18().rules.options.Check4 = false;
+  form18().Check5->setChecked(false);
+  form18().Text1->setText("30");
+  form18().Text2->setText("60");
+  form18().Text3->clear();
+  form18().Option[1]->setChecked(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -32,18 +33,11 @@ protected:
     fs::remove_all(scratch_);
   }
 
-  // Opens the window's game as the program does; the graphics set, which
-  // marks the officers' portraits, is the window side's.
-  void open() {
-    ASSERT_TRUE(openRandomScenario());
-    for (int set = 1; set <= 5; ++set)
-      for (int i = 1; i <= 40; ++i) game.PortraitSet[(set - 1) * 40 + i] = set;
-  }
-
-  // Opens, presses Start and saves; returns the file's bytes.
+  // Opens the window as the program does, presses Start and saves; returns
+  // the file's bytes.
   std::string generateAndSave(const Press& p, const std::string& name) {
-    open();
     RandomScenarioRules rules;
+    EXPECT_TRUE(rules.open());
     EXPECT_EQ(pressStart(rules, p), RandomOutcome::Generated);
     const fs::path file = scratch_ / name;
     EXPECT_TRUE(saveGameTo(file));
@@ -75,14 +69,20 @@ std::string whereTheyPart(std::string a, std::string b) {
   return "the files part at line " + std::to_string(line) + ": \"" + lineAt(a) + "\" against \"" + lineAt(b) + "\"";
 }
 
+// The window's game has the base scenario's rules and the template regimes;
+// the game itself is not touched.
 TEST_F(RandomScenarioFileTest, OpeningTakesTheBaseRulesAndTheTemplateRegimes) {
-  open();
+  const auto before = std::make_unique<GameState>(game);
+  RandomScenarioRules rules;
+  ASSERT_TRUE(rules.open());
   EXPECT_TRUE(ui.messages().empty());
-  EXPECT_TRUE(rulesFitRandomGames());
-  EXPECT_EQ(game.RegimeCount, 10);
-  EXPECT_EQ(game.RegimeName[1], "Groschken Empire");
-  EXPECT_EQ(game.UnitCount, 0);
-  EXPECT_EQ(game.MapWidth, 10) << "the base scenario's map is not taken";
+  const GameState& opened = *rules.opened;
+  EXPECT_TRUE(rulesFitRandomGames(opened));
+  EXPECT_EQ(opened.RegimeCount, 10);
+  EXPECT_EQ(opened.RegimeName[1], "Groschken Empire");
+  EXPECT_EQ(opened.UnitCount, 0);
+  EXPECT_EQ(opened.MapWidth, 0) << "the base scenario's map is not taken";
+  EXPECT_TRUE(game == *before);
 }
 
 TEST_F(RandomScenarioFileTest, TwoPressesWithTheSameOverrideSaveTheSameBytes) {
@@ -119,8 +119,10 @@ TEST_F(RandomScenarioFileTest, TheLargestScenarioSavesLoadsAndSavesTheSameBytes)
 
 TEST_F(RandomScenarioFileTest, WithoutItsBaseScenarioNothingCanBeGenerated) {
   setProgramFolder(scratch_);
-  EXPECT_FALSE(openRandomScenario());
+  RandomScenarioRules rules;
+  EXPECT_FALSE(rules.open());
   EXPECT_EQ(ui.messages().size(), 1u) << "one message";
+  EXPECT_EQ(rules.opened, nullptr);
   EXPECT_EQ(game.RegimeCount, 0);
   EXPECT_EQ(game.TypeCount, 0);
   ui.clearShown();
@@ -131,7 +133,7 @@ TEST_F(RandomScenarioFileTest, WithoutItsBaseScenarioNothingCanBeGenerated) {
   game.RegimeCount = 0;
   ASSERT_TRUE(saveGameTo(scratch_ / "scenarios" / kBaseScenario));
   ui.clearShown();
-  EXPECT_FALSE(openRandomScenario());
+  EXPECT_FALSE(rules.open());
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_NE(ui.messages()[0].find(kBaseScenario), std::string::npos);
   EXPECT_EQ(game.TypeCount, 0);

@@ -204,21 +204,21 @@ TEST_F(RandomScenarioTest, ClosingSetsTheVictoryPopulationAndAGameNotYetBegun) {
 
 TEST(RandomRules, BaseRulesAreRefusedWithoutLandTypesOrPeoples) {
   setUpRandomRules();
-  EXPECT_TRUE(rulesFitRandomGames());
+  EXPECT_TRUE(rulesFitRandomGames(game));
   game.TypeCost[1] = 0;
-  EXPECT_FALSE(rulesFitRandomGames()) << "every start town builds type 1";
+  EXPECT_FALSE(rulesFitRandomGames(game)) << "every start town builds type 1";
   setUpRandomRules();
   game.TypeTheater[2] = 1;
-  EXPECT_FALSE(rulesFitRandomGames());
+  EXPECT_FALSE(rulesFitRandomGames(game));
   setUpRandomRules();
   game.PeopleLastName[5] = {};
-  EXPECT_FALSE(rulesFitRandomGames()) << "officers need names";
+  EXPECT_FALSE(rulesFitRandomGames(game)) << "officers need names";
   setUpRandomRules();
   game.PeopleName[3].clear();
-  EXPECT_FALSE(rulesFitRandomGames());
+  EXPECT_FALSE(rulesFitRandomGames(game));
   setUpRandomRules();
   game.TypeCount = 1;
-  EXPECT_FALSE(rulesFitRandomGames());
+  EXPECT_FALSE(rulesFitRandomGames(game));
 }
 
 }  // namespace
