@@ -245,8 +245,14 @@ void MDIForm1::gameWindowMade(QWidget& made) {
   }
 }
 
+std::vector<QWidget*> MDIForm1::gameWindows() {
+  std::vector<QWidget*> windows;
+  for (const GameWindowPlace& w : kGameWindows) windows.push_back(w.window(*this));
+  return windows;
+}
+
 void MDIForm1::makeGameWindows() {
-  for (const GameWindowPlace& w : kGameWindows) w.window(*this);
+  gameWindows();
   emit gameWindowsMade();
 }
 

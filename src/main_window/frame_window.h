@@ -45,6 +45,9 @@ public:
   MainWindowFrontend& windowFrontend() { return frontend_; }
   Form1* mainWindow() const { return form1_; }
   Form10* splash() const { return form10_; }
+  // Every window of the game that the frame's table places, in the table's
+  // order; those not made yet are made now.
+  std::vector<QWidget*> gameWindows();
 
 signals:
   // Start-up has made the windows it did not show: from now on every command

@@ -6,13 +6,14 @@
 
 #include <functional>
 
-// Every window of the game belongs to the frame: made with the frame as its
-// parent (and its own Qt::Window or Qt::Dialog flag), it is transient for the
-// frame, so a window manager keeps it above the frame, also after a message
-// box or a click on the frame. The frame names itself and the placer that
-// gives each window its place from the frame's table as it is made; it clears
-// both as it goes. Without a frame, a window has no owner and keeps the place
-// Qt gives it.
+// Every window of the game belongs to the frame: it is made with the frame as
+// its parent and the Qt::Dialog flag. A window manager keeps a window above
+// its owner, also after a message box or a click on the owner, only when the
+// window names the owner in WM_TRANSIENT_FOR, and Qt's X11 back end writes
+// that for dialog-like windows alone: a Qt::Window child is transient inside
+// Qt only. The frame names itself and the placer that gives each window its
+// place from the frame's table as it is made; it clears both as it goes.
+// Without a frame, a window has no owner and keeps the place Qt gives it.
 void setWindowOwner(QWidget* frame, std::function<void(QWidget&)> placer);
 QWidget* windowOwner();
 // Hands a window just made to the frame's placer.
