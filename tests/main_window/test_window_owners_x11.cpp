@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,10 +18,15 @@
 
 #include <xcb/xcb.h>
 
+#include "dialogs/unit_type_info_dialog.h"
+#include "dialogs/urban_production_dialog.h"
 #include "main_window/frame_window.h"
 #include "main_window/splash_window.h"
+#include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "state/game_state.h"
 #include "support/once_shown.h"
+#include "support/unit_fixtures.h"
 
 namespace {
 
@@ -71,6 +78,41 @@ TEST_F(WindowOwnersOnX, EveryWindowOfTheFramesTableNamesTheFrame) {
     EXPECT_EQ(ownerOnTheServer(*window), owner);
     window->hide();
   }
+}
+
+// Info opened from Urban Production belongs to Production, which has the
+// focus again when Info is left; opened from the map, it belongs to the frame.
+TEST_F(WindowOwnersOnX, InfoBelongsToTheWindowItIsOpenedFrom) {
+  resetUnitTestGame(10, 10);
+  addTestRegime(1);
+  game.CurrentRegime = 1;
+  ownTestHex(5, 5, kUrban, 1);
+  game.HexPeople[5][5] = 1;
+  game.HexPopulation[5][5] = 100;
+  game.SelX = 5;
+  game.SelY = 5;
+  const int32_t rifles = addTestType({.theater = 0, .typeClass = 1, .weight = 0, .movementCap = 0, .cost = 40});
+  game.TypeName[rifles] = "Rifles";
+  game.TypePeopleLiving[rifles][1] = 1;
+  game.TypePeopleOwning[rifles][1] = 1;
+
+  frontend().showUrbanProduction();
+  Form4& production = form4();
+  ASSERT_TRUE(production.isVisible());
+  ASSERT_GT(production.List1->count(), 0);
+  production.List1->setCurrentRow(0);
+  production.Command4->click();
+  Form14& info = form14();
+  ASSERT_TRUE(info.isVisible());
+  EXPECT_EQ(ownerOnTheServer(info), xWindow(production));
+  info.Command1->click();
+  EXPECT_TRUE(QTest::qWaitFor([&production] { return QApplication::activeWindow() == &production; }));
+  production.Command3->click();
+
+  frontend().showUnitTypeInfo(rifles);
+  ASSERT_TRUE(info.isVisible());
+  EXPECT_EQ(ownerOnTheServer(info), xWindow(frame));
+  info.Command1->click();
 }
 
 }  // namespace
