@@ -63,9 +63,9 @@ private:
   // Takes the Close command off the frame's caption.
   void RemoveCloseMenuItem();
   // Moves a window down, keeping its left, when its top edge stands above the
-  // bottom of the frame's menu bar; a window not framed yet moves by the
-  // caption it is about to get.
-  void keepBelowMenuBar(QWidget* window) const;
+  // bottom of the frame's menu bar; a window shown for the first time and not
+  // framed yet moves by the caption it is about to get.
+  void keepBelowMenuBar(QWidget* window);
   // A window of the game was made: it takes its place once start-up has
   // come to placing the windows, and at once from then on.
   void gameWindowMade(QWidget& made);
@@ -79,6 +79,8 @@ private:
   bool quitting_ = false;
   std::optional<FrameShape> placedFrom_;
   std::vector<QPointer<QWidget>> madeBeforePlacing_;
+  // The windows keepBelowMenuBar has seen shown.
+  std::vector<QPointer<QWidget>> shownBefore_;
   bool gameWindowsMade_ = false;
 };
 

@@ -380,6 +380,25 @@ TEST(FrameWindow, AWindowNotFramedYetStandsWhereItWillStandFramed) {
   }
 }
 
+// A window is moved below the menu bar, and by the caption it is about to
+// get, as it is first shown; shown again, it stands where it stood, also
+// when no window manager frames it (offscreen, no window ever is).
+TEST(FrameWindow, AWindowShownAgainStandsWhereItStoodTheFirstTime) {
+  MDIForm1 frame;
+  startUp(frame);
+  for (QWidget* window : frame.gameWindows()) {
+    SCOPED_TRACE(window->metaObject()->className());
+    window->show();
+    const QPoint first = window->pos();
+    window->hide();
+    for (int again = 1; again <= 3; ++again) {
+      window->show();
+      EXPECT_EQ(window->pos(), first) << "shown again " << again << " times";
+      window->hide();
+    }
+  }
+}
+
 TEST(FrameWindow, LeavesNoDanglingFrontend) {
   {
     MDIForm1 frame;
