@@ -28,7 +28,7 @@ bool everyRegimeComputer() {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Attack Hex");
   setFixedSize(960, 451);
   List1 = new QListWidget(this);

@@ -74,6 +74,7 @@ void Form14::closeEvent(QCloseEvent* event) {
 
 Form14& form14() { return gameWindow<Form14>(); }
 
-void showUnitTypeInfoWindow(int32_t type) { form14().doinfo(type); }
+// From the map, Info belongs to the frame again.
+void showUnitTypeInfoWindow(int32_t type) { gameWindow<Form14>(windowOwner()).doinfo(type); }
 
 bool unitTypeInfoWindowShown() { return gameWindowShown<Form14>(); }

@@ -140,7 +140,7 @@ void Form4::UrbanProduction() {
 
 void Form4::Command4_Click() {
   const int32_t type = urbanProductionDialog().Command4_Click();
-  if (type > 0) form14().doinfo2(type);
+  if (type > 0) gameWindow<Form14>(this).doinfo2(type);
 }
 
 void Form4::Command3_Click() {

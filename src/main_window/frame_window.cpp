@@ -245,8 +245,14 @@ void MDIForm1::gameWindowMade(QWidget& made) {
   }
 }
 
+std::vector<QWidget*> MDIForm1::gameWindows() {
+  std::vector<QWidget*> windows;
+  for (const GameWindowPlace& w : kGameWindows) windows.push_back(w.window(*this));
+  return windows;
+}
+
 void MDIForm1::makeGameWindows() {
-  for (const GameWindowPlace& w : kGameWindows) w.window(*this);
+  gameWindows();
   emit gameWindowsMade();
 }
 
@@ -273,18 +279,23 @@ bool isTextField(const QObject* object) {
 
 }  // namespace
 
-void MDIForm1::keepBelowMenuBar(QWidget* window) const {
+void MDIForm1::keepBelowMenuBar(QWidget* window) {
   const QMenuBar* bar = menuBar();
   const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  std::erase_if(shownBefore_, [](const QPointer<QWidget>& shown) { return !shown; });
+  const bool firstShowing = std::find(shownBefore_.begin(), shownBefore_.end(), window) == shownBefore_.end();
+  if (firstShowing) shownBefore_.emplace_back(window);
   // A window's place is its outer top-left corner, its caption included.
-  if (window->frameGeometry() != window->geometry()) {
+  // Until the window manager has framed a window once, a move places its
+  // inside, and the caption it then gets, as tall as the frame's own, comes
+  // above that: shown for the first time, such a window moves by that
+  // caption, so it stands where it will stand once framed. A window that no
+  // window manager frames moves so only once, or it would creep down at
+  // every showing.
+  if (!firstShowing || window->frameGeometry() != window->geometry()) {
     if (window->y() < below) window->move(window->x(), below);
     return;
   }
-  // Until the window manager has framed a window once, a move places its
-  // inside, and the caption it then gets, as tall as the frame's own, comes
-  // above that: the window moves by that caption, so it stands where it will
-  // stand once framed.
   const QPoint caption = geometry().topLeft() - pos();
   window->move(window->x() + caption.x(), std::max(window->y(), below) + caption.y());
 }

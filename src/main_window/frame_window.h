@@ -45,6 +45,9 @@ public:
   MainWindowFrontend& windowFrontend() { return frontend_; }
   Form1* mainWindow() const { return form1_; }
   Form10* splash() const { return form10_; }
+  // Every window of the game that the frame's table places, in the table's
+  // order; those not made yet are made now.
+  std::vector<QWidget*> gameWindows();
 
 signals:
   // Start-up has made the windows it did not show: from now on every command
@@ -60,9 +63,9 @@ private:
   // Takes the Close command off the frame's caption.
   void RemoveCloseMenuItem();
   // Moves a window down, keeping its left, when its top edge stands above the
-  // bottom of the frame's menu bar; a window not framed yet moves by the
-  // caption it is about to get.
-  void keepBelowMenuBar(QWidget* window) const;
+  // bottom of the frame's menu bar; a window shown for the first time and not
+  // framed yet moves by the caption it is about to get.
+  void keepBelowMenuBar(QWidget* window);
   // A window of the game was made: it takes its place once start-up has
   // come to placing the windows, and at once from then on.
   void gameWindowMade(QWidget& made);
@@ -76,6 +79,8 @@ private:
   bool quitting_ = false;
   std::optional<FrameShape> placedFrom_;
   std::vector<QPointer<QWidget>> madeBeforePlacing_;
+  // The windows keepBelowMenuBar has seen shown.
+  std::vector<QPointer<QWidget>> shownBefore_;
   bool gameWindowsMade_ = false;
 };
 

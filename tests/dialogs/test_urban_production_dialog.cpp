@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include "dialogs/unit_type_info_dialog.h"
@@ -117,6 +119,8 @@ TEST_F(ProductionWindowTest, InfoOpensOverProductionAndGivesItBackAsItWas) {
   ASSERT_TRUE(unitTypeInfoWindowShown());
   Form14& info = form14();
   EXPECT_FALSE(w.isEnabled());
+  // Info belongs to the window it was opened from.
+  EXPECT_EQ(info.parentWidget(), &w);
   EXPECT_EQ(info.windowTitle(), "Field Guns");
   EXPECT_EQ(info.Text1->text(), "Text1");
   EXPECT_EQ(rows(info.List1), (QStringList{"ARTILLERY", "Weight = 10"}));
@@ -125,6 +129,7 @@ TEST_F(ProductionWindowTest, InfoOpensOverProductionAndGivesItBackAsItWas) {
   EXPECT_FALSE(unitTypeInfoWindowShown());
   EXPECT_TRUE(w.isEnabled());
   EXPECT_TRUE(urbanProductionWindowShown());
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
   EXPECT_FALSE(main.isEnabled());
   EXPECT_EQ(w.List1->currentRow(), 1);
   EXPECT_EQ(w.l4b->text(), "Field Guns");

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <set>
+#include <vector>
 
 #include "combat/battle_window.h"
 #include "dialogs/diplomacy_dialog.h"
@@ -196,20 +198,29 @@ TEST(FrameWindow, TheWindowsStartUpDoesNotShowAreMadeAfterTheMainWindowIsPainted
 }
 
 // A window manager keeps a window above the frame, also after a message box
-// or a click on the frame, only when the window is transient for the frame:
-// every window start-up makes belongs to the frame.
+// or a click on the frame, only when the window is transient for the frame
+// and of a kind Qt names that owner to the window manager for (a dialog):
+// every window of the frame's table belongs to the frame. What the window
+// manager then reads is tested on an X server (test_window_owners_x11).
 TEST(FrameWindow, EveryWindowOfTheGameBelongsToTheFrame) {
   dropWindowsOfEarlierTests();
   MDIForm1 frame;
+  QSignalSpy made(&frame, &MDIForm1::gameWindowsMade);
   startUp(frame);
-  ASSERT_TRUE(QTest::qWaitFor([] { return gameWindows().size() == 19; }));
+  ASSERT_TRUE(QTest::qWaitFor([&made] { return made.count() > 0; }));
   const QWindow* frameHandle = frame.windowHandle();
   ASSERT_NE(frameHandle, nullptr);
+  const std::vector<QWidget*> table = frame.gameWindows();
+  std::set<QWidget*> standing;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     const QString name = QString::fromLatin1(window->metaObject()->className());
-    if (!name.startsWith("Form") || name == "Form1") continue;
-    SCOPED_TRACE(name.toStdString());
+    if (name.startsWith("Form") && name != "Form1") standing.insert(window);
+  }
+  EXPECT_EQ(standing, std::set<QWidget*>(table.begin(), table.end()));
+  for (QWidget* window : table) {
+    SCOPED_TRACE(window->metaObject()->className());
     EXPECT_EQ(window->parentWidget(), &frame);
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
     // The window system learns the owner when the window is made native.
     window->winId();
     ASSERT_NE(window->windowHandle(), nullptr);
@@ -366,6 +377,25 @@ TEST(FrameWindow, AWindowNotFramedYetStandsWhereItWillStandFramed) {
     window.move(40, c.top);
     window.show();
     EXPECT_EQ(window.pos(), QPoint(40, c.outerTop) + caption);
+  }
+}
+
+// A window is moved below the menu bar, and by the caption it is about to
+// get, as it is first shown; shown again, it stands where it stood, also
+// when no window manager frames it (offscreen, no window ever is).
+TEST(FrameWindow, AWindowShownAgainStandsWhereItStoodTheFirstTime) {
+  MDIForm1 frame;
+  startUp(frame);
+  for (QWidget* window : frame.gameWindows()) {
+    SCOPED_TRACE(window->metaObject()->className());
+    window->show();
+    const QPoint first = window->pos();
+    window->hide();
+    for (int again = 1; again <= 3; ++again) {
+      window->show();
+      EXPECT_EQ(window->pos(), first) << "shown again " << again << " times";
+      window->hide();
+    }
   }
 }
 

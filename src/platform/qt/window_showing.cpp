@@ -26,6 +26,10 @@ void windowMade(QWidget& window) {
   if (currentOwner().placer) currentOwner().placer(window);
 }
 
+void giveOwner(QWidget& window, QWidget* owner) {
+  if (owner && window.parentWidget() != owner) window.setParent(owner, window.windowFlags());
+}
+
 void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
   if (mainWindow) mainWindow->setEnabled(false);
   window.show();
@@ -39,5 +43,6 @@ void leaveToMainWindow(QWidget& window, QWidget* mainWindow) {
   if (mainWindow) {
     mainWindow->setEnabled(true);
     mainWindow->show();
+    mainWindow->activateWindow();
   }
 }

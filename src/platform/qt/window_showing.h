@@ -6,20 +6,25 @@
 
 #include <functional>
 
-// Every window of the game belongs to the frame: made with the frame as its
-// parent (and its own Qt::Window or Qt::Dialog flag), it is transient for the
-// frame, so a window manager keeps it above the frame, also after a message
-// box or a click on the frame. The frame names itself and the placer that
-// gives each window its place from the frame's table as it is made; it clears
-// both as it goes. Without a frame, a window has no owner and keeps the place
-// Qt gives it.
+// Every window of the game belongs to a window of the game: to the frame, or
+// to the game window it was opened from. It is made with its owner as parent
+// and the Qt::Dialog flag. A window manager keeps a window above its owner,
+// also after a message box or a click on the owner, only when the window
+// names the owner in WM_TRANSIENT_FOR, and Qt's X11 back end writes that for
+// dialog-like windows alone: a Qt::Window child is transient inside Qt only.
+// The frame names itself and the placer that gives each window its place from
+// the frame's table as it is made; it clears both as it goes. Without a frame,
+// a window has no owner and keeps the place Qt gives it.
 void setWindowOwner(QWidget* frame, std::function<void(QWidget&)> placer);
 QWidget* windowOwner();
 // Hands a window just made to the frame's placer.
 void windowMade(QWidget& window);
+// Makes the window the owner's, keeping its flags and its place; a window
+// already the owner's is left as it is.
+void giveOwner(QWidget& window, QWidget* owner);
 
-// The one place each window of the game is kept. A window dies with the
-// frame; the next use makes a new one.
+// The one place each window of the game is kept. A window dies with its
+// owner; the next use makes a new one.
 template <class Window>
 QPointer<Window>& madeWindow() {
   static QPointer<Window> window;
@@ -27,13 +32,17 @@ QPointer<Window>& madeWindow() {
 }
 
 // The game's windows are made on first use, by this maker alone: owned by
-// the frame and placed from its table.
+// the frame and placed from its table. A window about to be opened from
+// another window of the game is asked for with that window, its opener, as
+// owner: made or handed over, it then belongs to the opener.
 template <class Window>
-Window& gameWindow() {
+Window& gameWindow(QWidget* owner = nullptr) {
   QPointer<Window>& window = madeWindow<Window>();
   if (!window) {
-    window = new Window(windowOwner());
+    window = new Window(owner ? owner : windowOwner());
     windowMade(*window);
+  } else if (owner) {
+    giveOwner(*window, owner);
   }
   return *window;
 }
@@ -51,5 +60,6 @@ bool gameWindowShown() {
 void showOverMainWindow(QWidget& window, QWidget* mainWindow);
 
 // Hides the window and gives the main window (when there is one) back,
-// enabled and shown.
+// enabled, shown and active, so the player goes on where the window was
+// opened from.
 void leaveToMainWindow(QWidget& window, QWidget* mainWindow);
