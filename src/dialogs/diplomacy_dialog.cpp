@@ -8,7 +8,6 @@
 
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
-#include "platform/qt/plain_widgets.h"
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form20::mainWindow;
@@ -30,12 +29,12 @@ int rowTop(int k) { return 255 + k * (5865 - 255) / (kDiplomacyRows - 1); }
 
 Form20::Form20(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("Diplomatics");
-  Label1 = plainLabel("Make War and Peace", this);
+  Label1 = new NameLabel("Make War and Peace", this);
   Label1->setGeometry(twips(10350, 255, 3800, 420));
   for (int k = 0; k < kDiplomacyRows; ++k) {
     Picture1[k] = new QLabel(this);
     Picture1[k]->setGeometry(twips(405, rowTop(k) - 100, 645, 615));
-    Label2[k] = plainLabel("Label2", this);
+    Label2[k] = new NameLabel("Label2", this);
     Label2[k]->setGeometry(twips(1200, rowTop(k), 4400, 420));
     Command2[k] = new QPushButton("Command2", this);
     Command2[k]->setGeometry(twips(5745, rowTop(k), 4215, 420));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialogs/diplomacy_rules.h"
+#include "platform/qt/cut_to_place.h"
 
 class QLabel;
 class QPushButton;
@@ -32,9 +33,9 @@ public:
   // Set by the main window: shows the political points in its panel.
   static std::function<void(const std::string&)> showPoliticalPoints;
 
-  QLabel* Label1;
+  NameLabel* Label1;
   std::array<QLabel*, kDiplomacyRows> Picture1{};
-  std::array<QLabel*, kDiplomacyRows> Label2{};
+  std::array<NameLabel*, kDiplomacyRows> Label2{};
   std::array<QPushButton*, kDiplomacyRows> Command2{};
   QPushButton* Command1;
 

@@ -39,11 +39,11 @@ Form16::Form16(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   Label7 = plainLabel("Label7", this);
   Label7->setGeometry(354, 10, 252, 20);
-  Label3 = plainLabel("Label3", this);
+  Label3 = new NameLabel("Label3", this);
   Label3->setGeometry(354, 34, 252, 20);
-  Label4 = plainLabel("Label4", this);
+  Label4 = new NameLabel("Label4", this);
   Label4->setGeometry(354, 56, 252, 20);
-  Label5 = plainLabel("Label4", this);
+  Label5 = new NameLabel("Label4", this);
   Label5->setGeometry(354, 78, 252, 20);
   Label6 = plainLabel("Label4", this);
   Label6->setGeometry(354, 100, 252, 20);

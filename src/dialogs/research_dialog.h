@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/cut_to_place.h"
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -33,9 +35,9 @@ public:
   QLabel* Label2;
   QListWidget* List2;
   QLabel* Label7;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
+  NameLabel* Label3;
+  NameLabel* Label4;
+  NameLabel* Label5;
   QLabel* Label6;
   QPlainTextEdit* Text1;
   QPushButton* Command2;  // Buy

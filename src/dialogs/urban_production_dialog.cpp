@@ -27,6 +27,13 @@ QLabel* placedLabel(const QString& text, QWidget* parent, const QRect& place) {
   return label;
 }
 
+// A name in its fixed place, cut to it.
+NameLabel* placedName(const QString& text, QWidget* parent, const QRect& place) {
+  auto* label = new NameLabel(text, parent);
+  label->setGeometry(place);
+  return label;
+}
+
 QPushButton* button(const QString& text, QWidget* parent, const QRect& place) {
   auto* b = new QPushButton(text, parent);
   b->setGeometry(place);
@@ -48,11 +55,11 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   // The town and what it does now.
   l1 = placedLabel("TOWN:", this, QRect(20, 14, 60, 20));
-  l1b = placedLabel("Townname", this, QRect(85, 14, 500, 20));
+  l1b = placedName("Townname", this, QRect(85, 14, 500, 20));
   l2 = placedLabel("PROD:", this, QRect(20, 36, 60, 20));
-  l2b = placedLabel("Current Production", this, QRect(85, 36, 500, 20));
+  l2b = placedName("Current Production", this, QRect(85, 36, 500, 20));
   l3 = placedLabel("SHQ:", this, QRect(20, 58, 60, 20));
-  l3b = placedLabel("Current Production", this, QRect(85, 58, 500, 20));
+  l3b = placedName("Current Production", this, QRect(85, 58, 500, 20));
 
   // Production on the left.
   Command1 = button("Change Production to selection", this, QRect(20, 90, 230, 30));
@@ -65,7 +72,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   List1->setGeometry(20, 150, 5535 / kTwipsPerPixel, 2760 / kTwipsPerPixel);
   Command4 = button("Show Info on selected unit type", this, QRect(20, 342, 260, 30));
   l4 = placedLabel("Selected:", this, QRect(400, 150, 190, 20));
-  l4b = placedLabel("", this, QRect(400, 172, 190, 20));
+  l4b = placedName("", this, QRect(400, 172, 190, 20));
   l5 = placedLabel("Estimated production:", this, QRect(400, 210, 190, 20));
   l5b = placedLabel("", this, QRect(400, 232, 190, 20));
 
@@ -80,7 +87,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   List2 = new QListWidget(this);
   List2->setGeometry(625, 150, 3315 / kTwipsPerPixel, 2790 / kTwipsPerPixel);
   l6 = placedLabel("Selected:", this, QRect(625, 342, 70, 20));
-  l6b = placedLabel("", this, QRect(700, 342, 230, 20));
+  l6b = placedName("", this, QRect(700, 342, 230, 20));
   Command3 = button("OK", this, QRect(820, 395, 120, 36));
 
   setFixedSize(14400 / kTwipsPerPixel, 6765 / kTwipsPerPixel);

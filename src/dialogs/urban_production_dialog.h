@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/qt/cut_to_place.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -26,15 +28,15 @@ public:
   static QPointer<QWidget> mainWindow;
 
   QLabel* l1;
-  QLabel* l1b;
+  NameLabel* l1b;
   QLabel* l2;
-  QLabel* l2b;
+  NameLabel* l2b;
   QLabel* l3;
-  QLabel* l3b;
+  NameLabel* l3b;
   QLabel* Label3;
   QListWidget* List1;
   QLabel* l4;
-  QLabel* l4b;
+  NameLabel* l4b;
   QLabel* l5;
   QLabel* l5b;
   QPushButton* Command1;
@@ -44,7 +46,7 @@ public:
   QLabel* Label4;
   QListWidget* List2;
   QLabel* l6;
-  QLabel* l6b;
+  NameLabel* l6b;
   QPushButton* Command2;
   QPushButton* Command3;
 

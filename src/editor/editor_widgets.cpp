@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/blit.h"
+#include "platform/qt/cut_to_place.h"
 #include "platform/qt/game_text.h"
 
 QLabel* editorLabel(const QString& text, QWidget* parent, const QRect& place) {
@@ -17,9 +18,10 @@ QLabel* editorLabel(const QString& text, QWidget* parent, const QRect& place) {
   return label;
 }
 
-QLabel* editorValue(QWidget* parent, const QRect& place) {
-  QLabel* label = editorLabel(QString(), parent, place);
+NameLabel* editorValue(QWidget* parent, const QRect& place) {
+  auto* label = new NameLabel(QString(), parent);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setGeometry(place);
   return label;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class NameLabel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,8 +18,9 @@ class QPushButton;
 class QWidget;
 
 QLabel* editorLabel(const QString& text, QWidget* parent, const QRect& place);
-// A value label: sunken, so that an empty value still shows its box.
-QLabel* editorValue(QWidget* parent, const QRect& place);
+// A value label: sunken, so that an empty value still shows its box. A value
+// may be a name as long as the file holds it, cut to the box.
+NameLabel* editorValue(QWidget* parent, const QRect& place);
 QLineEdit* editorBox(QWidget* parent, const QRect& place);
 QPushButton* editorButton(const QString& caption, QWidget* parent, const QRect& place);
 QListWidget* editorList(QWidget* parent, const QRect& place);

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/qt/cut_to_place.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,7 +39,7 @@ public:
 
   // The regime rows 0..8 (rows 1 and 4 have no controls).
   std::array<QLabel*, 9> l1{};
-  std::array<QLabel*, 9> l2{};
+  std::array<NameLabel*, 9> l2{};
   std::array<QLineEdit*, 9> t1{};
   std::array<QPushButton*, 9> u1{};
   QPushButton* tx1;

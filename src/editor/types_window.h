@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/qt/cut_to_place.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,7 @@ public:
   QPushButton* Command4;
   QPushButton* Command13;
   std::array<QLabel*, 8> l1{};
-  std::array<QLabel*, 8> l2{};
+  std::array<NameLabel*, 8> l2{};
   std::array<QLineEdit*, 8> t1{};
   std::array<QPushButton*, 8> u1{};
   QGroupBox* Frame3;

@@ -14,6 +14,17 @@
 
 QPointer<QWidget> Form9::mainWindow;
 
+namespace {
+
+// A value column as wide for a type's name as for a count.
+NameLabel* valueLabel(QWidget* parent) {
+  auto* label = new NameLabel(QString(), parent);
+  cutToWidth(label, 160);
+  return label;
+}
+
+}  // namespace
+
 Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle(QStringLiteral("Current Unit"));
   auto* grid = new QGridLayout(this);
@@ -23,14 +34,13 @@ Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   int line = 2;
   for (int row = kFirstTroopRow; row < kFirstTroopRow + 8; ++row) {
     l1[row] = plainLabel(QString(), this);
-    l2[row] = plainLabel(QString(), this);
-    l2[row]->setMinimumWidth(160);
+    l2[row] = valueLabel(this);
     grid->addWidget(l1[row], line, 0);
     grid->addWidget(l2[row], line++, 1);
   }
   for (const auto& [row, caption] : {std::pair{kXPRow, "Set new XP"}, std::pair{kReadinessRow, "Set new Readiness"}}) {
     l1[row] = plainLabel(QString(), this);
-    l2[row] = plainLabel(QString(), this);
+    l2[row] = valueLabel(this);
     t1[row] = new QLineEdit(this);
     t1[row]->setMinimumWidth(60);
     u1[row] = new QPushButton(QString::fromLatin1(caption), this);

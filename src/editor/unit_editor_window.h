@@ -9,6 +9,7 @@
 #include <array>
 
 #include "editor/unit_editor_rules.h"
+#include "platform/qt/cut_to_place.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,7 @@ public:
   static QPointer<QWidget> mainWindow;
 
   std::array<QLabel*, kUnitEditorRows> l1{};
-  std::array<QLabel*, kUnitEditorRows> l2{};
+  std::array<NameLabel*, kUnitEditorRows> l2{};
   std::array<QLineEdit*, kUnitEditorRows> t1{};
   std::array<QPushButton*, kUnitEditorRows> u1{};
   QLabel* Label5;

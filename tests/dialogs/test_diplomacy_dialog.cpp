@@ -11,6 +11,7 @@
 
 #include "dialogs/diplomacy_dialog.h"
 #include "state/game_state.h"
+#include "support/cut_names.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -171,15 +172,21 @@ TEST_F(DiplomacyWindowTest, ClosingTheWindowIsOkAndEndsEditing) {
   EXPECT_EQ(game.CurrentRegime, 0);
 }
 
-// Regimes' names as long as a file holds them stay in their rows.
+// Regimes' names as long as a file holds them stay in their places, cut
+// with "…" and whole in their tips; a short name is shown whole.
 TEST_F(DiplomacyWindowTest, LongRegimeNamesKeepTheWindowOnTheScreen) {
-  for (int32_t r = 1; r <= 3; ++r) game.RegimeName[r] = std::string(255, 'W');
+  const std::string name(255, 'W');
+  game.RegimeName[1] = name;
+  game.RegimeName[2] = name;
   main.show();
   showDiplomacyWindow();
   Form20& w = form20();
   ASSERT_TRUE(diplomacyWindowShown());
   EXPECT_EQ(w.size(), QSize(960, 451));
   expectFitsTheScreen(w);
+  expectShownCut(w.Label1, name + " relations:");
+  expectShownCut(w.Label2[1], "At war with " + name);
+  expectShownWhole(w.Label2[2], "At war with Ostvald");
 }
 
 }  // namespace

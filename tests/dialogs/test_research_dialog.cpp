@@ -14,9 +14,11 @@
 #include "dialogs/research_dialog.h"
 #include "dialogs/research_rules.h"
 #include "state/game_state.h"
+#include "support/cut_names.h"
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -115,6 +117,34 @@ TEST_F(ResearchWindowTest, EditingShowsItsButtonsAndEveryCaptionFits) {
   EXPECT_FALSE(researchWindowShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_EQ(game.CurrentRegime, 0);
+}
+
+// Field names as long as a file holds them stay in their places, cut with
+// "…" and whole in their tips; short names are shown whole, also after long
+// ones.
+TEST_F(ResearchWindowTest, LongFieldNamesAreCutInTheirPlaces) {
+  game.ResearchNeed2[2] = 1;
+  main.show();
+  const std::string names[] = {"Engines", std::string(255, 'W'), "Engines"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    game.ResearchName[1] = name;
+    game.ResearchName[2] = name;
+    showResearchWindow();
+    Form16& w = form16();
+    ASSERT_TRUE(researchWindowShown());
+    w.List2->setCurrentRow(1);
+    const std::string shown[] = {name + " (10)", "NEED1: " + name, "NEED2: " + name};
+    const QLabel* labels[] = {w.Label3, w.Label4, w.Label5};
+    for (int i = 0; i < 3; ++i) {
+      if (name.size() < 10)
+        expectShownWhole(labels[i], shown[i]);
+      else
+        expectShownCut(labels[i], shown[i]);
+    }
+    expectFitsTheScreen(w);
+    w.Command1->click();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "dialogs/urban_production_rules.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
+#include "support/cut_names.h"
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -149,20 +150,33 @@ TEST_F(ProductionWindowTest, InfoFromTheMapNamesTheCostAndRedrawsThePanel) {
   EXPECT_EQ(fe.last(ScriptedFrontend::Kind::RedrawInfoPanel)->x, 5);
 }
 
-// Type and headquarters names as long as a file holds them stay in their
-// places.
+// Town, type and headquarters names as long as a file holds them stay in
+// their places, cut with "…" and whole in their tips; short names are shown
+// whole, also after long ones.
 TEST_F(ProductionWindowTest, LongNamesKeepTheWindowOnTheScreen) {
-  const std::string name(255, 'W');
-  game.TypeName[rifles] = name;
-  game.TypeName[guns] = name;
-  game.UnitName[army] = name;
   game.HexProdSetting[5][5] = rifles;
-  showUrbanProductionWindow();
-  Form4& w = form4();
-  ASSERT_TRUE(urbanProductionWindowShown());
-  EXPECT_EQ(w.l2b->text().toStdString(), name);
-  EXPECT_EQ(w.size(), QSize(960, 451));
-  expectFitsTheScreen(w);
+  game.HexSupplySHQ[5][5] = army;
+  const std::string names[] = {"Rifles", std::string(255, 'W'), "Rifles"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    game.HexName[5][5] = name;
+    game.TypeName[rifles] = name;
+    game.TypeName[guns] = name;
+    game.UnitName[army] = name;
+    showUrbanProductionWindow();
+    Form4& w = form4();
+    ASSERT_TRUE(urbanProductionWindowShown());
+    w.List2->setCurrentRow(0);
+    for (const QLabel* label : {w.l1b, w.l2b, w.l3b, w.l4b, w.l6b}) {
+      if (name.size() < 10)
+        expectShownWhole(label, name);
+      else
+        expectShownCut(label, name);
+    }
+    EXPECT_EQ(w.size(), QSize(960, 451));
+    expectFitsTheScreen(w);
+    w.Command3->click();
+  }
 }
 
 }  // namespace

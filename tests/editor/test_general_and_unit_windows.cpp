@@ -21,6 +21,7 @@
 #include "state/graphics_set_tables.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "support/cut_names.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -278,9 +279,9 @@ TEST(MapEditorPanel, TheBoxTheListAndTheButtonsReachThePaintRules) {
   EXPECT_EQ(game.HexName[4][4], "Avon");
 }
 
-// A troop row's type name is cut in its place: the window keeps its buttons
-// on the screen, and a long name leaves no wider window behind for the next
-// unit.
+// A troop row's type name is cut in its place with "…" and whole in its tip:
+// the window keeps its buttons on the screen, the row keeps its width, and a
+// long name leaves no wider window behind for the next unit.
 TEST_F(GeneralAndUnitWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext) {
   const int32_t u = addTestUnit(1, kLand, 4, 4);
   setTestTroops(u, 1, types.infantry, 12);
@@ -290,6 +291,7 @@ TEST_F(GeneralAndUnitWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext)
   game.SelSlot = 1;
   const std::string names[] = {"Rifles", std::string(255, 'W'), "Rifles"};
   int firstWidth = 0;
+  QRect firstPlace;
   for (const std::string& name : names) {
     SCOPED_TRACE(name.size());
     game.TypeName[types.infantry] = name;
@@ -297,10 +299,17 @@ TEST_F(GeneralAndUnitWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext)
     Form9& w = form9();
     w.docurrent();
     ASSERT_TRUE(unitEditorShown());
-    EXPECT_EQ(w.l2[kFirstTroopRow]->text().toStdString(), name);
     expectFitsTheScreen(w);
-    if (firstWidth == 0) firstWidth = w.width();
+    if (name.size() < 10)
+      expectShownWhole(w.l2[kFirstTroopRow], name);
+    else
+      expectShownCut(w.l2[kFirstTroopRow], name);
+    if (firstWidth == 0) {
+      firstWidth = w.width();
+      firstPlace = w.l2[kFirstTroopRow]->geometry();
+    }
     EXPECT_EQ(w.width(), firstWidth);
+    EXPECT_EQ(w.l2[kFirstTroopRow]->geometry(), firstPlace);
     w.Command1->click();
     EXPECT_FALSE(unitEditorShown());
   }

@@ -22,6 +22,7 @@
 #include "platform/qt/window_showing.h"
 #include "state/graphics_set_tables.h"
 #include "state/game_state.h"
+#include "support/cut_names.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -253,12 +254,15 @@ TEST_F(RegimesAndTypesWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
   EXPECT_TRUE(main.isEnabled());
 }
 
-// Names as long as a file holds them stay in their boxes and lists: both
-// windows keep their size and every control on the screen.
+// Names as long as a file holds them stay in their boxes and lists, cut with
+// "…" and whole in their tips: both windows keep their size and every control
+// on the screen. A short name is shown whole.
 TEST_F(RegimesAndTypesWindowTest, LongNamesKeepBothWindowsOnTheScreen) {
   const std::string name(255, 'W');
   Form11& regimes = form11();
   regimes.doregimes();
+  expectShownWhole(regimes.l2[0], "Regime 1");
+  expectShownWhole(regimes.l2[5], "Bataljon");
   const QSize regimesSize = regimes.size();
   regimes.hide();
   game.RegimeName[1] = name;
@@ -266,17 +270,19 @@ TEST_F(RegimesAndTypesWindowTest, LongNamesKeepBothWindowsOnTheScreen) {
   game.PeopleName[1] = name;
   game.PeopleCount = 1;
   regimes.doregimes();
-  EXPECT_EQ(regimes.l2[0]->text().toStdString(), name);
+  expectShownCut(regimes.l2[0], name);
+  expectShownCut(regimes.l2[5], name);
   expectFitsTheScreen(regimes);
   EXPECT_EQ(regimes.size(), regimesSize);
 
   Form12& types = form12();
   types.dotypes();
+  expectShownWhole(types.l2[0], "Type 1");
   const QSize typesSize = types.size();
   types.hide();
   game.TypeName[1] = name;
   types.dotypes();
-  EXPECT_EQ(types.l2[0]->text().toStdString(), name);
+  expectShownCut(types.l2[0], name);
   expectFitsTheScreen(types);
   EXPECT_EQ(types.size(), typesSize);
 }
