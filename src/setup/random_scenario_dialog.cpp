@@ -124,6 +124,9 @@ bool Form18::dostartgame() {
   if (!waitForAnswer(*this, [this] { return rules.form18key; })) rules.Command2_Click();
   rules.form18key = false;
   leaveToMainWindow(*this, mainWindow);
+  // A large window opened now and then: its screen memory goes back to the
+  // window system until the next opening makes the window again.
+  destroy();
   showInfoPanel(game.SelX, game.SelY);
   return !rules.form18cancel;
 }

@@ -92,6 +92,7 @@ TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelPutsBack
     w->Command2->click();
   });
   ASSERT_FALSE(form18().dostartgame());
+  EXPECT_EQ(form18().windowHandle(), nullptr) << "the closed window keeps its screen memory";
 
   bool acted = false;
   onceShown<Form18>([&](Form18* w) {
