@@ -57,7 +57,6 @@ void Form2::open(bool shown) {
   // (its pauses hold user input back), so the main window is left as it is:
   // disabling it would only repaint it twice for nothing.
   if (!shown) return;
-  if (form1_) form1_->setEnabled(false);
   hiddenLines_.clear();
   List1->clear();
   Label1->setText("");
@@ -118,14 +117,8 @@ void Form2::close(bool shown, bool reshowMainWindow) {
   waitForAnswer(*this, [this] { return form2key || everyRegimeComputer(); });
   form2key = false;
   showing = false;
-  hide();
-  if (form1_) form1_->setEnabled(true);
-  if (reshowMainWindow && form1_) {
-    form1_->show();
-    form1_->raise();
-    form1_->activateWindow();
-    QCoreApplication::processEvents();
-  }
+  leaveToMainWindow(*this, form1_, reshowMainWindow);
+  if (reshowMainWindow) QCoreApplication::processEvents();
 }
 
 void Form2::Command1_Click() { form2key = true; }

@@ -11,7 +11,6 @@
 #include "platform/qt/window_showing.h"
 
 QPointer<QWidget> Form14::mainWindow;
-QPointer<QWidget> Form14::productionWindow;
 
 namespace {
 
@@ -52,7 +51,7 @@ void Form14::doinfo(int32_t type) {
 void Form14::doinfo2(int32_t type) {
   if (!unitTypeInfoDialog().doinfo2(type)) return;
   showRules();
-  showOverMainWindow(*this, productionWindow);
+  showOverMainWindow(*this, parentWidget());
 }
 
 void Form14::Command1_Click() {
@@ -61,7 +60,7 @@ void Form14::Command1_Click() {
     leaveToMainWindow(*this, mainWindow);
   } else {
     // Urban Production comes back as it was left, selection and all.
-    leaveToMainWindow(*this, productionWindow);
+    leaveToMainWindow(*this, parentWidget());
   }
   frontend().processEvents();
   unitTypeInfoDialog().Command1_Click();

@@ -22,10 +22,9 @@ public:
   void doinfo(int32_t type);
   void doinfo2(int32_t type);
 
-  // Set by the main window: the window disabled while this one is open.
+  // Set by the main window: the window disabled while this one is open from
+  // the map. Opened from Urban Production, the window disabled is its owner.
   static QPointer<QWidget> mainWindow;
-  // Set by Urban Production: the window doinfo2 opens over.
-  static QPointer<QWidget> productionWindow;
 
   QLineEdit* Text1;
   QListWidget* List1;

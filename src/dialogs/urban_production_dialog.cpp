@@ -162,11 +162,7 @@ void Form4::closeEvent(QCloseEvent* event) {
   if (isEnabled()) Command3_Click();
 }
 
-Form4& form4() {
-  Form4& window = gameWindow<Form4>();
-  Form14::productionWindow = &window;
-  return window;
-}
+Form4& form4() { return gameWindow<Form4>(); }
 
 void showUrbanProductionWindow() { form4().UrbanProduction(); }
 

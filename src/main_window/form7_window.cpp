@@ -73,8 +73,5 @@ void doclear(bool full) {
   // Left without an answer, the reset runs as on the window's own close.
   if (!waitForAnswer(window, [] { return form7.form7click; })) window.Command1_Click();
   leaveToMainWindow(window, form1);
-  if (form1) {
-    form1->activateWindow();
-    form1->picmap->setEnabled(true);
-  }
+  if (form1) form1->picmap->setEnabled(true);
 }

@@ -13,6 +13,7 @@
 #include "map_view/sprites.h"
 #include "platform/frontend.h"
 #include "platform/qt/modal_wait.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "state/sounds.h"
 
@@ -83,14 +84,13 @@ Form10::Form10(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
 
 void Form10::doform10() {
   Picture1->setPixmap(splashPicture(Picture1->size()));
-  show();
-  raise();
-  activateWindow();
+  // Start-up shows the splash before the frame: it waits over nothing.
+  showOverMainWindow(*this, nullptr);
   Command1->setFocus();
   form10key = 0;
   if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Intro)));
   waitForAnswer(*this, [this] { return form10key != 0; });
-  hide();
+  leaveToMainWindow(*this, nullptr);
 }
 
 void Form10::Command1_Click() { form10key = -1; }

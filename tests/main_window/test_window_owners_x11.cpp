@@ -1,6 +1,7 @@
 // What a window manager reads of the game's windows: the owner each one names
 // in WM_TRANSIENT_FOR on the X server. A window manager keeps a window above
 // that owner and with it; a window naming none may drop behind the frame.
+// And where the server sends the keys while a window waits over the frame.
 // These tests need an X server and the xcb platform; ctest runs them under
 // Xvfb.
 
@@ -12,12 +13,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
+#include "combat/battle_window.h"
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/urban_production_dialog.h"
 #include "main_window/frame_window.h"
@@ -49,6 +54,81 @@ xcb_window_t ownerOnTheServer(QWidget& window) {
   return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+using Reply = std::unique_ptr<void, void (*)(void*)>;
+
+// What a window manager and the keyboard do, on a connection of their own: a
+// click gives the window the keyboard with the click's time, which the game
+// has seen as well (the click's own event; here a property changed on the
+// window), and a key goes where the server has the keyboard.
+class PlayerOnTheServer {
+public:
+  PlayerOnTheServer() : x_(xcb_connect(nullptr, nullptr)) {
+    const char name[] = "VARNHOLT_CLICK";
+    const Reply atom(xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, sizeof name - 1, name), nullptr), std::free);
+    if (atom) click_ = static_cast<xcb_intern_atom_reply_t*>(atom.get())->atom;
+  }
+  ~PlayerOnTheServer() { xcb_disconnect(x_); }
+  PlayerOnTheServer(const PlayerOnTheServer&) = delete;
+  PlayerOnTheServer& operator=(const PlayerOnTheServer&) = delete;
+
+  void click(QWidget& window) {
+    const xcb_window_t w = xWindow(window);
+    const uint32_t seen = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x_, w, XCB_CW_EVENT_MASK, &seen);
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, w, click_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    xcb_flush(x_);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(x_)) {
+      const bool clicked = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+      if (clicked) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+      std::free(event);
+      if (clicked) break;
+    }
+    xcb_set_input_focus(x_, XCB_INPUT_FOCUS_PARENT, w, time);
+    xcb_flush(x_);
+  }
+
+  xcb_window_t keyboard() {
+    const Reply reply(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr), std::free);
+    return reply ? static_cast<xcb_get_input_focus_reply_t*>(reply.get())->focus : 0;
+  }
+
+  bool keyboardComesTo(QWidget& window) {
+    return QTest::qWaitFor([&] { return keyboard() == xWindow(window); }, 2000);
+  }
+
+  void press(xcb_keysym_t symbol) {
+    const xcb_keycode_t key = keycodeOf(symbol);
+    ASSERT_NE(key, 0);
+    xcb_test_fake_input(x_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(x_, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(x_);
+  }
+
+private:
+  xcb_keycode_t keycodeOf(xcb_keysym_t symbol) {
+    const xcb_setup_t* setup = xcb_get_setup(x_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const Reply reply(
+        xcb_get_keyboard_mapping_reply(x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, count), nullptr),
+        std::free);
+    if (!reply) return 0;
+    const auto* mapping = static_cast<xcb_get_keyboard_mapping_reply_t*>(reply.get());
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+    for (int k = 0; k < count; ++k)
+      for (int s = 0; s < mapping->keysyms_per_keycode; ++s)
+        if (symbols[k * mapping->keysyms_per_keycode + s] == symbol)
+          return static_cast<xcb_keycode_t>(setup->min_keycode + k);
+    return 0;
+  }
+
+  xcb_connection_t* x_;
+  xcb_atom_t click_ = XCB_ATOM_NONE;
+};
+
+constexpr xcb_keysym_t kSpace = 0x20;
+constexpr xcb_keysym_t kDown = 0xff54;
+
 class WindowOwnersOnX : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -64,9 +144,32 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([this] { return made.count() > 0; }));
   }
 
+  // A town of regime 1, a human player's, selected; it builds the types,
+  // the first of which is returned.
+  static int32_t aTownThatBuilds(std::initializer_list<const char*> names) {
+    resetUnitTestGame(10, 10);
+    addTestRegime(1);
+    game.CurrentRegime = 1;
+    ownTestHex(5, 5, kUrban, 1);
+    game.HexPeople[5][5] = 1;
+    game.HexPopulation[5][5] = 100;
+    game.SelX = 5;
+    game.SelY = 5;
+    int32_t first = 0;
+    for (const char* name : names) {
+      const int32_t t = addTestType({.theater = 0, .typeClass = 1, .weight = 0, .movementCap = 0, .cost = 40});
+      game.TypeName[t] = name;
+      game.TypePeopleLiving[t][1] = 1;
+      game.TypePeopleOwning[t][1] = 1;
+      if (!first) first = t;
+    }
+    return first;
+  }
+
   MDIForm1 frame;
   QSignalSpy made{&frame, &MDIForm1::gameWindowsMade};
   xcb_window_t splashOwner = 0;
+  PlayerOnTheServer player;
 };
 
 TEST_F(WindowOwnersOnX, EveryWindowOfTheFramesTableNamesTheFrame) {
@@ -83,19 +186,7 @@ TEST_F(WindowOwnersOnX, EveryWindowOfTheFramesTableNamesTheFrame) {
 // Info opened from Urban Production belongs to Production, which has the
 // focus again when Info is left; opened from the map, it belongs to the frame.
 TEST_F(WindowOwnersOnX, InfoBelongsToTheWindowItIsOpenedFrom) {
-  resetUnitTestGame(10, 10);
-  addTestRegime(1);
-  game.CurrentRegime = 1;
-  ownTestHex(5, 5, kUrban, 1);
-  game.HexPeople[5][5] = 1;
-  game.HexPopulation[5][5] = 100;
-  game.SelX = 5;
-  game.SelY = 5;
-  const int32_t rifles = addTestType({.theater = 0, .typeClass = 1, .weight = 0, .movementCap = 0, .cost = 40});
-  game.TypeName[rifles] = "Rifles";
-  game.TypePeopleLiving[rifles][1] = 1;
-  game.TypePeopleOwning[rifles][1] = 1;
-
+  const int32_t rifles = aTownThatBuilds({"Rifles"});
   frontend().showUrbanProduction();
   Form4& production = form4();
   ASSERT_TRUE(production.isVisible());
@@ -113,6 +204,62 @@ TEST_F(WindowOwnersOnX, InfoBelongsToTheWindowItIsOpenedFrom) {
   ASSERT_TRUE(info.isVisible());
   EXPECT_EQ(ownerOnTheServer(info), xWindow(frame));
   info.Command1->click();
+}
+
+// A click on the greyed frame while the battle window waits for OK gives the
+// frame the keyboard; the battle window takes it back, so a space answers it.
+TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAClickOnTheFrame) {
+  aTownThatBuilds({});
+  Form2& battle = battleWindow();
+  battle.open(true);
+  bool rescued = false;
+  QTimer::singleShot(0, &battle, [&] {
+    player.click(frame);
+    EXPECT_TRUE(player.keyboardComesTo(battle));
+    player.press(kSpace);
+  });
+  // Should the space be lost, OK is pressed after a while, so the test fails
+  // instead of hanging.
+  QTimer::singleShot(5000, &battle, [&] {
+    rescued = true;
+    battle.Command1->click();
+  });
+  battle.close(true, true);
+  EXPECT_FALSE(rescued) << "the space did not reach the battle window";
+  EXPECT_FALSE(battle.isVisible());
+  EXPECT_TRUE(player.keyboardComesTo(frame));
+}
+
+// Info over Urban Production: a click on the frame or on the greyed
+// Production window gives Info the keyboard back; Info's OK gives it to
+// Production, also when the window manager hands it to the frame as Info
+// goes, and a key then moves Production's list.
+TEST_F(WindowOwnersOnX, TheKeyboardStaysWithInfoAndComesBackToProduction) {
+  aTownThatBuilds({"Rifles", "Field Guns"});
+  frontend().showUrbanProduction();
+  Form4& production = form4();
+  ASSERT_TRUE(production.isVisible());
+  production.List1->setCurrentRow(0);
+  production.List1->setFocus();
+  production.Command4->click();
+  Form14& info = form14();
+  ASSERT_TRUE(info.isVisible());
+  ASSERT_TRUE(player.keyboardComesTo(info));
+
+  for (QWidget* clicked : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&production)}) {
+    SCOPED_TRACE(clicked->metaObject()->className());
+    player.click(*clicked);
+    EXPECT_TRUE(player.keyboardComesTo(info));
+  }
+
+  info.Command1->click();
+  EXPECT_TRUE(player.keyboardComesTo(production));
+  player.click(frame);
+  EXPECT_TRUE(player.keyboardComesTo(production));
+  player.press(kDown);
+  EXPECT_TRUE(QTest::qWaitFor([&production] { return production.List1->currentRow() == 1; }, 2000));
+  production.Command3->click();
+  EXPECT_TRUE(player.keyboardComesTo(frame));
 }
 
 }  // namespace

@@ -56,10 +56,14 @@ bool gameWindowShown() {
 
 // Disables the main window (when there is one) and brings the window to the
 // front, enabled and active. The window may be the main window's child, so it
-// is enabled in its own right.
+// is enabled in its own right. Until it is left, the window is the one that
+// waits over the main window: whenever the main window's frame, or a window
+// that waits below this one, takes the keyboard (a click on the greyed frame
+// gives it to the frame), the topmost waiting window takes it back.
 void showOverMainWindow(QWidget& window, QWidget* mainWindow);
 
 // Hides the window and gives the main window (when there is one) back,
-// enabled, shown and active, so the player goes on where the window was
-// opened from.
-void leaveToMainWindow(QWidget& window, QWidget* mainWindow);
+// enabled, shown unless showMainWindow is false, and with the keyboard when
+// it stands on the screen, so the player goes on where the window was opened
+// from.
+void leaveToMainWindow(QWidget& window, QWidget* mainWindow, bool showMainWindow = true);
