@@ -16,9 +16,9 @@
 
 class QPaintEvent;
 
-// `text` in lines no wider than the screen `control` is on leaves a tip's
-// text, broken between words, or anywhere in a word wider than that. Each
-// line keeps the blanks it ends with, so the lines joined give `text` back.
+// `text` as a tip shows it: in lines that fit the screen `control` is on,
+// broken between words, or anywhere in a word wider than the screen. Each
+// line keeps the blank it ends with, so the lines joined give `text` back.
 QString wrappedForTip(const QString& text, const QWidget* control);
 // Answers a tip's request with `tip`; false when `tip` is empty, and the
 // control answers as it would.
