@@ -194,7 +194,7 @@ TEST_F(NewTurnWindowTest, TheMailButtonShowsTheWholeAddressWhereItFits) {
     onceShown<Form6>([&](Form6* w) {
       expectFitsTheScreen(*w);
       lines = w->Command3->text().replace("&&", "&").split(u'\n');
-      tip = w->Command3->toolTip();
+      tip = w->Command3->tip();
       room = captionRoom(*w->Command3);
       const QFontMetrics metrics(w->Command3->font());
       for (const QString& line : lines) lineWidths.push_back(metrics.horizontalAdvance(line));
@@ -211,7 +211,8 @@ TEST_F(NewTurnWindowTest, TheMailButtonShowsTheWholeAddressWhereItFits) {
       EXPECT_TRUE(lines.back().startsWith("(Dont forget to mail it to vvv")) << lines.back().toStdString();
       EXPECT_TRUE(lines.back().contains(u'…'));
       EXPECT_TRUE(lines.back().endsWith("v@example.org)")) << lines.back().toStdString();
-      EXPECT_EQ(tip, "Save PBEM & Exit this game\n" + reminder);
+      EXPECT_EQ(tip.section(u'\n', 0, 0), "Save PBEM & Exit this game");
+      EXPECT_EQ(tip.section(u'\n', 1).remove(u'\n'), reminder);
     }
   }
 }
@@ -236,16 +237,17 @@ TEST_F(NewTurnWindowTest, ALongNameWidensNeitherThisWindowNorTheNext) {
       EXPECT_EQ(w->width(), firstWidth);
       const QString title = QString::fromStdString(name + " TURN 4");
       if (name.size() < 10) {
-        EXPECT_EQ(w->Label7->text(), title);
-        EXPECT_TRUE(w->Label3->text().startsWith(QString::fromStdString(name + " you are ready")));
+        EXPECT_EQ(w->Label7->shownText(), title);
+        EXPECT_TRUE(w->Label3->shownText().startsWith(QString::fromStdString(name + " you are ready")));
       } else {
-        for (const QLabel* named : {w->Label7, w->Label3}) {
-          EXPECT_TRUE(named->text().startsWith("WWW")) << named->text().toStdString();
-          EXPECT_TRUE(named->text().contains(u'…'));
-          EXPECT_FALSE(named->text().contains(QString::fromStdString(name)));
+        for (const NameLabel* named : {w->Label7, w->Label3}) {
+          EXPECT_TRUE(named->shownText().startsWith("WWW")) << named->shownText().toStdString();
+          EXPECT_TRUE(named->shownText().contains(u'…'));
+          EXPECT_FALSE(named->shownText().contains(QString::fromStdString(name)));
         }
-        EXPECT_EQ(w->Label7->toolTip(), title);
-        EXPECT_TRUE(w->Label3->text().contains(u"… you are ready to start turn 4"));
+        EXPECT_EQ(w->Label7->text(), title);
+        EXPECT_EQ(w->Label7->tip().remove(u'\n'), title);
+        EXPECT_TRUE(w->Label3->shownText().contains(u"… you are ready to start turn 4"));
       }
       w->Command1->click();
     });

@@ -135,7 +135,7 @@ TEST_F(ResearchWindowTest, LongFieldNamesAreCutInTheirPlaces) {
     ASSERT_TRUE(researchWindowShown());
     w.List2->setCurrentRow(1);
     const std::string shown[] = {name + " (10)", "NEED1: " + name, "NEED2: " + name};
-    const QLabel* labels[] = {w.Label3, w.Label4, w.Label5};
+    const NameLabel* labels[] = {w.Label3, w.Label4, w.Label5};
     for (int i = 0; i < 3; ++i) {
       if (name.size() < 10)
         expectShownWhole(labels[i], shown[i]);

@@ -47,13 +47,14 @@ TEST_F(TransferWindowTest, ALongTypeNameWidensNeitherThisWindowNorTheNext) {
     showTransferWindow();
     ASSERT_TRUE(transferWindowShown());
     const QString whole = QString::fromStdString(name);
+    EXPECT_EQ(form5().t[1]->text(), whole);
     if (name.size() < 10) {
-      EXPECT_EQ(form5().t[1]->text(), whole);
-      EXPECT_EQ(form5().t[1]->toolTip(), "");
+      EXPECT_EQ(form5().t[1]->shownText(), whole);
+      EXPECT_EQ(form5().t[1]->tip(), "");
     } else {
-      EXPECT_TRUE(form5().t[1]->text().startsWith("WWW")) << form5().t[1]->text().toStdString();
-      EXPECT_TRUE(form5().t[1]->text().endsWith(u'…'));
-      EXPECT_EQ(form5().t[1]->toolTip(), whole);
+      EXPECT_TRUE(form5().t[1]->shownText().startsWith("WWW")) << form5().t[1]->shownText().toStdString();
+      EXPECT_TRUE(form5().t[1]->shownText().endsWith(u'…'));
+      EXPECT_EQ(form5().t[1]->tip().remove(u'\n'), whole);
     }
     expectFitsTheScreen(form5());
     if (firstWidth == 0) firstWidth = form5().width();

@@ -167,7 +167,7 @@ TEST_F(ProductionWindowTest, LongNamesKeepTheWindowOnTheScreen) {
     Form4& w = form4();
     ASSERT_TRUE(urbanProductionWindowShown());
     w.List2->setCurrentRow(0);
-    for (const QLabel* label : {w.l1b, w.l2b, w.l3b, w.l4b, w.l6b}) {
+    for (const NameLabel* label : {w.l1b, w.l2b, w.l3b, w.l4b, w.l6b}) {
       if (name.size() < 10)
         expectShownWhole(label, name);
       else

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QHelpEvent>
+#include <QImage>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 
 #include "platform/qt/cut_to_place.h"
+#include "support/cut_names.h"
 
 namespace {
 
@@ -26,22 +32,88 @@ public:
   QWidget window;
 };
 
+QImage drawn(QWidget& control) {
+  QImage image(control.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  control.render(&image);
+  return image;
+}
+
 TEST(NameLabel, ACutNameEndsWithAnEllipsisAndFollowsEveryNewText) {
   QWidget window;
   auto* label = new NameLabel("North", &window);
   cutToWidth(label, 120);
   window.show();
-  EXPECT_EQ(label->text(), "North");
-  EXPECT_EQ(label->toolTip(), "");
+  expectShownWhole(label, "North");
   label->setText(kLong);
-  EXPECT_TRUE(label->text().startsWith("WW"));
-  EXPECT_TRUE(label->text().endsWith(u'…'));
-  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), 120);
-  EXPECT_EQ(label->toolTip(), kLong);
-  EXPECT_EQ(label->wholeText(), kLong);
+  EXPECT_TRUE(label->shownText().startsWith("WW"));
+  EXPECT_TRUE(label->shownText().endsWith(u'…'));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->shownText()), 120);
+  EXPECT_EQ(label->text(), kLong);
+  expectWholeInTip(label->tip(), kLong, *label);
   label->setText("South");
-  EXPECT_EQ(label->text(), "South");
-  EXPECT_EQ(label->toolTip(), "");
+  expectShownWhole(label, "South");
+}
+
+// Whoever sets the name, also through QLabel, and whatever changes after
+// (font, width, frame), the label draws that name cut to its place and reads
+// as the whole name; its tip is the whole name.
+TEST(NameLabel, ANameSetAsAQLabelsTextIsDrawnCutAndReadWhole) {
+  const QString name = QString(40, u'W');
+  const struct {
+    const char* after;
+    std::function<void(QLabel*)> change;
+  } cases[] = {
+      {"a larger font", [](QLabel* l) { l->setFont(QFont(l->font().family(), l->font().pointSize() + 4)); }},
+      {"a narrower place", [](QLabel* l) { l->setFixedWidth(90); }},
+      {"a frame",
+       [](QLabel* l) {
+         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+         l->setFixedWidth(150);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    QWidget window;
+    auto* cutLabel = new NameLabel("North", &window);
+    cutToWidth(cutLabel, 120);
+    auto* plain = new QLabel(&window);
+    plain->setTextFormat(Qt::PlainText);
+    plain->setFixedWidth(120);
+    plain->move(0, 60);
+    window.show();
+    QApplication::processEvents();
+
+    QLabel* label = cutLabel;
+    label->setText(name);
+    c.change(label);
+    c.change(plain);
+    QApplication::processEvents();
+
+    EXPECT_EQ(label->text(), name);
+    const QString shown = cutLabel->shownText();
+    EXPECT_TRUE(shown.startsWith("WW")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    // Drawn as a plain label draws the cut name.
+    plain->setText(shown);
+    EXPECT_EQ(drawn(*cutLabel), drawn(*plain));
+    EXPECT_EQ(cutLabel->tip(), name);
+  }
+}
+
+// The tip is what the player gets when the pointer rests on a cut name.
+TEST(NameLabel, ThePointerOnACutNameShowsItsTip) {
+  QWidget window;
+  auto* label = new NameLabel(QString(40, u'W'), &window);
+  cutToWidth(label, 120);
+  window.show();
+  QApplication::processEvents();
+  const QPoint middle = label->rect().center();
+  QHelpEvent ask(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+  QApplication::sendEvent(label, &ask);
+  EXPECT_EQ(QToolTip::text(), QString(40, u'W'));
+  QToolTip::hideText();
 }
 
 TEST(NameLabel, AcrossItsWindowTheCutFollowsTheWidthItIsGiven) {
@@ -49,24 +121,26 @@ TEST(NameLabel, AcrossItsWindowTheCutFollowsTheWidthItIsGiven) {
   cutToWindowWidth(label);
   Across across(label);
   across.widen(150);
-  EXPECT_TRUE(label->text().endsWith(u'…'));
+  EXPECT_TRUE(label->shownText().endsWith(u'…'));
   EXPECT_LE(label->width(), 150) << "the name does not widen its window";
   across.widen(1000);
-  EXPECT_EQ(label->text(), QString(40, u'W'));
-  EXPECT_EQ(label->toolTip(), "");
+  expectShownWhole(label, std::string(40, 'W'));
 }
 
 // A label that wraps keeps its words; only a word wider than the whole label
 // is cut.
 TEST(NameLabel, AWrappedTextCutsOnlyAWordTooWideForTheLabel) {
-  auto* label = new NameLabel(kLong + " you are ready to start turn 4", nullptr);
+  const QString whole = kLong + " you are ready to start turn 4";
+  auto* label = new NameLabel(whole, nullptr);
   label->setWordWrap(true);
   cutToWindowWidth(label);
   Across across(label);
   across.widen(300);
-  EXPECT_TRUE(label->text().startsWith("WW"));
-  EXPECT_TRUE(label->text().endsWith(u"… you are ready to start turn 4")) << label->text().toStdString();
-  EXPECT_EQ(label->toolTip(), kLong + " you are ready to start turn 4");
+  EXPECT_TRUE(label->shownText().startsWith("WW"));
+  EXPECT_TRUE(label->shownText().endsWith(u"… you are ready to start turn 4")) << label->shownText().toStdString();
+  EXPECT_EQ(label->text(), whole);
+  expectWholeInTip(label->tip(), whole, *label);
+  EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing()) << "the label has room for its two lines";
 }
 
 TEST(CaptionButton, ALineTooLongIsCutInItsMiddleAndTheWholeWidthShowsItWhole) {
@@ -81,12 +155,54 @@ TEST(CaptionButton, ALineTooLongIsCutInItsMiddleAndTheWholeWidthShowsItWhole) {
   EXPECT_TRUE(lines[1].startsWith("(mail it to v"));
   EXPECT_TRUE(lines[1].contains(u'…'));
   EXPECT_TRUE(lines[1].endsWith("@example.org)"));
-  EXPECT_EQ(button->toolTip(), caption);
+  EXPECT_EQ(button->shownText(), QString(button->text()).replace("&&", "&"));
+  expectWholeInTip(button->tip(), caption, *button);
+  EXPECT_TRUE(button->tip().startsWith("Save & go\n(mail it to ")) << "the caption's own line break stays";
 
   button->setMinimumWidth(button->wholeWidth());
   QApplication::processEvents();
   EXPECT_EQ(button->text(), QString(caption).replace(u'&', QStringLiteral("&&")));
-  EXPECT_EQ(button->toolTip(), "");
+  EXPECT_EQ(button->tip(), "");
+}
+
+// A tip too wide for the screen is broken into lines that fit it: between
+// words, or anywhere in a word (an address) wider than the screen.
+TEST(CutToPlace, TheTipOfACutTextFitsTheScreenInLines) {
+  const QString address = QString(243, u'v') + "@example.org";
+  const QString name = QString("Valdorian League of the Northern Marches and Islands ").repeated(5).trimmed();
+  const struct {
+    const char* what;
+    QString whole;
+    std::function<QString(QWidget&, const QString&)> tipOf;
+  } cases[] = {
+      {"an address on a button", "Save PBEM & Exit this game\n(Dont forget to mail it to " + address + ")",
+       [](QWidget& window, const QString& whole) {
+         auto* button = new CaptionButton(&window);
+         button->setCaption(whole);
+         button->setFixedWidth(300);
+         window.show();
+         QApplication::processEvents();
+         return button->tip();
+       }},
+      {"a name with blanks", name,
+       [](QWidget& window, const QString& whole) {
+         auto* label = new NameLabel(whole, &window);
+         cutToWidth(label, 120);
+         window.show();
+         QApplication::processEvents();
+         return label->tip();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    const QString tip = c.tipOf(window, c.whole);
+    ASSERT_GT(QFontMetrics(QToolTip::font()).horizontalAdvance(c.whole),
+              window.screen()->availableGeometry().width())
+        << "the text is wider than the screen";
+    EXPECT_GT(tip.count(u'\n'), c.whole.count(u'\n'));
+    expectWholeInTip(tip, c.whole, window);
+  }
 }
 
 }  // namespace

@@ -123,13 +123,14 @@ TEST_F(StartGameWindowTest, TheWindowFitsTheScreenWhateverTheNames) {
       expectFitsTheScreen(*w);
       if (firstWidth == 0) firstWidth = w->width();
       EXPECT_EQ(w->width(), firstWidth);
-      const QLabel* shown = w->l1[kMaxRegimes - 1];
+      const NameLabel* shown = w->l1[kMaxRegimes - 1];
+      EXPECT_EQ(shown->text(), QString::fromStdString(name));
       if (name.size() < 10) {
-        EXPECT_EQ(shown->text(), "North");
+        EXPECT_EQ(shown->shownText(), "North");
       } else {
-        EXPECT_TRUE(shown->text().startsWith("WWW")) << shown->text().toStdString();
-        EXPECT_TRUE(shown->text().endsWith(u'…'));
-        EXPECT_EQ(shown->toolTip(), QString::fromStdString(name));
+        EXPECT_TRUE(shown->shownText().startsWith("WWW")) << shown->shownText().toStdString();
+        EXPECT_TRUE(shown->shownText().endsWith(u'…'));
+        EXPECT_EQ(shown->tip().remove(u'\n'), QString::fromStdString(name));
       }
       w->Command2->click();
     });

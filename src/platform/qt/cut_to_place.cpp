@@ -1,10 +1,17 @@
 #include "platform/qt/cut_to_place.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QSizePolicy>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -15,15 +22,71 @@ void spanTheWindow(QWidget* control) {
   control->setSizePolicy(policy);
 }
 
+// The lines of one paragraph as Qt breaks them within `room` pixels.
+QStringList linesWithin(const QString& paragraph, const QFont& font, int room) {
+  QTextLayout layout(paragraph, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // The blank a line ends with stays on it, and within the room too.
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(room);
+    lines << paragraph.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+
 }  // namespace
+
+QString wrappedForTip(const QString& text, const QWidget* control) {
+  const QScreen* screen = control->screen();
+  if (screen == nullptr) return text;
+  // The tip's window sets its text in by its frame and two pixels on each side.
+  const int frame = control->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+  const int room = screen->availableGeometry().width() - 2 * (frame + 2);
+  QStringList lines;
+  for (const QString& paragraph : text.split(u'\n')) lines << linesWithin(paragraph, QToolTip::font(), room);
+  return lines.join(u'\n');
+}
+
+bool showTip(QEvent* event, const QString& tip, QWidget* control) {
+  if (tip.isEmpty()) return false;
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, control);
+  return true;
+}
 
 NameLabel::NameLabel(const QString& text, QWidget* parent) : CutToPlace<QLabel>(parent) {
   setTextFormat(Qt::PlainText);
   setText(text);
 }
 
-QString NameLabel::cut(const QString& whole) const {
-  const int room = contentsRect().width() - 2 * margin();
+QRect NameLabel::textRect() const {
+  const int m = margin();
+  QRect rect = contentsRect().adjusted(m, m, -m, -m);
+  int inset = indent();
+  // As QLabel does: with no indent given, a framed label sets its text in by
+  // half an "x".
+  if (inset < 0 && frameWidth() > 0) inset = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+  if (inset > 0) {
+    const Qt::Alignment align = QStyle::visualAlignment(direction(), alignment());
+    if (align & Qt::AlignLeft) rect.setLeft(rect.left() + inset);
+    if (align & Qt::AlignRight) rect.setRight(rect.right() - inset);
+    if (align & Qt::AlignTop) rect.setTop(rect.top() + inset);
+    if (align & Qt::AlignBottom) rect.setBottom(rect.bottom() - inset);
+  }
+  return rect;
+}
+
+Qt::LayoutDirection NameLabel::direction() const {
+  return text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QString NameLabel::cut(int room) const {
+  const QString whole = text();
   const QFontMetrics metrics = fontMetrics();
   if (!wordWrap()) return metrics.elidedText(whole, Qt::ElideRight, room);
   QStringList words = whole.split(u' ');
@@ -32,8 +95,34 @@ QString NameLabel::cut(const QString& whole) const {
   return words.join(u' ');
 }
 
-void NameLabel::showCut(const QString& shown) {
-  if (shown != text()) QLabel::setText(shown);
+QString NameLabel::shownText() const { return cut(textRect().width()); }
+
+QSize NameLabel::sizeAt(int width) const {
+  const QSize around = size() - textRect().size();
+  const int room = std::max(width - around.width(), 0);
+  const QString shown = cut(room);
+  const QFontMetrics metrics = fontMetrics();
+  const QSize drawn = wordWrap() ? metrics.boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, shown).size()
+                                 : metrics.size(0, shown);
+  return drawn + around;
+}
+
+QSize NameLabel::sizeHint() const { return sizeAt(width()); }
+
+QSize NameLabel::minimumSizeHint() const { return sizeHint(); }
+
+int NameLabel::heightForWidth(int width) const { return sizeAt(width).height(); }
+
+void NameLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  QStyleOption option;
+  option.initFrom(this);
+  const Qt::LayoutDirection textDirection = direction();
+  int flags = int(QStyle::visualAlignment(textDirection, alignment()));
+  if (wordWrap()) flags |= Qt::TextWordWrap;
+  flags |= textDirection == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+  style()->drawItemText(&painter, textRect(), flags, option.palette, isEnabled(), shownText(), foregroundRole());
 }
 
 void cutToWidth(NameLabel* label, int width) { label->setFixedWidth(width); }
@@ -41,6 +130,11 @@ void cutToWidth(NameLabel* label, int width) { label->setFixedWidth(width); }
 void cutToWindowWidth(NameLabel* label) { spanTheWindow(label); }
 
 CaptionButton::CaptionButton(QWidget* parent) : CutToPlace<QPushButton>(parent) { spanTheWindow(this); }
+
+void CaptionButton::setCaption(const QString& caption) {
+  caption_ = caption;
+  recut();
+}
 
 int CaptionButton::captionRoom() const {
   QStyleOptionButton option;
@@ -51,21 +145,31 @@ int CaptionButton::captionRoom() const {
 int CaptionButton::wholeWidth() const {
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QSize caption = fontMetrics().size(0, wholeText());
+  const QSize caption = fontMetrics().size(0, caption_);
   const int asked = style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this).width();
   // The style's own sum, and no less than what the room it draws in leaves.
   return std::max(asked, caption.width() + width() - captionRoom());
 }
 
-QString CaptionButton::cut(const QString& whole) const {
+QString CaptionButton::shownText() const {
   const int room = captionRoom();
   const QFontMetrics metrics = fontMetrics();
-  QStringList lines = whole.split(u'\n');
+  QStringList lines = caption_.split(u'\n');
   for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideMiddle, room);
   return lines.join(u'\n');
 }
 
-void CaptionButton::showCut(const QString& shown) {
-  const QString caption = QString(shown).replace(u'&', QStringLiteral("&&"));
+void CaptionButton::recut() {
+  const QString caption = shownText().replace(u'&', QStringLiteral("&&"));
   if (caption != text()) setText(caption);
+}
+
+void CaptionButton::resizeEvent(QResizeEvent* event) {
+  CutToPlace<QPushButton>::resizeEvent(event);
+  recut();
+}
+
+void CaptionButton::changeEvent(QEvent* event) {
+  CutToPlace<QPushButton>::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) recut();
 }

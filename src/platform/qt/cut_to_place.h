@@ -4,59 +4,74 @@
 // long as a file lets it be; such a control is never given the room its text
 // asks for, so a long text never widens its window, and a window shown later
 // with short texts has its designed size. A text cut to its place says so with
-// "…", and the whole text is the control's tool tip.
+// "…", and the whole text is the control's tool tip, in lines that fit the
+// screen.
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
-// What the controls below share: the whole text, shown again as cut whenever
-// the text, the control's width or its font changes.
+class QPaintEvent;
+
+// `text` as a tip shows it: in lines that fit the screen `control` is on,
+// broken between words, or anywhere in a word wider than the screen. Each
+// line keeps the blank it ends with, so the lines joined give `text` back.
+QString wrappedForTip(const QString& text, const QWidget* control);
+// Answers a tip's request with `tip`; false when `tip` is empty, and the
+// control answers as it would.
+bool showTip(QEvent* event, const QString& tip, QWidget* control);
+
+// What the controls below share: the tip that shows their whole text when
+// the text is cut.
 template <class Control>
 class CutToPlace : public Control {
 public:
   using Control::Control;
-  const QString& wholeText() const { return whole_; }
-
-protected:
-  void setWholeText(const QString& text) {
-    whole_ = text;
-    recut();
+  // The tip as it would show now: empty when the whole text is in sight.
+  QString tip() const {
+    const QString whole = wholeText();
+    return shownText() == whole ? QString() : wrappedForTip(whole, this);
   }
   // The text as it fits the control now.
-  virtual QString cut(const QString& whole) const = 0;
-  virtual void showCut(const QString& shown) = 0;
+  virtual QString shownText() const = 0;
 
-  void resizeEvent(QResizeEvent* event) override {
-    Control::resizeEvent(event);
-    recut();
-  }
-  void changeEvent(QEvent* event) override {
-    Control::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) recut();
-  }
+protected:
+  virtual QString wholeText() const = 0;
 
-private:
-  void recut() {
-    const QString shown = cut(whole_);
-    showCut(shown);
-    this->setToolTip(shown == whole_ ? QString() : whole_);
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && showTip(event, tip(), this)) return true;
+    return Control::event(event);
   }
-  QString whole_;
 };
 
 // A label for a name. One line is cut at its end; a label that wraps its
-// words keeps them, and cuts only a word wider than the whole label.
+// words keeps them, and cuts only a word wider than the whole label. The
+// label's text is the whole name, however it was set (QLabel::setText
+// included); only its drawing is cut.
 class NameLabel : public CutToPlace<QLabel> {
 public:
   NameLabel(const QString& text, QWidget* parent);
-  // Takes the place of QLabel::setText, so that the cut follows every text.
-  void setText(const QString& text) { setWholeText(text); }
+  QString shownText() const override;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  int heightForWidth(int width) const override;
 
 protected:
-  QString cut(const QString& whole) const override;
-  void showCut(const QString& shown) override;
+  QString wholeText() const override { return text(); }
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  // The name cut to `room` pixels.
+  QString cut(int room) const;
+  // Where QLabel would draw the text.
+  QRect textRect() const;
+  Qt::LayoutDirection direction() const;
+  // The size of the name cut to a label `width` pixels wide.
+  QSize sizeAt(int width) const;
 };
 
 // A name in a row of names: the label is `width` pixels wide.
@@ -72,15 +87,20 @@ void cutToWindowWidth(NameLabel* label);
 class CaptionButton : public CutToPlace<QPushButton> {
 public:
   explicit CaptionButton(QWidget* parent);
-  void setCaption(const QString& caption) { setWholeText(caption); }
+  void setCaption(const QString& caption);
   // How wide the button must be to show its whole caption.
   int wholeWidth() const;
+  QString shownText() const override;
 
 protected:
-  QString cut(const QString& whole) const override;
-  void showCut(const QString& shown) override;
+  QString wholeText() const override { return caption_; }
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   // The width its caption's lines are drawn in.
   int captionRoom() const;
+  // Shows the caption as it fits the button's width and font now.
+  void recut();
+  QString caption_;
 };
