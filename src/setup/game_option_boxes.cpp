@@ -50,6 +50,13 @@ constexpr int kNameWidth = 4400 / 15;
 
 }  // namespace
 
+RegimeHeadings makeRegimeHeadings(QWidget* parent, QGridLayout* grid) {
+  const RegimeHeadings headings{heading("REGIME", parent), heading("AI OR HUMAN?", parent), heading("EMAIL", parent)};
+  for (int column = 0; column < static_cast<int>(headings.size()); ++column)
+    grid->addWidget(headings[static_cast<std::size_t>(column)], 0, column);
+  return headings;
+}
+
 RegimeRowBoxes makeRegimeRow(QWidget* parent, QGridLayout* grid, int i, const QString& label, StartGameRules& rules,
                              const std::function<void()>& showRules) {
   // A file keeps an address between commas and quotes on one line.

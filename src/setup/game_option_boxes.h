@@ -4,6 +4,7 @@
 // shows the rules again.
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "platform/qt/cut_to_place.h"
@@ -33,6 +34,11 @@ struct RegimeRowBoxes {
   QCheckBox* c1;
   QLineEdit* t1;
 };
+
+// The headings of the regime list's columns (name, Human box, address), in
+// row 0 of the grid: each stands over its own column, whatever the font.
+using RegimeHeadings = std::array<QLabel*, 3>;
+RegimeHeadings makeRegimeHeadings(QWidget* parent, QGridLayout* grid);
 
 // Row i (from 0) of the regime list, in row i + 1 of the grid.
 RegimeRowBoxes makeRegimeRow(QWidget* parent, QGridLayout* grid, int i, const QString& label, StartGameRules& rules,

@@ -47,7 +47,6 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Label6 = heading("AI OPTIONS", this);
   Check5 = new QCheckBox("All AI's are allied", this);
   Check7 = new QCheckBox("But real random for start towns", this);
-  Label2 = heading("REGIME                   AI OR HUMAN?       EMAIL                  JOIN UNTILL", this);
   Command1 = new QPushButton("Start Random Game", this);
   Command2 = new QPushButton("Cancel", this);
   Options = new QButtonGroup(this);
@@ -64,7 +63,10 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   map->addWidget(Check7, 2, 2);
 
   auto* regimes = new QGridLayout;
-  regimes->addWidget(Label2, 0, 0, 1, 4);
+  const RegimeHeadings shared = makeRegimeHeadings(this, regimes);
+  Label2 = {shared[0], shared[1], shared[2], heading("JOIN UNTILL", this)};
+  // The buttons are narrower than their heading: each stands centred under it.
+  regimes->addWidget(Label2[3], 0, 3, Qt::AlignHCenter);
   for (int i = 0; i < kMaxRegimes; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const RegimeRowBoxes row =
@@ -76,7 +78,7 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Option[k] = new QRadioButton(this);
     Option[k]->setAccessibleName(QStringLiteral("Option%1").arg(i + 1));
     Options->addButton(Option[k], i + 1);
-    regimes->addWidget(Option[k], i + 1, 3);
+    regimes->addWidget(Option[k], i + 1, 3, Qt::AlignHCenter);
   }
   Option[static_cast<std::size_t>(rules.option - 1)]->setChecked(true);
 
@@ -90,7 +92,7 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   layout->addLayout(regimes);
   layout->addLayout(buttons);
   layout->addStretch();
-  resize(600, 620);
+  resize(700, 620);
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { rules.Command2_Click(); });

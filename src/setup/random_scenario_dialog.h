@@ -47,7 +47,7 @@ public:
   QLabel* Label6;
   QCheckBox* Check5;
   QCheckBox* Check7;
-  QLabel* Label2;
+  std::array<QLabel*, 4> Label2{};  // the regime headings and "JOIN UNTILL"
   std::array<NameLabel*, kMaxRegimes> l1{};
   std::array<QCheckBox*, kMaxRegimes> c1{};
   std::array<QLineEdit*, kMaxRegimes> t1{};

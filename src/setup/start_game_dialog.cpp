@@ -33,12 +33,11 @@ Form13::Form13(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   Check2 = boxes.Check2;
   Check3 = boxes.Check3;
   Check4 = boxes.Check4;
-  Label2 = heading("REGIME                   AI OR HUMAN?       EMAIL", this);
   Command1 = new QPushButton("Start Game", this);
   Command2 = new QPushButton("Cancel", this);
 
   auto* regimes = new QGridLayout;
-  regimes->addWidget(Label2, 0, 0, 1, 3);
+  Label2 = makeRegimeHeadings(this, regimes);
   for (int i = 0; i < kMaxRegimes; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const RegimeRowBoxes row = makeRegimeRow(this, regimes, i, QString(), rules, [this] { showRules(); });
@@ -57,7 +56,7 @@ Form13::Form13(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   layout->addLayout(boxes.grid);
   layout->addLayout(regimes);
   layout->addLayout(buttons);
-  resize(560, 640);
+  resize(592, 640);
 
   Check1->setChecked(rules.Check1);
   connect(Command1, &QPushButton::clicked, this, [this] { rules.Command1_Click(); });

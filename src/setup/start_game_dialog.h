@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/qt/cut_to_place.h"
+#include "setup/game_option_boxes.h"
 #include "setup/start_game_rules.h"
 
 class QCheckBox;
@@ -38,7 +39,7 @@ public:
   QCheckBox* Check2;
   QCheckBox* Check3;
   QCheckBox* Check4;
-  QLabel* Label2;
+  RegimeHeadings Label2{};
   std::array<NameLabel*, kMaxRegimes> l1{};
   std::array<QCheckBox*, kMaxRegimes> c1{};
   std::array<QLineEdit*, kMaxRegimes> t1{};
