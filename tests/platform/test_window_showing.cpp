@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "platform/qt/window_showing.h"
 
@@ -14,6 +18,21 @@ namespace {
 
 bool activeComesTo(const QWidget& window) {
   return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2000);
+}
+
+// Activates `clicked` as a click on it would, and tells whether the keyboard
+// then comes back to `top`: looked at only once `clicked` has had it.
+bool keyboardComesBack(QWidget& clicked, const QWidget& top) {
+  QSignalSpy focus(qGuiApp, &QGuiApplication::focusWindowChanged);
+  clicked.activateWindow();
+  const bool hadIt = QTest::qWaitFor(
+      [&] {
+        return std::any_of(focus.begin(), focus.end(), [&clicked](const QList<QVariant>& changed) {
+          return changed.at(0).value<QWindow*>() == clicked.windowHandle();
+        });
+      },
+      2000);
+  return hadIt && activeComesTo(top);
 }
 
 class WindowShowingTest : public ::testing::Test {
@@ -37,19 +56,29 @@ TEST_F(WindowShowingTest, TheTopmostWindowTakesTheKeyboardBackFromTheWindowsBelo
   ASSERT_TRUE(activeComesTo(info));
   EXPECT_FALSE(main.isEnabled());
   EXPECT_FALSE(production.isEnabled());
-  for (QWidget* below : {&main, &production}) {
-    below->activateWindow();
-    EXPECT_TRUE(activeComesTo(info)) << (below == &main ? "main window" : "Production");
-  }
+  for (QWidget* below : {&main, &production})
+    EXPECT_TRUE(keyboardComesBack(*below, info)) << (below == &main ? "main window" : "Production");
 
   leaveToMainWindow(info, &production);
   EXPECT_TRUE(production.isEnabled());
   EXPECT_TRUE(activeComesTo(production));
-  main.activateWindow();
-  EXPECT_TRUE(activeComesTo(production));
+  EXPECT_TRUE(keyboardComesBack(main, production));
 
   leaveToMainWindow(production, &main);
   EXPECT_TRUE(main.isEnabled());
+  EXPECT_TRUE(activeComesTo(main));
+}
+
+// Start-up's splash greys nothing, yet a click on the frame it stands over
+// must not take its keyboard.
+TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwner) {
+  QWidget splash{&main, Qt::Dialog};
+  showOverMainWindow(splash, nullptr);
+  ASSERT_TRUE(activeComesTo(splash));
+  EXPECT_TRUE(main.isEnabled());
+  EXPECT_TRUE(keyboardComesBack(main, splash));
+  leaveToMainWindow(splash, nullptr);
+  main.activateWindow();
   EXPECT_TRUE(activeComesTo(main));
 }
 

@@ -59,10 +59,13 @@ QWidget* topmostWaiting() {
   return waiting().empty() ? nullptr : waiting().back().window.data();
 }
 
+// Whether the window is one that a waiting window stands over: the window it
+// greyed, its owner (the splash greys nothing, yet stands over the frame), or
+// a waiting window itself.
 bool waitedOver(const QWindow* focused) {
-  return std::any_of(waiting().begin(), waiting().end(), [focused](const Waiting& w) {
-    return (w.window && w.window->windowHandle() == focused) ||
-           (w.under && w.under->window()->windowHandle() == focused);
+  const auto is = [focused](const QWidget* w) { return w && w->window()->windowHandle() == focused; };
+  return std::any_of(waiting().begin(), waiting().end(), [&is](const Waiting& w) {
+    return is(w.window) || is(w.under) || (w.window && is(w.window->parentWidget()));
   });
 }
 
