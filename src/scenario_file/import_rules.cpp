@@ -126,6 +126,8 @@ std::optional<ScenarioRules> readScenarioRules(const std::filesystem::path& file
     refuseNewerVersion();
     return std::nullopt;
   }
+  // The file's bytes go before its rules are kept beside the whole read.
+  bytes.reset();
   ScenarioRules rules{std::make_unique<FileRules>(), read.peopleRecords, read.version};
   takeRules(*whole, rules.peopleRecords, *rules.file);
   return rules;
