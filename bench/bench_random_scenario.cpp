@@ -1,17 +1,21 @@
 // "Start Random Game" with the largest settings the checks allow: a map of
 // 100 x 100, the most land, ten regimes. The generator runs inside a click
 // and must finish well within a second. Beside it, a save of the same
-// scenario for scale, and the roads alone (the phase with the most work).
+// scenario for scale, the roads alone (the phase with the most work), and
+// the memory that opening the window and Start take.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/program_folder.h"
 #include "scenario_file/save_game.h"
 #include "setup/random_phases.h"
 #include "setup/random_scenario_rules.h"
 #include "state/game_state.h"
+#include "state/game_states_alive.h"
 
 namespace {
 
@@ -62,5 +66,38 @@ void BM_SaveLargestRandomScenario(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_SaveLargestRandomScenario)->Unit(benchmark::kMillisecond);
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 without it.
+double statusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+
+// The peak resident memory starts again from what is resident now, where
+// the system lets a program ask for it.
+bool restartPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
+// Opening the window and Start, in game states and in resident memory: the
+// most states alive at once, the game's included, and how far the resident
+// memory rose above what it was before the opening.
+void BM_RandomGameOpenAndStartMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    restartMostGameStatesAlive();
+    const bool restarted = restartPeakResident();
+    const double resident = statusMegabytes("VmRSS");
+    if (largestSettings().Command1_Click() != RandomOutcome::Generated)
+      state.SkipWithError("the largest settings did not generate");
+    state.counters["most_game_states"] = gameStatesAlive().most;
+    if (restarted) state.counters["peak_growth_MB"] = statusMegabytes("VmHWM") - resident;
+  }
+}
+BENCHMARK(BM_RandomGameOpenAndStartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

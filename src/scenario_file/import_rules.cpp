@@ -34,7 +34,7 @@ constexpr std::array<EngineVarRefill, 16> kImportRefills{{
 // it; empty when the file has all of them. Taking that file's rules would leave
 // the game's troops, pools and towns naming types and peoples that no longer
 // exist.
-std::string whatTheFileLacks(const GameState& from, const GameState& to) {
+std::string whatTheFileLacks(const FileRules& from, const GameState& to) {
   const auto lacksType = [&](int32_t t) { return t > from.TypeCount; };
   const auto lacksPeople = [&](int32_t p) { return p > from.PeopleCount; };
   const auto noType = [](int32_t t) { return "The file has no type " + plainNumberText(t) + ", which is still "; };
@@ -61,7 +61,10 @@ std::string whatTheFileLacks(const GameState& from, const GameState& to) {
   return {};
 }
 
-void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
+// From a file read whole into its rules, and from those into a game: one
+// copy both ways, so the game takes exactly what it took from the whole file.
+template <class From, class To>
+void takeRules(const From& from, int32_t peopleRecords, To& to) {
   to.MapDir = from.MapDir;
   to.ColorCodeDir = from.ColorCodeDir;
   to.SoundDir = from.SoundDir;
@@ -104,7 +107,7 @@ void takeRules(const GameState& from, int32_t peopleRecords, GameState& to) {
     to.TypeCounterOverride[t] = from.TypeCounterOverride[t];
   }
 
-  for (int n = 1; n <= kMaxEngineVars; ++n) setEngineVarByNumber(to, n, engineVarByNumber(from, n));
+  for (int n = 1; n <= kMaxEngineVars; ++n) to.EngineVar[n] = from.EngineVar[n];
 }
 
 }  // namespace
@@ -116,15 +119,17 @@ std::optional<ScenarioRules> readScenarioRules(const std::filesystem::path& file
 
   // The whole file is read (and checked) on its own; only the rules are
   // taken from it, and only once all of it has been read.
-  ScenarioRules rules{std::make_unique<GameState>()};
-  const ScenarioRead read = readScenarioText(plain, *rules.file, kFirstVersionLine);
+  const auto whole = std::make_unique<GameState>();
+  const ScenarioRead read = readScenarioText(plain, *whole, kFirstVersionLine);
   if (read.newer) {
     // A newer layout would be read wrongly from its first changed field on.
     refuseNewerVersion();
     return std::nullopt;
   }
-  rules.peopleRecords = read.peopleRecords;
-  rules.version = read.version;
+  // The file's bytes go before its rules are kept beside the whole read.
+  bytes.reset();
+  ScenarioRules rules{std::make_unique<FileRules>(), read.peopleRecords, read.version};
+  takeRules(*whole, rules.peopleRecords, *rules.file);
   return rules;
 }
 

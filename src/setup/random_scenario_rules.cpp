@@ -124,16 +124,40 @@ bool buildScenario(const Settings& s) {
   return true;
 }
 
+// What the boxes and the press wrote into the window's game, by the game's
+// names: all the new game takes from it.
+struct BoxChoices {
+  int32_t FogOfWar = 0;
+  int32_t FogOfExploration = 0;
+  int32_t PlayByEmail = 0;
+  int32_t UsePasswords = 0;
+  int32_t AIProductionBonus = 0;
+  Table<int32_t, kMaxRegimeIndex> RegimeAI{};
+  Table<std::string, kMaxRegimeIndex> RegimeEmail{};
+  int32_t RegimeCount = 0;
+};
+
+BoxChoices boxChoices(const GameState& opened) {
+  BoxChoices choices;
+  takeGameOptions(opened, choices);
+  choices.RegimeCount = opened.RegimeCount;
+  return choices;
+}
+
+void giveBoxChoices(const BoxChoices& choices, GameState& g) {
+  takeGameOptions(choices, g);
+  g.RegimeCount = choices.RegimeCount;
+}
+
 // The game made as the window's own was made at the opening, with what the
 // boxes and the press wrote into that one.
-void takeOpenedGame(const ScenarioRules& base, const GameState& opened, bool alliedAI) {
+void takeOpenedGame(const ScenarioRules& base, const BoxChoices& choices, bool alliedAI) {
   onlyclear();
   clearRangeOverlay();
   takeScenarioRules(base, game);
   fillGraphicsSetTables();
   dotempregs(game);
-  takeGameOptions(opened, game);
-  game.RegimeCount = opened.RegimeCount;
+  giveBoxChoices(choices, game);
   setRelations(game, alliedAI);
   game.ScenarioFlag3 = false;
 }
@@ -177,13 +201,8 @@ bool RandomScenarioRules::open() {
     base.reset();
   }
   if (base) {
-    opened = std::make_unique<GameState>();
-    takeScenarioRules(*base, *opened);
-    if (rulesFitRandomGames(*opened)) {
-      dotempregs(*opened);
-      options.target = opened.get();
-      return true;
-    }
+    makeOpened();
+    if (rulesFitRandomGames(*opened)) return true;
   }
   // Without its rules a random game would have units of types that do not
   // exist and towns that build nothing: generate nothing.
@@ -192,6 +211,16 @@ bool RandomScenarioRules::open() {
     frontend().message(std::string("Random games take their rules from scenarios/") + kBaseScenario +
                        ", which cannot be used. No random game can be made.");
   return false;
+}
+
+void RandomScenarioRules::makeOpened() {
+  // The old one goes first: never two of them beside the game.
+  options.target = nullptr;
+  opened.reset();
+  opened = std::make_unique<GameState>();
+  takeScenarioRules(*base, *opened);
+  dotempregs(*opened);
+  options.target = opened.get();
 }
 
 void RandomScenarioRules::close() {
@@ -239,13 +268,22 @@ RandomOutcome RandomScenarioRules::Command1_Click() {
   }
 
   // A generation that cannot finish leaves the game as before the press, for
-  // the next press or a cancel; no half scenario to build on.
-  const auto before = std::make_unique<GameState>(game);
+  // the next press or a cancel; no half scenario to build on. The window's
+  // game, once read, keeps that copy: with the game, two states at most.
+  std::optional<BoxChoices> choices;
+  if (opened) choices = boxChoices(*opened);
+  const std::unique_ptr<GameState> spare = opened ? nullptr : std::make_unique<GameState>(game);
+  if (opened) *opened = game;
+  const GameState& before = opened ? *opened : *spare;
   const Form7Fields form7Before = form7;
-  if (opened) takeOpenedGame(*base, *opened, Check5);
+  if (choices) takeOpenedGame(*base, *choices, Check5);
   if (!buildScenario({mapSize, landShare, *seed, Check5, Check7})) {
-    game = *before;
+    game = before;
     form7 = form7Before;
+    if (choices) {
+      makeOpened();
+      giveBoxChoices(*choices, *opened);
+    }
     return RandomOutcome::Stopped;
   }
   if (opened) {

@@ -45,8 +45,10 @@ struct RandomScenarioRules {
   // of its own made from it as the opening makes the game (empty, with the
   // base scenario's rules and the template regimes), which the boxes fill
   // from and write into. Start makes the game that way, takes what the boxes
-  // wrote and builds on it. Without them (a caller that made the game
-  // itself) the boxes and Start work on the game as it stands.
+  // wrote and builds on it; meanwhile the window's game holds the game as it
+  // was before the press, so that only two states are ever alive. Without
+  // them (a caller that made the game itself) the boxes and Start work on
+  // the game as it stands.
   std::optional<ScenarioRules> base;
   std::unique_ptr<GameState> opened;
 
@@ -66,6 +68,7 @@ struct RandomScenarioRules {
   void Command2_Click();
 
 private:
+  void makeOpened();
   void close();
 };
 

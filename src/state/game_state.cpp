@@ -2,13 +2,20 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
+#include "state/game_states_alive.h"
+
 namespace {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
+GameStatesAlive alive;
 }  // namespace
+
+GameStatesAlive gameStatesAlive() { return alive; }
+void restartMostGameStatesAlive() { alive.most = alive.now; }
 
 void* GameState::operator new(std::size_t size) {
   // Whole huge pages, on a huge page's boundary; from the ordinary heap all
@@ -24,10 +31,14 @@ void* GameState::operator new(std::size_t size) {
   auto* const bytes = static_cast<char*>(state);
   if (filled > 0) ::madvise(bytes, filled, MADV_HUGEPAGE);
   if (rounded > filled) ::madvise(bytes + filled, rounded - filled, MADV_NOHUGEPAGE);
+  alive.most = std::max(alive.most, ++alive.now);
   return state;
 }
 
-void GameState::operator delete(void* state) noexcept { std::free(state); }
+void GameState::operator delete(void* state) noexcept {
+  --alive.now;
+  std::free(state);
+}
 
 // Through make_unique: clang 14 crashes on a plain new-expression of this
 // aggregate here, and the fuzz build needs clang.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "scenario_file/older_format_writer.h"
 #include "scenario_file/scenario_file_fixture.h"
 #include "state/engine_vars.h"
+#include "state/game_states_alive.h"
 #include "support/fixtures.h"
 #include "support/unit_fixtures.h"
 
@@ -85,6 +87,25 @@ TEST_F(ImportRulesTest, TakesOnlyTheRulesAndKeepsTheMapUnitsAndRegimes) {
   EXPECT_EQ(game.EventCount, before->EventCount);
   EXPECT_EQ(game.BookVarCount, before->BookVarCount);
   EXPECT_EQ(game.Turn, before->Turn);
+}
+
+// A file read beside the game is read whole, but only its rules stay: the
+// game and one other state at most, and only the game once the read is over.
+TEST_F(ImportRulesTest, KeepsOnlyTheRulesOfTheFileOnceRead) {
+  const auto file = folder.addFile("rules.vh1", scrambled(otherRulesFile()));
+  buildScenario(kSmallScenario);
+  const int alive = gameStatesAlive().now;
+  restartMostGameStatesAlive();
+
+  const std::optional<ScenarioRules> rules = readScenarioRules(file);
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(gameStatesAlive().most, alive + 1);
+  EXPECT_EQ(gameStatesAlive().now, alive);
+  EXPECT_EQ(rules->file->TypeName[5], "Imported type");
+  EXPECT_EQ(rules->file->PeopleName[2], "Imported people");
+  EXPECT_EQ(rules->file->ResearchName[200], "Imported field");
+  EXPECT_EQ(rules->file->EngineVar[300], 4242);
+  EXPECT_EQ(rules->file->OfficerDir, "\\other\\officer");
 }
 
 TEST_F(ImportRulesTest, ReadsOlderFilesAndDoublesTheirFrontsizeLimit) {

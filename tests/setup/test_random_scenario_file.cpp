@@ -13,6 +13,8 @@
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
+#include "state/game_state.h"
+#include "state/game_states_alive.h"
 
 namespace fs = std::filesystem;
 
@@ -83,6 +85,21 @@ TEST_F(RandomScenarioFileTest, OpeningTakesTheBaseRulesAndTheTemplateRegimes) {
   EXPECT_EQ(opened.UnitCount, 0);
   EXPECT_EQ(opened.MapWidth, 0) << "the base scenario's map is not taken";
   EXPECT_TRUE(game == *before);
+}
+
+// Beside the game, opening the window and Start hold one state at a time: the
+// base scenario read whole, then the window's game, then the copy of the game
+// that a generation which cannot finish puts back.
+TEST_F(RandomScenarioFileTest, OpeningAndStartHoldTheGameAndOneOtherStateAtMost) {
+  const int alive = gameStatesAlive().now;
+  restartMostGameStatesAlive();
+  RandomScenarioRules rules;
+  ASSERT_TRUE(rules.open());
+  EXPECT_EQ(gameStatesAlive().now, alive + 1) << "the window's game";
+  const Press press{.size = "30", .land = "60", .seed = "3", .regimes = 4, .computers = {2, 3}};
+  ASSERT_EQ(pressStart(rules, press), RandomOutcome::Generated);
+  EXPECT_EQ(gameStatesAlive().most, alive + 1);
+  EXPECT_EQ(gameStatesAlive().now, alive) << "nothing stays beside the new game";
 }
 
 TEST_F(RandomScenarioFileTest, TwoPressesWithTheSameOverrideSaveTheSameBytes) {
