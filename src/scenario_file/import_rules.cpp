@@ -34,7 +34,7 @@ constexpr std::array<EngineVarRefill, 16> kImportRefills{{
 // it; empty when the file has all of them. Taking that file's rules would leave
 // the game's troops, pools and towns naming types and peoples that no longer
 // exist.
-std::string whatTheFileLacks(const FileRules& from, const GameState& to) {
+std::string whatTheFileLacks(const ScenarioRuleTables& from, const GameState& to) {
   const auto lacksType = [&](int32_t t) { return t > from.TypeCount; };
   const auto lacksPeople = [&](int32_t p) { return p > from.PeopleCount; };
   const auto noType = [](int32_t t) { return "The file has no type " + plainNumberText(t) + ", which is still "; };
@@ -61,10 +61,7 @@ std::string whatTheFileLacks(const FileRules& from, const GameState& to) {
   return {};
 }
 
-// From a file read whole into its rules, and from those into a game: one
-// copy both ways, so the game takes exactly what it took from the whole file.
-template <class From, class To>
-void takeRules(const From& from, int32_t peopleRecords, To& to) {
+void takeRules(const ScenarioRuleTables& from, int32_t peopleRecords, GameState& to) {
   to.MapDir = from.MapDir;
   to.ColorCodeDir = from.ColorCodeDir;
   to.SoundDir = from.SoundDir;
@@ -128,9 +125,7 @@ std::optional<ScenarioRules> readScenarioRules(const std::filesystem::path& file
   }
   // The file's bytes go before its rules are kept beside the whole read.
   bytes.reset();
-  ScenarioRules rules{std::make_unique<FileRules>(), read.peopleRecords, read.version};
-  takeRules(*whole, rules.peopleRecords, *rules.file);
-  return rules;
+  return ScenarioRules{std::make_unique<ScenarioRuleTables>(*whole), read.peopleRecords, read.version};
 }
 
 void takeScenarioRules(const ScenarioRules& rules, GameState& to) {

@@ -7,52 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "state/game_state.h"
-
-// The rules of play a file brings, under the game's own names: all that an
-// import ever takes of it, a small part of a whole game.
-struct FileRules {
-  std::string MapDir;
-  std::string ColorCodeDir;
-  std::string TypeDir;
-  std::string OfficerDir;
-  std::string SoundDir;
-  int32_t CustomDirs = 0;
-
-  int32_t PeopleCount = 0;
-  Table<std::string, kMaxPeople> PeopleName{};
-  Table2<std::string, kMaxPeople, kMaxNames> PeopleFirstName{};
-  Table2<std::string, kMaxPeople, kMaxNames> PeopleLastName{};
-  Table<int32_t, kMaxPeople> PeopleUrbanSprite{};
-
-  Table<std::string, kMaxResearch> ResearchName{};
-  Table<int32_t, kMaxResearch> ResearchCost{};
-  Table<int32_t, kMaxResearch> ResearchNeed1{};
-  Table<int32_t, kMaxResearch> ResearchNeed2{};
-  Table<std::string, kMaxResearch> ResearchMemo{};
-
-  int32_t TypeCount = 0;
-  Table<std::string, kMaxTypes> TypeName{};
-  Table<int32_t, kMaxTypes> TypeTheater{};
-  Table<int32_t, kMaxTypes> TypeClass{};
-  Table2<int32_t, kMaxTypes, kMaxTypeData> TypeData{};
-  Table<std::string, kMaxTypes> TypeText{};
-  Table<int32_t, kMaxTypes> TypeResearchNeeded{};
-  Table<int32_t, kMaxTypes> TypeSprite{};
-  Table<int32_t, kMaxTypes> TypeCounterOverride{};
-  Table<int32_t, kMaxTypes> TypeCost{};
-  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleLiving{};
-  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleOwning{};
-
-  Table<int32_t, kMaxEngineVars> EngineVar{};
-};
 
 // Another scenario file read on its own, beside the game: its rules, kept
 // without the rest of the file, which is let go once the read has ended.
 struct ScenarioRules {
-  std::unique_ptr<FileRules> file;
+  std::unique_ptr<ScenarioRuleTables> file;
   int32_t peopleRecords = 0;  // people records the file holds
   int32_t version = 0;
 };

@@ -126,14 +126,7 @@ bool buildScenario(const Settings& s) {
 
 // What the boxes and the press wrote into the window's game, by the game's
 // names: all the new game takes from it.
-struct BoxChoices {
-  int32_t FogOfWar = 0;
-  int32_t FogOfExploration = 0;
-  int32_t PlayByEmail = 0;
-  int32_t UsePasswords = 0;
-  int32_t AIProductionBonus = 0;
-  Table<int32_t, kMaxRegimeIndex> RegimeAI{};
-  Table<std::string, kMaxRegimeIndex> RegimeEmail{};
+struct BoxChoices : GameOptions {
   int32_t RegimeCount = 0;
 };
 

@@ -56,19 +56,8 @@ struct StartGameRules {
 
 // What the boxes and rows wrote into the game they were filled from (the game
 // options, who plays each regime and the addresses), written into another,
-// or kept on their own under the game's names.
-template <class From, class To>
-void takeGameOptions(const From& from, To& to) {
-  to.FogOfWar = from.FogOfWar;
-  to.FogOfExploration = from.FogOfExploration;
-  to.PlayByEmail = from.PlayByEmail;
-  to.UsePasswords = from.UsePasswords;
-  to.AIProductionBonus = from.AIProductionBonus;
-  for (int r = 1; r <= kMaxRegimes; ++r) {
-    to.RegimeAI[r] = from.RegimeAI[r];
-    to.RegimeEmail[r] = from.RegimeEmail[r];
-  }
-}
+// or kept on their own.
+void takeGameOptions(const GameOptions& from, GameOptions& to);
 
 // True for a character the e-mail boxes refuse: the scenario file keeps an
 // address as one line between commas and quotes.

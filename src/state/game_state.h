@@ -113,7 +113,67 @@ struct RangeWrites {
   bool operator==(const RangeWrites&) const = default;
 };
 
-struct GameState {
+// The rules of play that a scenario file brings and an import takes: the
+// folders of its pictures and sounds, its peoples, research fields, unit
+// types and rule parameters. A part of every game, and all that is kept of
+// another file read beside the game.
+struct ScenarioRuleTables {
+  std::string MapDir;
+  std::string ColorCodeDir;
+  std::string TypeDir;
+  std::string OfficerDir;
+  std::string SoundDir;
+  int32_t CustomDirs = 0;
+
+  // ---- people 0..20 -------------------------------------------------------
+  int32_t PeopleCount = 0;
+  Table<std::string, kMaxPeople> PeopleName{};
+  Table2<std::string, kMaxPeople, kMaxNames> PeopleFirstName{};  // [people][entry]
+  Table2<std::string, kMaxPeople, kMaxNames> PeopleLastName{};
+  Table<int32_t, kMaxPeople> PeopleUrbanSprite{};
+
+  // ---- research fields 0..200 ---------------------------------------------
+  Table<std::string, kMaxResearch> ResearchName{};
+  Table<int32_t, kMaxResearch> ResearchCost{};
+  Table<int32_t, kMaxResearch> ResearchNeed1{};
+  Table<int32_t, kMaxResearch> ResearchNeed2{};
+  Table<std::string, kMaxResearch> ResearchMemo{};
+
+  // ---- unit types 0..500 --------------------------------------------------
+  int32_t TypeCount = 0;
+  Table<std::string, kMaxTypes> TypeName{};
+  Table<int32_t, kMaxTypes> TypeTheater{};
+  Table<int32_t, kMaxTypes> TypeClass{};
+  Table2<int32_t, kMaxTypes, kMaxTypeData> TypeData{};  // [type][attribute 1..20]
+  Table<std::string, kMaxTypes> TypeText{};
+  Table<int32_t, kMaxTypes> TypeResearchNeeded{};
+  Table<int32_t, kMaxTypes> TypeSprite{};
+  Table<int32_t, kMaxTypes> TypeCounterOverride{};
+  Table<int32_t, kMaxTypes> TypeCost{};
+  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleLiving{};  // [type][people]
+  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleOwning{};
+
+  // ---- engine variables 0..1000: their values -----------------------------
+  Table<int32_t, kMaxEngineVars> EngineVar{};
+
+  bool operator==(const ScenarioRuleTables&) const = default;
+};
+
+// What a game's start chooses: its options, who plays each regime (RegimeAI
+// 0 is a person) and the players' addresses.
+struct GameOptions {
+  int32_t FogOfWar = 0;
+  int32_t FogOfExploration = 0;
+  int32_t UsePasswords = 0;
+  int32_t PlayByEmail = 0;
+  int32_t AIProductionBonus = 0;
+  Table<int32_t, kMaxRegimeIndex> RegimeAI{};
+  Table<std::string, kMaxRegimeIndex> RegimeEmail{};
+
+  bool operator==(const GameOptions&) const = default;
+};
+
+struct GameState : ScenarioRuleTables, GameOptions {
   // ---- the map: [x][y], x and y 0..100 -------------------------------------
   HexTable<int32_t> HexLandscape{};     // 1 plains, 2 forest, 3 urban, 4 sea, 5 swamp, 6 mountains
   HexTable<int32_t> HexPopulation{};
@@ -191,26 +251,13 @@ struct GameState {
   Table<int32_t, kMaxAiUnits> UnitFrontEnemyArea{};
   Table<int32_t, kMaxAiUnits> UnitAiIdleAir{};  // an air wing that found nothing to strike
 
-  // ---- unit types 0..500 --------------------------------------------------
-  Table<std::string, kMaxTypes> TypeName{};
-  Table<int32_t, kMaxTypes> TypeTheater{};
-  Table<int32_t, kMaxTypes> TypeClass{};
-  Table2<int32_t, kMaxTypes, kMaxTypeData> TypeData{};  // [type][attribute 1..20]
-  Table<std::string, kMaxTypes> TypeText{};
-  Table<int32_t, kMaxTypes> TypeResearchNeeded{};
-  Table<int32_t, kMaxTypes> TypeSprite{};
-  Table<int32_t, kMaxTypes> TypeCounterOverride{};
-  Table<int32_t, kMaxTypes> TypeCost{};
-  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleLiving{};  // [type][people]
-  Table2<int16_t, kMaxTypes, kMaxPeople> TypePeopleOwning{};
+  // ---- names of the unit types' attributes (the types are rules) ----------
   Table<std::string, kMaxTypeData> TypeDataName{};
 
   // ---- regimes 0..20 ------------------------------------------------------
   Table<std::string, kMaxRegimeIndex> RegimeName{};
   Table<std::string, kMaxRegimeIndex> RegimeIntroText{};
-  Table<int32_t, kMaxRegimeIndex> RegimeAI{};
   Table<std::string, kMaxRegimeIndex> RegimePassword{};
-  Table<std::string, kMaxRegimeIndex> RegimeEmail{};
   Table<int32_t, kMaxRegimeIndex> RegimePP{};
   Table<int32_t, kMaxRegimeIndex> RegimePeople{};
   Table<int32_t, kMaxRegimeIndex> RegimePortraitSet{};
@@ -234,12 +281,6 @@ struct GameState {
   Table2<int32_t, kMaxRegimeIndex, kMaxSHQSlots> SHQPoolMobCap{};
   Table2<int32_t, kMaxRegimeIndex, kMaxSHQSlots> SHQPoolCargoCap{};
 
-  // ---- people 0..20 -------------------------------------------------------
-  Table<std::string, kMaxPeople> PeopleName{};
-  Table2<std::string, kMaxPeople, kMaxNames> PeopleFirstName{};  // [people][entry]
-  Table2<std::string, kMaxPeople, kMaxNames> PeopleLastName{};
-  Table<int32_t, kMaxPeople> PeopleUrbanSprite{};
-
   // ---- officers 0..2000 ---------------------------------------------------
   Table<std::string, kMaxOfficers> OfficerName{};
   Table<int32_t, kMaxOfficers> OfficerRegime{};
@@ -253,12 +294,6 @@ struct GameState {
   Table<int32_t, kMaxOfficers> OfficerPortrait{};
   Table<int32_t, kMaxPortraits> PortraitSet{};  // portrait number -> set 1..6 that provided it
 
-  // ---- research fields 0..200 ---------------------------------------------
-  Table<std::string, kMaxResearch> ResearchName{};
-  Table<int32_t, kMaxResearch> ResearchCost{};
-  Table<int32_t, kMaxResearch> ResearchNeed1{};
-  Table<int32_t, kMaxResearch> ResearchNeed2{};
-  Table<std::string, kMaxResearch> ResearchMemo{};
 
   // ---- scenario events 0..500 and book variables --------------------------
   Table<int32_t, kMaxEvents> EventFromTurn{};
@@ -305,8 +340,7 @@ struct GameState {
   Table<int32_t, kMaxSortList> SortScore{};
   int32_t SortCount = 0;
 
-  // ---- engine variables 0..1000 -------------------------------------------
-  Table<int32_t, kMaxEngineVars> EngineVar{};
+  // ---- engine variables 0..1000: names and groups (the values are rules) --
   Table<std::string, kMaxEngineVars> EngineVarName{};
   Table<int32_t, kMaxEngineVars> EngineVarGroup{};
 
@@ -316,16 +350,9 @@ struct GameState {
   int32_t Turn = 0;
   int32_t CurrentRegime = 0;
   int32_t RegimeCount = 0;
-  int32_t PeopleCount = 0;
-  int32_t TypeCount = 0;
   int32_t UnitCount = 0;
   int32_t OfficerCount = 0;
   int32_t EventCount = 0;
-  int32_t FogOfWar = 0;
-  int32_t FogOfExploration = 0;
-  int32_t UsePasswords = 0;
-  int32_t PlayByEmail = 0;
-  int32_t AIProductionBonus = 0;
   int32_t GameEndPop = 0;
   int32_t GameWinner = 0;
   int32_t GameWinnerPop = 0;
@@ -338,12 +365,6 @@ struct GameState {
   bool ScenarioFlag3 = false;
   std::string ScenarioStory;
   int32_t FileVersion = 0;
-  std::string MapDir;
-  std::string ColorCodeDir;
-  std::string TypeDir;
-  std::string OfficerDir;
-  std::string SoundDir;
-  int32_t CustomDirs = 0;
   std::string CampaignNextFile;
   Table<std::string, kMaxSounds> SoundFile{};
 
