@@ -104,7 +104,7 @@ void takeRules(const ScenarioRuleTables& from, int32_t peopleRecords, GameState&
     to.TypeCounterOverride[t] = from.TypeCounterOverride[t];
   }
 
-  for (int n = 1; n <= kMaxEngineVars; ++n) to.EngineVar[n] = from.EngineVar[n];
+  for (int n = 1; n <= kMaxEngineVars; ++n) setEngineVarByNumber(to, n, engineVarByNumber(from, n));
 }
 
 }  // namespace

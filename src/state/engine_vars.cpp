@@ -213,10 +213,10 @@ void initEngineVars() {
 }
 
 
-int32_t engineVarByNumber(const GameState& g, int number) {
+int32_t engineVarByNumber(const ScenarioRuleTables& g, int number) {
   return number >= 1 && number <= kMaxEngineVars ? g.EngineVar[number] : 0;
 }
-void setEngineVarByNumber(GameState& g, int number, int32_t value) {
+void setEngineVarByNumber(ScenarioRuleTables& g, int number, int32_t value) {
   if (number >= 1 && number <= kMaxEngineVars) g.EngineVar[number] = value;
 }
 

@@ -201,8 +201,8 @@ inline void raisePoolSlotsToTypeCount() {
 
 // By number, for the scenario file and the editor, which hold every number
 // 1..1000 whether it has a name or not; 0 (and nothing written) outside.
-int32_t engineVarByNumber(const GameState& g, int number);
-void setEngineVarByNumber(GameState& g, int number, int32_t value);
+int32_t engineVarByNumber(const ScenarioRuleTables& g, int number);
+void setEngineVarByNumber(ScenarioRuleTables& g, int number, int32_t value);
 
 // The ranges that rules index into. A landscape is 1..6 as HexLandscape holds
 // it; anything else reads as 0.

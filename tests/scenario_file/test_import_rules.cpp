@@ -104,7 +104,7 @@ TEST_F(ImportRulesTest, KeepsOnlyTheRulesOfTheFileOnceRead) {
   EXPECT_EQ(rules->file->TypeName[5], "Imported type");
   EXPECT_EQ(rules->file->PeopleName[2], "Imported people");
   EXPECT_EQ(rules->file->ResearchName[200], "Imported field");
-  EXPECT_EQ(rules->file->EngineVar[300], 4242);
+  EXPECT_EQ(engineVarByNumber(*rules->file, 300), 4242);
   EXPECT_EQ(rules->file->OfficerDir, "\\other\\officer");
 }
 
