@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "platform/program_folder.h"
+#include "resident_memory.h"
 #include "scenario_file/save_game.h"
 #include "setup/random_phases.h"
 #include "setup/random_scenario_rules.h"
@@ -66,23 +65,6 @@ void BM_SaveLargestRandomScenario(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_SaveLargestRandomScenario)->Unit(benchmark::kMillisecond);
-
-// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 without it.
-double statusMegabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024.0;
-  return 0;
-}
-
-// The peak resident memory starts again from what is resident now, where
-// the system lets a program ask for it.
-bool restartPeakResident() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
-}
 
 // Opening the window and Start, in game states and in resident memory: the
 // most states alive at once, the game's included, and how far the resident

@@ -6,19 +6,18 @@
 // memory before three openings and cancels of the Random game window and
 // after them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 #include "main_window/form7_window.h"
 #include "main_window/main_window_frontend.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "resident_memory.h"
 #include "scenario_file/load_game.h"
 #include "setup/random_scenario_dialog.h"
 #include "setup/random_scenario_rules.h"
@@ -62,16 +61,6 @@ bool openAndCancelRandomGame() {
   return form18().dostartgame();
 }
 
-double residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void BM_RandomGameWindowOpenAndCancel(benchmark::State& state) {
   const GameState& loaded = loadedScenario();
   form18();
@@ -91,9 +80,9 @@ void BM_RandomGameWindowResidentAfterThreeCancels(benchmark::State& state) {
   form18();
   for (auto _ : state) {
     game = loaded;
-    const double before = residentMegabytes();
+    const double before = statusMegabytes("VmRSS");
     for (int i = 0; i < 3; ++i) openAndCancelRandomGame();
-    const double after = residentMegabytes();
+    const double after = statusMegabytes("VmRSS");
     state.counters["resident_MB"] = before;
     state.counters["growth_MB"] = after - before;
   }
