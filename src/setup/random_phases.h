@@ -45,17 +45,18 @@ void makeRandomLand(double mapSize, double landShare, TownNames& names);
 // The two towns of the island whose growth marks HexWorkValue holds.
 void placeIslandTowns(TownNames& names);
 
+// Candidates drawn in all before the search gives up; past the first 5000
+// any landscape is taken.
+inline constexpr int64_t kStartTownDrawLimit = 200000;
+
 // The search for the regimes' start towns, one regime after another.
 struct StartTownSearch {
   bool fromClock = false;  // each regime's search seeded from the clock
   int32_t seed = 0;        // otherwise from this number
   int64_t draws = 0;       // candidates drawn so far, over all regimes
+  int64_t drawLimit = kStartTownDrawLimit;
   std::array<HexXY, kMaxRegimes + 1> start{};
 };
-
-// Candidates drawn in all before the search gives up; past the first 5000
-// any landscape is taken.
-inline constexpr int64_t kStartTownDrawLimit = 200000;
 
 // Seeds the generator, finds regime k's start town and makes it. Returns the
 // town, or (0, 0) after a message when the map has no room for it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/frontend.h"
@@ -103,6 +104,7 @@ struct Settings {
   int32_t seed;
   bool alliedAI;
   bool realRandomStartTowns;
+  int64_t startTownDrawLimit;
 };
 
 // The phases, once every check has passed. False when one could not finish.
@@ -113,6 +115,7 @@ bool buildScenario(const Settings& s) {
   StartTownSearch search;
   search.fromClock = s.realRandomStartTowns && s.seed > 0;
   search.seed = s.seed;
+  search.drawLimit = s.startTownDrawLimit;
   for (int32_t r = 1; r <= game.RegimeCount; ++r) {
     const HexXY town = placeStartTown(r, search, names);
     if (town.x == 0) return false;
@@ -132,13 +135,13 @@ struct BoxChoices : GameOptions {
 
 BoxChoices boxChoices(const GameState& opened) {
   BoxChoices choices;
-  takeGameOptions(opened, choices);
+  static_cast<GameOptions&>(choices) = opened;
   choices.RegimeCount = opened.RegimeCount;
   return choices;
 }
 
 void giveBoxChoices(const BoxChoices& choices, GameState& g) {
-  takeGameOptions(choices, g);
+  static_cast<GameOptions&>(g) = choices;
   g.RegimeCount = choices.RegimeCount;
 }
 
@@ -262,24 +265,32 @@ RandomOutcome RandomScenarioRules::Command1_Click() {
 
   // A generation that cannot finish leaves the game as before the press, for
   // the next press or a cancel; no half scenario to build on. The window's
-  // game, once read, keeps that copy: with the game, two states at most.
+  // game, once its choices are read, is needed no more: its memory keeps
+  // that copy, so that with the game two states are alive at most.
   std::optional<BoxChoices> choices;
-  if (opened) choices = boxChoices(*opened);
-  const std::unique_ptr<GameState> spare = opened ? nullptr : std::make_unique<GameState>(game);
-  if (opened) *opened = game;
-  const GameState& before = opened ? *opened : *spare;
+  std::unique_ptr<GameState> gameBefore;
+  if (opened) {
+    choices = boxChoices(*opened);
+    options.target = nullptr;
+    gameBefore = std::move(opened);
+    *gameBefore = game;
+  } else {
+    gameBefore = std::make_unique<GameState>(game);
+  }
   const Form7Fields form7Before = form7;
   if (choices) takeOpenedGame(*base, *choices, Check5);
-  if (!buildScenario({mapSize, landShare, *seed, Check5, Check7})) {
-    game = before;
+  if (!buildScenario({mapSize, landShare, *seed, Check5, Check7, startTownDrawLimit})) {
+    game = *gameBefore;
     form7 = form7Before;
+    // Gone before the window's game is made again: two states at most.
+    gameBefore.reset();
     if (choices) {
       makeOpened();
       giveBoxChoices(*choices, *opened);
     }
     return RandomOutcome::Stopped;
   }
-  if (opened) {
+  if (choices) {
     // Nothing of the game before stays beside the new one, and the pictures
     // follow its folders.
     clearRulesBesideGame();

@@ -4,11 +4,13 @@
 // boxes, and its Start button, which checks the boxes and builds the whole
 // scenario. The window shows these fields and passes the player's input on.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "scenario_file/import_rules.h"
+#include "setup/random_phases.h"
 #include "setup/start_game_rules.h"
 
 // The scenario whose rules of play every random game takes.
@@ -45,12 +47,19 @@ struct RandomScenarioRules {
   // of its own made from it as the opening makes the game (empty, with the
   // base scenario's rules and the template regimes), which the boxes fill
   // from and write into. Start makes the game that way, takes what the boxes
-  // wrote and builds on it; meanwhile the window's game holds the game as it
-  // was before the press, so that only two states are ever alive. Without
+  // wrote and builds on it; meanwhile the window's game is gone and its
+  // memory keeps the game as it was before the press, so that only two
+  // states are ever alive. A generation that cannot finish puts that game
+  // back and makes the window's game again with the same choices. Without
   // them (a caller that made the game itself) the boxes and Start work on
   // the game as it stands.
   std::optional<ScenarioRules> base;
   std::unique_ptr<GameState> opened;
+
+  // Candidates the start-town search draws before a press gives up. No
+  // setting of the boxes is known to reach the shipped limit; a smaller one
+  // stops a generation halfway, to show what the window does then.
+  int64_t startTownDrawLimit = kStartTownDrawLimit;
 
   // Reads the base scenario under the program folder and makes the window's
   // game. False, after one message, when the base scenario is missing or

@@ -159,7 +159,7 @@ HexXY placeStartTown(int32_t regime, StartTownSearch& search, TownNames& names) 
     for (;;) {
       x = floorToInt(rnd() * (game.MapWidth - 1)) + 1;
       y = floorToInt(rnd() * (game.MapHeight - 1)) + 1;
-      if (++search.draws > kStartTownDrawLimit) {
+      if (++search.draws > search.drawLimit) {
         frontend().message("There is no room for the start towns on this map. Try a larger map or more land.");
         return {};
       }

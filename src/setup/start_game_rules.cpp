@@ -13,18 +13,6 @@ bool rowOnTable(int i) { return i >= 0 && i < kMaxRegimes; }
 
 bool isRefusedEmailCharacter(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
-void takeGameOptions(const GameOptions& from, GameOptions& to) {
-  to.FogOfWar = from.FogOfWar;
-  to.FogOfExploration = from.FogOfExploration;
-  to.PlayByEmail = from.PlayByEmail;
-  to.UsePasswords = from.UsePasswords;
-  to.AIProductionBonus = from.AIProductionBonus;
-  for (int r = 1; r <= kMaxRegimes; ++r) {
-    to.RegimeAI[r] = from.RegimeAI[r];
-    to.RegimeEmail[r] = from.RegimeEmail[r];
-  }
-}
-
 void StartGameRules::fill() {
   GameState& g = state();
   Text1 = g.ScenarioStory;

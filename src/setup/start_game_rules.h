@@ -54,11 +54,6 @@ struct StartGameRules {
   void Command2_Click();
 };
 
-// What the boxes and rows wrote into the game they were filled from (the game
-// options, who plays each regime and the addresses), written into another,
-// or kept on their own.
-void takeGameOptions(const GameOptions& from, GameOptions& to);
-
 // True for a character the e-mail boxes refuse: the scenario file keeps an
 // address as one line between commas and quotes.
 bool isRefusedEmailCharacter(char c);

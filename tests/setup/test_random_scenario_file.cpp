@@ -102,6 +102,72 @@ TEST_F(RandomScenarioFileTest, OpeningAndStartHoldTheGameAndOneOtherStateAtMost)
   EXPECT_EQ(gameStatesAlive().now, alive) << "nothing stays beside the new game";
 }
 
+// A generation stopped after the window's game was taken for the copy of the
+// game (the start-town search gives up at its first draw, once the land is
+// grown over the game) puts the game back to the byte and leaves the window
+// open on its choices; the next press makes what a fresh window makes. Beside
+// the game and the test's own copy, one state at most throughout.
+TEST_F(RandomScenarioFileTest, AStoppedGenerationPutsTheGameBackAndTheNextPressGoesAsAFreshWindow) {
+  const Press press{.size = "30", .land = "60", .seed = "3", .regimes = 4, .computers = {2, 3}};
+  const std::string fresh = generateAndSave(press, "fresh.vh1");
+
+  // A game of one's own to lose: another random game, being edited.
+  generateAndSave({.seed = "8"}, "own.vh1");
+  game.EditMode = 1;
+  game.HexName[2][2] = "Kept";
+  form7.Text1 = "33";
+  const Form7Fields form7Before = form7;
+  const auto before = std::make_unique<GameState>(game);
+
+  const int alive = gameStatesAlive().now;
+  restartMostGameStatesAlive();
+  RandomScenarioRules rules;
+  ASSERT_TRUE(rules.open());
+  const GameOptions chosen = *rules.opened;
+  rules.startTownDrawLimit = 0;
+  EXPECT_EQ(pressStart(rules, press), RandomOutcome::Stopped);
+  EXPECT_EQ(ui.messages(),
+            std::vector<std::string>{"There is no room for the start towns on this map. Try a larger map or more land."});
+  ui.clearShown();
+  EXPECT_TRUE(game == *before) << "the game as before the press";
+  EXPECT_EQ(form7.Text1, form7Before.Text1);
+  EXPECT_EQ(form7.only, form7Before.only);
+  EXPECT_FALSE(rules.form18key) << "the window stays open";
+  ASSERT_NE(rules.opened, nullptr);
+  EXPECT_EQ(rules.options.target, rules.opened.get()) << "the boxes write into the window's game";
+  EXPECT_EQ(rules.opened->RegimeCount, 4);
+  for (int r = 2; r <= 3; ++r) {
+    EXPECT_EQ(chosen.RegimeAI[r], 0) << "the person played regime " << r << " before the clicks";
+    EXPECT_EQ(rules.opened->RegimeAI[r], 1) << "the computer keeps regime " << r;
+  }
+  EXPECT_EQ(gameStatesAlive().most, alive + 1);
+
+  rules.startTownDrawLimit = kStartTownDrawLimit;
+  ASSERT_EQ(pressStart(rules, press), RandomOutcome::Generated);
+  EXPECT_EQ(gameStatesAlive().most, alive + 1);
+  EXPECT_EQ(rules.opened, nullptr);
+  ASSERT_TRUE(saveGameTo(scratch_ / "after_the_stop.vh1"));
+  EXPECT_EQ(whereTheyPart(readFileBytes(scratch_ / "after_the_stop.vh1"), fresh), "identical");
+}
+
+// Whatever the window's game holds as options goes into the new game: the
+// options travel whole, table slots no box shows included.
+TEST_F(RandomScenarioFileTest, TheNewGameTakesEveryOptionOfTheWindowsGame) {
+  RandomScenarioRules rules;
+  ASSERT_TRUE(rules.open());
+  GameOptions chosen;
+  chosen.FogOfWar = chosen.FogOfExploration = chosen.UsePasswords = chosen.PlayByEmail = 1;
+  chosen.AIProductionBonus = 1;
+  for (int r = 0; r <= kMaxRegimeIndex; ++r) {
+    chosen.RegimeAI[r] = r == 1 || r == 2 ? 0 : 1;
+    chosen.RegimeEmail[r] = "player" + std::to_string(r) + "@example.org";
+  }
+  static_cast<GameOptions&>(*rules.opened) = chosen;
+  ASSERT_EQ(pressStart(rules, {.regimes = 4}), RandomOutcome::Generated)
+      << (ui.messages().empty() ? "" : ui.messages().back());
+  EXPECT_TRUE(static_cast<const GameOptions&>(game) == chosen);
+}
+
 TEST_F(RandomScenarioFileTest, TwoPressesWithTheSameOverrideSaveTheSameBytes) {
   const Press press{.size = "45", .land = "70", .seed = "7", .regimes = 4, .computers = {2, 4}, .allied = true};
   const std::string first = generateAndSave(press, "first.vh1");
