@@ -15,6 +15,7 @@
 #include "map_view/picture_buffers.h"
 #include "map_view/sprites.h"
 #include "map_view/unit_counter.h"
+#include "platform/qt/cut_to_place.h"
 #include "platform/text_encoding.h"
 #include "state/game_state.h"
 
@@ -136,13 +137,11 @@ InfoPanel* InfoPanel::current() { return currentPanel; }
 
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && watched == PicUnit) {
-    // The tip is set just before it shows, which is as good as on every
+    // The tip is worked out just before it shows, which is as good as on every
     // movement and needs no tracking of the pointer over the child controls.
-    if (PicUnit_ToolTip) {
-      const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-      PicUnit->setToolTip(text(PicUnit_ToolTip(at.x(), at.y())));
-    }
-    return false;
+    if (!PicUnit_ToolTip) return false;
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    return showTip(event, wrappedForTip(text(PicUnit_ToolTip(at.x(), at.y())), PicUnit), PicUnit);
   }
   if (event->type() != QEvent::MouseButtonRelease) return false;
   // A filter hears the mouse even over a disabled control: while a window of

@@ -101,13 +101,15 @@ TEST_F(NewTurnWindowTest, AnAmpersandInTheMailButtonShowsAsItself) {
   game.PlayByEmail = 1;
   game.RegimeEmail[2] = "r&d@south.example";
   QString caption;
+  QKeySequence shortcut;
   onceShown<Form6>([&](Form6* w) {
-    caption = w->Command3->text();
+    caption = w->Command3->shownText();
+    shortcut = w->Command3->shortcut();
     w->Command1->click();
   });
   showNewTurnWindow();
-  EXPECT_EQ(caption, "Save PBEM && Exit this game\n(Dont forget to mail it to r&&d@south.example)");
-  EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty());
+  EXPECT_EQ(caption, "Save PBEM & Exit this game\n(Dont forget to mail it to r&d@south.example)");
+  EXPECT_TRUE(shortcut.isEmpty()) << shortcut.toString().toStdString();
 }
 
 TEST_F(NewTurnWindowTest, SavePbemLeavesTheGameOnlyOnceTheFileIsWritten) {
@@ -193,7 +195,7 @@ TEST_F(NewTurnWindowTest, TheMailButtonShowsTheWholeAddressWhereItFits) {
     std::vector<int> lineWidths;
     onceShown<Form6>([&](Form6* w) {
       expectFitsTheScreen(*w);
-      lines = w->Command3->text().replace("&&", "&").split(u'\n');
+      lines = w->Command3->shownText().split(u'\n');
       tip = w->Command3->tip();
       room = captionRoom(*w->Command3);
       const QFontMetrics metrics(w->Command3->font());

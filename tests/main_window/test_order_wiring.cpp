@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -35,6 +34,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
+#include "support/cut_names.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 
@@ -413,19 +413,12 @@ TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
   click(panel.Picture6, QPointF(10, 10));  // no troops there, no window
   EXPECT_EQ(ui.typeInfos.size(), 1u);
 
-  for (auto [at, tip] : {std::pair{QPoint(20, 50), "Readiness"}, std::pair{QPoint(300, 5), "Formation Info Screen"}}) {
-    QHelpEvent help(QEvent::ToolTip, at, panel.PicUnit->mapToGlobal(at));
-    QApplication::sendEvent(panel.PicUnit, &help);
-    EXPECT_EQ(panel.PicUnit->toolTip(), tip);
-  }
+  for (auto [at, tip] : {std::pair{QPoint(20, 50), "Readiness"}, std::pair{QPoint(300, 5), "Formation Info Screen"}})
+    EXPECT_EQ(tipShownAt(panel.PicUnit, at).text, tip);
   // The pointer on a figure is over its label first; the panel still names the figure.
   for (auto [label, tip] : {std::pair{panel.labelc[8], "Experience"},
-                            std::pair{panel.labelc[10], "Movement Points (you need at least 2pts to attack)"}}) {
-    const QPoint at(6, 8);
-    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
-    QApplication::sendEvent(label, &help);
-    EXPECT_EQ(panel.PicUnit->toolTip(), tip);
-  }
+                            std::pair{panel.labelc[10], "Movement Points (you need at least 2pts to attack)"}})
+    EXPECT_EQ(tipShownAt(label, QPoint(6, 8)).text, tip);
 }
 
 TEST_F(OrderWiringTest, ThePanelShowsTheButtonsOfTheSelection) {

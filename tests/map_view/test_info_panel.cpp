@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QListWidget>
@@ -15,12 +16,14 @@
 #include "map_view/unit_counter.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
+#include "platform/qt/cut_to_place.h"
 #include "platform/random.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/graphics_set_tables.h"
 #include "state/hex_geometry.h"
 #include "state/unit_slots.h"
+#include "support/cut_names.h"
 #include "support/unit_fixtures.h"
 
 namespace {
@@ -342,6 +345,25 @@ TEST_F(InfoPanelTest, ADisabledPanelTakesNoClick) {
   panel.setEnabled(false);
   clickAll();
   EXPECT_TRUE(heard.empty()) << heard.front();
+}
+
+// The troop picture's tip may name a troop read from a scenario file: the
+// name shows as the characters it is, in lines that fit the screen, and a
+// picture it names is not loaded.
+TEST_F(InfoPanelTest, TheTroopPictureTipShowsANameAsItsCharacters) {
+  ownTestHex(2, 2);
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  setTestTroops(u, 1, rifles, 30);
+  select(2, 2);
+  panel.PicUnit_ToolTip = [this](double, double) { return game.TypeName[rifles]; };
+  panel.show();
+  QApplication::processEvents();
+  const PictureOnDisk picture;
+  for (const QString& name : namesLikeMarkup(picture)) {
+    SCOPED_TRACE(name.left(12).toStdString());
+    game.TypeName[rifles] = name.toStdString();
+    expectShownAsWritten(tipShownAt(panel.PicUnit, QPoint(300, 5)), wrappedForTip(name, panel.PicUnit));
+  }
 }
 
 // The panel drawn with the game's own pictures.

@@ -109,11 +109,7 @@ TEST(NameLabel, ThePointerOnACutNameShowsItsTip) {
   cutToWidth(label, 120);
   window.show();
   QApplication::processEvents();
-  const QPoint middle = label->rect().center();
-  QHelpEvent ask(QEvent::ToolTip, middle, label->mapToGlobal(middle));
-  QApplication::sendEvent(label, &ask);
-  EXPECT_EQ(QToolTip::text(), QString(40, u'W'));
-  QToolTip::hideText();
+  EXPECT_EQ(tipShownAt(label, label->rect().center()).text, QString(40, u'W'));
 }
 
 TEST(NameLabel, AcrossItsWindowTheCutFollowsTheWidthItIsGiven) {
@@ -149,20 +145,70 @@ TEST(CaptionButton, ALineTooLongIsCutInItsMiddleAndTheWholeWidthShowsItWhole) {
   button->setCaption(caption);
   Across across(button);
   across.widen(300);
-  QStringList lines = button->text().split(u'\n');
+  QStringList lines = button->shownText().split(u'\n');
   ASSERT_EQ(lines.size(), 2);
-  EXPECT_EQ(lines[0], "Save && go") << "an \"&\" shows as itself";
+  EXPECT_EQ(lines[0], "Save & go");
   EXPECT_TRUE(lines[1].startsWith("(mail it to v"));
   EXPECT_TRUE(lines[1].contains(u'…'));
   EXPECT_TRUE(lines[1].endsWith("@example.org)"));
-  EXPECT_EQ(button->shownText(), QString(button->text()).replace("&&", "&"));
+  EXPECT_EQ(button->text(), caption);
   expectWholeInTip(button->tip(), caption, *button);
   EXPECT_TRUE(button->tip().startsWith("Save & go\n(mail it to ")) << "the caption's own line break stays";
 
   button->setMinimumWidth(button->wholeWidth());
   QApplication::processEvents();
-  EXPECT_EQ(button->text(), QString(caption).replace(u'&', QStringLiteral("&&")));
+  EXPECT_EQ(button->shownText(), caption);
   EXPECT_EQ(button->tip(), "");
+}
+
+// Whoever sets the caption, also through QPushButton, and whatever changes
+// after (width, font), the button draws that caption cut to its place, with
+// its "&" as itself and no shortcut taken from it, and reads as the whole
+// caption.
+TEST(CaptionButton, ACaptionSetAsAQPushButtonsTextIsDrawnCutAndReadWhole) {
+  const QString caption = "Save & go\n(mail it to r&d." + QString(100, u'v') + "@example.org)";
+  const struct {
+    const char* after;
+    std::function<void(QPushButton*)> change;
+  } cases[] = {
+      {"a narrower place", [](QPushButton* b) { b->resize(250, b->height()); }},
+      {"a larger font", [](QPushButton* b) { b->setFont(QFont(b->font().family(), b->font().pointSize() + 4)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    QWidget window;
+    auto* cutButton = new CaptionButton(&window);
+    cutButton->setCaption("PBEM");
+    auto* plain = new QPushButton(&window);
+    // Both away from the pointer, which lights a button up.
+    cutButton->move(10, 10);
+    plain->move(10, 90);
+    for (QPushButton* b : {static_cast<QPushButton*>(cutButton), plain}) {
+      b->resize(350, 60);
+      b->setFocusPolicy(Qt::NoFocus);
+    }
+    window.show();
+    QApplication::processEvents();
+
+    ASSERT_FALSE(cutButton->underMouse() || plain->underMouse());
+
+    QPushButton* button = cutButton;
+    button->setText(caption);
+    c.change(button);
+    c.change(plain);
+    QApplication::processEvents();
+
+    EXPECT_EQ(button->text(), caption);
+    EXPECT_TRUE(button->shortcut().isEmpty()) << button->shortcut().toString().toStdString();
+    const QString shown = cutButton->shownText();
+    EXPECT_TRUE(shown.startsWith("Save & go\n(mail it to r&d.v")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("v@example.org)")) << shown.toStdString();
+    // Drawn as a plain button draws the cut caption, whose "&&" is one "&".
+    plain->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
+    EXPECT_EQ(drawn(*cutButton), drawn(*plain));
+    expectWholeInTip(cutButton->tip(), caption, *cutButton);
+  }
 }
 
 // A tip too wide for the screen is broken into lines that fit it: between
@@ -203,6 +249,44 @@ TEST(CutToPlace, TheTipOfACutTextFitsTheScreenInLines) {
     EXPECT_GT(tip.count(u'\n'), c.whole.count(u'\n'));
     expectWholeInTip(tip, c.whole, window);
   }
+}
+
+// A name from a file that looks like markup shows in its tip as the
+// characters it is, in the lines the tip is broken into, with the blanks
+// that start and end them; a picture it names is not loaded.
+TEST(CutToPlace, ATipShowsATextThatLooksLikeMarkupAsItsCharacters) {
+  const PictureOnDisk picture;
+  const struct {
+    const char* what;
+    std::function<QString(const QString& name)> textOf;
+    // The control in `window`, with `text` cut to its place.
+    std::function<QWidget*(QWidget& window, const QString& text)> make;
+  } controls[] = {
+      {"a name", [](const QString& name) { return name; },
+       [](QWidget& window, const QString& text) -> QWidget* {
+         auto* label = new NameLabel(text, &window);
+         cutToWidth(label, 120);
+         return label;
+       }},
+      {"a caption whose second line starts with blanks",
+       [](const QString& name) { return "Save PBEM & Exit\n  " + name; },
+       [](QWidget& window, const QString& text) -> QWidget* {
+         auto* button = new CaptionButton(&window);
+         button->setCaption(text);
+         button->setFixedWidth(300);
+         return button;
+       }},
+  };
+  for (const auto& c : controls)
+    for (const QString& name : namesLikeMarkup(picture)) {
+      SCOPED_TRACE(c.what + (": " + name.left(12)).toStdString());
+      QWidget window;
+      const QString text = c.textOf(name);
+      QWidget* control = c.make(window, text);
+      window.show();
+      QApplication::processEvents();
+      expectShownAsWritten(tipShownAt(control, control->rect().center()), wrappedForTip(text, control));
+    }
 }
 
 }  // namespace

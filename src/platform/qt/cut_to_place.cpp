@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
 #include <QSizePolicy>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QToolTip>
@@ -40,6 +42,15 @@ QStringList linesWithin(const QString& paragraph, const QFont& font, int room) {
   return lines;
 }
 
+// `lines` as QToolTip shows them character for character. Left to itself it
+// takes a text that looks like markup for rich text (a name "<img src=…>"
+// loads a picture) and wraps rich text by its own rule; escaped lines set
+// out as they are can be neither.
+QString plainTip(const QString& lines) {
+  return QStringLiteral("<p style='white-space:pre'>") +
+         lines.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
 }  // namespace
 
 QString wrappedForTip(const QString& text, const QWidget* control) {
@@ -55,7 +66,7 @@ QString wrappedForTip(const QString& text, const QWidget* control) {
 
 bool showTip(QEvent* event, const QString& tip, QWidget* control) {
   if (tip.isEmpty()) return false;
-  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, control);
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainTip(tip), control);
   return true;
 }
 
@@ -131,9 +142,14 @@ void cutToWindowWidth(NameLabel* label) { spanTheWindow(label); }
 
 CaptionButton::CaptionButton(QWidget* parent) : CutToPlace<QPushButton>(parent) { spanTheWindow(this); }
 
-void CaptionButton::setCaption(const QString& caption) {
-  caption_ = caption;
-  recut();
+void CaptionButton::setCaption(const QString& caption) { setText(caption); }
+
+bool CaptionButton::event(QEvent* event) {
+  // QAbstractButton makes the key after an "&" of each new text the button's
+  // shortcut, and says so to no one. A caption's "&" marks none: the shortcut
+  // goes before the button handles anything, its own shortcut event included.
+  if (!shortcut().isEmpty()) setShortcut(QKeySequence());
+  return CutToPlace<QPushButton>::event(event);
 }
 
 int CaptionButton::captionRoom() const {
@@ -145,7 +161,7 @@ int CaptionButton::captionRoom() const {
 int CaptionButton::wholeWidth() const {
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QSize caption = fontMetrics().size(0, caption_);
+  const QSize caption = fontMetrics().size(0, text());
   const int asked = style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this).width();
   // The style's own sum, and no less than what the room it draws in leaves.
   return std::max(asked, caption.width() + width() - captionRoom());
@@ -154,22 +170,16 @@ int CaptionButton::wholeWidth() const {
 QString CaptionButton::shownText() const {
   const int room = captionRoom();
   const QFontMetrics metrics = fontMetrics();
-  QStringList lines = caption_.split(u'\n');
+  QStringList lines = text().split(u'\n');
   for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideMiddle, room);
   return lines.join(u'\n');
 }
 
-void CaptionButton::recut() {
-  const QString caption = shownText().replace(u'&', QStringLiteral("&&"));
-  if (caption != text()) setText(caption);
-}
-
-void CaptionButton::resizeEvent(QResizeEvent* event) {
-  CutToPlace<QPushButton>::resizeEvent(event);
-  recut();
-}
-
-void CaptionButton::changeEvent(QEvent* event) {
-  CutToPlace<QPushButton>::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) recut();
+void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  // The style draws "&&" as one "&".
+  option.text = shownText().replace(u'&', QStringLiteral("&&"));
+  painter.drawControl(QStyle::CE_PushButton, option);
 }

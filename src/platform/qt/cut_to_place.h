@@ -5,7 +5,8 @@
 // asks for, so a long text never widens its window, and a window shown later
 // with short texts has its designed size. A text cut to its place says so with
 // "…", and the whole text is the control's tool tip, in lines that fit the
-// screen.
+// screen. A game text is plain text: neither the control nor its tip reads
+// markup in it.
 
 #include <QEvent>
 #include <QLabel>
@@ -20,8 +21,8 @@ class QPaintEvent;
 // broken between words, or anywhere in a word wider than the screen. Each
 // line keeps the blank it ends with, so the lines joined give `text` back.
 QString wrappedForTip(const QString& text, const QWidget* control);
-// Answers a tip's request with `tip`; false when `tip` is empty, and the
-// control answers as it would.
+// Answers a tip's request with `tip`, shown as plain text in the lines it
+// has; false when `tip` is empty, and the control answers as it would.
 bool showTip(QEvent* event, const QString& tip, QWidget* control);
 
 // What the controls below share: the tip that shows their whole text when
@@ -47,10 +48,12 @@ protected:
   }
 };
 
-// A label for a name. One line is cut at its end; a label that wraps its
-// words keeps them, and cuts only a word wider than the whole label. The
-// label's text is the whole name, however it was set (QLabel::setText
-// included); only its drawing is cut.
+// A label for a name, which is plain text: a name from a file that looks
+// like markup ("<b>", "<img src=…>") shows as the characters it is, drawn and
+// in its tip. One line is cut at its end; a label that wraps its words keeps
+// them, and cuts only a word wider than the whole label. The label's text is
+// the whole name, however it was set (QLabel::setText included); only its
+// drawing is cut.
 class NameLabel : public CutToPlace<QLabel> {
 public:
   NameLabel(const QString& text, QWidget* parent);
@@ -80,10 +83,12 @@ void cutToWidth(NameLabel* label, int width);
 // controls make it.
 void cutToWindowWidth(NameLabel* label);
 
-// A button whose caption is a game text ("&" shows as itself), in lines
-// separated by "\n". A line that does not fit is cut in its middle, so that
-// both its start and its end stay in sight. The button is as wide as its
-// window makes it, and no less than its minimum width.
+// A button whose caption is a game text ("&" shows as itself and marks no
+// shortcut), in lines separated by "\n". A line that does not fit is cut in
+// its middle, so that both its start and its end stay in sight. The button's
+// text is the whole caption, however it was set (QPushButton::setText
+// included); only its drawing is cut. The button is as wide as its window
+// makes it, and no less than its minimum width.
 class CaptionButton : public CutToPlace<QPushButton> {
 public:
   explicit CaptionButton(QWidget* parent);
@@ -93,14 +98,11 @@ public:
   QString shownText() const override;
 
 protected:
-  QString wholeText() const override { return caption_; }
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  QString wholeText() const override { return text(); }
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   // The width its caption's lines are drawn in.
   int captionRoom() const;
-  // Shows the caption as it fits the button's width and font now.
-  void recut();
-  QString caption_;
 };
