@@ -53,8 +53,7 @@ void Form2::doInterdict() { ::doInterdict(*this); }
 void Form2::open(bool shown) {
   showing = shown;
   form2key = false;
-  // A fight nobody sees takes no input and lets no click or key through
-  // (its pauses hold user input back), so the main window is left as it is:
+  // A fight nobody sees is not paced, so the main window is left as it is:
   // disabling it would only repaint it twice for nothing.
   if (!shown) return;
   hiddenLines_.clear();
@@ -117,7 +116,7 @@ void Form2::close(bool shown, bool reshowMainWindow) {
   waitForAnswer(*this, [this] { return form2key || everyRegimeComputer(); });
   form2key = false;
   showing = false;
-  leaveToMainWindow(*this, form1_, reshowMainWindow);
+  leaveToMainWindow(*this, reshowMainWindow ? MainWindowAfter::Shown : MainWindowAfter::AsItWas);
   if (reshowMainWindow) QCoreApplication::processEvents();
 }
 

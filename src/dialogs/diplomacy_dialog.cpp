@@ -77,11 +77,13 @@ void Form20::showRules() {
 void Form20::doDip() {
   diplomacyDialog().doDipUpdate();
   showRules();
+  // The keyboard opens on OK: a Space on a row's button would spend points.
+  Command1->setFocus();
   showOverMainWindow(*this, mainWindow);
 }
 
 void Form20::Command1_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   diplomacyDialog().Command1_Click();
 }
 

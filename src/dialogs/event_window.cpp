@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/blit.h"
 #include "platform/qt/game_text.h"
@@ -60,6 +61,15 @@ void Form19::DoShowEvent(int32_t e) {
   }
   setFixedSize(8685 / kTwipsPerPixel, (rules.heightTwips - kFrameTwips) / kTwipsPerPixel);
 
+  // A Space answers at once: the keyboard opens on OK, or on the first
+  // answer of a choice that hides OK, whatever had it at the last showing.
+  QPushButton* answer = Command1;
+  if (!rules.Command1Visible) {
+    const auto first = std::find_if(choiceButtons.begin() + 1, choiceButtons.end(),
+                                    [this](const QPushButton* b) { return b->isVisibleTo(this); });
+    if (first != choiceButtons.end()) answer = *first;
+  }
+  answer->setFocus();
   showOverMainWindow(*this, mainWindow);
   rules.form19key = false;
 
@@ -78,7 +88,7 @@ void Form19::DoShowEvent(int32_t e) {
   waitForAnswer(*this, [this] { return rules.form19key; });
 
   rules.finish();
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   QApplication::processEvents();
 }
 

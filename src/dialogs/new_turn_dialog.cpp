@@ -139,16 +139,23 @@ void Form6::doNewTurnForm() {
   rules.doNewTurnForm();
   Text1->clear();
   showRules();
+  answerControl()->setFocus();
   showOverMainWindow(*this, mainWindow);
-  if (rules.passwordVisible) Text1->setFocus();
 
   // Left without an answer, the program is ending: the player leaves the
   // game, unasked.
   if (!waitForAnswer(*this, [this] { return rules.form6key; })) rules.leaveGame();
   rules.form6key = false;
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   QApplication::processEvents();
   rules.afterClose();
+}
+
+QWidget* Form6::answerControl() const {
+  // The password while the window is locked, then Start turn; never the
+  // read-only briefing, nor Exit Game, where a Space would ask to quit.
+  if (rules.passwordVisible) return Text1;
+  return Command1;
 }
 
 void Form6::Command1_Click() {
@@ -161,6 +168,8 @@ void Form6::Command2_Click() {
   rules.Text1 = toGameText(Text1->text());
   rules.Command2_Click();
   showRules();
+  // Logged in, the password field is gone: the keyboard goes on to Start turn.
+  answerControl()->setFocus();
 }
 
 void Form6::Command3_Click() { rules.Command3_Click(); }

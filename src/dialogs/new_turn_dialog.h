@@ -53,6 +53,8 @@ protected:
 private:
   void showRules();
   void showMailButton();
+  // The control the player answers the window with as it stands.
+  QWidget* answerControl() const;
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

@@ -80,7 +80,7 @@ void Form3::Command3_Click() {
 }
 
 void Form3::Command4_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   frontend().processEvents();
   newUnitDialog().Command4_Click();
 }

@@ -130,7 +130,7 @@ void Form15::doPool() {
 }
 
 void Form15::Command1_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   officerPoolDialog().Command1_Click();
 }
 

@@ -117,7 +117,7 @@ void Form16::doRes() {
 }
 
 void Form16::Command1_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   researchDialog().Command1_Click();
 }
 

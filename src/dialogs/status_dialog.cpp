@@ -56,7 +56,7 @@ void Form17::DoStatus() {
 }
 
 void Form17::Command4_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   statusDialog().Command4_Click();
 }
 

@@ -142,7 +142,7 @@ void Form5::Command3_Click() {
 }
 
 void Form5::endTransfer() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   QApplication::processEvents();
   if (transferEnded) transferEnded();
 }

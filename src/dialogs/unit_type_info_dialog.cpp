@@ -43,25 +43,28 @@ void Form14::showRules() {
 }
 
 void Form14::doinfo(int32_t type) {
-  if (!unitTypeInfoDialog().doinfo(type)) return;
-  showRules();
-  showOverMainWindow(*this, mainWindow);
+  if (unitTypeInfoDialog().doinfo(type)) showOver(mainWindow);
 }
 
 void Form14::doinfo2(int32_t type) {
-  if (!unitTypeInfoDialog().doinfo2(type)) return;
+  if (unitTypeInfoDialog().doinfo2(type)) showOver(parentWidget());
+}
+
+void Form14::showOver(QWidget* greyed) {
   showRules();
-  showOverMainWindow(*this, parentWidget());
+  showOverMainWindow(*this, greyed);
+  // The player reads Info and answers it with OK; the name box is no answer.
+  // Only now: until it is shown, the window is disabled (by its last OK, or
+  // with Urban Production, which it belongs to), and a disabled window keeps
+  // no control for the keyboard.
+  Command1->setFocus();
 }
 
 void Form14::Command1_Click() {
   setEnabled(false);
-  if (unitTypeInfoDialog().fromwhere == kInfoFromMap) {
-    leaveToMainWindow(*this, mainWindow);
-  } else {
-    // Urban Production comes back as it was left, selection and all.
-    leaveToMainWindow(*this, parentWidget());
-  }
+  // The window Info was opened over comes back as it was left, Urban
+  // Production with its selection and all.
+  leaveToMainWindow(*this);
   frontend().processEvents();
   unitTypeInfoDialog().Command1_Click();
 }

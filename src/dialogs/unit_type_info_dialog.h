@@ -36,6 +36,8 @@ protected:
 
 private:
   void showRules();
+  // Shows the filled window over the window it greys.
+  void showOver(QWidget* greyed);
   void Command1_Click();
 };
 

@@ -151,7 +151,7 @@ void Form4::Command4_Click() {
 }
 
 void Form4::Command3_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   frontend().processEvents();
   urbanProductionDialog().Command3_Click();
 }

@@ -291,7 +291,7 @@ void Form8::Command1_Click() {
   // in this game.
   for (int i : kGeneralRowOrder) generalPage().t1[i] = toGameText(t1[i]->text());
   takeEventBoxes();
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   if (generalPage().Command1_Click() && reloadGraphics) reloadGraphics();
 }
 

@@ -159,7 +159,7 @@ void Form11::doregimes() {
 }
 
 void Form11::Command5_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   regimesEditor().Command5_Click();
   if (mainWindowBack) mainWindowBack();
 }

@@ -208,7 +208,7 @@ void Form12::dotypes() {
 }
 
 void Form12::Command6_Click() {
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   typeEditor().Command6_Click();
 }
 

@@ -72,6 +72,6 @@ void doclear(bool full) {
   form7.only = full;
   // Left without an answer, the reset runs as on the window's own close.
   if (!waitForAnswer(window, [] { return form7.form7click; })) window.Command1_Click();
-  leaveToMainWindow(window, form1);
+  leaveToMainWindow(window);
   if (form1) form1->picmap->setEnabled(true);
 }

@@ -90,7 +90,7 @@ void Form10::doform10() {
   form10key = 0;
   if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Intro)));
   waitForAnswer(*this, [this] { return form10key != 0; });
-  leaveToMainWindow(*this, nullptr);
+  leaveToMainWindow(*this);
 }
 
 void Form10::Command1_Click() { form10key = -1; }

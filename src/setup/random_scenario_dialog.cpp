@@ -118,6 +118,9 @@ bool Form18::dostartgame() {
   rules.fill();
   for (std::size_t k = 0; k < l1.size(); ++k) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.options.rows[k]);
   showRules();
+  // The keyboard opens on Start Random Game: a Space on the first option
+  // would turn fog of war over.
+  Command1->setFocus();
   showOverMainWindow(*this, mainWindow);
   rules.form18key = false;
   rules.form18cancel = false;
@@ -125,7 +128,7 @@ bool Form18::dostartgame() {
   // Left without an answer, the window cancels, as on its own close.
   if (!waitForAnswer(*this, [this] { return rules.form18key; })) rules.Command2_Click();
   rules.form18key = false;
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   // A large window opened now and then: its screen memory goes back to the
   // window system until the next opening makes the window again.
   destroy();

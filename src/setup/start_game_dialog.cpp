@@ -69,12 +69,13 @@ void Form13::showRules() {
 }
 
 bool Form13::dostartgame() {
-  if (mainWindow) mainWindow->setEnabled(false);
   rules.fill();
   Text1->setPlainText(fromGameText(rules.Text1));
   for (std::size_t k = 0; k < l1.size(); ++k)
     if (rules.rows[k].visible) fillRegimeRow({l1[k], c1[k], t1[k]}, rules.rows[k]);
   showRules();
+  // The keyboard opens on Start Game, not in the read-only description.
+  Command1->setFocus();
   showOverMainWindow(*this, mainWindow);
   rules.form13key = false;
   rules.form13cancel = false;
@@ -82,7 +83,7 @@ bool Form13::dostartgame() {
   // Left without an answer, the window cancels, as on its own close.
   if (!waitForAnswer(*this, [this] { return rules.form13key; })) rules.Command2_Click();
   rules.form13key = false;
-  leaveToMainWindow(*this, mainWindow);
+  leaveToMainWindow(*this);
   showInfoPanel(game.SelX, game.SelY);
   return !rules.form13cancel;
 }

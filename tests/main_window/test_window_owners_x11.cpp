@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 
@@ -88,6 +89,27 @@ public:
     xcb_flush(x_);
   }
 
+  // What another program does that sets the focus (an on-screen keyboard, a
+  // window manager's key binding): with the server's current time, later
+  // than any the game has seen.
+  void focusWithTheCurrentTime(QWidget& window) {
+    xcb_set_input_focus(x_, XCB_INPUT_FOCUS_PARENT, xWindow(window), XCB_CURRENT_TIME);
+    xcb_flush(x_);
+  }
+
+  // What a window manager sends when the player closes the window.
+  void closeFromOutside(QWidget& window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xWindow(window);
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x_, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(x_);
+  }
+
   xcb_window_t keyboard() {
     const Reply reply(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr), std::free);
     return reply ? static_cast<xcb_get_input_focus_reply_t*>(reply.get())->focus : 0;
@@ -106,6 +128,13 @@ public:
   }
 
 private:
+  xcb_atom_t atom(const char* name) {
+    const Reply reply(
+        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        std::free);
+    return reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom : XCB_ATOM_NONE;
+  }
+
   xcb_keycode_t keycodeOf(xcb_keysym_t symbol) {
     const xcb_setup_t* setup = xcb_get_setup(x_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -228,6 +257,58 @@ TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAClickOnTheFrame) {
   EXPECT_FALSE(rescued) << "the space did not reach the battle window";
   EXPECT_FALSE(battle.isVisible());
   EXPECT_TRUE(player.keyboardComesTo(frame));
+}
+
+// Another program may give the greyed frame the keyboard with a time later
+// than any the game has seen, so that no activation of the game's takes it
+// back: a space that reaches the frame still answers the battle window.
+TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAnotherProgramFocusedTheFrame) {
+  aTownThatBuilds({});
+  Form2& battle = battleWindow();
+  battle.open(true);
+  bool rescued = false;
+  QTimer::singleShot(0, &battle, [&] {
+    ASSERT_TRUE(player.keyboardComesTo(battle));
+    player.focusWithTheCurrentTime(frame);
+    ASSERT_TRUE(player.keyboardComesTo(frame));
+    // Long enough for the game to have tried to take the keyboard back.
+    QTest::qWait(300);
+    player.press(kSpace);
+  });
+  QTimer::singleShot(5000, &battle, [&] {
+    rescued = true;
+    battle.Command1->click();
+  });
+  battle.close(true, true);
+  EXPECT_FALSE(rescued) << "the space did not reach the battle window";
+  EXPECT_FALSE(battle.isVisible());
+  EXPECT_TRUE(player.keyboardComesTo(frame));
+}
+
+// Answered, the splash gives the keyboard to the frame it stood over, which
+// comes up after it: with no window manager to hand it on, the keyboard
+// would be nobody's.
+TEST_F(WindowOwnersOnX, TheFrameHasTheKeyboardOnceTheSplashIsAnswered) {
+  EXPECT_TRUE(player.keyboardComesTo(frame));
+}
+
+// A close of the frame from outside while the battle report is still being
+// written ends the program at once, not once the report is over.
+TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileTheBattleReportIsWritten) {
+  aTownThatBuilds({});
+  Form2& battle = battleWindow();
+  int linesWritten = 0;
+  QTimer::singleShot(0, &battle, [&] {
+    battle.open(true);
+    QTimer::singleShot(200, &frame, [&] { player.closeFromOutside(frame); });
+    // The frame goes from the screen as its close is taken.
+    for (; linesWritten < 40 && frame.isVisible(); ++linesWritten) battle.addtolist("The line of a long report", 250);
+    battle.close(true, true);
+  });
+  // A report that went on to its end would take ten seconds.
+  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the program did not end while the report was written";
+  EXPECT_LT(linesWritten, 40) << "the close waited for the report";
 }
 
 // Info over Urban Production: a click on the frame or on the greyed

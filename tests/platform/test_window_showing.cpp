@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -59,12 +61,12 @@ TEST_F(WindowShowingTest, TheTopmostWindowTakesTheKeyboardBackFromTheWindowsBelo
   for (QWidget* below : {&main, &production})
     EXPECT_TRUE(keyboardComesBack(*below, info)) << (below == &main ? "main window" : "Production");
 
-  leaveToMainWindow(info, &production);
+  leaveToMainWindow(info);
   EXPECT_TRUE(production.isEnabled());
   EXPECT_TRUE(activeComesTo(production));
   EXPECT_TRUE(keyboardComesBack(main, production));
 
-  leaveToMainWindow(production, &main);
+  leaveToMainWindow(production);
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(activeComesTo(main));
 }
@@ -77,7 +79,7 @@ TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwn
   ASSERT_TRUE(activeComesTo(splash));
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(keyboardComesBack(main, splash));
-  leaveToMainWindow(splash, nullptr);
+  leaveToMainWindow(splash);
   main.activateWindow();
   EXPECT_TRUE(activeComesTo(main));
 }
@@ -87,12 +89,88 @@ TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwn
 TEST_F(WindowShowingTest, LeavingWithoutShowingTheMainWindowLeavesAHiddenOneHidden) {
   showOverMainWindow(production, &main);
   main.hide();
-  leaveToMainWindow(production, &main, false);
+  leaveToMainWindow(production, MainWindowAfter::AsItWas);
   EXPECT_TRUE(main.isEnabled());
   EXPECT_FALSE(main.isVisible());
   showOverMainWindow(production, &main);
-  leaveToMainWindow(production, &main);
+  leaveToMainWindow(production);
   EXPECT_TRUE(main.isVisible());
+}
+
+// Two windows that grey the same window: it stays greyed until both are
+// left, whichever goes first, and then the player goes on in the control
+// they left there.
+TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
+  // Not the first control of the window, which it would get anyway.
+  (new QLineEdit(&main))->show();
+  auto* field = new QLineEdit(&main);
+  field->show();
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  QWidget research{&main, Qt::Dialog};
+  for (const bool topFirst : {true, false}) {
+    SCOPED_TRACE(topFirst ? "the top one left first" : "the lower one left first");
+    showOverMainWindow(production, &main);
+    showOverMainWindow(research, &main);
+    ASSERT_TRUE(activeComesTo(research));
+    leaveToMainWindow(topFirst ? research : production);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(activeComesTo(topFirst ? production : research));
+    leaveToMainWindow(topFirst ? production : research);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(activeComesTo(main));
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  }
+}
+
+// A window that hides itself (its own close) still waits until it is left,
+// whatever the keyboard did meanwhile, and its leave gives the control back.
+TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
+  // Not the first control of the window, which it would get anyway.
+  (new QLineEdit(&main))->show();
+  auto* field = new QLineEdit(&main);
+  field->show();
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  showOverMainWindow(production, &main);
+  ASSERT_TRUE(activeComesTo(production));
+  production.hide();
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(activeComesTo(elsewhere));
+  QCoreApplication::processEvents();
+  leaveToMainWindow(production);
+  EXPECT_TRUE(main.isEnabled());
+  main.activateWindow();
+  ASSERT_TRUE(activeComesTo(main));
+  EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+}
+
+// A waiting window that dies (its owner took it along) greys nothing more.
+TEST_F(WindowShowingTest, AWaitingWindowDestroyedGivesItsGreyedWindowBack) {
+  auto* dying = new QWidget(&main, Qt::Dialog);
+  showOverMainWindow(*dying, &main);
+  ASSERT_FALSE(main.isEnabled());
+  delete dying;
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
+}
+
+// However the greyed window came by the keyboard, a key that reaches it
+// answers the topmost waiting window, on the control it opened with.
+TEST_F(WindowShowingTest, AKeyThatReachesTheGreyedWindowAnswersTheTopmost) {
+  auto* ok = new QPushButton("OK", &production);
+  ok->setFocus();
+  QSignalSpy pressed(ok, &QPushButton::clicked);
+  showOverMainWindow(production, &main);
+  ASSERT_TRUE(activeComesTo(production));
+  QTest::keyClick(main.windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_TRUE(activeComesTo(production));
+  leaveToMainWindow(production);
+  // Nothing waits any more: the main window's keys are its own.
+  QTest::keyClick(main.windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(pressed.count(), 1);
 }
 
 }  // namespace

@@ -152,10 +152,14 @@ void QtDialogs::playSound(const std::filesystem::path& file) {
 
 void QtDialogs::pause(int milliseconds) {
   if (milliseconds <= 0) return;
-  // Windows keep painting; clicks and keys wait until the pause is over.
+  // Windows keep painting, and a close of the frame from outside ends the
+  // program at once: a window manager's close comes as user input, which a
+  // pause that held input back would keep until the report was over. Only a
+  // shown report is paced, and it greys the main window, so no click or key
+  // starts anything meanwhile.
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

@@ -57,13 +57,25 @@ bool gameWindowShown() {
 // Disables the main window (when there is one) and brings the window to the
 // front, enabled and active. The window may be the main window's child, so it
 // is enabled in its own right. Until it is left, the window is the one that
-// waits over the main window: whenever the main window's frame, or a window
-// that waits below this one, takes the keyboard (a click on the greyed frame
-// gives it to the frame), the topmost waiting window takes it back.
+// waits over the main window, and the list of waiting windows is the one
+// record of that wait: which window it greys, and which control had the
+// keyboard there. While it is the topmost waiting window, the keyboard is
+// its own: whenever the greyed main window, the window's owner or a window
+// that waits below it takes the keyboard (a click, a window manager, another
+// program setting the focus), it takes it back, and a key that reaches one
+// of those windows goes to it. The window opens with the keyboard where the
+// window itself put it: on the control the player answers it with.
 void showOverMainWindow(QWidget& window, QWidget* mainWindow);
 
-// Hides the window and gives the main window (when there is one) back,
-// enabled, shown unless showMainWindow is false, and with the keyboard when
-// it stands on the screen, so the player goes on where the window was opened
-// from.
-void leaveToMainWindow(QWidget& window, QWidget* mainWindow, bool showMainWindow = true);
+// What becomes of the main window a window greyed, once the window is left.
+enum class MainWindowAfter {
+  Shown,    // shown again, as the player goes on there
+  AsItWas,  // shown only if it stood on the screen
+};
+
+// Hides the window and ends its wait. The window it greyed is enabled again
+// unless another waiting window still greys it, and the keyboard goes back
+// where the player goes on: to the control that had it in the window
+// returned to (the greyed window, or the owner of a window that greyed
+// nothing), or to the topmost window that still waits.
+void leaveToMainWindow(QWidget& window, MainWindowAfter after = MainWindowAfter::Shown);
