@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "dialogs/transfer_rules.h"
 #include "platform/qt/game_text.h"
@@ -21,6 +24,15 @@ std::function<void()> Form5::transferEnded;
 namespace {
 
 constexpr int kTypeNameWidth = 160;
+
+// A number label as wide as the widest text it can show, so that its column,
+// and with it the sliders, the pool list and the buttons, stays where it is
+// while the number changes.
+void holdWidest(QLabel* label, const QStringList& widest) {
+  int width = 0;
+  for (const QString& text : widest) width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+  label->setMinimumWidth(width);
+}
 
 }  // namespace
 
@@ -60,6 +72,16 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   grid->addWidget(Label23, 7, 1);
   grid->addWidget(Label24, 7, 2);
   grid->addWidget(Label25, 7, 3);
+  // Amounts stop at what a slider offers, costs turn to "N/A" where they
+  // cannot be paid, capacities are any 32-bit number.
+  const QString amount = QString::number(kTransferScrollLimit);
+  for (int k = 1; k <= 5; ++k) {
+    holdWidest(a[k], {amount});
+    holdWidest(c[k], {amount});
+  }
+  const QString capacity = QString::number(std::numeric_limits<int32_t>::min());
+  for (QLabel* label : {Label13, Label23}) holdWidest(label, {capacity});
+  for (QLabel* cost : {Label15, Label25}) holdWidest(cost, {QString::number(kTransferNotAvailable - 1), "N/A"});
   Label3 = plainLabel("", this);
   Label3->setWordWrap(true);
   grid->addWidget(Label3, 8, 0, 1, 4);

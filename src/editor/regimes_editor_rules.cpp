@@ -306,7 +306,7 @@ void RegimesEditorRules::Command10_Click() {
   if (townPicture || v == 0) {
     game.PeopleUrbanSprite[p] = picture;
   } else {
-    frontend().message("Give value between 811-830 for people urban overrule sprites.");
+    frontend().message("Give value between 817-830 (or 7-20) for people urban overrule sprites, or 0 for none.");
   }
 }
 

@@ -81,15 +81,24 @@ Form11::Form11(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   const int px = 640;
   Label2 = editorLabel("Peoples:", this, {px, 12, 200, 22});
-  List1 = editorList(this, {px, 36, 265, 160});
+  List1 = editorList(this, {px, 36, 265, 150});
   connect(List1, &QListWidget::itemClicked, this, [this, &rules](QListWidgetItem* item) {
     const int row = List1->row(item);
     act([row, &rules] { rules.List1_Click(row); });
   });
-  Label3 = editorLabel("###                 Name      Urban sp overrule", this, {px, 204, 270, 22});
   Text1 = editorBox(this, {px, 228, 50, 24});
   Text2 = editorBox(this, {px + 55, 228, 140, 24});
   Text4 = editorBox(this, {px + 200, 228, 65, 24});
+  // Each heading starts over its own box and sits on the box; the last one is
+  // wider than its box, so it takes two lines.
+  const std::array<QString, 3> headings{"###", "Name", "Urban sp\noverrule"};
+  const std::array<const QLineEdit*, 3> headed{Text1, Text2, Text4};
+  const int headingTop = 190;
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    const QRect box = headed[i]->geometry();
+    Label3[i] = editorLabel(headings[i], this, {box.x(), headingTop, box.width(), box.y() - headingTop});
+    Label3[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
   makeItemTextField(*Text2);
   Command6 = editorButton("SET", this, {px + 55, 256, 140, 26});
   Command10 = editorButton("SET", this, {px + 200, 256, 65, 26});

@@ -54,7 +54,8 @@ public:
   QPlainTextEdit* Text5;
   QLabel* Label2;
   QListWidget* List1;
-  QLabel* Label3;
+  // The headings over the people boxes Text1, Text2 and Text4.
+  std::array<QLabel*, 3> Label3{};
   QLineEdit* Text1;
   QLineEdit* Text2;
   QLineEdit* Text4;

@@ -23,6 +23,7 @@
 #include "state/graphics_set_tables.h"
 #include "state/game_state.h"
 #include "support/cut_names.h"
+#include "support/heading_spans.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -252,6 +253,17 @@ TEST_F(RegimesAndTypesWindowTest, ClosingEitherWindowGivesTheMainWindowBack) {
   form12().close();
   EXPECT_FALSE(form12().isVisible());
   EXPECT_TRUE(main.isEnabled());
+}
+
+// Each word of the headings over the people boxes is drawn over its own box,
+// more than over either of the other two.
+TEST_F(RegimesAndTypesWindowTest, PeopleHeadingsStandOverTheirBoxes) {
+  Form11& w = form11();
+  w.doregimes();
+  expectHeadingsOverTheirColumns(w, {"###", "Name", "Urban", "sp", "overrule"},
+                                 {w.Text1, w.Text2, w.Text4, w.Text4, w.Text4});
+  expectFitsTheScreen(w);
+  EXPECT_LE(w.frameGeometry().height(), 768);
 }
 
 // Names as long as a file holds them stay in their boxes and lists, cut with

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/regimes_editor_rules.h"
@@ -452,12 +454,12 @@ TEST_F(RegimesEditorTest, TownPictures) {
   game.PeopleCount = 2;
   rules().doregimes();
   rules().Text1 = "2";
-  const std::string refused = "Give value between 811-830 for people urban overrule sprites.";
+  const std::string refused = "Give value between 817-830 (or 7-20) for people urban overrule sprites, or 0 for none.";
   struct Case {
     const char* typed;
     int32_t stored;
     bool message;
-  } cases[] = {{"7", 817, false},   {"20", 830, false},  {"830", 830, false}, {"0", 0, false},
+  } cases[] = {{"7", 817, false},   {"20", 830, false},  {"830", 830, false}, {"817", 817, false}, {"0", 0, false},
                {"6", 0, true},      {"811", 0, true},    {"816", 0, true},    {"21", 0, true},
                {"831", 0, true},    {"816.6", 817, false}, {"830.6", 817, true}, {"20.6", 817, true}};
   for (const Case& c : cases) {
@@ -476,6 +478,36 @@ TEST_F(RegimesEditorTest, TownPictures) {
   }
   EXPECT_EQ(game.PeopleUrbanSprite[1], 0);
   EXPECT_EQ(game.PeopleUrbanSprite[0], 0);
+}
+
+// The refusal names the values the box takes: every one of them, and no other.
+TEST_F(RegimesEditorTest, TheTownPictureRefusalNamesWhatIsTaken) {
+  game.PeopleName[1] = "Saxons";
+  game.PeopleCount = 1;
+  rules().doregimes();
+  rules().Text1 = "1";
+  rules().Text4 = "831";
+  rules().Command10_Click();
+  ASSERT_EQ(ui.messages().size(), 1u);
+  const std::string refusal = ui.messages()[0];
+  // The numbers and ranges ("a-b") it names.
+  std::vector<std::pair<int, int>> named;
+  const std::regex number(R"((\d+)(?:-(\d+))?)");
+  for (auto m = std::sregex_iterator(refusal.begin(), refusal.end(), number); m != std::sregex_iterator(); ++m) {
+    const int low = std::stoi((*m)[1]);
+    named.emplace_back(low, (*m)[2].matched ? std::stoi((*m)[2]) : low);
+  }
+  constexpr int32_t kUntouched = -1;
+  for (int value = -2; value <= 850; ++value) {
+    ui.clearShown();
+    game.PeopleUrbanSprite[1] = kUntouched;
+    rules().Text4 = std::to_string(value);
+    rules().Command10_Click();
+    const bool offered = std::any_of(named.begin(), named.end(),
+                                     [value](auto range) { return range.first <= value && value <= range.second; });
+    EXPECT_EQ(game.PeopleUrbanSprite[1] != kUntouched, offered) << value;
+    EXPECT_EQ(ui.messages(), offered ? Strings{} : Strings{refusal}) << value;
+  }
 }
 
 TEST_F(RegimesEditorTest, NamePoolsToggleNames) {

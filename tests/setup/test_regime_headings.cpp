@@ -1,89 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
-#include <QStyle>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "platform/program_folder.h"
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "support/heading_spans.h"
 #include "support/once_shown.h"
 #include "support/scripted_frontend.h"
 
 namespace {
-
-// A stretch of the window's x, from `left` up to, not including, `right`.
-struct Span {
-  int left;
-  int right;
-};
-
-int overlap(Span a, Span b) { return std::max(0, std::min(a.right, b.right) - std::max(a.left, b.left)); }
-
-Span spanIn(const QWidget& window, const QWidget& control) {
-  const int left = control.mapTo(&window, QPoint(0, 0)).x();
-  return {left, left + control.width()};
-}
-
-// Where the word is drawn in its label: the label's contents narrowed to its
-// text as the label's alignment places it, and the text to the word.
-Span drawnSpan(const QWidget& window, const QLabel& label, const QString& word) {
-  const QFontMetrics metrics = label.fontMetrics();
-  const QString text = label.text();
-  const int margin = label.margin();
-  const QRect inside = label.contentsRect().adjusted(margin, margin, -margin, -margin);
-  const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment() & Qt::AlignHorizontal_Mask,
-                                          QSize(metrics.horizontalAdvance(text), metrics.height()), inside);
-  const int left = label.mapTo(&window, drawn.topLeft()).x() + metrics.horizontalAdvance(text.left(text.indexOf(word)));
-  return {left, left + metrics.horizontalAdvance(word)};
-}
-
-// The one label the window shows the word in.
-const QLabel* labelWith(const QWidget& window, const QString& word) {
-  const QLabel* found = nullptr;
-  for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (!label->isVisible() || !label->text().contains(word)) continue;
-    EXPECT_EQ(found, nullptr) << "two labels show " << word.toStdString();
-    found = label;
-  }
-  return found;
-}
-
-// Each heading is drawn over the control its column shows in the first row,
-// more than over any other column's.
-void expectHeadingsOverTheirColumns(const QWidget& window, const QStringList& headings,
-                                    const std::vector<const QWidget*>& firstRow) {
-  QApplication::processEvents();
-  ASSERT_EQ(static_cast<std::size_t>(headings.size()), firstRow.size());
-  for (std::size_t column = 0; column < firstRow.size(); ++column) {
-    const QString& word = headings[static_cast<qsizetype>(column)];
-    SCOPED_TRACE(word.toStdString());
-    const QLabel* label = labelWith(window, word);
-    ASSERT_NE(label, nullptr);
-    const Span heading = drawnSpan(window, *label, word);
-    const Span itsControl = spanIn(window, *firstRow[column]);
-    for (std::size_t other = 0; other < firstRow.size(); ++other) {
-      if (other == column) continue;
-      const Span control = spanIn(window, *firstRow[other]);
-      EXPECT_GT(overlap(heading, itsControl), overlap(heading, control))
-          << "drawn at " << heading.left << "-" << heading.right << "; its column's control at " << itsControl.left
-          << "-" << itsControl.right << ", column " << other << "'s at " << control.left << "-" << control.right;
-    }
-  }
-}
 
 struct HeadingCase {
   const char* window;
