@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -195,6 +196,30 @@ protected:
     return first;
   }
 
+  // The battle window waits for OK over the frame; `meanwhile` does what the
+  // player or another program does, then a space is pressed, which must
+  // answer the window.
+  void spaceAnswersTheBattleWindowAfter(const std::function<void(Form2&)>& meanwhile) {
+    aTownThatBuilds({});
+    Form2& battle = battleWindow();
+    battle.open(true);
+    bool rescued = false;
+    QTimer::singleShot(0, &battle, [&] {
+      meanwhile(battle);
+      player.press(kSpace);
+    });
+    // Should the space be lost, OK is pressed after a while, so the test
+    // fails instead of hanging.
+    QTimer::singleShot(5000, &battle, [&] {
+      rescued = true;
+      battle.Command1->click();
+    });
+    battle.close(true, true);
+    EXPECT_FALSE(rescued) << "the space did not reach the battle window";
+    EXPECT_FALSE(battle.isVisible());
+    EXPECT_TRUE(player.keyboardComesTo(frame));
+  }
+
   MDIForm1 frame;
   QSignalSpy made{&frame, &MDIForm1::gameWindowsMade};
   xcb_window_t splashOwner = 0;
@@ -238,51 +263,23 @@ TEST_F(WindowOwnersOnX, InfoBelongsToTheWindowItIsOpenedFrom) {
 // A click on the greyed frame while the battle window waits for OK gives the
 // frame the keyboard; the battle window takes it back, so a space answers it.
 TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAClickOnTheFrame) {
-  aTownThatBuilds({});
-  Form2& battle = battleWindow();
-  battle.open(true);
-  bool rescued = false;
-  QTimer::singleShot(0, &battle, [&] {
+  spaceAnswersTheBattleWindowAfter([this](Form2& battle) {
     player.click(frame);
     EXPECT_TRUE(player.keyboardComesTo(battle));
-    player.press(kSpace);
   });
-  // Should the space be lost, OK is pressed after a while, so the test fails
-  // instead of hanging.
-  QTimer::singleShot(5000, &battle, [&] {
-    rescued = true;
-    battle.Command1->click();
-  });
-  battle.close(true, true);
-  EXPECT_FALSE(rescued) << "the space did not reach the battle window";
-  EXPECT_FALSE(battle.isVisible());
-  EXPECT_TRUE(player.keyboardComesTo(frame));
 }
 
 // Another program may give the greyed frame the keyboard with a time later
 // than any the game has seen, so that no activation of the game's takes it
 // back: a space that reaches the frame still answers the battle window.
 TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAnotherProgramFocusedTheFrame) {
-  aTownThatBuilds({});
-  Form2& battle = battleWindow();
-  battle.open(true);
-  bool rescued = false;
-  QTimer::singleShot(0, &battle, [&] {
+  spaceAnswersTheBattleWindowAfter([this](Form2& battle) {
     ASSERT_TRUE(player.keyboardComesTo(battle));
     player.focusWithTheCurrentTime(frame);
     ASSERT_TRUE(player.keyboardComesTo(frame));
     // Long enough for the game to have tried to take the keyboard back.
     QTest::qWait(300);
-    player.press(kSpace);
   });
-  QTimer::singleShot(5000, &battle, [&] {
-    rescued = true;
-    battle.Command1->click();
-  });
-  battle.close(true, true);
-  EXPECT_FALSE(rescued) << "the space did not reach the battle window";
-  EXPECT_FALSE(battle.isVisible());
-  EXPECT_TRUE(player.keyboardComesTo(frame));
 }
 
 // Answered, the splash gives the keyboard to the frame it stood over, which

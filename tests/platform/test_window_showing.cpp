@@ -45,6 +45,16 @@ protected:
     ASSERT_TRUE(activeComesTo(main));
   }
 
+  // A control of the main window that has the keyboard, and is not the
+  // first control there, which would get it anyway.
+  QLineEdit* aFieldWithTheKeyboard() {
+    (new QLineEdit(&main))->show();
+    auto* field = new QLineEdit(&main);
+    field->show();
+    field->setFocus();
+    return field;
+  }
+
   QWidget main;
   // Made as the game makes its windows: owned, as dialogs.
   QWidget production{&main, Qt::Dialog};
@@ -101,11 +111,7 @@ TEST_F(WindowShowingTest, LeavingWithoutShowingTheMainWindowLeavesAHiddenOneHidd
 // left, whichever goes first, and then the player goes on in the control
 // they left there.
 TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
-  // Not the first control of the window, which it would get anyway.
-  (new QLineEdit(&main))->show();
-  auto* field = new QLineEdit(&main);
-  field->show();
-  field->setFocus();
+  QLineEdit* field = aFieldWithTheKeyboard();
   ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
   QWidget research{&main, Qt::Dialog};
   for (const bool topFirst : {true, false}) {
@@ -126,11 +132,7 @@ TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
 // A window that hides itself (its own close) still waits until it is left,
 // whatever the keyboard did meanwhile, and its leave gives the control back.
 TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
-  // Not the first control of the window, which it would get anyway.
-  (new QLineEdit(&main))->show();
-  auto* field = new QLineEdit(&main);
-  field->show();
-  field->setFocus();
+  QLineEdit* field = aFieldWithTheKeyboard();
   ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
   showOverMainWindow(production, &main);
   ASSERT_TRUE(activeComesTo(production));
