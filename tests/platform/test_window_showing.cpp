@@ -158,6 +158,19 @@ TEST_F(WindowShowingTest, AWaitingWindowDestroyedGivesItsGreyedWindowBack) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
 }
 
+// A window shown over another while it still waits gives the first one back.
+TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
+  QWidget first;
+  first.show();
+  showOverMainWindow(production, &first);
+  ASSERT_FALSE(first.isEnabled());
+  showOverMainWindow(production, &main);
+  EXPECT_TRUE(first.isEnabled());
+  EXPECT_FALSE(main.isEnabled());
+  leaveToMainWindow(production);
+  EXPECT_TRUE(main.isEnabled());
+}
+
 // However the greyed window came by the keyboard, a key that reaches it
 // answers the topmost waiting window, on the control it opened with.
 TEST_F(WindowShowingTest, AKeyThatReachesTheGreyedWindowAnswersTheTopmost) {

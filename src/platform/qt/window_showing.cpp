@@ -162,13 +162,12 @@ void followTheKeyboard() {
   [[maybe_unused]] static const QMetaObject::Connection followed =
       QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, giveKeyboardToTheTopmost,
                        Qt::QueuedConnection);
-  static KeyboardKeeper* const keeper = [] {
+  [[maybe_unused]] static const KeyboardKeeper* const keeper = [] {
     auto* made = new KeyboardKeeper;
     made->setParent(qApp);
     qApp->installEventFilter(made);
     return made;
   }();
-  (void)keeper;
 }
 
 }  // namespace
@@ -180,7 +179,11 @@ void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
     // Shown again while it waits: it comes to the top, with what it recorded.
     std::rotate(entry, entry + 1, waiting().end());
   } else {
-    if (entry != waiting().end()) endWait(entry);
+    // Shown over another window while it waits: the one it greyed first is
+    // given back, unless a waiting window still greys it.
+    if (entry != waiting().end()) {
+      if (const QPointer<QWidget> greyed = endWait(entry).first) greyed->setEnabled(true);
+    }
     Waiting made{&window, &window, mainWindow, nullptr, {}};
     if (mainWindow && mainWindow->isEnabled()) made.control = mainWindow->window()->focusWidget();
     made.destroyed = QObject::connect(&window, &QObject::destroyed, qApp,
