@@ -19,6 +19,7 @@
 #include "editor/map_painting.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "platform/qt/cut_to_place.h"
 #include "platform/qt/game_text.h"
 #include "state/game_state.h"
 #include "turn/end_turn.h"
@@ -141,7 +142,7 @@ void Form1::buildControls() {
   for (const OrderButton& b : kOrderButtons) {
     auto* button = new QPushButton(QString::fromLatin1(b.face), this);
     button->setObjectName(QStringLiteral("Command%1").arg(b.number));
-    button->setToolTip(QString::fromLatin1(b.tip));
+    button->setToolTip(plainTip(QString::fromLatin1(b.tip)));
     button->setFont(font);
     button->setGeometry(36 + (index % 9) * 84, 2 + (index / 9) * 21, 82, 20);
     button->setFocusPolicy(Qt::NoFocus);
@@ -153,14 +154,14 @@ void Form1::buildControls() {
   // an armed order hides.
   Command8 = new QPushButton(QStringLiteral("BUTTON"), this);
   Command8->setObjectName(QStringLiteral("Command8"));
-  Command8->setToolTip(QStringLiteral("[SPACE]"));
+  Command8->setToolTip(plainTip(QStringLiteral("[SPACE]")));
   Command8->setGeometry(36, 2, 420, 41);
   Command8->setFocusPolicy(Qt::NoFocus);
   Command8->hide();
   Command[8] = Command8;
   ButHelp = new QPushButton(QStringLiteral("CANCEL ORDER"), this);
   ButHelp->setObjectName(QStringLiteral("ButHelp"));
-  ButHelp->setToolTip(QStringLiteral("[ESC]"));
+  ButHelp->setToolTip(plainTip(QStringLiteral("[ESC]")));
   ButHelp->setGeometry(462, 2, 180, 41);
   ButHelp->setFocusPolicy(Qt::NoFocus);
   ButHelp->hide();
@@ -173,7 +174,7 @@ void Form1::buildControls() {
   auto addEditButton = [&](int number, const char* caption, const char* tip, int top) {
     auto* button = new QPushButton(QString::fromLatin1(caption), PicEdit);
     button->setObjectName(QStringLiteral("Command%1").arg(number));
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(plainTip(QString::fromLatin1(tip)));
     button->setGeometry(5, top, 120, 26);
     button->setFocusPolicy(Qt::NoFocus);
     Command[number] = button;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHelpEvent>
 #include <QImage>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -208,6 +209,17 @@ TEST(CaptionButton, ACaptionSetAsAQPushButtonsTextIsDrawnCutAndReadWhole) {
     plain->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
     EXPECT_EQ(drawn(*cutButton), drawn(*plain));
     expectWholeInTip(cutButton->tip(), caption, *cutButton);
+  }
+}
+
+// A tip's text reads back as the characters it was given, in the lines it
+// was given, whatever markup or blanks it holds.
+TEST(CutToPlace, APlainTipReadsBackAsItsCharacters) {
+  for (const QString text : {QStringLiteral("[M]ove"), QStringLiteral("<b>Tag</b> & <i>more</i>"),
+                             QStringLiteral("<img src=\"x.png\">"), QStringLiteral("two  blanks\n  then a line")}) {
+    QTextDocument shown;
+    shown.setHtml(plainTip(text));
+    EXPECT_EQ(shown.toPlainText(), text);
   }
 }
 

@@ -42,16 +42,13 @@ QStringList linesWithin(const QString& paragraph, const QFont& font, int room) {
   return lines;
 }
 
-// `lines` as QToolTip shows them character for character. Left to itself it
-// takes a text that looks like markup for rich text (a name "<img src=…>"
-// loads a picture) and wraps rich text by its own rule; escaped lines set
-// out as they are can be neither.
+}  // namespace
+
 QString plainTip(const QString& lines) {
+  // Escaped lines set out as they are: neither markup nor Qt's own wrapping.
   return QStringLiteral("<p style='white-space:pre'>") +
          lines.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
-
-}  // namespace
 
 QString wrappedForTip(const QString& text, const QWidget* control) {
   const QScreen* screen = control->screen();

@@ -21,6 +21,10 @@ class QPaintEvent;
 // broken between words, or anywhere in a word wider than the screen. Each
 // line keeps the blank it ends with, so the lines joined give `text` back.
 QString wrappedForTip(const QString& text, const QWidget* control);
+// `lines` as a tip shows them, character for character and in those lines.
+// Left to itself QToolTip takes a text that looks like markup for rich text
+// (a name "<img src=…>" loads a picture) and wraps rich text by its own rule.
+QString plainTip(const QString& lines);
 // Answers a tip's request with `tip`, shown as plain text in the lines it
 // has; false when `tip` is empty, and the control answers as it would.
 bool showTip(QEvent* event, const QString& tip, QWidget* control);
