@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 // Whether the layout, or one nested in it, places the control.
@@ -17,13 +18,28 @@ inline bool laysOut(const QLayout* layout, const QWidget* control) {
   return false;
 }
 
-// A window fits a screen 1024 pixels wide, and every control it shows lies
+// A name as long as a file holds (255 characters), of many short words, so
+// that a text that wraps by words grows by as many lines as it can.
+inline std::string longNameOfWords(std::size_t length = 255) {
+  static const char* const words[] = {"Grand", "Duchy", "of", "the", "Northern", "Marches", "and", "Isles"};
+  std::string name;
+  for (std::size_t i = 0; name.size() < length; ++i) {
+    if (!name.empty()) name += ' ';
+    name += words[i % std::size(words)];
+  }
+  name.resize(length);
+  if (name.back() == ' ') name.back() = 'x';
+  return name;
+}
+
+// A window fits a screen of 1024 x 768 pixels, and every control it shows lies
 // inside it: none pushed off its right or bottom edge by a long text, and no
 // two that its layout places lie over each other. Looked at once the window
 // has laid out what it was last given to show.
 inline void expectFitsTheScreen(const QWidget& window) {
   QApplication::processEvents();
   EXPECT_LE(window.frameGeometry().width(), 1024) << window.windowTitle().toStdString();
+  EXPECT_LE(window.frameGeometry().height(), 768) << window.windowTitle().toStdString();
   const QRect inside(QPoint(0, 0), window.size());
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (control->isWindow() || !control->isVisibleTo(&window)) continue;
