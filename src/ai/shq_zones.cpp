@@ -39,7 +39,9 @@ std::vector<Town> ownTowns() {
 void assignSHQZones() {
   if (ai.FrontCount == 0) return;
   const int32_t areas = ai.AreaCount;
-  for (int32_t a = 1; a <= areas; ++a) ai.AreaSHQ.at(a) = 0;
+  // Row 0 stands for every hex in no area, which lies in no zone: it reads no
+  // SHQ, whatever another regime's turn left there.
+  for (int32_t a = 0; a <= areas; ++a) ai.AreaSHQ.at(a) = 0;
 
   const int32_t r = game.CurrentRegime;
   const std::vector<Town> towns = ownTowns();
@@ -60,7 +62,7 @@ void assignSHQZones() {
         value += t.population / 8.0;
     }
     const int32_t home = game.HexArea[x][y];
-    if (home < 0) return;
+    if (home <= 0) return;
     if (size_t(home) >= best.size()) best.resize(size_t(home) + 1, 0);
     if (value > static_cast<double>(best[size_t(home)])) {
       ai.AreaSHQ.at(home) = u;
@@ -126,6 +128,6 @@ void calcTownSupply() {
   for (size_t i = 0; i < towns.size(); ++i) {
     game.HexSupplySHQ[towns[i].x][towns[i].y] = chosen[i];
     const int32_t area = game.HexArea[towns[i].x][towns[i].y];
-    if (area >= 0) ai.AreaSHQ.at(area) = chosen[i];
+    if (area > 0) ai.AreaSHQ.at(area) = chosen[i];
   }
 }

@@ -109,6 +109,26 @@ TEST_F(Organisation, WithoutFrontsTheZonesStayAsTheyWere) {
   EXPECT_EQ(ai.AreaSHQ[2], 77);
 }
 
+// A hex in no area lies in no zone: neither a town nor an SHQ standing there
+// names an SHQ for it, and what another regime's turn left there is gone, so
+// a THQ placed there is linked to no SHQ rather than to another regime's.
+TEST_F(Organisation, AHexInNoAreaReadsNoSHQ) {
+  ai.AreaSHQ.at(0) = 77;
+  addFront(1, 2);
+  for (int y = 1; y <= 6; ++y) game.HexArea[5][y] = 0;
+  const int32_t s = placeAiSHQ(1, 5, 1, 1);
+  game.UnitSupplyNeedTotal[s] = 100;
+  makeTown(5, 3, 1000);
+  reachAll(1, 5);
+  assignSHQZones();
+  EXPECT_EQ(ai.AreaSHQ[0], 0) << "another regime's SHQ carried over";
+  calcTownSupply();
+  EXPECT_EQ(game.HexSupplySHQ[5][3], s) << "the town is still supplied";
+  EXPECT_EQ(ai.AreaSHQ[0], 0);
+  assignSHQZones();
+  EXPECT_EQ(ai.AreaSHQ[0], 0);
+}
+
 TEST_F(Organisation, TownsGoToTheSHQWithTheLargestNeedForSupply) {
   struct Case {
     int32_t firstTown;
