@@ -89,6 +89,8 @@ void Form8::buildGeneralTab() {
       plainLabel(QStringLiteral("General Scenario info shown to the player in the start game window:"), tab), line++,
       0, 1, 4);
   Text1 = new QPlainTextEdit(QStringLiteral("Scenario Story"), tab);
+  // A tab typed into a story would be saved in the file; Tab moves on, as in every other box.
+  Text1->setTabChangesFocus(true);
   grid->addWidget(Text1, line++, 0, 1, 4);
   connect(Text1, &QPlainTextEdit::textChanged, this,
           [this] { generalPage().Text1_Change(toGameText(Text1->toPlainText())); });
@@ -149,6 +151,7 @@ void Form8::buildEventsTab() {
   if (column != 0) ++row;
   grid->addWidget(plainLabel(QStringLiteral("SHOW STORY:"), tab), row, 0);
   Text16 = new QPlainTextEdit(tab);
+  Text16->setTabChangesFocus(true);
   Text16->setMaximumHeight(70);
   grid->addWidget(Text16, row++, 1, 1, 3);
 

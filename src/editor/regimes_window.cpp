@@ -75,6 +75,8 @@ Form11::Form11(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   Label6 = editorLabel("Intro text for this Regime:", this, {10, top + 6, 300, 22});
   Text5 = new QPlainTextEdit(this);
+  // A tab typed into the intro would be saved in the file; Tab moves on to the peoples.
+  Text5->setTabChangesFocus(true);
   Text5->setGeometry(10, top + 30, 610, 150);
   connect(Text5, &QPlainTextEdit::textChanged, this,
           [this, &rules] { rules.Text5_Change(toGameText(Text5->toPlainText())); });

@@ -23,6 +23,7 @@
 #include "state/game_state.h"
 #include "support/cut_names.h"
 #include "support/scripted_frontend.h"
+#include "support/tab_moves_on.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
 
@@ -91,6 +92,17 @@ TEST_F(GeneralAndUnitWindowTest, TheGeneralPageEditsTheScenarioAndGivesTheMainWi
   EXPECT_FALSE(generalPageShown());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(GeneralAndUnitWindowTest, TabMovesOnFromTheStoriesAndKeepsTheirText) {
+  Form8& w = form8();
+  w.doGeneral();
+  w.SSTab1->setCurrentIndex(0);
+  expectTabMovesOn(w.Text1);
+  EXPECT_EQ(game.ScenarioStory, "Once upon a time");
+  w.SSTab1->setCurrentWidget(w.Text16->parentWidget());
+  expectTabMovesOn(w.Text16);
+  w.Command1->click();
 }
 
 TEST_F(GeneralAndUnitWindowTest, TheCurrentUnitWindowOpensOnlyOnAUnit) {

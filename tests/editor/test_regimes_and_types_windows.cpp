@@ -25,6 +25,7 @@
 #include "support/cut_names.h"
 #include "support/heading_spans.h"
 #include "support/scripted_frontend.h"
+#include "support/tab_moves_on.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
 
@@ -143,6 +144,13 @@ TEST_F(RegimesAndTypesWindowTest, RegimesWindowMakesAndEditsARegime) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(main.isEnabled());
   EXPECT_EQ(fe.redraws().back().kind, ScriptedFrontend::RedrawKind::Map);
+}
+
+TEST_F(RegimesAndTypesWindowTest, TabMovesOnFromTheIntroAndKeepsItsText) {
+  Form11& w = form11();
+  w.doregimes();
+  expectTabMovesOn(w.Text5);
+  EXPECT_EQ(game.RegimeIntroText[1], "Once upon a time");
 }
 
 TEST_F(RegimesAndTypesWindowTest, TypesWindowMakesATypeAndSetsItsAttributes) {
