@@ -124,6 +124,19 @@ void Form1::hideGameScreen() {
   picmap->setEnabled(false);
 }
 
+namespace {
+
+// "Load canceled" with the cause on a second line, naming the file as a
+// campaign's step does, unless the cause names it already (a file that could
+// not be opened).
+std::string loadRefused(const std::filesystem::path& file, const std::exception& failure) {
+  std::string reason(failureReason(failure));
+  if (reason.find(file.string()) == std::string::npos) reason = "Cannot load " + file.string() + ": " + reason;
+  return "Load canceled\n" + reason;
+}
+
+}  // namespace
+
 void Form1::mload_Click() {
   if (!idle()) return;
   std::filesystem::path file;
@@ -146,7 +159,7 @@ void Form1::mload_Click() {
   } catch (const std::exception& failure) {
     // The file was not taken: the game from before the load is still there.
     setBusy(false);
-    frontend().message(canceledWithReason("Load canceled", failure));
+    frontend().message(loadRefused(file, failure));
     return;
   }
   // A file that was not taken changed nothing, so there is nothing to show anew.

@@ -369,16 +369,18 @@ TEST_F(GameMenusTest, AFileThatIsNotTakenLeavesThePreviousGame) {
     fs::path file;
     std::string message;
     bool withReason;  // the reader's own words on a second line
+    bool namedByReason;  // the reader's words name the file already
   };
-  for (const Case& c : {Case{folder.path() / "scenarios" / "missing.vh1", "File does not exist", false},
-                        Case{damaged, "Load canceled", true}, Case{huge, "Load canceled", true}}) {
+  for (const Case& c : {Case{folder.path() / "scenarios" / "missing.vh1", "File does not exist", false, false},
+                        Case{damaged, "Load canceled", true, false}, Case{huge, "Load canceled", true, true}}) {
     std::string expected = c.message;
     if (c.withReason) {
       try {
         loadStaged(c.file);
         ADD_FAILURE() << c.file << " was taken";
       } catch (const PlatformError& refused) {
-        expected += std::string("\n") + refused.what();
+        // The second line names the file, once.
+        expected += "\n" + (c.namedByReason ? "" : "Cannot load " + c.file.string() + ": ") + refused.what();
       }
     }
     ui.clearShown();
