@@ -54,8 +54,9 @@ QFont smallFont() {
   return font;
 }
 
-// The status line names regimes and formations from the file: a text longer
-// than its place is cut with "…" as every other name is.
+// A label here may show names from the file (the status line names regimes
+// and formations): a text longer than its place is cut with "…", as every
+// other name is.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* label = new NameLabel(text, parent);
   label->setObjectName(QLatin1String(name));
