@@ -143,6 +143,10 @@ void Form4::UrbanProduction() {
   fillList(List1, urbanProductionDialog().List1, urbanProductionDialog().List1Index);
   fillList(List2, urbanProductionDialog().List2, urbanProductionDialog().List2Index);
   showRules();
+  // A stray key at the opening changes nothing: on the type list a Space
+  // keeps the row it finds, where "Change Production to selection" would
+  // change what the town produces.
+  List1->setFocus();
 }
 
 void Form4::Command4_Click() {

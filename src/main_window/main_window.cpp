@@ -54,11 +54,12 @@ QFont smallFont() {
   return font;
 }
 
+// A label here may show names from the file (the status line names regimes
+// and formations): a text longer than its place is cut with "…", as every
+// other name is.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-  auto* label = new QLabel(parent);
+  auto* label = new NameLabel(text, parent);
   label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setText(text);
   label->setGeometry(place);
   // The window has no layouts: a label of fixed size spares its parents a
   // layout pass each time its text changes.

@@ -45,10 +45,10 @@ QColor colour(PanelColour c) {
 
 QString text(const std::string& bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
-void setCaption(QLabel* l, const std::string& caption) {
+void setCaption(NameLabel* l, const std::string& caption) {
   if (l) l->setText(text(caption));
 }
-void blank(QLabel* l) {
+void blank(NameLabel* l) {
   if (!l) return;
   l->setText(QString());
   l->setVisible(true);
@@ -59,15 +59,13 @@ void blit(PanelPicture* picture, int left, int top, int sprite, int width, int h
   transBlt(picture->buffer(), left, top, width, height, SpritePic[sprite], 0, 0, width, height, key);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                  const QFont& font, const QString& caption = {}) {
-  auto* l = new QLabel(parent);
+NameLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                     const QFont& font, const QString& caption = {}) {
+  auto* l = new NameLabel(caption, parent);
   l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
   l->setGeometry(left, top, width, height);
   l->setFont(font);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->setText(caption);
   return l;
 }
 
@@ -122,7 +120,7 @@ InfoPanel::InfoPanel(QWidget* parent) : QWidget(parent) {
                      static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture7), static_cast<QWidget*>(Picture8),
                      PicUnit})
     w->installEventFilter(this);
-  for (QLabel* l : labelc)
+  for (NameLabel* l : labelc)
     if (l) l->installEventFilter(this);
   currentPanel = this;
 }
@@ -282,8 +280,8 @@ void InfoPanel::clearInfoLabels() {
     blank(labelc[i]);
     if (i == 7) blank(label[7]);
   }
-  for (QLabel* l : {labelc[19], labelc[21], labelc[24], label[25], label[26], label[27], label[28]}) blank(l);
-  for (QLabel* l : {Label8, Label9, Label10, Label11, Label12, Label13}) l->setText(QString());
+  for (NameLabel* l : {labelc[19], labelc[21], labelc[24], label[25], label[26], label[27], label[28]}) blank(l);
+  for (NameLabel* l : {Label8, Label9, Label10, Label11, Label12, Label13}) l->setText(QString());
   resetLowerInfoLabels();
 }
 

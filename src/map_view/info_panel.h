@@ -4,7 +4,9 @@
 // troop slots or the pool of a strategic headquarters. The panel is as large
 // as the main window and is placed at its top-left corner, so that every
 // control sits at the window position the layout gives it; a mask limits the
-// panel to its own controls, and the map below stays clickable.
+// panel to its own controls, and the map below stays clickable. Every text
+// stands in a place of fixed size: one longer than its place is cut with "…"
+// and shown whole in its tip, as names are everywhere else.
 
 #include <QColor>
 #include <QFont>
@@ -17,8 +19,8 @@
 #include <string>
 
 #include "map_view/info_panel_rules.h"
+#include "platform/qt/cut_to_place.h"
 
-class QLabel;
 class QListWidget;
 
 // A picture box: drawing goes into its back buffer, painting only copies it.
@@ -101,19 +103,19 @@ public:
   std::function<std::string(double X, double Y)> PicUnit_ToolTip;
 
   // ---- controls, under their names -------------------------------------------
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
+  NameLabel* Label2 = nullptr;
+  NameLabel* Label3 = nullptr;
+  NameLabel* Label4 = nullptr;
+  NameLabel* Label5 = nullptr;
+  NameLabel* Label6 = nullptr;
+  NameLabel* Label7 = nullptr;
   QWidget* PicControl = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label12 = nullptr;
-  QLabel* Label13 = nullptr;
+  NameLabel* Label8 = nullptr;
+  NameLabel* Label9 = nullptr;
+  NameLabel* Label10 = nullptr;
+  NameLabel* Label11 = nullptr;
+  NameLabel* Label12 = nullptr;
+  NameLabel* Label13 = nullptr;
   PanelPicture* Picture9 = nullptr;
   QWidget* PicUnit = nullptr;
   PanelPicture* Picture2 = nullptr;
@@ -127,8 +129,8 @@ public:
   QListWidget* List1 = nullptr;
   // label: elements 0, 1, 7, 11..18, 25..28; labelc: 6..19, 21, 24; the other
   // indices stay null.
-  std::array<QLabel*, 29> label{};
-  std::array<QLabel*, 29> labelc{};
+  std::array<NameLabel*, 29> label{};
+  std::array<NameLabel*, 29> labelc{};
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -125,7 +125,7 @@ TEST_F(ResearchWindowTest, EditingShowsItsButtonsAndEveryCaptionFits) {
 TEST_F(ResearchWindowTest, LongFieldNamesAreCutInTheirPlaces) {
   game.ResearchNeed2[2] = 1;
   main.show();
-  const std::string names[] = {"Engines", std::string(255, 'W'), "Engines"};
+  const std::string names[] = {"Engines", std::string(255, 'W'), longNameOfWords(), "Engines"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name.size());
     game.ResearchName[1] = name;

@@ -150,13 +150,33 @@ TEST_F(ProductionWindowTest, InfoFromTheMapNamesTheCostAndRedrawsThePanel) {
   EXPECT_EQ(fe.last(ScriptedFrontend::Kind::RedrawInfoPanel)->x, 5);
 }
 
+// The window opens with the keyboard on the type list, its first row
+// selected: a Space pressed at once leaves the town's production as it was.
+TEST_F(ProductionWindowTest, ASpaceAtTheOpeningChangesNoProduction) {
+  game.HexProdSetting[5][5] = guns;
+  showUrbanProductionWindow();
+  Form4& w = form4();
+  ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+  EXPECT_EQ(QApplication::focusWidget(), w.List1);
+  EXPECT_EQ(w.List1->currentRow(), 0);
+  // As the keyboard sends it: to the window, and in it to the control with
+  // the keyboard.
+  QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(game.HexProdSetting[5][5], guns);
+  EXPECT_EQ(w.l2b->text().toStdString(), "Field Guns");
+  EXPECT_EQ(w.List1->currentRow(), 0);
+  EXPECT_EQ(w.List1->selectedItems(), QList<QListWidgetItem*>{w.List1->item(0)});
+  w.Command3->click();
+  EXPECT_EQ(game.HexProdSetting[5][5], guns);
+}
+
 // Town, type and headquarters names as long as a file holds them stay in
 // their places, cut with "…" and whole in their tips; short names are shown
 // whole, also after long ones.
 TEST_F(ProductionWindowTest, LongNamesKeepTheWindowOnTheScreen) {
   game.HexProdSetting[5][5] = rifles;
   game.HexSupplySHQ[5][5] = army;
-  const std::string names[] = {"Rifles", std::string(255, 'W'), "Rifles"};
+  const std::string names[] = {"Rifles", std::string(255, 'W'), longNameOfWords(), "Rifles"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name.size());
     game.HexName[5][5] = name;

@@ -263,7 +263,7 @@ TEST_F(OpeningKeyboardTest, EveryWaitingWindowOpensOnAControlThatTakesKeys) {
       {"Info", &form14(), [this] { frontend().showUnitTypeInfo(rifles); }, [] { form14().Command1->click(); },
        form14().Command1},
       {"Urban Production", &form4(), [] { frontend().showUrbanProduction(); }, [] { form4().Command3->click(); },
-       nullptr},
+       form4().List1},
       {"Info over Urban Production", &form14(),
        [] {
          frontend().showUrbanProduction();

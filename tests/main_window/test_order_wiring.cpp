@@ -37,6 +37,7 @@
 #include "support/cut_names.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -419,6 +420,20 @@ TEST_F(OrderWiringTest, TroopPicturesAndTheUnitPanelTipReachTheRules) {
   for (auto [label, tip] : {std::pair{panel.labelc[8], "Experience"},
                             std::pair{panel.labelc[10], "Movement Points (you need at least 2pts to attack)"}})
     EXPECT_EQ(tipShownAt(label, QPoint(6, 8)).text, tip);
+}
+
+// The status line names the regime whose turn it is: with a name as long as a
+// file holds, the line is cut with "…" and shown whole in its tip.
+TEST_F(OrderWiringTest, TheStatusLineIsCutWithAMarkAndWholeInItsTip) {
+  game.RegimeName[1] = longNameOfWords();
+  clickHex(4, 5);
+  const std::string whole =
+      game.RegimeName[1] + ", please give your orders. Press Next Turn Button if you are finished.";
+  const auto* line = dynamic_cast<const NameLabel*>(window.LabHelp);
+  ASSERT_NE(line, nullptr) << "the status line is cut as no other name is";
+  expectShownCut(line, whole);
+  EXPECT_EQ(tipShownAt(window.LabHelp, QPoint(4, 4)).text.toStdString(),
+            wrappedForTip(QString::fromStdString(whole), window.LabHelp).toStdString());
 }
 
 TEST_F(OrderWiringTest, ThePanelShowsTheButtonsOfTheSelection) {

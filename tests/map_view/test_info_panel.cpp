@@ -25,6 +25,7 @@
 #include "state/unit_slots.h"
 #include "support/cut_names.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -363,6 +364,59 @@ TEST_F(InfoPanelTest, TheTroopPictureTipShowsANameAsItsCharacters) {
     SCOPED_TRACE(name.left(12).toStdString());
     game.TypeName[rifles] = name.toStdString();
     expectShownAsWritten(tipShownAt(panel.PicUnit, QPoint(300, 5)), wrappedForTip(name, panel.PicUnit));
+  }
+}
+
+// Every name the panel shows from the file, as long as a file holds it, is cut
+// at the edge of its place with "…", and the pointer resting on it shows the
+// whole name, not the unit panel's own tip or nothing.
+TEST_F(InfoPanelTest, LongNamesAreCutWithAMarkAndShownWholeInTheirTips) {
+  const std::string name = longNameOfWords();
+  game.RegimeName[1] = name;
+  ownTestHex(2, 2, 3);
+  game.HexName[2][2] = name;
+  game.HexPopulation[2][2] = 1000;
+  game.HexPeople[2][2] = 1;
+  game.PeopleName[1] = name;
+  const int32_t shq = addTestUnit(1, 0, 0, 0);
+  game.UnitName[shq] = name;
+  game.HexSupplySHQ[2][2] = shq;
+  const int32_t thq = addTestUnit(1, 0, 0, 0);
+  game.UnitName[thq] = name;
+  const int32_t u = addTestUnit(1, 0, 2, 2);
+  game.UnitName[u] = name;
+  game.UnitHQ[u] = thq;
+  setTestTroops(u, 1, rifles, 30);
+  game.TypeName[rifles] = name;
+  game.OfficerRegime[1] = 1;
+  game.OfficerName[1] = name;
+  game.OfficerCount = 1;
+  game.UnitOfficer[u] = 1;
+  panel.PicUnit_ToolTip = [](double, double) { return std::string("Formation Info Screen"); };
+  panel.show();
+  select(2, 2);
+  QApplication::processEvents();
+
+  const struct {
+    const char* place;
+    NameLabel* label;
+    std::string whole;
+  } cases[] = {
+      {"beside Player:", panel.Label5, name},
+      {"hex owner", panel.Label13, name},
+      {"hex name", panel.Label8, name + "(2,2)"},
+      {"people", panel.Label9, "1000 " + name},
+      {"strategic headquarters", panel.Label11, "SHQ: " + name},
+      {"formation", panel.labelc[6], name},
+      {"its headquarters", panel.labelc[7], name},
+      {"officer", panel.label[25], name},
+      {"troop type under its picture", panel.labelc[11], name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    expectShownCut(c.label, c.whole);
+    EXPECT_EQ(tipShownAt(c.label, QPoint(4, 4)).text.toStdString(),
+              wrappedForTip(QString::fromStdString(c.whole), c.label).toStdString());
   }
 }
 

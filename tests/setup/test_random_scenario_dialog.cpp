@@ -20,11 +20,14 @@
 #include "scenario_file/load_game.h"
 #include "scenario_file/save_game.h"
 #include "setup/clean_slate.h"
+#include "setup/game_option_boxes.h"
 #include "setup/random_scenario_dialog.h"
 #include "state/game_state.h"
 #include "state/new_game_reset.h"
+#include "support/cut_names.h"
 #include "support/once_shown.h"
 #include "support/scripted_frontend.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -119,6 +122,28 @@ TEST_F(RandomScenarioWindowTest, AFailedCheckKeepsTheWindowOpenAndCancelPutsBack
   form18().Text1->setText("30");
   form18().Text3->clear();
   form18().Option[1]->setChecked(true);
+}
+
+// Regime names as long as a file holds them, of many words, keep the window
+// on a 1024 x 768 screen: each is cut in its row with "…" and whole in its
+// tip.
+TEST_F(RandomScenarioWindowTest, LongRegimeNamesKeepTheWindowOnTheScreen) {
+  const std::string name = longNameOfWords();
+  bool looked = false;
+  onceShown<Form18>([&](Form18* w) {
+    for (std::size_t k = 0; k < kMaxRegimes; ++k) {
+      StartGameRow& row = w->rules.options.rows[k];
+      row.l1 = name;
+      row.t1 = std::string(StartGameRules::kEmailMaxLength, 'w');
+      fillRegimeRow({w->l1[k], w->c1[k], w->t1[k]}, row);
+    }
+    expectFitsTheScreen(*w);
+    for (const NameLabel* label : w->l1) expectShownCut(label, name);
+    looked = true;
+    w->Command2->click();
+  });
+  EXPECT_FALSE(form18().dostartgame());
+  EXPECT_TRUE(looked);
 }
 
 // The production-bonus box keeps its tick from one opening to the next, and
