@@ -23,8 +23,12 @@ public:
   // leaves both windows as they are.
   virtual void open(bool shown) = 0;
 
-  // Appends a line, selects it, then pauses for ms: a shown fight with no
-  // window events running, a hidden one through Frontend::pause.
+  // Appends a line, selects it, then pauses for ms through Frontend::pause.
+  // Window events run during the pause, shown fight or hidden; no click or
+  // key starts anything meanwhile because the fights run under the busy
+  // flag, not because a window is greyed (a hidden fight greys none). A
+  // shown fight whose window was closed, or whose program is ending, is
+  // neither paced nor painted any more.
   virtual void addtolist(const std::string& text, int ms) = 0;
 
   // The fights call it only while shown and with sound on.

@@ -53,8 +53,9 @@ void Form2::doInterdict() { ::doInterdict(*this); }
 void Form2::open(bool shown) {
   showing = shown;
   form2key = false;
-  // A fight nobody sees is not paced, so the main window is left as it is:
-  // disabling it would only repaint it twice for nothing.
+  // A fight nobody sees leaves the main window as it is: greying it would
+  // only repaint it twice for nothing. Its few pauses start nothing, as the
+  // fight's rules hold the busy flag.
   if (!shown) return;
   hiddenLines_.clear();
   List1->clear();
@@ -74,14 +75,19 @@ void Form2::addtolist(const std::string& text, int ms) {
     if (ms > 0) frontend().pause(ms);
     return;
   }
+  if (!isVisible()) {
+    // The player closed the window: the fight goes on to its end at once,
+    // unseen.
+    hiddenLines_.append(fromGameText(text));
+    return;
+  }
   if (static_cast<std::size_t>(List1->count()) >= kMaxReportLines) delete List1->takeItem(0);
   List1->addItem(fromGameText(text));
   List1->setCurrentRow(List1->count() - 1);
-  if (ms <= 0) return;
-  // The line is on the screen before the pause; the frontend makes the
-  // pause, so tests never wait.
-  List1->repaint();
-  frontend().pause(ms);
+  // The pause paints the line first. A quit ends the pause before it begins,
+  // so nothing more is painted for a program that is ending. The frontend
+  // makes the pause, so tests never wait.
+  if (ms > 0) frontend().pause(ms);
 }
 
 void Form2::takeHiddenLines() {
@@ -109,6 +115,7 @@ void Form2::close(bool shown, bool reshowMainWindow) {
     showing = false;
     return;
   }
+  takeHiddenLines();
   Command1->setEnabled(true);
   QCoreApplication::processEvents();
   // Nobody reads the report of a game the computer plays alone; left

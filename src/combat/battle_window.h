@@ -35,8 +35,8 @@ public:
   QLabel* Label1 = nullptr;
   QPushButton* Command1 = nullptr;
   bool form2key = false;
-  // True while the fight being written is shown; a hidden one pauses only
-  // through the frontend.
+  // True while the fight being written is shown, also once the player has
+  // closed its window; a hidden one pauses only through the frontend.
   bool showing = false;
 
 protected:
@@ -49,8 +49,9 @@ private:
   void Form_KeyPress(int code);
   void takeHiddenLines();
 
-  // A hidden fight's lines, put into the list in one go when it ends: line
-  // by line, each would shift a full list and select its row for nobody.
+  // The lines of a hidden fight, or of a shown one after its window was
+  // closed, put into the list in one go when it ends: line by line, each
+  // would shift a full list and select its row for nobody.
   QStringList hiddenLines_;
 
   QWidget* form1_ = nullptr;

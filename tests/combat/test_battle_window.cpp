@@ -57,6 +57,25 @@ TEST_F(BattleWindowTest, ShownFightIsOnTheScreenBeforeItsFirstLine) {
   form.close(true, false);
 }
 
+// The player closes the window while the report is written: the fight goes
+// on to its end unpaced, its lines still kept, and the wait for OK is over.
+TEST_F(BattleWindowTest, AClosedWindowsReportGoesOnUnpaced) {
+  Form2 form;
+  QWidget mainWindow;
+  form.setMainWindow(&mainWindow);
+  form.open(true);
+  form.addtolist("Initiating Battle", 100);
+  form.QWidget::close();
+  form.addtolist("Round 1", 100);
+  form.addtolist("ATTACKER lost:", 5);
+  form.close(true, true);
+  EXPECT_EQ(fe.pauses(), std::vector<int>{100});
+  ASSERT_EQ(form.List1->count(), 3);
+  EXPECT_EQ(form.List1->item(2)->text(), "ATTACKER lost:");
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(mainWindow.isEnabled());
+}
+
 TEST_F(BattleWindowTest, HiddenFightsAddToTheListAndAllComputerGameDoesNotWait) {
   Form2 form;
   form.open(true);

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "combat/battle_window.h"
 #include "dialogs/event_window.h"
 #include "dialogs/new_turn_dialog.h"
 #include "main_window/form7_window.h"
 #include "main_window/frame_window.h"
+#include "main_window/main_window_frontend.h"
 #include "main_window/splash_window.h"
 #include "platform/program_folder.h"
 #include "platform/qt/window_showing.h"
@@ -42,6 +46,7 @@ struct WaitingWindow {
   std::function<void()> open;                    // returns once the wait is over
   std::function<void(QWidget&)> answer;          // what the player would press
   std::function<void()> expectLeftAsOnItsClose;  // beyond the window gone and the main window back
+  bool greysTheMainWindow = true;
 };
 
 class ModalWaitsTest : public NewGameTest {
@@ -101,6 +106,35 @@ protected:
     forgetAskedExit();
   }
 
+  // Every window that waits for the player: how it opens, how it is
+  // answered and what its own close leaves.
+  std::vector<WaitingWindow> waitingWindows(Form10& splash, bool& started) {
+    return {
+      {"Form2",
+       [&] {
+         battle.open(true);
+         battle.close(true, true);
+       },
+       [&](QWidget&) { battle.Command1->click(); },
+       [&] {
+         EXPECT_FALSE(battle.form2key);
+         EXPECT_FALSE(battle.isVisible());
+       }},
+      // Clear greys the program's main window, the splash none.
+      {"Form7", [] { doclear(false); }, [](QWidget&) { form7Window().Command1->click(); },
+       [] { EXPECT_TRUE(form7.form7click) << "its close makes it so"; }, false},
+      {"Form10", [&] { splash.doform10(); }, [&](QWidget&) { splash.Command1->click(); }, [] {}, false},
+      {"Form19", [] { showEventWindow(1); }, [](QWidget&) { form19().Command1->click(); }, [] {}},
+      {"Form6", [] { showNewTurnWindow(); }, [](QWidget&) { form6().Command1->click(); },
+       // The scripted frontend fails the test on any question.
+       [] { EXPECT_TRUE(game.ExitGameRequested) << "the player leaves the game"; }},
+      {"Form13", [&] { started = form13().dostartgame(); }, [](QWidget&) { form13().Command2->click(); },
+       [&] { EXPECT_FALSE(started) << "a cancel"; }},
+      {"Form18", [&] { started = form18().dostartgame(); }, [](QWidget&) { form18().Command2->click(); },
+       [&] { EXPECT_FALSE(started) << "a cancel"; }},
+    };
+  }
+
   QWidget main;
   Form2 battle;
   ScriptedFrontend ui;
@@ -112,30 +146,7 @@ private:
 TEST_F(ModalWaitsTest, EveryWaitEndsWhenTheProgramIsAskedToEnd) {
   Form10 splash;
   bool started = true;
-  const WaitingWindow windows[] = {
-      {"Form2",
-       [&] {
-         battle.open(true);
-         battle.close(true, true);
-       },
-       [&](QWidget&) { battle.Command1->click(); },
-       [&] {
-         EXPECT_FALSE(battle.form2key);
-         EXPECT_FALSE(battle.isVisible());
-       }},
-      {"Form7", [] { doclear(false); }, [](QWidget&) { form7Window().Command1->click(); },
-       [] { EXPECT_TRUE(form7.form7click) << "its close makes it so"; }},
-      {"Form10", [&] { splash.doform10(); }, [&](QWidget&) { splash.Command1->click(); }, [] {}},
-      {"Form19", [] { showEventWindow(1); }, [](QWidget&) { form19().Command1->click(); }, [] {}},
-      {"Form6", [] { showNewTurnWindow(); }, [](QWidget&) { form6().Command1->click(); },
-       // The scripted frontend fails the test on any question.
-       [] { EXPECT_TRUE(game.ExitGameRequested) << "the player leaves the game"; }},
-      {"Form13", [&] { started = form13().dostartgame(); }, [](QWidget&) { form13().Command2->click(); },
-       [&] { EXPECT_FALSE(started) << "a cancel"; }},
-      {"Form18", [&] { started = form18().dostartgame(); }, [](QWidget&) { form18().Command2->click(); },
-       [&] { EXPECT_FALSE(started) << "a cancel"; }},
-  };
-  for (const WaitingWindow& window : windows) {
+  for (const WaitingWindow& window : waitingWindows(splash, started)) {
     for (const bool askedBefore : {false, true}) {
       SCOPED_TRACE(std::string(window.kind) + (askedBefore ? ", end asked before it opened" : ", end asked while waiting"));
       started = true;
@@ -146,6 +157,65 @@ TEST_F(ModalWaitsTest, EveryWaitEndsWhenTheProgramIsAskedToEnd) {
       window.expectLeftAsOnItsClose();
     }
   }
+}
+
+// No window greys the main window by hand: its showing greys it and records
+// the control the player left there, which a window greyed already would
+// not have, and its leave gives both back.
+TEST_F(ModalWaitsTest, EveryWaitGivesTheKeyboardBackToTheControlLeft) {
+  // Not the first control, which would have the keyboard anyway.
+  (new QLineEdit(&main))->show();
+  auto* field = new QLineEdit(&main);
+  field->show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main; }));
+  Form10 splash;
+  bool started = true;
+  for (const WaitingWindow& window : waitingWindows(splash, started)) {
+    if (!window.greysTheMainWindow) continue;
+    SCOPED_TRACE(window.kind);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    bool greyedWhileWaiting = false;
+    bool answered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* shown = shownWindow(window.kind);
+      if (!shown || answered) return;
+      answered = true;
+      greyedWhileWaiting = !main.isEnabled();
+      window.answer(*shown);
+    });
+    watch.start(10);
+    window.open();
+    watch.stop();
+    EXPECT_TRUE(greyedWhileWaiting);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+  }
+}
+
+// The player closes the battle window 0.4 s into a report paced at 100 ms a
+// line: the report is over at once, not when its last line would have come.
+TEST_F(ModalWaitsTest, AClosedBattleWindowEndsItsPacedReportAtOnce) {
+  MainWindowFrontend paced;
+  setFrontend(&paced);
+  QElapsedTimer clock;
+  qint64 closedAt = -1;
+  QTimer::singleShot(400, &battle, [&] {
+    closedAt = clock.elapsed();
+    battle.QWidget::close();
+  });
+  clock.start();
+  battle.open(true);
+  for (int line = 0; line < 25; ++line) battle.addtolist("The line of a long report", 100);
+  battle.close(true, true);
+  const qint64 returnedAt = clock.elapsed();
+  setFrontend(&ui);
+  ASSERT_GE(closedAt, 0) << "the report was over before the close";
+  EXPECT_LT(returnedAt - closedAt, 100);
+  EXPECT_FALSE(battle.isVisible());
+  EXPECT_TRUE(main.isEnabled());
 }
 
 // Quit in the frame's menu while a window waits inside the program's event

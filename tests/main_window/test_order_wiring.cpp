@@ -318,7 +318,7 @@ TEST(AttackKeys, ASpaceThatAnswersARefusedJoinLeavesTheAttackWaitingWithTheReaso
   bool fought = false;
   QTimer player;
   QObject::connect(&player, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow()); box && box->isVisible()) {
       answered.push_back(box->text().toStdString());
       QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Space);
     }

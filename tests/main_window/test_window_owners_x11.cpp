@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,7 @@
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
 #include "state/game_state.h"
+#include "support/asked_exit.h"
 #include "support/once_shown.h"
 #include "support/unit_fixtures.h"
 
@@ -154,6 +157,29 @@ private:
 
   xcb_connection_t* x_;
   xcb_atom_t click_ = XCB_ATOM_NONE;
+};
+
+// Counts the paints of a control once the frame has hidden, which it does as
+// it takes its close, once the program has been asked to end.
+class PaintsAfterTheFrameHid : public QObject {
+public:
+  PaintsAfterTheFrameHid(QWidget& frame, QWidget& control) : frame_(frame) {
+    frame.installEventFilter(this);
+    control.installEventFilter(this);
+  }
+
+  bool frameHid = false;
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &frame_ && event->type() == QEvent::Hide) frameHid = true;
+    if (watched != &frame_ && event->type() == QEvent::Paint && frameHid) ++count;
+    return false;
+  }
+
+private:
+  QWidget& frame_;
 };
 
 constexpr xcb_keysym_t kSpace = 0x20;
@@ -306,6 +332,85 @@ TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileTheBattleReportIsWritten)
   QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0) << "the program did not end while the report was written";
   EXPECT_LT(linesWritten, 40) << "the close waited for the report";
+}
+
+// Once the program is ending, the battle report paints no line more: what
+// is left of it takes no time from the frame's close.
+TEST_F(WindowOwnersOnX, AClosedFramePaintsNoMoreOfTheBattleReport) {
+  aTownThatBuilds({});
+  Form2& battle = battleWindow();
+  PaintsAfterTheFrameHid paints(frame, *battle.List1->viewport());
+  QTimer::singleShot(0, &battle, [&] {
+    battle.open(true);
+    QTimer::singleShot(200, &frame, [&] { player.closeFromOutside(frame); });
+    for (int line = 0; line < 40; ++line) battle.addtolist("The line of a long report", 250);
+    battle.close(true, true);
+  });
+  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the program did not end while the report was written";
+  EXPECT_TRUE(paints.frameHid);
+  EXPECT_EQ(paints.count, 0);
+}
+
+// A close of the frame from outside while a message box waits ends the
+// program at once, as while any other window of the game waits.
+TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileAMessageBoxWaits) {
+  aTownThatBuilds({});
+  QElapsedTimer sinceTheClose;
+  QTimer::singleShot(0, &frame, [] { frontend().message("You gained a research field"); });
+  onceShown<QMessageBox>([&](QMessageBox*) {
+    sinceTheClose.start();
+    player.closeFromOutside(frame);
+  });
+  // A lost close would leave the box waiting: the program then ends with
+  // another code.
+  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the close was lost";
+  EXPECT_LT(sinceTheClose.elapsed(), 1000);
+  // The frame was the last window on the screen: Qt's own quit on its close
+  // is still to come, and must not end the next test's waits.
+  forgetAskedExit();
+}
+
+// With no window manager, another program may give the frame the keyboard
+// while a message box waits over it, or over a window of the game: a space
+// that reaches the frame answers the box.
+TEST_F(WindowOwnersOnX, ASpaceAnswersAMessageBoxAfterAnotherProgramFocusedTheFrame) {
+  aTownThatBuilds({"Rifles"});
+  for (const bool overProduction : {false, true}) {
+    SCOPED_TRACE(overProduction ? "over Urban Production" : "over the frame");
+    if (overProduction) {
+      frontend().showUrbanProduction();
+      ASSERT_TRUE(form4().isVisible());
+    }
+    onceShown<QMessageBox>([this](QMessageBox* box) {
+      ASSERT_TRUE(player.keyboardComesTo(*box));
+      player.focusWithTheCurrentTime(frame);
+      ASSERT_TRUE(player.keyboardComesTo(frame));
+      // Long enough for the game to have tried to take the keyboard back.
+      QTest::qWait(300);
+      player.press(kSpace);
+    });
+    // Should the space be lost, OK is pressed after a while, so the test
+    // fails instead of hanging.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&rescued] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          rescued = true;
+          box->button(QMessageBox::Ok)->click();
+        }
+    });
+    rescue.start(5000);
+    frontend().message("You gained a research field");
+    EXPECT_FALSE(rescued) << "the space did not reach the box";
+    if (overProduction) {
+      EXPECT_TRUE(player.keyboardComesTo(form4()));
+      form4().Command3->click();
+    }
+  }
 }
 
 // Info over Urban Production: a click on the frame or on the greyed

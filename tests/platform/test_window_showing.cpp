@@ -158,6 +158,53 @@ TEST_F(WindowShowingTest, AWaitingWindowDestroyedGivesItsGreyedWindowBack) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
 }
 
+// A waiting window that dies gives back what a leave gives: the greyed
+// window enabled, active, with the keyboard on the control the player left.
+TEST_F(WindowShowingTest, ADestroyedWaitingWindowGivesBackWhatALeaveGives) {
+  QLineEdit* field = aFieldWithTheKeyboard();
+  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "left");
+    auto* waiting = new QWidget(&main, Qt::Dialog);
+    showOverMainWindow(*waiting, &main);
+    ASSERT_TRUE(activeComesTo(*waiting));
+    ASSERT_FALSE(field->hasFocus());
+    if (destroyed) {
+      delete waiting;
+    } else {
+      leaveToMainWindow(*waiting);
+      delete waiting;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
+    EXPECT_TRUE(activeComesTo(main));
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  }
+}
+
+// Two windows waiting over one: the lower one is greyed too while the upper
+// one waits, so that no click there answers it behind the player's keys, and
+// it has its control back once the upper one is left.
+TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
+  auto* list = new QLineEdit(&production);
+  new QLineEdit(&production);
+  list->setFocus();
+  QWidget research{&main, Qt::Dialog};
+  showOverMainWindow(production, &main);
+  ASSERT_TRUE(activeComesTo(production));
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  showOverMainWindow(research, &main);
+  ASSERT_TRUE(activeComesTo(research));
+  EXPECT_FALSE(production.isEnabled());
+  EXPECT_TRUE(research.isEnabled());
+  leaveToMainWindow(research);
+  EXPECT_TRUE(production.isEnabled());
+  EXPECT_FALSE(main.isEnabled());
+  EXPECT_TRUE(activeComesTo(production));
+  EXPECT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  leaveToMainWindow(production);
+  EXPECT_TRUE(main.isEnabled());
+}
+
 // A window shown over another while it still waits gives the first one back.
 TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
   QWidget first;

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_dialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,7 +14,9 @@
 #include "platform/files.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/item_text_field.h"
+#include "platform/qt/modal_wait.h"
 #include "platform/qt/sound_module.h"
+#include "platform/qt/window_showing.h"
 
 namespace {
 
@@ -44,22 +45,18 @@ QtDialogs::~QtDialogs() = default;
 void QtDialogs::setParentWidget(QWidget* parent) { parent_ = parent; }
 
 int QtDialogs::runBox(QDialog& box) {
-  // A box that follows another one (a question, then the next) comes before
-  // the window manager has handed the focus back: it comes from the same
-  // window as the box before, while that window stands.
-  QWidget* active = QApplication::activeWindow();
-  if (active && active != parent_) {
-    raisedFrom_ = active;
-  } else if (!raisedFrom_ || !raisedFrom_->isVisible()) {
-    raisedFrom_ = active;
-  }
-  const QPointer<QWidget> raisedFrom = raisedFrom_;
-  const int result = box.exec();
-  // The window manager gives the focus to the box's owner, the frame; the
-  // window the box was raised from takes it back, so the player goes on
-  // where they were.
-  if (raisedFrom && raisedFrom->isVisible()) raisedFrom->activateWindow();
-  return result;
+  // A box waits as every window of the game does, over the topmost waiting
+  // window or else the frame, and greys it. A modal box would not do: Qt
+  // drops the window manager's close of a window a modal box blocks, and the
+  // keys another program's focus sends there. Left without an answer, the
+  // box ends as on its own close (No, Cancel).
+  QWidget* over = topmostWaitingWindow();
+  if (!over) over = parent_;
+  box.setWindowModality(Qt::NonModal);
+  showOverMainWindow(box, over);
+  waitForAnswer(box, [&box] { return !box.isVisible(); });
+  leaveToMainWindow(box, MainWindowAfter::AsItWas);
+  return box.result();
 }
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
@@ -135,8 +132,10 @@ std::filesystem::path QtDialogs::saveFileDialog(const std::string& filter, const
 std::uint32_t QtDialogs::pickColour(std::uint32_t initial) {
   const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
                      static_cast<int>((initial >> 16) & 0xFF));
-  const QColor chosen = QColorDialog::getColor(start, parent_, QString(), QColorDialog::DontUseNativeDialog);
-  if (!chosen.isValid()) throw PlatformError("Colour dialog cancelled");
+  QColorDialog dialog(start, parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (runBox(dialog) != QDialog::Accepted) throw PlatformError("Colour dialog cancelled");
+  const QColor chosen = dialog.selectedColor();
   return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
          static_cast<std::uint32_t>(chosen.blue()) << 16;
 }
@@ -153,12 +152,23 @@ void QtDialogs::playSound(const std::filesystem::path& file) {
 void QtDialogs::pause(int milliseconds) {
   if (milliseconds <= 0) return;
   // Windows keep painting, and a close of the frame from outside ends the
-  // program at once: a window manager's close comes as user input, which a
-  // pause that held input back would keep until the report was over. Only a
-  // shown report is paced, and it greys the main window, so no click or key
-  // starts anything meanwhile.
+  // program at once, as a quit ends every event loop. A pause made while a
+  // window waits (the battle report's pace) is part of that wait: the
+  // window's close ends it too. Clicks and keys are let through: what keeps
+  // them from starting anything meanwhile is the busy flag the pausing rules
+  // hold, since the computer's unseen battles pause with nothing greyed.
+  bool over = false;
+  QTimer clock;
+  clock.setSingleShot(true);
+  clock.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&clock, &QTimer::timeout, [&over] { over = true; });
+  clock.start(milliseconds);
+  if (const QWidget* paced = topmostWaitingWindow()) {
+    waitForAnswer(*paced, [&over] { return over; });
+    return;
+  }
   QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  QObject::connect(&clock, &QTimer::timeout, &loop, &QEventLoop::quit);
   loop.exec();
 }
 

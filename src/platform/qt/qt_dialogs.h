@@ -43,8 +43,8 @@ public:
   void processEvents();
 
 private:
-  // Runs a box over the frame and gives the focus back to the window it was
-  // raised from; returns the box's result.
+  // Runs a box over the window the player is answering, until it is
+  // answered or the program is asked to end; returns the box's result.
   int runBox(QDialog& box);
   std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
                                          const std::string& defaultText, bool itemText);
@@ -52,7 +52,6 @@ private:
                                       const std::filesystem::path& initialFolder, const std::string& proposedName);
 
   QPointer<QWidget> parent_;
-  QPointer<QWidget> raisedFrom_;
   QString lastFolder_;
   std::unique_ptr<SoundPlayer> sounds_;
   bool soundPlayerMade_ = false;

@@ -40,20 +40,26 @@ void giveOwner(QWidget& window, QWidget* owner) {
 
 namespace {
 
-// A window shown over the main window, the window it disabled there, and the
-// control that had the keyboard in that window: disabling a window takes the
-// keyboard from its controls, and the player goes on in the one they left.
+// A window that a waiting window greys, and the control that had the
+// keyboard there: greying a window takes the keyboard from its controls, and
+// the player goes on in the one they left.
+struct Greyed {
+  QPointer<QWidget> window;
+  QPointer<QWidget> control;
+};
+
+// A window shown over another: the window it was shown over, and the waiting
+// window it stands over when that one waited over the same window.
 struct Waiting {
   const QObject* id = nullptr;  // the window, still known once it is destroyed
   QPointer<QWidget> window;
-  QPointer<QWidget> under;
-  QPointer<QWidget> control;
+  Greyed shownOver;
+  Greyed below;
   QMetaObject::Connection destroyed;
 };
 
-// The windows that wait over the main window, the topmost last. An entry is
-// made when its window is shown over the main window and goes only when the
-// window is left or destroyed.
+// The windows that wait, the topmost last. An entry is made when its window
+// is shown over another and goes only when the window is left or destroyed.
 std::vector<Waiting>& waiting() {
   static std::vector<Waiting> shown;
   return shown;
@@ -63,70 +69,122 @@ std::vector<Waiting>::iterator waitOf(const QObject* window) {
   return std::find_if(waiting().begin(), waiting().end(), [window](const Waiting& w) { return w.id == window; });
 }
 
-// The waiting window on top that stands on the screen: one that hid itself,
-// or that its owner took along as it hid, waits on but cannot be answered.
-QWidget* topmostWaiting() {
+}  // namespace
+
+// A waiting window that hid itself, or that its owner took along as it hid,
+// waits on but cannot be answered.
+QWidget* topmostWaitingWindow() {
   for (auto w = waiting().rbegin(); w != waiting().rend(); ++w)
     if (w->window && w->window->isVisible()) return w->window;
   return nullptr;
 }
 
+namespace {
+
 bool greyedByAWaitingWindow(const QWidget* window) {
-  return window &&
-         std::any_of(waiting().begin(), waiting().end(), [window](const Waiting& w) { return w.under == window; });
+  return window && std::any_of(waiting().begin(), waiting().end(), [window](const Waiting& w) {
+           return w.shownOver.window == window || w.below.window == window;
+         });
 }
 
-// Ends a wait. Returns the window it greyed when no other waiting window
-// greys it, so that it may be enabled again, with the control to give back;
-// otherwise the other window keeps the control for when its own wait ends.
-std::pair<QPointer<QWidget>, QPointer<QWidget>> endWait(std::vector<Waiting>::iterator entry) {
+// What an ended wait gives back: the windows that no waiting window greys
+// any more.
+struct GivenBack {
+  Greyed shownOver;
+  Greyed below;
+};
+
+// Ends a wait. A window it greyed that another waiting window still greys
+// stays greyed, and that other window keeps the control for when its own
+// wait ends.
+GivenBack endWait(std::vector<Waiting>::iterator entry) {
   Waiting ended = std::move(*entry);
   waiting().erase(entry);
   QObject::disconnect(ended.destroyed);
-  if (!ended.under) return {};
-  const auto other = std::find_if(waiting().rbegin(), waiting().rend(),
-                                   [&ended](const Waiting& w) { return w.under == ended.under; });
-  if (other == waiting().rend()) return {ended.under, ended.control};
-  if (!other->control) other->control = ended.control;
-  return {};
-}
-
-// A window destroyed while it waits (its owner died) stops greying; the
-// window it greyed may be going too, so it is enabled once the destruction
-// is over.
-void waitingWindowDestroyed(const QObject* window) {
-  const auto entry = waitOf(window);
-  if (entry == waiting().end()) return;
-  const QPointer<QWidget> greyed = endWait(entry).first;
-  if (!greyed) return;
-  QMetaObject::invokeMethod(
-      qApp, [greyed] { if (greyed && !greyedByAWaitingWindow(greyed)) greyed->setEnabled(true); },
-      Qt::QueuedConnection);
-}
-
-// Whether the window is one that a waiting window stands over: the window it
-// greyed, its owner (the splash greys nothing, yet stands over the frame), or
-// a waiting window itself.
-bool waitedOver(const QWindow* focused) {
-  const auto is = [focused](const QWidget* w) { return w && w->window()->windowHandle() == focused; };
-  return std::any_of(waiting().begin(), waiting().end(), [&is](const Waiting& w) {
-    return is(w.window) || is(w.under) || (w.window && is(w.window->parentWidget()));
+  GivenBack back;
+  // A window standing over the ended one stands over what that one stood over.
+  const auto above = std::find_if(waiting().begin(), waiting().end(),
+                                  [&ended](const Waiting& w) { return w.below.window == ended.window; });
+  if (above != waiting().end()) {
+    above->below = ended.below;
+  } else {
+    back.below = ended.below;
+  }
+  if (!ended.shownOver.window) return back;
+  const auto other = std::find_if(waiting().rbegin(), waiting().rend(), [&ended](const Waiting& w) {
+    return w.shownOver.window == ended.shownOver.window;
   });
+  if (other == waiting().rend()) {
+    back.shownOver = ended.shownOver;
+  } else if (!other->shownOver.control) {
+    other->shownOver.control = ended.shownOver.control;
+  }
+  return back;
 }
 
-// The topmost waiting window, when the keyboard, a key or a click has gone to
-// a window below it, where nothing would answer. A message box or a menu
-// keeps what it has.
-QWidget* topmostOver(const QWindow* window) {
-  QWidget* top = topmostWaiting();
-  if (!window || !top || top->windowHandle() == window) return nullptr;
-  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
-  return waitedOver(window) ? top : nullptr;
+void enableAgain(const GivenBack& back) {
+  for (const Greyed* greyed : {&back.below, &back.shownOver})
+    if (greyed->window && !greyedByAWaitingWindow(greyed->window)) greyed->window->setEnabled(true);
 }
 
 void takeTheKeyboard(QWidget& top) {
   top.raise();
   top.activateWindow();
+}
+
+// Gives the keyboard back where the player goes on: to the window returned
+// to, on the control they left there, unless a window still waits over it;
+// then to the topmost waiting window.
+void giveTheKeyboardBack(const GivenBack& back, QWidget* returnedTo) {
+  for (const Greyed* greyed : {&back.below, &back.shownOver}) {
+    QWidget* const control = greyed->control;
+    if (control && greyed->window && control->window() == greyed->window->window() && control->isEnabled())
+      control->setFocus();
+  }
+  if (returnedTo && !greyedByAWaitingWindow(returnedTo)) {
+    // Activated before it is on the screen (the frame after the splash), it
+    // takes the keyboard as it comes up.
+    returnedTo->activateWindow();
+  } else if (QWidget* top = topmostWaitingWindow()) {
+    takeTheKeyboard(*top);
+  }
+}
+
+// A window destroyed while it waits (its owner died) gives back what a
+// leave would; the windows it greyed may be going too, so only once the
+// destruction is over.
+void waitingWindowDestroyed(const QObject* window) {
+  const auto entry = waitOf(window);
+  if (entry == waiting().end()) return;
+  const QPointer<QWidget> returnedTo = entry->shownOver.window;
+  const GivenBack back = endWait(entry);
+  QMetaObject::invokeMethod(
+      qApp,
+      [back, returnedTo] {
+        enableAgain(back);
+        giveTheKeyboardBack(back, returnedTo);
+      },
+      Qt::QueuedConnection);
+}
+
+// Whether the window is one that a waiting window stands over: a window it
+// greys, its owner (the splash greys nothing, yet stands over the frame), or
+// a waiting window itself.
+bool waitedOver(const QWindow* focused) {
+  const auto is = [focused](const QWidget* w) { return w && w->window()->windowHandle() == focused; };
+  return std::any_of(waiting().begin(), waiting().end(), [&is](const Waiting& w) {
+    return is(w.window) || is(w.shownOver.window) || (w.window && is(w.window->parentWidget()));
+  });
+}
+
+// The topmost waiting window, when the keyboard, a key or a click has gone to
+// a window below it, where nothing would answer. A menu, or a modal dialog
+// of Qt's own (a file dialog's question), keeps what it has.
+QWidget* topmostOver(const QWindow* window) {
+  QWidget* top = topmostWaitingWindow();
+  if (!window || !top || top->windowHandle() == window) return nullptr;
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
+  return waitedOver(window) ? top : nullptr;
 }
 
 // A click on the greyed frame, or on a window that waits below another, gives
@@ -172,25 +230,31 @@ void followTheKeyboard() {
 
 }  // namespace
 
-void showOverMainWindow(QWidget& window, QWidget* mainWindow) {
+void showOverMainWindow(QWidget& window, QWidget* greyed) {
   followTheKeyboard();
   auto entry = waitOf(&window);
-  if (entry != waiting().end() && entry->under == mainWindow) {
+  if (entry != waiting().end() && entry->shownOver.window == greyed) {
     // Shown again while it waits: it comes to the top, with what it recorded.
     std::rotate(entry, entry + 1, waiting().end());
   } else {
-    // Shown over another window while it waits: the one it greyed first is
+    // Shown over another window while it waits: what it greyed first is
     // given back, unless a waiting window still greys it.
-    if (entry != waiting().end()) {
-      if (const QPointer<QWidget> greyed = endWait(entry).first) greyed->setEnabled(true);
+    if (entry != waiting().end()) enableAgain(endWait(entry));
+    const auto focusIn = [](const QWidget* w) { return w && w->isEnabled() ? w->window()->focusWidget() : nullptr; };
+    Waiting made{&window, &window, {greyed, focusIn(greyed)}, {}, {}};
+    if (greyed) {
+      const auto lower = std::find_if(waiting().rbegin(), waiting().rend(), [greyed](const Waiting& w) {
+        return w.shownOver.window == greyed && w.window && w.window->isVisible() && w.window->isEnabled();
+      });
+      if (lower != waiting().rend()) made.below = {lower->window, focusIn(lower->window)};
     }
-    Waiting made{&window, &window, mainWindow, nullptr, {}};
-    if (mainWindow && mainWindow->isEnabled()) made.control = mainWindow->window()->focusWidget();
     made.destroyed = QObject::connect(&window, &QObject::destroyed, qApp,
                                       [id = static_cast<const QObject*>(&window)] { waitingWindowDestroyed(id); });
     waiting().push_back(std::move(made));
   }
-  if (mainWindow) mainWindow->setEnabled(false);
+  const Waiting& shown = waiting().back();
+  if (shown.shownOver.window) shown.shownOver.window->setEnabled(false);
+  if (shown.below.window) shown.below.window->setEnabled(false);
   window.show();
   window.setEnabled(true);
   window.raise();
@@ -203,20 +267,13 @@ void leaveToMainWindow(QWidget& window, MainWindowAfter after) {
     window.hide();
     return;
   }
-  const QPointer<QWidget> under = entry->under;
-  const auto [enabled, control] = endWait(entry);
+  const QPointer<QWidget> shownOver = entry->shownOver.window;
+  const GivenBack back = endWait(entry);
   // A window that greyed nothing returns to its owner.
-  const QPointer<QWidget> returnedTo =
-      under ? under.data() : (window.parentWidget() ? window.parentWidget()->window() : nullptr);
+  QWidget* const returnedTo =
+      shownOver ? shownOver.data() : (window.parentWidget() ? window.parentWidget()->window() : nullptr);
   window.hide();
-  if (enabled) enabled->setEnabled(true);
-  if (under && after == MainWindowAfter::Shown) under->show();
-  if (returnedTo && !greyedByAWaitingWindow(returnedTo)) {
-    if (control && control->window() == returnedTo->window() && control->isEnabled()) control->setFocus();
-    // Activated before it is on the screen (the frame after the splash), it
-    // takes the keyboard as it comes up.
-    returnedTo->activateWindow();
-  } else if (QWidget* top = topmostWaiting()) {
-    takeTheKeyboard(*top);
-  }
+  enableAgain(back);
+  if (shownOver && after == MainWindowAfter::Shown) shownOver->show();
+  giveTheKeyboardBack(back, returnedTo);
 }

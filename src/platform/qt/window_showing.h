@@ -54,28 +54,36 @@ bool gameWindowShown() {
   return window && window->isVisible();
 }
 
-// Disables the main window (when there is one) and brings the window to the
-// front, enabled and active. The window may be the main window's child, so it
-// is enabled in its own right. Until it is left, the window is the one that
-// waits over the main window, and the list of waiting windows is the one
-// record of that wait: which window it greys, and which control had the
-// keyboard there. While it is the topmost waiting window, the keyboard is
-// its own: whenever the greyed main window, the window's owner or a window
-// that waits below it takes the keyboard (a click, a window manager, another
-// program setting the focus), it takes it back, and a key that reaches one
-// of those windows goes to it. The window opens with the keyboard where the
-// window itself put it: on the control the player answers it with.
-void showOverMainWindow(QWidget& window, QWidget* mainWindow);
+// Greys the window it is shown over (when there is one), the main window or
+// a window of the game, and brings the window to the front, enabled and
+// active. The window may be a child of the greyed one, so it is enabled in
+// its own right. Until it is left, the window waits over the greyed window,
+// and the list of waiting windows is the one record of that wait: which
+// window it greys, and which control had the keyboard there. A window shown
+// over a window that another waiting window already greys stands over that
+// other one as well and greys it too, with its control recorded: a lower
+// window that took clicks could start what the keys, which go to the top,
+// cannot. While it is the topmost waiting window, the keyboard is its own:
+// whenever a window it stands over, or its owner, takes the keyboard (a
+// click, a window manager, another program setting the focus), it takes it
+// back, and a key that reaches one of those windows goes to it. The window
+// opens with the keyboard where the window itself put it: on the control the
+// player answers it with.
+void showOverMainWindow(QWidget& window, QWidget* greyed);
 
-// What becomes of the main window a window greyed, once the window is left.
+// The topmost waiting window that stands on the screen; null when none does.
+QWidget* topmostWaitingWindow();
+
+// What becomes of the greyed window once the window is left.
 enum class MainWindowAfter {
   Shown,    // shown again, as the player goes on there
   AsItWas,  // shown only if it stood on the screen
 };
 
-// Hides the window and ends its wait. The window it greyed is enabled again
+// Hides the window and ends its wait. Each window it greyed is enabled again
 // unless another waiting window still greys it, and the keyboard goes back
 // where the player goes on: to the control that had it in the window
 // returned to (the greyed window, or the owner of a window that greyed
-// nothing), or to the topmost window that still waits.
+// nothing), or to the topmost window that still waits. A waiting window that
+// is destroyed gives back the same, once its destruction is over.
 void leaveToMainWindow(QWidget& window, MainWindowAfter after = MainWindowAfter::Shown);
