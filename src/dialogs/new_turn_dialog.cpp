@@ -168,6 +168,8 @@ void Form6::Command2_Click() {
   rules.Text1 = toGameText(Text1->text());
   rules.Command2_Click();
   showRules();
+  // Refused, the password stays as typed, selected, so the next try replaces it.
+  if (rules.passwordVisible) Text1->selectAll();
   // Logged in, the password field is gone: the keyboard goes on to Start turn.
   answerControl()->setFocus();
 }

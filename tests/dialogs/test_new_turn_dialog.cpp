@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include "dialogs/dialog_driver.h"
 #include "dialogs/new_turn_dialog.h"
@@ -93,6 +94,32 @@ TEST_F(NewTurnWindowTest, TheMapStaysHiddenUntilTheRightPasswordIsGiven) {
   showNewTurnWindow();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(game.ExitGameRequested);
+}
+
+// A refused password stays in its field, selected: what the player types next
+// replaces it, and is the password tried.
+TEST_F(NewTurnWindowTest, AfterAWrongPasswordTheNextTryReplacesIt) {
+  game.UsePasswords = 1;
+  game.RegimePassword[2] = hashPassword("alpha");
+  ui.yesNoAnswers = {true};
+  QString firstTry;
+  QString secondTry;
+  bool unlocked = false;
+  onceShown<Form6>([&](Form6* w) {
+    QTest::keyClicks(w->Text1, "zzz");
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    firstTry = w->Text1->text();
+    QTest::keyClicks(w->Text1, "alpha");
+    secondTry = w->Text1->text();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    unlocked = w->Command1->isVisible();
+    w->close();
+  });
+  showNewTurnWindow();
+  EXPECT_EQ(firstTry, "zzz");
+  EXPECT_EQ(secondTry, "alpha");
+  EXPECT_TRUE(unlocked);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Wrong Password"});
 }
 
 // The caption and the address are game texts: their "&" is shown, not taken
