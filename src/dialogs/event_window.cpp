@@ -41,7 +41,8 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   const int lefts[] = {0, 210, 210, 225, 225, 225};
   const int tops[] = {0, 3735, 4245, 4770, 5280, 5790};
   for (int c = 1; c <= kEventChoiceButtons; ++c) {
-    choiceButtons[c] = new QPushButton("Command2", this);
+    choiceButtons[c] = new CaptionButton(this);
+    choiceButtons[c]->setCaption("Command2");
     choiceButtons[c]->setGeometry(twips(lefts[c], tops[c], 8205, 450));
     connect(choiceButtons[c], &QPushButton::clicked, this, [this, c] {
       rules.choiceClick(c);
@@ -56,7 +57,7 @@ void Form19::DoShowEvent(int32_t e) {
   rules.DoShowEvent(e);
   Command1->setVisible(rules.Command1Visible);
   for (int c = 1; c <= kEventChoiceButtons; ++c) {
-    choiceButtons[c]->setText(buttonCaption(rules.choiceCaption[c]));
+    choiceButtons[c]->setCaption(fromGameText(rules.choiceCaption[c]));
     choiceButtons[c]->setVisible(rules.choiceVisible[c]);
   }
   setFixedSize(8685 / kTwipsPerPixel, (rules.heightTwips - kFrameTwips) / kTwipsPerPixel);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "dialogs/event_window_rules.h"
+#include "platform/qt/cut_to_place.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,8 +33,9 @@ public:
   QLabel* Picture1;
   QPlainTextEdit* Text1;
   QPushButton* Command1;
-  // Command2 .. Command6: the answers 1..5 (index 0 unused).
-  std::array<QPushButton*, kEventChoiceButtons + 1> choiceButtons{};
+  // Command2 .. Command6: the answers 1..5 (index 0 unused), texts of the
+  // scenario's, cut to the window's width.
+  std::array<CaptionButton*, kEventChoiceButtons + 1> choiceButtons{};
 
   EventWindowRules rules;
 

@@ -32,10 +32,13 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-// The title and the briefing carry the regime's name.
-NameLabel* wrappedName(const QString& text, QWidget* parent) {
+// The title and the briefing carry the regime's name, which may be as long
+// as a file holds: they take a few lines at most, so the buttons below stay
+// on the screen, and keep the turn and the figures that end them in sight.
+NameLabel* wrappedName(const QString& text, int mostLines, QWidget* parent) {
   auto* label = new NameLabel(text, parent);
   label->setWordWrap(true);
+  label->setMostLines(mostLines);
   cutToWindowWidth(label);
   return label;
 }
@@ -49,12 +52,12 @@ void fillList(QListWidget* list, const std::vector<std::string>& rows) {
 
 Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setWindowTitle("New Turn");
-  Label7 = wrappedName("Label7", this);
+  Label7 = wrappedName("Label7", 1, this);
   QFont title = Label7->font();
   title.setBold(true);
   title.setPointSize(title.pointSize() + 4);
   Label7->setFont(title);
-  Label3 = wrappedName("Label3", this);
+  Label3 = wrappedName("Label3", 3, this);
   Label6 = wrappedLabel("Start briefing:", this);
   Text2 = new QPlainTextEdit("Text2", this);
   Text2->setReadOnly(true);
@@ -168,6 +171,8 @@ void Form6::Command2_Click() {
   rules.Text1 = toGameText(Text1->text());
   rules.Command2_Click();
   showRules();
+  // Refused, the password stays as typed, selected, so the next try replaces it.
+  if (rules.passwordVisible) Text1->selectAll();
   // Logged in, the password field is gone: the keyboard goes on to Start turn.
   answerControl()->setFocus();
 }

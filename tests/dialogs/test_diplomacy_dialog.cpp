@@ -172,21 +172,25 @@ TEST_F(DiplomacyWindowTest, ClosingTheWindowIsOkAndEndsEditing) {
   EXPECT_EQ(game.CurrentRegime, 0);
 }
 
-// Regimes' names as long as a file holds them stay in their places, cut
-// with "…" and whole in their tips; a short name is shown whole.
+// Regimes' names as long as a file holds them, of one word or of many, stay
+// in their places, cut with "…" and whole in their tips; a short name is
+// shown whole.
 TEST_F(DiplomacyWindowTest, LongRegimeNamesKeepTheWindowOnTheScreen) {
-  const std::string name(255, 'W');
-  game.RegimeName[1] = name;
-  game.RegimeName[2] = name;
   main.show();
-  showDiplomacyWindow();
-  Form20& w = form20();
-  ASSERT_TRUE(diplomacyWindowShown());
-  EXPECT_EQ(w.size(), QSize(960, 451));
-  expectFitsTheScreen(w);
-  expectShownCut(w.Label1, name + " relations:");
-  expectShownCut(w.Label2[1], "At war with " + name);
-  expectShownWhole(w.Label2[2], "At war with Ostvald");
+  for (const std::string& name : {std::string(255, 'W'), longNameOfWords()}) {
+    SCOPED_TRACE(name);
+    game.RegimeName[1] = name;
+    game.RegimeName[2] = name;
+    showDiplomacyWindow();
+    Form20& w = form20();
+    ASSERT_TRUE(diplomacyWindowShown());
+    EXPECT_EQ(w.size(), QSize(960, 451));
+    expectFitsTheScreen(w);
+    expectShownCut(w.Label1, name + " relations:");
+    expectShownCut(w.Label2[1], "At war with " + name);
+    expectShownWhole(w.Label2[2], "At war with Ostvald");
+    w.Command1->click();
+  }
 }
 
 }  // namespace

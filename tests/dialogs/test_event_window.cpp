@@ -8,7 +8,9 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/event_window.h"
 #include "state/game_state.h"
+#include "support/cut_names.h"
 #include "support/new_game_fixture.h"
+#include "support/window_fit.h"
 #include "turn/scenario_events.h"
 
 namespace {
@@ -112,6 +114,44 @@ TEST_F(EventWindowTest, ThePictureIsDrawnFromItsSpriteSlot) {
   onceShown<Form19>([](Form19* w) { w->Command1->click(); });
   showEventWindow(1);
   EXPECT_EQ(asked, 0);
+}
+
+// An answer as long as a file holds it is cut in the middle of its button
+// with "…", its start and its end in sight and the whole answer in its tip;
+// the window keeps the size a short answer gives it, on the screen. A short
+// answer is shown whole, its "&" too.
+TEST_F(EventWindowTest, ALongAnswerIsCutToItsButton) {
+  game.EventType[1] = kEventChoice;
+  game.EventString[1][2] = "Salt & Bread";
+  const std::string answers[] = {"Buy grain", longNameOfWords(), std::string(255, 'W')};
+  QSize firstSize;
+  for (const std::string& answer : answers) {
+    SCOPED_TRACE(answer);
+    game.EventString[1][1] = answer;
+    onceShown<Form19>([&](Form19* w) {
+      expectFitsTheScreen(*w);
+      if (firstSize.isEmpty()) firstSize = w->size();
+      EXPECT_EQ(w->size(), firstSize);
+      EXPECT_EQ(w->choiceButtons[2]->shownText(), "Salt & Bread");
+      const CaptionButton* button = w->choiceButtons[1];
+      const QString whole = QString::fromStdString(answer);
+      EXPECT_EQ(button->text(), whole);
+      const QString shown = button->shownText();
+      if (answer.size() < 10) {
+        EXPECT_EQ(shown, whole);
+        EXPECT_EQ(button->tip(), "");
+      } else {
+        const qsizetype mark = shown.indexOf(u'…');
+        ASSERT_GT(mark, 0) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.left(mark))) << shown.toStdString();
+        EXPECT_TRUE(whole.endsWith(shown.mid(mark + 1))) << shown.toStdString();
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(shown), button->width());
+        expectWholeInTip(button->tip(), whole, *button);
+      }
+      w->close();
+    });
+    showEventWindow(1);
+  }
 }
 
 }  // namespace

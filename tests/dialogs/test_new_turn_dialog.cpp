@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include "dialogs/dialog_driver.h"
 #include "dialogs/new_turn_dialog.h"
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/reports.h"
+#include "support/cut_names.h"
 #include "support/fixtures.h"
 #include "support/new_game_fixture.h"
 #include "support/scripted_frontend.h"
@@ -93,6 +95,32 @@ TEST_F(NewTurnWindowTest, TheMapStaysHiddenUntilTheRightPasswordIsGiven) {
   showNewTurnWindow();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(game.ExitGameRequested);
+}
+
+// A refused password stays in its field, selected: what the player types next
+// replaces it, and is the password tried.
+TEST_F(NewTurnWindowTest, AfterAWrongPasswordTheNextTryReplacesIt) {
+  game.UsePasswords = 1;
+  game.RegimePassword[2] = hashPassword("alpha");
+  ui.yesNoAnswers = {true};
+  QString firstTry;
+  QString secondTry;
+  bool unlocked = false;
+  onceShown<Form6>([&](Form6* w) {
+    QTest::keyClicks(w->Text1, "zzz");
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    firstTry = w->Text1->text();
+    QTest::keyClicks(w->Text1, "alpha");
+    secondTry = w->Text1->text();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    unlocked = w->Command1->isVisible();
+    w->close();
+  });
+  showNewTurnWindow();
+  EXPECT_EQ(firstTry, "zzz");
+  EXPECT_EQ(secondTry, "alpha");
+  EXPECT_TRUE(unlocked);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"Wrong Password"});
 }
 
 // The caption and the address are game texts: their "&" is shown, not taken
@@ -219,39 +247,105 @@ TEST_F(NewTurnWindowTest, TheMailButtonShowsTheWholeAddressWhereItFits) {
   }
 }
 
+// A text that carries a long name, cut in its middle: its start and its end
+// stand on either side of "…", the label's text is the whole text, and so is
+// its tip.
+void expectCutInItsMiddle(const NameLabel* label, const QString& whole) {
+  const QString shown = label->shownText();
+  const qsizetype mark = shown.indexOf(u'…');
+  ASSERT_GE(mark, 0) << shown.toStdString();
+  EXPECT_TRUE(whole.startsWith(shown.left(mark))) << shown.toStdString();
+  EXPECT_TRUE(whole.endsWith(shown.mid(mark + 1))) << shown.toStdString();
+  EXPECT_EQ(label->text(), whole);
+  expectWholeInTip(label->tip(), whole, *label);
+}
+
+// The frame's caption and menu bar stand above the window, which has a
+// caption and a border of its own; this leaves room for any usual window
+// manager's on a screen 768 pixels high.
+constexpr int kRoomAroundTheWindow = 100;
+
 // A regime's name, its address and its lost formations' names are cut to
 // their places: the window stays on the screen with every button inside, and
-// a long name leaves no wider window behind for the next regime's turn. A
-// name cut says so with "…"; a short one is shown whole.
+// a long name leaves no larger window behind for the next regime's turn. A
+// name cut says so with "…", and the turn and the figures after it stay in
+// sight; a short name is shown whole.
 TEST_F(NewTurnWindowTest, ALongNameWidensNeitherThisWindowNorTheNext) {
   game.PlayByEmail = 1;
   game.ReportKind[2][1] = kReportLostFormation;
-  const std::string names[] = {"South", std::string(255, 'W'), "South"};
-  int firstWidth = 0;
+  const std::string names[] = {"South", std::string(255, 'W'), longNameOfWords(), "South"};
+  QSize firstSize;
   for (const std::string& name : names) {
-    SCOPED_TRACE(name.size());
+    SCOPED_TRACE(name);
     game.RegimeName[2] = name;
     game.RegimeEmail[2] = name + "@example.org";
     game.ReportText[2][1] = name + " First Army";
     onceShown<Form6>([&](Form6* w) {
       expectFitsTheScreen(*w);
-      if (firstWidth == 0) firstWidth = w->width();
-      EXPECT_EQ(w->width(), firstWidth);
+      if (firstSize.isEmpty()) firstSize = w->size();
+      EXPECT_EQ(w->size(), firstSize);
       const QString title = QString::fromStdString(name + " TURN 4");
       if (name.size() < 10) {
         EXPECT_EQ(w->Label7->shownText(), title);
         EXPECT_TRUE(w->Label3->shownText().startsWith(QString::fromStdString(name + " you are ready")));
       } else {
-        for (const NameLabel* named : {w->Label7, w->Label3}) {
-          EXPECT_TRUE(named->shownText().startsWith("WWW")) << named->shownText().toStdString();
-          EXPECT_TRUE(named->shownText().contains(u'…'));
-          EXPECT_FALSE(named->shownText().contains(QString::fromStdString(name)));
-        }
-        EXPECT_EQ(w->Label7->text(), title);
-        EXPECT_EQ(w->Label7->tip().remove(u'\n'), title);
-        EXPECT_TRUE(w->Label3->shownText().contains(u"… you are ready to start turn 4"));
+        expectCutInItsMiddle(w->Label7, title);
+        expectCutInItsMiddle(w->Label3, w->Label3->text());
+        EXPECT_TRUE(w->Label7->shownText().endsWith(" TURN 4")) << w->Label7->shownText().toStdString();
+        EXPECT_TRUE(w->Label3->shownText().contains(" you are ready to start turn 4 at your command."))
+            << w->Label3->shownText().toStdString();
+        EXPECT_TRUE(w->Label3->shownText().endsWith("You control 120 population."));
       }
       w->Command1->click();
+    });
+    showNewTurnWindow();
+  }
+}
+
+// With a regime's name as long as a file holds, of many words, the window
+// stands whole on the screen in each of its states, below the frame's menu
+// bar with its own caption, and every text that carries the name is cut.
+TEST_F(NewTurnWindowTest, EveryStateFitsTheScreenWithTheLongestName) {
+  struct State {
+    const char* name;
+    int32_t passwords;
+    int32_t mail;
+    bool logIn;
+    int32_t winner;
+  };
+  const State states[] = {
+      {"plain", 0, 0, false, 0},
+      {"locked by a password", 1, 0, false, 0},
+      {"logged in", 1, 0, true, 0},
+      {"play by e-mail", 1, 1, false, 0},
+      {"lost to a regime of such a name", 0, 0, false, 1},
+  };
+  const std::string name = longNameOfWords();
+  game.RegimeName[1] = game.RegimeName[2] = name;
+  game.RegimeEmail[2] = "valdorian.league.of.the.northern.marches.and.islands@example.org";
+  game.RegimePassword[2] = hashPassword("s3cret");
+  game.GameWinnerPop = 950;
+  for (const State& state : states) {
+    SCOPED_TRACE(state.name);
+    game.UsePasswords = state.passwords;
+    game.PlayByEmail = state.mail;
+    game.GameWinner = state.winner;
+    ui.yesNoAnswers = {true};
+    onceShown<Form6>([&](Form6* w) {
+      if (state.logIn) {
+        w->Text1->setText("s3cret");
+        w->Command2->click();
+      }
+      expectFitsTheScreen(*w);
+      EXPECT_LE(w->frameGeometry().height(), 768 - kRoomAroundTheWindow);
+      int cut = 0;
+      for (const NameLabel* label : {w->Label7, w->Label3}) {
+        if (!label->text().contains(QString::fromStdString(name))) continue;
+        expectCutInItsMiddle(label, label->text());
+        ++cut;
+      }
+      EXPECT_GE(cut, 1);
+      w->close();
     });
     showNewTurnWindow();
   }

@@ -13,6 +13,7 @@
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
+#include "support/window_fit.h"
 
 namespace {
 
@@ -66,6 +67,34 @@ TEST_F(StatusWindowTest, ShowsTheChosenReportAndReopensOnIt) {
   w.close();
   EXPECT_FALSE(statusWindowShown());
   EXPECT_TRUE(main.isEnabled());
+}
+
+// Every report, with the names of a file as long as it holds them, shows in
+// the window's own size, on the screen: a long row scrolls in its list.
+TEST_F(StatusWindowTest, EveryReportFitsTheScreenWithTheLongestNames) {
+  const std::string name = longNameOfWords();
+  const int32_t army = game.RegimeSHQ[1][1];
+  game.UnitName[army] = name;
+  const int32_t corps = addTestUnit(1, 0, 1, 1);
+  game.UnitName[corps] = name;
+  game.UnitHQ[corps] = army;
+  game.HexName[1][1] = name;
+  game.HexOwner[1][1] = 1;
+  game.HexPopulation[1][1] = 50;
+  game.SelX = 1;
+  game.SelY = 1;
+  main.show();
+  showStatusWindow();
+  Form17& w = form17();
+  const QSize opened = w.size();
+  for (QPushButton* report : {w.Command1, w.Command2, w.Command3}) {
+    SCOPED_TRACE(report->text().toStdString());
+    report->click();
+    EXPECT_TRUE(rows(w.List1).join(u'\n').contains(QString::fromStdString(name)));
+    expectFitsTheScreen(w);
+    EXPECT_EQ(w.size(), opened);
+  }
+  w.Command4->click();
 }
 
 }  // namespace

@@ -140,6 +140,47 @@ TEST(NameLabel, AWrappedTextCutsOnlyAWordTooWideForTheLabel) {
   EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing()) << "the label has room for its two lines";
 }
 
+// A wrapped label given its most lines takes no more, whatever its text: a
+// text that needs more is cut in its middle, its start and its end in sight
+// around "…", and is whole in its tip; one that fits them is shown whole.
+TEST(NameLabel, AWrappedTextLongerThanItsLinesIsCutInItsMiddle) {
+  const QString name = QString("Grand Duchy of the Northern Marches and Isles ").repeated(6);
+  struct Case {
+    QString whole;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"North you are ready to start turn 4", false},
+      {name + "you are ready to start turn 4", true},
+      {kLong + " you are ready to start turn 4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whole.toStdString());
+    auto* label = new NameLabel(c.whole, nullptr);
+    label->setWordWrap(true);
+    label->setMostLines(2);
+    cutToWindowWidth(label);
+    Across across(label);
+    across.widen(300);
+    const QString shown = label->shownText();
+    EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing() + 2 * label->margin());
+    EXPECT_LE(label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, shown).height(),
+              label->contentsRect().height());
+    EXPECT_EQ(label->text(), c.whole);
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.whole);
+      EXPECT_EQ(label->tip(), "");
+      continue;
+    }
+    const qsizetype mark = shown.indexOf(u'…');
+    ASSERT_GT(mark, 0) << shown.toStdString();
+    EXPECT_TRUE(c.whole.startsWith(shown.left(mark))) << shown.toStdString();
+    EXPECT_TRUE(c.whole.endsWith(shown.mid(mark + 1))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("turn 4")) << shown.toStdString();
+    expectWholeInTip(label->tip(), c.whole, *label);
+  }
+}
+
 TEST(CaptionButton, ALineTooLongIsCutInItsMiddleAndTheWholeWidthShowsItWhole) {
   auto* button = new CaptionButton(nullptr);
   const QString caption = "Save & go\n(mail it to " + QString(100, u'v') + "@example.org)";

@@ -100,7 +100,31 @@ QString NameLabel::cut(int room) const {
   QStringList words = whole.split(u' ');
   for (QString& word : words)
     if (metrics.horizontalAdvance(word) > room) word = metrics.elidedText(word, Qt::ElideRight, room);
-  return words.join(u' ');
+  const QString wordsCut = words.join(u' ');
+  if (mostLines_ <= 0) return wordsCut;
+  const auto fits = [&](const QString& shown) {
+    const QSize drawn = metrics.boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, shown).size();
+    return drawn.width() <= room && drawn.height() <= mostLines_ * metrics.lineSpacing();
+  };
+  if (fits(wordsCut)) return wordsCut;
+  const auto keeping = [&](qsizetype kept) { return whole.left(kept - kept / 2) + u'…' + whole.right(kept / 2); };
+  // The most characters kept around the mark that still fit the lines.
+  qsizetype fitting = 0;
+  qsizetype tooMany = whole.size();
+  while (tooMany - fitting > 1) {
+    const qsizetype kept = (fitting + tooMany) / 2;
+    if (fits(keeping(kept)))
+      fitting = kept;
+    else
+      tooMany = kept;
+  }
+  return keeping(fitting);
+}
+
+void NameLabel::setMostLines(int lines) {
+  mostLines_ = lines;
+  updateGeometry();
+  update();
 }
 
 QString NameLabel::shownText() const { return cut(textRect().width()); }

@@ -55,13 +55,18 @@ protected:
 // A label for a name, which is plain text: a name from a file that looks
 // like markup ("<b>", "<img src=…>") shows as the characters it is, drawn and
 // in its tip. One line is cut at its end; a label that wraps its words keeps
-// them, and cuts only a word wider than the whole label. The label's text is
-// the whole name, however it was set (QLabel::setText included); only its
-// drawing is cut.
+// them, and cuts only a word wider than the whole label, unless the text needs
+// more lines than the label may take: then it is cut in its middle, so that
+// both its start and its end stay in sight. The label's text is the whole
+// name, however it was set (QLabel::setText included); only its drawing is
+// cut.
 class NameLabel : public CutToPlace<QLabel> {
 public:
   NameLabel(const QString& text, QWidget* parent);
   QString shownText() const override;
+  // The most lines a label that wraps its words takes; 0, as many as its
+  // text needs.
+  void setMostLines(int lines);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -79,6 +84,8 @@ private:
   Qt::LayoutDirection direction() const;
   // The size of the name cut to a label `width` pixels wide.
   QSize sizeAt(int width) const;
+
+  int mostLines_ = 0;
 };
 
 // A name in a row of names: the label is `width` pixels wide.
