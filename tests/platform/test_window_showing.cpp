@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -220,6 +221,20 @@ TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
 
 // However the greyed window came by the keyboard, a key that reaches it
 // answers the topmost waiting window, on the control it opened with.
+// A window that puts the keyboard on one of its controls as it shows (a file
+// dialog on its name field) finds it there once shown over its own parent,
+// which it greys.
+TEST_F(WindowShowingTest, AWindowShownOverItsParentKeepsTheFocusItSetsAsItShows) {
+  QFileDialog files(&main);
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  showOverMainWindow(files, &main);
+  EXPECT_FALSE(main.isEnabled());
+  ASSERT_NE(files.focusWidget(), nullptr);
+  EXPECT_EQ(files.focusWidget()->objectName(), "fileNameEdit");
+  leaveToMainWindow(files);
+  EXPECT_TRUE(main.isEnabled());
+}
+
 TEST_F(WindowShowingTest, AKeyThatReachesTheGreyedWindowAnswersTheTopmost) {
   auto* ok = new QPushButton("OK", &production);
   ok->setFocus();

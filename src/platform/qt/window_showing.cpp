@@ -255,8 +255,11 @@ void showOverMainWindow(QWidget& window, QWidget* greyed) {
   const Waiting& shown = waiting().back();
   if (shown.shownOver.window) shown.shownOver.window->setEnabled(false);
   if (shown.below.window) shown.below.window->setEnabled(false);
-  window.show();
+  // Enabled before it shows, though the window it greys may be its parent: a
+  // window shown disabled drops the focus it sets as it shows (a file
+  // dialog's name field, a box's default button).
   window.setEnabled(true);
+  window.show();
   window.raise();
   window.activateWindow();
 }
