@@ -60,7 +60,7 @@ void Form2::open(bool shown) {
   hiddenLines_.clear();
   List1->clear();
   Label1->setText("");
-  showOverMainWindow(*this, form1_);
+  showOver(*this, form1_);
   Command1->setEnabled(false);
   // The windowing system puts a new window on the screen only through its
   // events; until then no line could be painted and the player would see the
@@ -123,7 +123,7 @@ void Form2::close(bool shown, bool reshowMainWindow) {
   waitForAnswer(*this, [this] { return form2key || everyRegimeComputer(); });
   form2key = false;
   showing = false;
-  leaveToMainWindow(*this, reshowMainWindow ? MainWindowAfter::Shown : MainWindowAfter::AsItWas);
+  leave(*this, reshowMainWindow ? GreyedAfter::Shown : GreyedAfter::AsItWas);
   if (reshowMainWindow) QCoreApplication::processEvents();
 }
 

@@ -79,11 +79,11 @@ void Form20::doDip() {
   showRules();
   // The keyboard opens on OK: a Space on a row's button would spend points.
   Command1->setFocus();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
 }
 
 void Form20::Command1_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   diplomacyDialog().Command1_Click();
 }
 

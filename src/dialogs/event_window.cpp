@@ -71,7 +71,7 @@ void Form19::DoShowEvent(int32_t e) {
     if (first != choiceButtons.end()) answer = *first;
   }
   answer->setFocus();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   rules.form19key = false;
 
   Picture1->clear();
@@ -89,7 +89,7 @@ void Form19::DoShowEvent(int32_t e) {
   waitForAnswer(*this, [this] { return rules.form19key; });
 
   rules.finish();
-  leaveToMainWindow(*this);
+  leave(*this);
   QApplication::processEvents();
 }
 

@@ -143,13 +143,13 @@ void Form6::doNewTurnForm() {
   Text1->clear();
   showRules();
   answerControl()->setFocus();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
 
   // Left without an answer, the program is ending: the player leaves the
   // game, unasked.
   if (!waitForAnswer(*this, [this] { return rules.form6key; })) rules.leaveGame();
   rules.form6key = false;
-  leaveToMainWindow(*this);
+  leave(*this);
   QApplication::processEvents();
   rules.afterClose();
 }

@@ -72,7 +72,7 @@ void Form3::showRules() {
 void Form3::NewCommand() {
   if (!newUnitDialog().NewCommand()) return;
   showRules();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
 }
 
 void Form3::Command3_Click() {
@@ -80,7 +80,7 @@ void Form3::Command3_Click() {
 }
 
 void Form3::Command4_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   frontend().processEvents();
   newUnitDialog().Command4_Click();
 }

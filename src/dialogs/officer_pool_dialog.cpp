@@ -125,12 +125,12 @@ void Form15::showRules() {
 
 void Form15::doPool() {
   officerPoolDialog().doPool();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   showRules();
 }
 
 void Form15::Command1_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   officerPoolDialog().Command1_Click();
 }
 

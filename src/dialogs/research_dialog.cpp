@@ -112,12 +112,12 @@ void Form16::showRules() {
 
 void Form16::doRes() {
   researchDialog().doRes();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   showRules();
 }
 
 void Form16::Command1_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   researchDialog().Command1_Click();
 }
 

@@ -52,11 +52,11 @@ void Form17::showReport() {
 void Form17::DoStatus() {
   statusDialog().DoStatus();
   showReport();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
 }
 
 void Form17::Command4_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   statusDialog().Command4_Click();
 }
 

@@ -130,7 +130,7 @@ void Form5::open() {
     item->setData(Qt::UserRole, row.poolSlot);
   }
   showRules();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
 }
 
 void Form5::scrolled(int row, int value) {
@@ -164,7 +164,7 @@ void Form5::Command3_Click() {
 }
 
 void Form5::endTransfer() {
-  leaveToMainWindow(*this);
+  leave(*this);
   QApplication::processEvents();
   if (transferEnded) transferEnded();
 }

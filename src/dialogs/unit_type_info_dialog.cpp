@@ -52,7 +52,7 @@ void Form14::doinfo2(int32_t type) {
 
 void Form14::showOver(QWidget* greyed) {
   showRules();
-  showOverMainWindow(*this, greyed);
+  ::showOver(*this, greyed);
   // The player reads Info and answers it with OK; the name box is no answer.
   // Only now: until it is shown, the window is disabled (by its last OK, or
   // with Urban Production, which it belongs to), and a disabled window keeps
@@ -64,7 +64,7 @@ void Form14::Command1_Click() {
   setEnabled(false);
   // The window Info was opened over comes back as it was left, Urban
   // Production with its selection and all.
-  leaveToMainWindow(*this);
+  leave(*this);
   frontend().processEvents();
   unitTypeInfoDialog().Command1_Click();
 }

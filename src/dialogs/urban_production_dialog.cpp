@@ -137,7 +137,7 @@ void Form4::showRules() {
 }
 
 void Form4::UrbanProduction() {
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   urbanProductionDialog().UrbanProduction();
   // The rows are new even when their count is not.
   fillList(List1, urbanProductionDialog().List1, urbanProductionDialog().List1Index);
@@ -155,7 +155,7 @@ void Form4::Command4_Click() {
 }
 
 void Form4::Command3_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   frontend().processEvents();
   urbanProductionDialog().Command3_Click();
 }

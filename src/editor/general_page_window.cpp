@@ -239,7 +239,7 @@ void Form8::buildSpritesTab() {
 }
 
 void Form8::doGeneral() {
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   generalPage().doGeneral();
   Label36->setText(fromGameText(generalPage().Label36));
   doshowgeneral();
@@ -294,7 +294,7 @@ void Form8::Command1_Click() {
   // in this game.
   for (int i : kGeneralRowOrder) generalPage().t1[i] = toGameText(t1[i]->text());
   takeEventBoxes();
-  leaveToMainWindow(*this);
+  leave(*this);
   if (generalPage().Command1_Click() && reloadGraphics) reloadGraphics();
 }
 

@@ -164,13 +164,13 @@ void Form11::doshowregime() {
 }
 
 void Form11::doregimes() {
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   regimesEditor().doregimes();
   doshowregime();
 }
 
 void Form11::Command5_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   regimesEditor().Command5_Click();
   if (mainWindowBack) mainWindowBack();
 }

@@ -202,13 +202,13 @@ void Form12::doshowtype() {
 }
 
 void Form12::dotypes() {
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   typeEditor().dotypes();
   doshowtype();
 }
 
 void Form12::Command6_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   typeEditor().Command6_Click();
 }
 

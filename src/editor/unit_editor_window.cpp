@@ -82,7 +82,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     unitEditor().Command3_Click();
-    leaveToMainWindow(*this);
+    leave(*this);
   });
   connect(Command4, &QPushButton::clicked, this, [this] {
     // The refresh after the copy shows the boxes as the rules hold them: what
@@ -98,7 +98,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
 void Form9::docurrent() {
   if (!unitEditor().docurrent()) return;
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   doshowcurrent();
 }
 
@@ -123,7 +123,7 @@ void Form9::takeBoxes() {
 }
 
 void Form9::Command1_Click() {
-  leaveToMainWindow(*this);
+  leave(*this);
   unitEditor().Command1_Click();
 }
 

@@ -67,11 +67,11 @@ Form7& form7Window() { return gameWindow<Form7>(); }
 
 void doclear(bool full) {
   Form7& window = form7Window();
-  showOverMainWindow(window, form1);
+  showOver(window, form1);
   form7.form7click = false;
   form7.only = full;
   // Left without an answer, the reset runs as on the window's own close.
   if (!waitForAnswer(window, [] { return form7.form7click; })) window.Command1_Click();
-  leaveToMainWindow(window);
+  leave(window);
   if (form1) form1->picmap->setEnabled(true);
 }

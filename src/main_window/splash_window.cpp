@@ -85,12 +85,12 @@ Form10::Form10(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
 void Form10::doform10() {
   Picture1->setPixmap(splashPicture(Picture1->size()));
   // Start-up shows the splash before the frame: it waits over nothing.
-  showOverMainWindow(*this, nullptr);
+  showOver(*this, nullptr);
   Command1->setFocus();
   form10key = 0;
   if (game.SoundOff == 0) frontend().playSound(std::filesystem::path(soundFile(Sound::Intro)));
   waitForAnswer(*this, [this] { return form10key != 0; });
-  leaveToMainWindow(*this);
+  leave(*this);
 }
 
 void Form10::Command1_Click() { form10key = -1; }

@@ -121,14 +121,14 @@ bool Form18::dostartgame() {
   // The keyboard opens on Start Random Game: a Space on the first option
   // would turn fog of war over.
   Command1->setFocus();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   rules.form18key = false;
   rules.form18cancel = false;
 
   // Left without an answer, the window cancels, as on its own close.
   if (!waitForAnswer(*this, [this] { return rules.form18key; })) rules.Command2_Click();
   rules.form18key = false;
-  leaveToMainWindow(*this);
+  leave(*this);
   // A large window opened now and then: its screen memory goes back to the
   // window system until the next opening makes the window again.
   destroy();

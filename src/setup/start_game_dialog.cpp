@@ -76,14 +76,14 @@ bool Form13::dostartgame() {
   showRules();
   // The keyboard opens on Start Game, not in the read-only description.
   Command1->setFocus();
-  showOverMainWindow(*this, mainWindow);
+  showOver(*this, mainWindow);
   rules.form13key = false;
   rules.form13cancel = false;
 
   // Left without an answer, the window cancels, as on its own close.
   if (!waitForAnswer(*this, [this] { return rules.form13key; })) rules.Command2_Click();
   rules.form13key = false;
-  leaveToMainWindow(*this);
+  leave(*this);
   showInfoPanel(game.SelX, game.SelY);
   return !rules.form13cancel;
 }

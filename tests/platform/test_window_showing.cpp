@@ -63,21 +63,21 @@ protected:
 };
 
 TEST_F(WindowShowingTest, TheTopmostWindowTakesTheKeyboardBackFromTheWindowsBelow) {
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
-  showOverMainWindow(info, &production);
+  showOver(info, &production);
   ASSERT_TRUE(activeComesTo(info));
   EXPECT_FALSE(main.isEnabled());
   EXPECT_FALSE(production.isEnabled());
   for (QWidget* below : {&main, &production})
     EXPECT_TRUE(keyboardComesBack(*below, info)) << (below == &main ? "main window" : "Production");
 
-  leaveToMainWindow(info);
+  leave(info);
   EXPECT_TRUE(production.isEnabled());
   EXPECT_TRUE(activeComesTo(production));
   EXPECT_TRUE(keyboardComesBack(main, production));
 
-  leaveToMainWindow(production);
+  leave(production);
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(activeComesTo(main));
 }
@@ -86,11 +86,11 @@ TEST_F(WindowShowingTest, TheTopmostWindowTakesTheKeyboardBackFromTheWindowsBelo
 // must not take its keyboard.
 TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwner) {
   QWidget splash{&main, Qt::Dialog};
-  showOverMainWindow(splash, nullptr);
+  showOver(splash, nullptr);
   ASSERT_TRUE(activeComesTo(splash));
   EXPECT_TRUE(main.isEnabled());
   EXPECT_TRUE(keyboardComesBack(main, splash));
-  leaveToMainWindow(splash);
+  leave(splash);
   main.activateWindow();
   EXPECT_TRUE(activeComesTo(main));
 }
@@ -98,13 +98,13 @@ TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwn
 // The main window is given back without being shown again when the caller
 // asks so; it still gets the keyboard when it stands on the screen.
 TEST_F(WindowShowingTest, LeavingWithoutShowingTheMainWindowLeavesAHiddenOneHidden) {
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   main.hide();
-  leaveToMainWindow(production, MainWindowAfter::AsItWas);
+  leave(production, GreyedAfter::AsItWas);
   EXPECT_TRUE(main.isEnabled());
   EXPECT_FALSE(main.isVisible());
-  showOverMainWindow(production, &main);
-  leaveToMainWindow(production);
+  showOver(production, &main);
+  leave(production);
   EXPECT_TRUE(main.isVisible());
 }
 
@@ -117,13 +117,13 @@ TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
   QWidget research{&main, Qt::Dialog};
   for (const bool topFirst : {true, false}) {
     SCOPED_TRACE(topFirst ? "the top one left first" : "the lower one left first");
-    showOverMainWindow(production, &main);
-    showOverMainWindow(research, &main);
+    showOver(production, &main);
+    showOver(research, &main);
     ASSERT_TRUE(activeComesTo(research));
-    leaveToMainWindow(topFirst ? research : production);
+    leave(topFirst ? research : production);
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(activeComesTo(topFirst ? production : research));
-    leaveToMainWindow(topFirst ? production : research);
+    leave(topFirst ? production : research);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(activeComesTo(main));
     EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
@@ -135,7 +135,7 @@ TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
 TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
   QLineEdit* field = aFieldWithTheKeyboard();
   ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
   production.hide();
   QWidget elsewhere;
@@ -143,7 +143,7 @@ TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
   elsewhere.activateWindow();
   ASSERT_TRUE(activeComesTo(elsewhere));
   QCoreApplication::processEvents();
-  leaveToMainWindow(production);
+  leave(production);
   EXPECT_TRUE(main.isEnabled());
   main.activateWindow();
   ASSERT_TRUE(activeComesTo(main));
@@ -153,7 +153,7 @@ TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
 // A waiting window that dies (its owner took it along) greys nothing more.
 TEST_F(WindowShowingTest, AWaitingWindowDestroyedGivesItsGreyedWindowBack) {
   auto* dying = new QWidget(&main, Qt::Dialog);
-  showOverMainWindow(*dying, &main);
+  showOver(*dying, &main);
   ASSERT_FALSE(main.isEnabled());
   delete dying;
   EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
@@ -167,13 +167,13 @@ TEST_F(WindowShowingTest, ADestroyedWaitingWindowGivesBackWhatALeaveGives) {
   for (const bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed ? "destroyed" : "left");
     auto* waiting = new QWidget(&main, Qt::Dialog);
-    showOverMainWindow(*waiting, &main);
+    showOver(*waiting, &main);
     ASSERT_TRUE(activeComesTo(*waiting));
     ASSERT_FALSE(field->hasFocus());
     if (destroyed) {
       delete waiting;
     } else {
-      leaveToMainWindow(*waiting);
+      leave(*waiting);
       delete waiting;
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
@@ -190,19 +190,19 @@ TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
   new QLineEdit(&production);
   list->setFocus();
   QWidget research{&main, Qt::Dialog};
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
   ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
-  showOverMainWindow(research, &main);
+  showOver(research, &main);
   ASSERT_TRUE(activeComesTo(research));
   EXPECT_FALSE(production.isEnabled());
   EXPECT_TRUE(research.isEnabled());
-  leaveToMainWindow(research);
+  leave(research);
   EXPECT_TRUE(production.isEnabled());
   EXPECT_FALSE(main.isEnabled());
   EXPECT_TRUE(activeComesTo(production));
   EXPECT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
-  leaveToMainWindow(production);
+  leave(production);
   EXPECT_TRUE(main.isEnabled());
 }
 
@@ -210,12 +210,12 @@ TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
 TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
   QWidget first;
   first.show();
-  showOverMainWindow(production, &first);
+  showOver(production, &first);
   ASSERT_FALSE(first.isEnabled());
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   EXPECT_TRUE(first.isEnabled());
   EXPECT_FALSE(main.isEnabled());
-  leaveToMainWindow(production);
+  leave(production);
   EXPECT_TRUE(main.isEnabled());
 }
 
@@ -227,11 +227,11 @@ TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
 TEST_F(WindowShowingTest, AWindowShownOverItsParentKeepsTheFocusItSetsAsItShows) {
   QFileDialog files(&main);
   files.setOption(QFileDialog::DontUseNativeDialog);
-  showOverMainWindow(files, &main);
+  showOver(files, &main);
   EXPECT_FALSE(main.isEnabled());
   ASSERT_NE(files.focusWidget(), nullptr);
   EXPECT_EQ(files.focusWidget()->objectName(), "fileNameEdit");
-  leaveToMainWindow(files);
+  leave(files);
   EXPECT_TRUE(main.isEnabled());
 }
 
@@ -239,12 +239,12 @@ TEST_F(WindowShowingTest, AKeyThatReachesTheGreyedWindowAnswersTheTopmost) {
   auto* ok = new QPushButton("OK", &production);
   ok->setFocus();
   QSignalSpy pressed(ok, &QPushButton::clicked);
-  showOverMainWindow(production, &main);
+  showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
   QTest::keyClick(main.windowHandle(), Qt::Key_Space);
   EXPECT_EQ(pressed.count(), 1);
   EXPECT_TRUE(activeComesTo(production));
-  leaveToMainWindow(production);
+  leave(production);
   // Nothing waits any more: the main window's keys are its own.
   QTest::keyClick(main.windowHandle(), Qt::Key_Space);
   EXPECT_EQ(pressed.count(), 1);

@@ -53,9 +53,9 @@ int QtDialogs::runBox(QDialog& box) {
   QWidget* over = topmostWaitingWindow();
   if (!over) over = parent_;
   box.setWindowModality(Qt::NonModal);
-  showOverMainWindow(box, over);
+  showOver(box, over);
   waitForAnswer(box, [&box] { return !box.isVisible(); });
-  leaveToMainWindow(box, MainWindowAfter::AsItWas);
+  leave(box, GreyedAfter::AsItWas);
   return box.result();
 }
 

@@ -230,7 +230,7 @@ void followTheKeyboard() {
 
 }  // namespace
 
-void showOverMainWindow(QWidget& window, QWidget* greyed) {
+void showOver(QWidget& window, QWidget* greyed) {
   followTheKeyboard();
   auto entry = waitOf(&window);
   if (entry != waiting().end() && entry->shownOver.window == greyed) {
@@ -264,7 +264,7 @@ void showOverMainWindow(QWidget& window, QWidget* greyed) {
   window.activateWindow();
 }
 
-void leaveToMainWindow(QWidget& window, MainWindowAfter after) {
+void leave(QWidget& window, GreyedAfter after) {
   const auto entry = waitOf(&window);
   if (entry == waiting().end()) {
     window.hide();
@@ -277,6 +277,6 @@ void leaveToMainWindow(QWidget& window, MainWindowAfter after) {
       shownOver ? shownOver.data() : (window.parentWidget() ? window.parentWidget()->window() : nullptr);
   window.hide();
   enableAgain(back);
-  if (shownOver && after == MainWindowAfter::Shown) shownOver->show();
+  if (shownOver && after == GreyedAfter::Shown) shownOver->show();
   giveTheKeyboardBack(back, returnedTo);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// How the game's own windows are made and come up over the main window.
+// How the game's own windows are made, and how one comes up over the window
+// it greys while it waits.
 
 #include <QPointer>
 #include <QWidget>
@@ -54,8 +55,8 @@ bool gameWindowShown() {
   return window && window->isVisible();
 }
 
-// Greys the window it is shown over (when there is one), the main window or
-// a window of the game, and brings the window to the front, enabled and
+// Greys the window it is shown over (when there is one), the main window, the
+// frame or a window of the game, and brings the window to the front, enabled and
 // active. The window may be a child of the greyed one, so it is enabled in
 // its own right. Until it is left, the window waits over the greyed window,
 // and the list of waiting windows is the one record of that wait: which
@@ -69,13 +70,13 @@ bool gameWindowShown() {
 // back, and a key that reaches one of those windows goes to it. The window
 // opens with the keyboard where the window itself put it: on the control the
 // player answers it with.
-void showOverMainWindow(QWidget& window, QWidget* greyed);
+void showOver(QWidget& window, QWidget* greyed);
 
 // The topmost waiting window that stands on the screen; null when none does.
 QWidget* topmostWaitingWindow();
 
 // What becomes of the greyed window once the window is left.
-enum class MainWindowAfter {
+enum class GreyedAfter {
   Shown,    // shown again, as the player goes on there
   AsItWas,  // shown only if it stood on the screen
 };
@@ -86,4 +87,4 @@ enum class MainWindowAfter {
 // returned to (the greyed window, or the owner of a window that greyed
 // nothing), or to the topmost window that still waits. A waiting window that
 // is destroyed gives back the same, once its destruction is over.
-void leaveToMainWindow(QWidget& window, MainWindowAfter after = MainWindowAfter::Shown);
+void leave(QWidget& window, GreyedAfter after = GreyedAfter::Shown);
