@@ -108,6 +108,5 @@ int main(int argc, char** argv) {
   screenshotIfAsked(frame);
   if (qEnvironmentVariableIsSet("VARNHOLT_STARTUP_PROBE")) new StartupProbe(frame);
   startLoadProbeIfAsked(frame);
-  frame.MDIForm_Load();
-  return QApplication::exec();
+  return runGame(frame);
 }

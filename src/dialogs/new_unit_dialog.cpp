@@ -87,8 +87,7 @@ void Form3::Command4_Click() {
 
 void Form3::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // A close while a headquarters is being named waits for the name.
-  if (isEnabled()) Command4_Click();
+  Command4_Click();
 }
 
 Form3& form3() { return gameWindow<Form3>(); }

@@ -162,8 +162,7 @@ void Form4::Command3_Click() {
 
 void Form4::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // While the Info window is open over it, this one waits for its OK.
-  if (isEnabled()) Command3_Click();
+  Command3_Click();
 }
 
 Form4& form4() { return gameWindow<Form4>(); }

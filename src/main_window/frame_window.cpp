@@ -212,10 +212,13 @@ void MDIForm1::MDIForm_Load() {
   fillGraphicsSetTables();
   LoadSprites();
   QCoreApplication::processEvents();
+  // A close of the frame may come at any moment of start-up; it ends the
+  // program there, and nothing more comes up.
+  if (quitting_) return;
   move(0, 0);
   form1_->move(0, 0);
   if (!form1_->Form_Load()) {
-    // The event loop has not started yet; end it as soon as it does.
+    // The event loop may not have started yet; end it as soon as it does.
     quitting_ = true;
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return;
@@ -231,8 +234,17 @@ void MDIForm1::MDIForm_Load() {
   }
   madeBeforePlacing_.clear();
   form10_->doform10();
+  if (quitting_) return;
   show();
   form1_->show();
+}
+
+int runGame(MDIForm1& frame) {
+  // Start-up runs inside the event loop: a quit before the loop runs would
+  // be lost, and a close of the frame while the splash waits must end the
+  // program as it does later.
+  QTimer::singleShot(0, &frame, &MDIForm1::MDIForm_Load);
+  return QApplication::exec();
 }
 
 void MDIForm1::gameWindowMade(QWidget& made) {

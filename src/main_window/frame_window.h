@@ -84,6 +84,10 @@ private:
   bool gameWindowsMade_ = false;
 };
 
+// Runs the program: start-up, then the game, until Quit or a close of the
+// frame ends it, at any moment, start-up included. Returns the exit code.
+int runGame(MDIForm1& frame);
+
 // Dialog placement relative to the frame, for a frame that is not maximised.
 void placeDialog(QWidget* frame, QWidget* dialog);
 void centerFrame(QWidget* frame, QWidget* dialog);

@@ -219,8 +219,6 @@ TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
   EXPECT_TRUE(main.isEnabled());
 }
 
-// However the greyed window came by the keyboard, a key that reaches it
-// answers the topmost waiting window, on the control it opened with.
 // A window that puts the keyboard on one of its controls as it shows (a file
 // dialog on its name field) finds it there once shown over its own parent,
 // which it greys.
@@ -235,6 +233,8 @@ TEST_F(WindowShowingTest, AWindowShownOverItsParentKeepsTheFocusItSetsAsItShows)
   EXPECT_TRUE(main.isEnabled());
 }
 
+// However the greyed window came by the keyboard, a key that reaches it
+// answers the topmost waiting window, on the control it opened with.
 TEST_F(WindowShowingTest, AKeyThatReachesTheGreyedWindowAnswersTheTopmost) {
   auto* ok = new QPushButton("OK", &production);
   ok->setFocus();

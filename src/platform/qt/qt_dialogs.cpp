@@ -1,14 +1,18 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -23,6 +27,30 @@ namespace {
 QString titleOrDefault(const std::string& title) {
   return title.empty() ? defaultBoxTitle() : fromGameText(title);
 }
+
+// Qt's file dialog asks its own questions ("File not found", whether to
+// replace or delete a file) in modal loops of its own, in which a close of
+// the frame is lost. This one asks none: a name that is not there is refused
+// in place, selected for the next try.
+class GameFileDialog : public QFileDialog {
+public:
+  using QFileDialog::QFileDialog;
+
+protected:
+  void accept() override {
+    if (acceptMode() == AcceptOpen) {
+      const QStringList files = selectedFiles();
+      const bool missing =
+          std::any_of(files.begin(), files.end(), [](const QString& file) { return !QFileInfo::exists(file); });
+      if (missing) {
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->selectAll();
+        QApplication::beep();
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
 
 }  // namespace
 
@@ -44,23 +72,26 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::setParentWidget(QWidget* parent) { parent_ = parent; }
 
-int QtDialogs::runBox(QDialog& box) {
-  // A box waits as every window of the game does, over the topmost waiting
-  // window or else the frame, and greys it. A modal box would not do: Qt
-  // drops the window manager's close of a window a modal box blocks, and the
-  // keys another program's focus sends there. Left without an answer, the
-  // box ends as on its own close (No, Cancel).
+QWidget* QtDialogs::boxOwner() const {
   QWidget* over = topmostWaitingWindow();
-  if (!over) over = parent_;
+  return over ? over : parent_.data();
+}
+
+int QtDialogs::runBox(QDialog& box) {
+  // A box waits as every window of the game does, over the window it belongs
+  // to, and greys it. A modal box would not do: Qt drops the window
+  // manager's close of a window a modal box blocks, and the keys another
+  // program's focus sends there. Left without an answer, the box ends as on
+  // its own close (No, Cancel).
   box.setWindowModality(Qt::NonModal);
-  showOver(box, over);
+  showOver(box, box.parentWidget());
   waitForAnswer(box, [&box] { return !box.isVisible(); });
   leave(box, GreyedAfter::AsItWas);
   return box.result();
 }
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Ok, boxOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   runBox(box);
@@ -68,7 +99,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Yes | QMessageBox::No,
-                  parent_);
+                  boxOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   box.setEscapeButton(QMessageBox::No);
@@ -87,7 +118,7 @@ std::optional<std::string> QtDialogs::itemTextBox(const std::string& prompt, con
 
 std::optional<std::string> QtDialogs::runInputBox(const std::string& prompt, const std::string& title,
                                                    const std::string& defaultText, bool itemText) {
-  QInputDialog dialog(parent_);
+  QInputDialog dialog(boxOwner());
   dialog.setWindowTitle(titleOrDefault(title));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(fromGameText(prompt));
@@ -104,8 +135,12 @@ std::optional<std::string> QtDialogs::runInputBox(const std::string& prompt, con
 std::filesystem::path QtDialogs::runFileDialog(bool save, const std::string& filter,
                                                 const std::filesystem::path& initialFolder,
                                                 const std::string& proposedName) {
-  QFileDialog dialog(parent_);
+  GameFileDialog dialog(boxOwner());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The game asks before a save replaces a file, about the name it will
+  // write; deleting or renaming files is not the game's business.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::ReadOnly);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(nameFiltersFromGameFilter(filter));
@@ -132,7 +167,7 @@ std::filesystem::path QtDialogs::saveFileDialog(const std::string& filter, const
 std::uint32_t QtDialogs::pickColour(std::uint32_t initial) {
   const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
                      static_cast<int>((initial >> 16) & 0xFF));
-  QColorDialog dialog(start, parent_);
+  QColorDialog dialog(start, boxOwner());
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   if (runBox(dialog) != QDialog::Accepted) throw PlatformError("Colour dialog cancelled");
   const QColor chosen = dialog.selectedColor();

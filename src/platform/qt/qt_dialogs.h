@@ -23,7 +23,8 @@ public:
   QtDialogs(const QtDialogs&) = delete;
   QtDialogs& operator=(const QtDialogs&) = delete;
 
-  // Boxes and dialogs open over this window (the frame).
+  // Boxes and dialogs open over this window (the frame) when no window of
+  // the game waits.
   void setParentWidget(QWidget* parent);
 
   void message(const std::string& text, const std::string& title = {});
@@ -43,8 +44,11 @@ public:
   void processEvents();
 
 private:
-  // Runs a box over the window the player is answering, until it is
-  // answered or the program is asked to end; returns the box's result.
+  // The window a box stands over and belongs to: the topmost waiting window,
+  // or else the frame.
+  QWidget* boxOwner() const;
+  // Runs a box over the window it belongs to, until it is answered or the
+  // program is asked to end; returns the box's result.
   int runBox(QDialog& box);
   std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
                                          const std::string& defaultText, bool itemText);

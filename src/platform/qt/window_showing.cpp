@@ -193,15 +193,31 @@ void giveKeyboardToTheTopmost() {
   if (QWidget* top = topmostOver(QGuiApplication::focusWindow())) takeTheKeyboard(*top);
 }
 
+// A window that a waiting window greys is waiting too: the window manager's
+// close of it (its caption's button) would take it from the screen and give
+// back what it greys while the window above it still waits for its answer.
+// So that close waits, like every click there, until the window above is
+// answered. The frame alone is let go: its close ends the program, whatever
+// waits.
+bool closeWaits(const QObject* receiver, const QEvent* event) {
+  if (event->type() != QEvent::Close || !event->spontaneous() || !receiver->isWidgetType()) return false;
+  const auto* window = static_cast<const QWidget*>(receiver);
+  return window->isWindow() && window != windowOwner() && greyedByAWaitingWindow(window);
+}
+
 // The keyboard can reach a greyed window in ways that no activation undoes:
 // another program sets the focus with the server's current time, later than
 // any time the game has seen, so the server ignores the game's activation;
 // without a window manager a click moves no focus at all. So a key that
 // reaches such a window is the topmost waiting window's, and a key or a
 // click there activates that window again, with the time of that very event.
-class KeyboardKeeper : public QObject {
+class GreyedWindowKeeper : public QObject {
 protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (closeWaits(receiver, event)) {
+      event->ignore();
+      return true;
+    }
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress) return false;
     // Keys and clicks come first to the native window they reached.
@@ -220,8 +236,8 @@ void followTheKeyboard() {
   [[maybe_unused]] static const QMetaObject::Connection followed =
       QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, giveKeyboardToTheTopmost,
                        Qt::QueuedConnection);
-  [[maybe_unused]] static const KeyboardKeeper* const keeper = [] {
-    auto* made = new KeyboardKeeper;
+  [[maybe_unused]] static const GreyedWindowKeeper* const keeper = [] {
+    auto* made = new GreyedWindowKeeper;
     made->setParent(qApp);
     qApp->installEventFilter(made);
     return made;
@@ -235,6 +251,17 @@ void showOver(QWidget& window, QWidget* greyed) {
   auto entry = waitOf(&window);
   if (entry != waiting().end() && entry->shownOver.window == greyed) {
     // Shown again while it waits: it comes to the top, with what it recorded.
+    // A window that stood over it now stands over what it stood over, and it
+    // stands over the topmost of them, which it greys.
+    const auto above = std::find_if(waiting().begin(), waiting().end(),
+                                    [&window](const Waiting& w) { return w.below.window == &window; });
+    if (above != waiting().end()) {
+      above->below = entry->below;
+      const auto top = std::find_if(waiting().rbegin(), waiting().rend(), [&window, greyed](const Waiting& w) {
+        return w.window != &window && w.shownOver.window == greyed && w.window && w.window->isVisible();
+      });
+      entry->below = top == waiting().rend() ? Greyed{} : Greyed{top->window, top->window->focusWidget()};
+    }
     std::rotate(entry, entry + 1, waiting().end());
   } else {
     // Shown over another window while it waits: what it greyed first is

@@ -67,9 +67,13 @@ bool gameWindowShown() {
 // cannot. While it is the topmost waiting window, the keyboard is its own:
 // whenever a window it stands over, or its owner, takes the keyboard (a
 // click, a window manager, another program setting the focus), it takes it
-// back, and a key that reaches one of those windows goes to it. The window
-// opens with the keyboard where the window itself put it: on the control the
-// player answers it with.
+// back, and a key that reaches one of those windows goes to it. A window it
+// greys is waiting too: the window manager's close of it does nothing until
+// the window above is answered (the frame's close still ends the program).
+// The window opens with the keyboard where the window itself put it: on the
+// control the player answers it with. Shown again while it waits over the
+// same window, it comes to the top of the windows waiting there and greys
+// the one that stood on top.
 void showOver(QWidget& window, QWidget* greyed);
 
 // The topmost waiting window that stands on the screen; null when none does.
