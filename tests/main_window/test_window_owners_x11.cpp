@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,9 +28,13 @@
 #include <xcb/xtest.h>
 
 #include "combat/battle_window.h"
+#include "dialogs/new_turn_dialog.h"
+#include "dialogs/password_hash.h"
+#include "dialogs/research_dialog.h"
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/urban_production_dialog.h"
 #include "main_window/frame_window.h"
+#include "main_window/main_window.h"
 #include "main_window/splash_window.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
@@ -413,6 +418,90 @@ TEST_F(WindowOwnersOnX, ASpaceAnswersAMessageBoxAfterAnotherProgramFocusedTheFra
   }
 }
 
+// A window that a box greys waits as long as the box: the window manager's
+// close of it does nothing, the main window stays greyed under it, and the
+// box's OK gives it back, with its close its own again.
+TEST_F(WindowOwnersOnX, AWindowUnderAWaitingBoxKeepsWaitingThroughItsClose) {
+  aTownThatBuilds({"Rifles"});
+  struct Waiting {
+    const char* name;
+    QWidget* window;
+    std::function<void()> open;
+  };
+  const Waiting windows[] = {
+      {"Urban Production", &form4(), [] { frontend().showUrbanProduction(); }},
+      {"Research", &form16(), [] { frontend().showResearch(); }},
+  };
+  QWidget& main = *frame.mainWindow();
+  for (const Waiting& w : windows) {
+    SCOPED_TRACE(w.name);
+    w.open();
+    ASSERT_TRUE(w.window->isVisible());
+    bool stayed = false;
+    bool mainGreyed = false;
+    bool frameGreyed = true;
+    xcb_window_t boxOwner = 0;
+    onceShown<QMessageBox>([&](QMessageBox* box) {
+      boxOwner = ownerOnTheServer(*box);
+      player.closeFromOutside(*w.window);
+      // Long enough for the close to have been taken.
+      QTest::qWait(300);
+      stayed = w.window->isVisible() && !w.window->isEnabled();
+      mainGreyed = !main.isEnabled();
+      frameGreyed = !frame.isEnabled();
+      box->button(QMessageBox::Ok)->click();
+    });
+    frontend().message("You gained a research field");
+    EXPECT_EQ(boxOwner, xWindow(*w.window)) << "the box belongs to the window it greys";
+    EXPECT_TRUE(stayed) << "the close took the window from under the box";
+    EXPECT_TRUE(mainGreyed);
+    EXPECT_FALSE(frameGreyed);
+    EXPECT_TRUE(w.window->isEnabled());
+    EXPECT_FALSE(main.isEnabled());
+    player.closeFromOutside(*w.window);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.window->isVisible(); }, 2000));
+    EXPECT_TRUE(main.isEnabled());
+  }
+}
+
+// New Turn under "Wrong Password" waits too: its close asks nothing (no
+// "Quit game" over the box), and the player goes on to log in.
+TEST_F(WindowOwnersOnX, NewTurnUnderWrongPasswordTakesNoClose) {
+  aTownThatBuilds({});
+  game.UsePasswords = 1;
+  game.RegimePassword[1] = hashPassword("north");
+  int questionsRaised = 0;
+  bool stayed = false;
+  onceShown<Form6>([&](Form6* turn) {
+    onceShown<QMessageBox>([&](QMessageBox* box) {
+      // A question the close raised is answered No after a while, so the
+      // test goes on.
+      QTimer::singleShot(500, turn, [&questionsRaised, box] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          auto* shown = qobject_cast<QMessageBox*>(window);
+          if (!shown || shown == box || !shown->isVisible()) continue;
+          ++questionsRaised;
+          shown->done(QMessageBox::No);
+        }
+      });
+      player.closeFromOutside(*turn);
+      QTest::qWait(700);
+      stayed = turn->isVisible();
+      box->button(QMessageBox::Ok)->click();
+    });
+    turn->Text1->setText("south");
+    turn->Command2->click();
+    turn->Text1->setText("north");
+    turn->Command2->click();
+    turn->Command1->click();
+  });
+  frontend().showNewTurnForm();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(questionsRaised, 0) << "the close raised a question over the box";
+  EXPECT_FALSE(game.ExitGameRequested);
+  EXPECT_FALSE(form6().isVisible());
+}
+
 // Info over Urban Production: a click on the frame or on the greyed
 // Production window gives Info the keyboard back; Info's OK gives it to
 // Production, also when the window manager hands it to the frame as Info
@@ -443,6 +532,36 @@ TEST_F(WindowOwnersOnX, TheKeyboardStaysWithInfoAndComesBackToProduction) {
   EXPECT_TRUE(QTest::qWaitFor([&production] { return production.List1->currentRow() == 1; }, 2000));
   production.Command3->click();
   EXPECT_TRUE(player.keyboardComesTo(frame));
+}
+
+// A close of the frame ends the program at any moment of start-up: while
+// the splash waits for "Allright", or sent as start-up begins, before the
+// frame was ever on the screen.
+TEST(StartUpOnX, AClosedFrameEndsTheProgramAtAnyMomentOfStartUp) {
+  ASSERT_NE(xServer(), nullptr) << "run on an X server with QT_QPA_PLATFORM=xcb";
+  setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
+  for (const bool duringTheSplash : {true, false}) {
+    SCOPED_TRACE(duringTheSplash ? "while the splash waits" : "as start-up begins");
+    MDIForm1 frame;
+    PlayerOnTheServer player;
+    QElapsedTimer sinceTheClose;
+    const auto close = [&] {
+      sinceTheClose.start();
+      player.closeFromOutside(frame);
+    };
+    if (duringTheSplash) {
+      onceShown<Form10>([&](Form10*) { close(); });
+    } else {
+      close();
+    }
+    // A lost close would leave start-up waiting: the program then ends with
+    // another code.
+    QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(runGame(frame), 0) << "the close was lost";
+    EXPECT_LT(sinceTheClose.elapsed(), 1000);
+    EXPECT_FALSE(frame.isVisible()) << "the frame came up after its close";
+    forgetAskedExit();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/frontend.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/window_showing.h"
 #include "support/once_shown.h"
 #include "support/scripted_frontend.h"
 
@@ -163,4 +167,77 @@ TEST(QtDialogs, PauseWaitsAtLeastItsTime) {
   clock.start();
   qt.pause(60);
   EXPECT_GE(clock.elapsed(), 59);
+}
+
+// A box stands over the topmost waiting window, belongs to it and greys it;
+// the frame, which that window already waits over, is left as it was. With
+// nothing waiting, the box greys the frame. Answered, the box gives back
+// what it greyed.
+TEST(QtDialogs, ABoxGreysTheWindowItStandsOver) {
+  QWidget frame;
+  QWidget production(&frame, Qt::Dialog);
+  frame.show();
+  QtDialogs qt;
+  qt.setParentWidget(&frame);
+  for (const bool overProduction : {true, false}) {
+    SCOPED_TRACE(overProduction ? "over a waiting window" : "over the frame");
+    if (overProduction) showOver(production, nullptr);
+    QWidget* const under = overProduction ? &production : &frame;
+    QWidget* owner = nullptr;
+    bool underGreyed = false;
+    bool frameGreyed = false;
+    onceShown<QMessageBox>([&](QMessageBox* box) {
+      owner = box->parentWidget();
+      underGreyed = !under->isEnabled();
+      frameGreyed = !frame.isEnabled();
+      box->button(QMessageBox::Ok)->click();
+    });
+    qt.message("You gained a research field");
+    EXPECT_EQ(owner, under);
+    EXPECT_TRUE(underGreyed);
+    EXPECT_EQ(frameGreyed, !overProduction);
+    EXPECT_TRUE(under->isEnabled());
+    EXPECT_TRUE(frame.isEnabled());
+    if (overProduction) leave(production);
+  }
+}
+
+// A name typed in Load that is not there is refused in the dialog itself,
+// selected for the next try, with no box of the toolkit's own (whose modal
+// loop would keep a close of the frame from ending the program).
+TEST(QtDialogs, LoadRefusesANameThatIsNotThereWithoutABox) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile there(folder.filePath(QStringLiteral("ed1.vh1")));
+  ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+  there.close();
+  QtDialogs qt;
+  bool stayed = false;
+  bool boxShown = false;
+  QString selected;
+  onceShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("ed2.vh1"));
+    // A box, should one come, is noted and closed, so the test goes on.
+    QTimer::singleShot(50, dialog, [&boxShown] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          boxShown = true;
+          box->done(0);
+        }
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    QTest::qWait(100);
+    stayed = dialog->isVisible();
+    selected = name->selectedText();
+    name->setText(QStringLiteral("ed1.vh1"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const std::filesystem::path chosen =
+      qt.openFileDialog("Varnholt (.vh1) files|*.vh1", folder.path().toStdString(), "");
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(boxShown);
+  EXPECT_EQ(selected, QStringLiteral("ed2.vh1"));
+  EXPECT_EQ(chosen.filename(), "ed1.vh1");
 }

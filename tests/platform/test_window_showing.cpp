@@ -206,6 +206,28 @@ TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
   EXPECT_TRUE(main.isEnabled());
 }
 
+// A lower waiting window shown again comes to the top: the one that stood
+// over it is greyed in its place, and each is given back as the one above it
+// is left, whichever order they are left in.
+TEST_F(WindowShowingTest, AWaitingWindowShownAgainGreysTheOneThatStoodOverIt) {
+  QWidget research{&main, Qt::Dialog};
+  for (const bool topFirst : {true, false}) {
+    SCOPED_TRACE(topFirst ? "the top left first" : "the lower left first");
+    showOver(production, &main);
+    showOver(research, &main);
+    ASSERT_FALSE(production.isEnabled());
+    showOver(production, &main);
+    EXPECT_TRUE(production.isEnabled());
+    EXPECT_FALSE(research.isEnabled());
+    EXPECT_TRUE(activeComesTo(production));
+    leave(topFirst ? production : research);
+    EXPECT_TRUE((topFirst ? research : production).isEnabled());
+    EXPECT_FALSE(main.isEnabled());
+    leave(topFirst ? research : production);
+    EXPECT_TRUE(main.isEnabled());
+  }
+}
+
 // A window shown over another while it still waits gives the first one back.
 TEST_F(WindowShowingTest, AWindowShownOverAnotherGivesTheFirstBack) {
   QWidget first;
