@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,6 +18,7 @@
 #include "editor/map_painting.h"
 #include "map_view/info_panel.h"
 #include "map_view/map_picture.h"
+#include "platform/frontend.h"
 #include "platform/qt/cut_to_place.h"
 #include "platform/qt/game_text.h"
 #include "state/game_state.h"
@@ -289,11 +289,8 @@ bool Form1::Form_Load() {
     window()->showMaximized();
   }
   if (size.height() < 768) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QStringLiteral("Error. You must have at least sceen resolution 1024x768 to run VH. Press OK to Quit."),
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // Through the game's own wait, so a close of the frame ends it too.
+    frontend().message("Error. You must have at least sceen resolution 1024x768 to run VH. Press OK to Quit.");
     return false;
   }
   game.EditMode = 1;
