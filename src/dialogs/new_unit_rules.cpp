@@ -103,11 +103,7 @@ bool NewUnitRules::Command3_Click() {
   // again so that a full hex never loses its top unit.
   if (!roomInSelectedHex()) return true;
 
-  std::optional<std::string> answer;
-  {
-    HeadquartersBeingMade making;
-    answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
-  }
+  const std::optional<std::string> answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
   const std::string name = itemTextAsLoaded(answer.value_or(std::string{})).substr(0, kMaxSHQNameLength);
   if (name.size() < kMinSHQNameLength) return true;
 

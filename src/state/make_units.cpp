@@ -91,9 +91,6 @@ bool roomInSelectedHex() {
   return stack[3] <= 0;
 }
 
-HeadquartersBeingMade::HeadquartersBeingMade() { frontend().makingHeadquarters(true); }
-HeadquartersBeingMade::~HeadquartersBeingMade() { frontend().makingHeadquarters(false); }
-
 std::string formationOrdinal(int32_t n) {
   if (n == 1) return "1st";
   if (n == 2) return "2nd";
@@ -131,7 +128,6 @@ int32_t makeTHQ() {
   if (!isMapHex(game.SelX, game.SelY)) return 0;
   const int32_t u = getFreeUnit();
   if (u == 0) return 0;
-  HeadquartersBeingMade making;
   game.SelHexUnits = 0;
   EditingOwner owner;
   if (!isRegime(game.CurrentRegime)) return 0;

@@ -30,13 +30,3 @@ int32_t calcTypeCount(int32_t type, int32_t points);
 
 // Counts the selected hex's stack into SelHexUnits; false when it is full.
 bool roomInSelectedHex();
-
-// While a headquarters is being named the New Unit window cannot start a
-// second one.
-class HeadquartersBeingMade {
-public:
-  HeadquartersBeingMade();
-  ~HeadquartersBeingMade();
-  HeadquartersBeingMade(const HeadquartersBeingMade&) = delete;
-  HeadquartersBeingMade& operator=(const HeadquartersBeingMade&) = delete;
-};

@@ -188,11 +188,6 @@ TEST_F(NewUnitTest, AnSHQIsNamedPlacedOnTopOfTheStackAndCostsItsPrice) {
   EXPECT_EQ(game.UnitFront[u], 0);
   EXPECT_EQ(game.UnitHQ[u], 0);
   EXPECT_EQ(game.RegimePP[1], 2);
-  // The window could take no second press while the name was asked.
-  const auto making = fe.callsOf(ScriptedFrontend::Kind::MakingHeadquarters);
-  ASSERT_EQ(making.size(), 2u);
-  EXPECT_TRUE(making[0].on);
-  EXPECT_FALSE(making[1].on);
 }
 
 // A price below 0, as a file or the editor may set it, is charged as 0.

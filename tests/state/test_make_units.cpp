@@ -32,24 +32,6 @@ protected:
     game.SelY = 6;
   }
 
-  // The New Unit window's lock as the rules switched it (true: locked while a
-  // headquarters is made).
-  std::vector<bool> locks() const {
-    std::vector<bool> result;
-    for (const auto& call : ui.callsOf(ScriptedFrontend::Kind::MakingHeadquarters)) result.push_back(call.on);
-    return result;
-  }
-  // For every name asked for, whether the window was locked then.
-  std::vector<bool> lockedWhenAsked() const {
-    std::vector<bool> result;
-    bool locked = false;
-    for (const auto& call : ui.calls) {
-      if (call.kind == ScriptedFrontend::Kind::MakingHeadquarters) locked = call.on;
-      if (call.kind == ScriptedFrontend::Kind::ItemText) result.push_back(locked);
-    }
-    return result;
-  }
-
   ScriptedFrontend ui;
 };
 
@@ -262,8 +244,6 @@ TEST_F(MakeUnits, NamedTHQ) {
   EXPECT_EQ(game.RegimeFormationCounter[1], 0);  // a named THQ takes no number
   EXPECT_EQ(game.HexUnit[4][6][1], thq);
   EXPECT_EQ(game.SelSlot, 1);
-  EXPECT_EQ(lockedWhenAsked(), std::vector<bool>{true});
-  EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(MakeUnits, THQNameLength) {
@@ -281,10 +261,11 @@ TEST_F(MakeUnits, THQNameLength) {
     EXPECT_EQ(thq > 0, c.made);
     EXPECT_EQ(game.HexUnit[4][6][1] > 0, c.made);
     EXPECT_EQ(game.RegimePP[1], c.made ? pp - 5 : pp);
-    EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
   }
 }
 
+// A THQ's name box cancelled, or answered with no name of two letters, takes
+// no unit record: the file written afterwards is the one written before.
 TEST_F(MakeUnits, ReusedRecordDropsOldLinks) {
   const int32_t old = addTestUnit(1, 1, 0, 0);
   game.UnitCargo[old] = 17;
