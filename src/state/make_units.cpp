@@ -126,8 +126,12 @@ int32_t makeFormation(int32_t theater) {
 
 int32_t makeTHQ() {
   if (!isMapHex(game.SelX, game.SelY)) return 0;
-  const int32_t u = getFreeUnit();
-  if (u == 0) return 0;
+  // A full table is said before a name is asked for; the record is taken
+  // only for a name.
+  if (!freeUnitRecord()) {
+    frontend().message(unitTableFullText());
+    return 0;
+  }
   game.SelHexUnits = 0;
   EditingOwner owner;
   if (!isRegime(game.CurrentRegime)) return 0;
@@ -144,6 +148,8 @@ int32_t makeTHQ() {
     if (name.size() < 2) return 0;
   }
 
+  const int32_t u = getFreeUnit();
+  if (u == 0) return 0;
   placeInSelectedHex(u);
   game.UnitRegime[u] = r;
   game.UnitName[u] = name;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
@@ -266,6 +267,26 @@ TEST_F(MakeUnits, THQNameLength) {
 
 // A THQ's name box cancelled, or answered with no name of two letters, takes
 // no unit record: the file written afterwards is the one written before.
+TEST_F(MakeUnits, ATHQNameNotGivenTakesNoUnitRecord) {
+  addTestUnit(1, kLand, 2, 2);
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("N"), std::optional<std::string>("    X")}) {
+    SCOPED_TRACE(answer.value_or("<cancel>"));
+    const std::string before = writeScenario(game);
+    ui.inputAnswers.push_back(answer);
+    EXPECT_EQ(makeTHQ(), 0);
+    EXPECT_EQ(ui.last(ScriptedFrontend::Kind::ItemText)->text, "Give a name to the new Tactical HQ.");
+    EXPECT_EQ(game.UnitCount, 1);
+    EXPECT_TRUE(writeScenario(game) == before);
+  }
+  ui.inputAnswers.push_back("Nordgruppe");
+  const int32_t thq = makeTHQ();
+  EXPECT_EQ(thq, 2);
+  EXPECT_EQ(game.UnitCount, 2);
+  EXPECT_EQ(game.UnitName[thq], "Nordgruppe");
+  EXPECT_EQ(game.HexUnit[4][6][1], thq);
+}
+
 TEST_F(MakeUnits, ReusedRecordDropsOldLinks) {
   const int32_t old = addTestUnit(1, 1, 0, 0);
   game.UnitCargo[old] = 17;
