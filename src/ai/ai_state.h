@@ -119,8 +119,9 @@ struct AiState {
   // Entry 0 collects the strength of own units standing outside every area.
   GrowTable<int32_t> AreaTargetValue{kBaseAreas};
   GrowTable<int32_t> AreaImportance{kBaseAreas};
-  // The unit number of the strategic headquarters whose zone holds the area.
-  // Only the zone steps write it; a turn's clearing leaves it alone.
+  // The unit number of the strategic headquarters whose zone holds the area
+  // (row 0: hexes in no area, in no zone). The zone steps write it; every
+  // regime's turn begins with it cleared, so no zone carries over.
   GrowTable<int32_t> AreaSHQ{kBaseAreas};
 
   // Hex sides between areas (row and column 0: hexes in no area).

@@ -49,12 +49,6 @@ bool slotTakes(int32_t unit, int k, int32_t type) { return slotQty(unit, k) <= 0
 
 void runAiTransfer() { transferDialog().dotransfer(true); }
 
-bool freeUnitRecord() {
-  for (int32_t u = 1; u <= kMaxUnits; ++u)
-    if (game.UnitRegime[u] == 0) return true;
-  return false;
-}
-
 bool aiRoomForUnit() {
   if (freeUnitRecord()) return true;
   aiLog(unitTableFullText());
@@ -62,12 +56,8 @@ bool aiRoomForUnit() {
 }
 
 bool aiRoomForSHQ() {
-  const int32_t r = game.CurrentRegime;
-  if (!isRegime(r)) return false;
-  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
-    const int32_t shq = game.RegimeSHQ[r][k];
-    if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
-  }
+  if (!isRegime(game.CurrentRegime)) return false;
+  if (freeSHQSlot()) return true;
   aiLog(shqTableFullText());
   return false;
 }

@@ -25,11 +25,9 @@ bool slotTakes(int32_t unit, int k, int32_t type);
 void runAiTransfer();
 
 // Whether a unit record is free; logs a line when none is, so the step can be
-// skipped without the full-table message box.
+// skipped without the full-table message box. A step that tries more than
+// once looks with freeUnitRecord and logs the full table once itself.
 bool aiRoomForUnit();
-// The same look without the line, for a step that tries more than once and
-// logs the full table once itself.
-bool freeUnitRecord();
 
 // Whether the regime whose turn it is has a free SHQ slot; logs a line when
 // it has none.

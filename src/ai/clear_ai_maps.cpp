@@ -21,6 +21,10 @@ void clearAIMaps() {
   for (auto* table : {&ai.AreaValue, &ai.AreaX, &ai.AreaY, &ai.AreaOwnStrength, &ai.AreaTargetValue,
                       &ai.AreaImportance, &ai.AreaLandmass, &ai.AreaSide})
     table->clearFrom(1);
+  // Zones left here are the last regime's, which this regime would read by
+  // its own area numbers: a regime whose zone step assigns none (it has no
+  // fronts) must find none, row 0 (hexes in no area) included.
+  ai.AreaSHQ.clearFrom(0);
   // Row and column 0 count the sides of hexes in no area; cleared with the
   // rest, they say what this turn's map holds, not what earlier turns of any
   // regime added up.

@@ -59,7 +59,6 @@ public:
   void turnStageChanged(TurnStage stage) override { inner_.turnStageChanged(stage); }
   void orderControlsChanged() override { inner_.orderControlsChanged(); }
   void scenarioLoaded() override { inner_.scenarioLoaded(); }
-  void makingHeadquarters(bool making) override { inner_.makingHeadquarters(making); }
   void mendpublic() override { inner_.mendpublic(); }
   void clearAILog() override { inner_.clearAILog(); }
   void addAILog(const std::string& line) override { inner_.addAILog(line); }

@@ -39,8 +39,8 @@ std::vector<Town> ownTowns() {
 void assignSHQZones() {
   if (ai.FrontCount == 0) return;
   const int32_t areas = ai.AreaCount;
-  // Row 0 stands for every hex in no area, which lies in no zone: it reads no
-  // SHQ, whatever another regime's turn left there.
+  // The zones are worked out afresh each time. Row 0 stands for every hex in
+  // no area, which lies in no zone: it reads no SHQ.
   for (int32_t a = 0; a <= areas; ++a) ai.AreaSHQ.at(a) = 0;
 
   const int32_t r = game.CurrentRegime;

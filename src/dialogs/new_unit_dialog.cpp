@@ -95,7 +95,3 @@ Form3& form3() { return gameWindow<Form3>(); }
 void showNewUnitWindow() { form3().NewCommand(); }
 
 bool newUnitWindowShown() { return gameWindowShown<Form3>(); }
-
-void newUnitWindowMakingHeadquarters(bool making) {
-  if (newUnitWindowShown()) form3().setEnabled(!making);
-}

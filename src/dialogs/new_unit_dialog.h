@@ -45,5 +45,3 @@ private:
 Form3& form3();
 void showNewUnitWindow();
 bool newUnitWindowShown();
-// While a headquarters is being named the window takes no second press.
-void newUnitWindowMakingHeadquarters(bool making);

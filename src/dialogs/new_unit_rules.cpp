@@ -96,21 +96,24 @@ bool NewUnitRules::Command3_Click() {
   if (!pressable(NewUnitKind::SHQ) || !onMap(game.SelX, game.SelY)) return false;
   EditingOwner owner;
   if (!isRegime(game.CurrentRegime)) return false;
-  const int32_t u = getFreeUnit();
-  const int32_t k = getFreeSHQSlot();
-  if (u == 0 || k == 0) return false;
+  // Full tables are said before a name is asked for, so that nobody names an
+  // SHQ for nothing; the record and the slot are taken only for a name.
+  const bool recordFree = freeUnitRecord();
+  if (!recordFree) frontend().message(unitTableFullText());
+  const bool slotFree = freeSHQSlot();
+  if (!slotFree) frontend().message(shqTableFullText());
+  if (!recordFree || !slotFree) return false;
   // The main window let the dialog open for a stack with room; it is counted
   // again so that a full hex never loses its top unit.
   if (!roomInSelectedHex()) return true;
 
-  std::optional<std::string> answer;
-  {
-    HeadquartersBeingMade making;
-    answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
-  }
+  const std::optional<std::string> answer = frontend().itemTextBox("Give a name to the new Strategic HQ.");
   const std::string name = itemTextAsLoaded(answer.value_or(std::string{})).substr(0, kMaxSHQNameLength);
   if (name.size() < kMinSHQNameLength) return true;
 
+  const int32_t u = getFreeUnit();
+  const int32_t k = getFreeSHQSlot();
+  if (u == 0 || k == 0) return false;
   const int32_t slot = game.SelHexUnits + 1;
   placeNewSHQ(u, k, game.SelX, game.SelY, slot, name);
   game.SelSlot = slot;

@@ -152,7 +152,6 @@ void MainWindowFrontend::scenarioLoaded() {
   if (form1) form1->picmap->setEnabled(true);
 }
 
-void MainWindowFrontend::makingHeadquarters(bool making) { newUnitWindowMakingHeadquarters(making); }
 
 void MainWindowFrontend::mendpublic() {
   if (form1) form1->mendpublic();

@@ -54,7 +54,6 @@ public:
   void turnStageChanged(TurnStage stage) override;
   void orderControlsChanged() override;
   void scenarioLoaded() override;
-  void makingHeadquarters(bool making) override;
   void mendpublic() override;
   void clearAILog() override;
   void addAILog(const std::string& line) override;

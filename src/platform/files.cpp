@@ -77,6 +77,11 @@ bool noSuchFile(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+bool nameTaken(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
 std::string readFileBytes(const std::filesystem::path& path, std::size_t largest) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) fail("Cannot open", path, errno);

@@ -13,6 +13,10 @@ bool fileExists(const std::filesystem::path& path);
 // one may not enter hides is not known to be missing.
 bool noSuchFile(const std::filesystem::path& path);
 
+// True when something already stands under the name itself: a file, a
+// folder, or a link, also one that leads nowhere.
+bool nameTaken(const std::filesystem::path& path);
+
 // The whole file as bytes. Throws PlatformError, with the reason, when it
 // cannot be read (also when it is a folder, a pipe or a device, which are
 // never opened), or when it holds more than `largest` bytes: then before

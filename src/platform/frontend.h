@@ -143,9 +143,6 @@ public:
   // the folders it names, and the map picture taken again (leaving a game
   // disables it).
   virtual void scenarioLoaded() = 0;
-  // While a tactical headquarters is being made the New Unit window cannot
-  // start a second one.
-  virtual void makingHeadquarters(bool making) = 0;
   // Leaves the game in progress for the editing state.
   virtual void mendpublic() = 0;
   // Empties the computer player's log list.
@@ -209,7 +206,6 @@ public:
   void turnStageChanged(TurnStage) override {}
   void orderControlsChanged() override {}
   void scenarioLoaded() override {}
-  void makingHeadquarters(bool) override {}
   void mendpublic() override {}
   void clearAILog() override {}
   void addAILog(const std::string&) override {}

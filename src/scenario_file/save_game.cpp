@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/failure_reason.h"
 #include "platform/frontend.h"
+#include "platform/text_encoding.h"
 #include "scenario_file/file_scrambler.h"
 #include "scenario_file/scenario_text.h"
 #include "state/engine_vars.h"
@@ -360,5 +361,13 @@ bool saveGame() {
   }
   // The Load dialog lists .vh1 files, so a name typed without an extension gets that one.
   if (!path.has_extension()) path += ".vh1";
+  // The dialog could ask only about the name as typed; this is the file that
+  // would go.
+  if (nameTaken(path) &&
+      !frontend().askYesNo(utf8ToCp1252(path.filename().string()) + " already exists.\nDo you want to replace it?",
+                           kFileTitle)) {
+    frontend().message("Save canceled", kFileTitle);
+    return false;
+  }
   return saveGameTo(path);
 }

@@ -8,7 +8,9 @@
 struct GameState;
 
 // Asks for a file name and saves the game there ("Saved" or "Save canceled");
-// a name without an extension gets ".vh1". True when the file was written.
+// a name without an extension gets ".vh1", and a file already under the name
+// that will be written is replaced only when the player says Yes. True when
+// the file was written.
 bool saveGame();
 
 // Saves the game to the path; shows "Saved" and returns true, or shows "Save

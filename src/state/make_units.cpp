@@ -91,9 +91,6 @@ bool roomInSelectedHex() {
   return stack[3] <= 0;
 }
 
-HeadquartersBeingMade::HeadquartersBeingMade() { frontend().makingHeadquarters(true); }
-HeadquartersBeingMade::~HeadquartersBeingMade() { frontend().makingHeadquarters(false); }
-
 std::string formationOrdinal(int32_t n) {
   if (n == 1) return "1st";
   if (n == 2) return "2nd";
@@ -129,9 +126,12 @@ int32_t makeFormation(int32_t theater) {
 
 int32_t makeTHQ() {
   if (!isMapHex(game.SelX, game.SelY)) return 0;
-  const int32_t u = getFreeUnit();
-  if (u == 0) return 0;
-  HeadquartersBeingMade making;
+  // A full table is said before a name is asked for; the record is taken
+  // only for a name.
+  if (!freeUnitRecord()) {
+    frontend().message(unitTableFullText());
+    return 0;
+  }
   game.SelHexUnits = 0;
   EditingOwner owner;
   if (!isRegime(game.CurrentRegime)) return 0;
@@ -148,6 +148,8 @@ int32_t makeTHQ() {
     if (name.size() < 2) return 0;
   }
 
+  const int32_t u = getFreeUnit();
+  if (u == 0) return 0;
   placeInSelectedHex(u);
   game.UnitRegime[u] = r;
   game.UnitName[u] = name;

@@ -15,7 +15,8 @@ std::string formationOrdinal(int32_t n);
 int32_t makeFormation(int32_t theater);
 
 // A tactical headquarters; a human player names it in an input box, a
-// computer regime numbers it. Returns the unit, or 0.
+// computer regime numbers it. Returns the unit, or 0; a box cancelled or a
+// name too short takes no unit record.
 int32_t makeTHQ();
 
 // Founds a strategic headquarters of CurrentRegime named `name` in stack
@@ -30,13 +31,3 @@ int32_t calcTypeCount(int32_t type, int32_t points);
 
 // Counts the selected hex's stack into SelHexUnits; false when it is full.
 bool roomInSelectedHex();
-
-// While a headquarters is being named the New Unit window cannot start a
-// second one.
-class HeadquartersBeingMade {
-public:
-  HeadquartersBeingMade();
-  ~HeadquartersBeingMade();
-  HeadquartersBeingMade(const HeadquartersBeingMade&) = delete;
-  HeadquartersBeingMade& operator=(const HeadquartersBeingMade&) = delete;
-};

@@ -40,6 +40,12 @@ int32_t getFreeUnit() {
   return 0;
 }
 
+bool freeUnitRecord() {
+  for (int32_t u = 1; u <= kMaxUnits; ++u)
+    if (game.UnitRegime[u] == 0) return true;
+  return false;
+}
+
 std::string unitTableFullText() {
   return "You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
          " units. An error has just occured. It is not possible to create another unit either for "
@@ -67,6 +73,16 @@ int32_t getFreeSHQSlot() {
   }
   frontend().message(shqTableFullText());
   return 0;
+}
+
+bool freeSHQSlot() {
+  const int32_t r = game.CurrentRegime;
+  if (!isRegime(r)) return false;
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
+    const int32_t shq = game.RegimeSHQ[r][k];
+    if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
+  }
+  return false;
 }
 
 void registerTHQ(int32_t unit) {

@@ -23,6 +23,8 @@ inline constexpr int32_t kColourOutOfCommand = 20;
 // The lowest free unit record, with its headquarters links cleared; 0 (after
 // a message) when all 2000 are taken. It stays free until its UnitRegime is set.
 int32_t getFreeUnit();
+// Whether getFreeUnit would find a record; takes none and says nothing.
+bool freeUnitRecord();
 
 // What getFreeUnit says when every unit record is taken.
 std::string unitTableFullText();
@@ -33,6 +35,9 @@ std::string shqTableFullText();
 // A free slot of the current regime's SHQ list with its pool emptied, or 0
 // (after a message). Slots whose SHQ is gone are reclaimed first.
 int32_t getFreeSHQSlot();
+// Whether getFreeSHQSlot would find a slot; takes, reclaims and empties
+// nothing and says nothing.
+bool freeSHQSlot();
 
 // Gives the THQ concerned (the unit itself, or its THQ) a number in its
 // regime's THQ list; a THQ keeps its number once it has one.

@@ -102,6 +102,8 @@ TEST_F(Organisation, AnSHQClaimsItsAreaByTownValueAndTheZoneGrowsOverLand) {
   }
 }
 
+// The step itself touches no zone without fronts; what it finds is what the
+// turn left before it (clearAIMaps clears the zones as the turn begins).
 TEST_F(Organisation, WithoutFrontsTheZonesStayAsTheyWere) {
   ai.AreaSHQ.at(2) = 77;
   placeAiSHQ(1, 1, 1, 1);
@@ -127,6 +129,34 @@ TEST_F(Organisation, AHexInNoAreaReadsNoSHQ) {
   EXPECT_EQ(ai.AreaSHQ[0], 0);
   assignSHQZones();
   EXPECT_EQ(ai.AreaSHQ[0], 0);
+}
+
+// The zones are one regime's: a regime without fronts, whose zone step
+// returns before it assigns any, reads no zone of the regime that played
+// before it by its own area numbers, so its THQ names no other regime's SHQ.
+TEST_F(Organisation, ARegimeWithoutFrontsReadsNoZoneOfTheRegimeBefore) {
+  addFront(1, 2);
+  const int32_t s = placeAiSHQ(1, 1, 1, 1);
+  makeTown(3, 3, 1000);
+  reachAll(1, 5);
+  assignSHQZones();
+  ASSERT_EQ(ai.AreaSHQ[1], s);
+
+  // Regime 2's turn, on the land east of regime 1's: its THQ stands in what
+  // its own areas number 1.
+  addTestRegime(2, {.colour = 2, .computer = true});
+  for (int x = 6; x <= 10; ++x)
+    for (int y = 1; y <= 6; ++y) game.HexOwner[x][y] = 2;
+  game.CurrentRegime = 2;
+  const int32_t t = placeAiTHQ(2, 8, 4);
+  clearAIMaps();
+  for (int x = 6; x <= 10; ++x)
+    for (int y = 1; y <= 6; ++y) game.HexArea[x][y] = 1;
+  ai.AreaCount = 1;
+  assignSHQZones();
+  attachUnitsToTHQ();
+  EXPECT_EQ(ai.AreaSHQ[1], 0);
+  EXPECT_EQ(game.UnitHQ[t], 0) << "regime 1's SHQ";
 }
 
 TEST_F(Organisation, TownsGoToTheSHQWithTheLargestNeedForSupply) {

@@ -6,10 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/new_unit_rules.h"
+#include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
+#include "state/unit_slots.h"
 #include "support/scenario_fixtures.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -188,11 +191,6 @@ TEST_F(NewUnitTest, AnSHQIsNamedPlacedOnTopOfTheStackAndCostsItsPrice) {
   EXPECT_EQ(game.UnitFront[u], 0);
   EXPECT_EQ(game.UnitHQ[u], 0);
   EXPECT_EQ(game.RegimePP[1], 2);
-  // The window could take no second press while the name was asked.
-  const auto making = fe.callsOf(ScriptedFrontend::Kind::MakingHeadquarters);
-  ASSERT_EQ(making.size(), 2u);
-  EXPECT_TRUE(making[0].on);
-  EXPECT_FALSE(making[1].on);
 }
 
 // A price below 0, as a file or the editor may set it, is charged as 0.
@@ -220,6 +218,69 @@ TEST_F(NewUnitTest, AnSHQNameOfOneCharacterOrACancelMakesNothingAndCostsNothing)
   fe.inputAnswers.push_back("AB");
   EXPECT_TRUE(dialog().Command3_Click());
   EXPECT_EQ(game.UnitName[game.HexUnit[5][5][1]], "AB");
+}
+
+// A name box cancelled, or answered with no name of two letters, takes no
+// unit record and no SHQ slot: the file written afterwards is the one written
+// before. Slot 1 still holds the pool of an SHQ that was lost, which the slot
+// empties only when it is taken.
+TEST_F(NewUnitTest, AnSHQNameNotGivenTakesNoUnitRecordAndNoSHQSlot) {
+  game.RegimePP[1] = 10;
+  addTestUnit(1, kLand, 2, 2);
+  addTestUnit(1, kLand, 3, 3);
+  const int32_t rifles = addTestType({.cost = 1});
+  game.SHQPoolType[1][1][1] = rifles;
+  game.SHQPoolQty[1][1][1] = 40;
+  ASSERT_TRUE(dialog().NewCommand());
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("A"), std::optional<std::string>("   B")}) {
+    SCOPED_TRACE(answer.value_or("<cancel>"));
+    const std::string before = writeScenario(game);
+    fe.inputAnswers.push_back(answer);
+    EXPECT_TRUE(dialog().Command3_Click());  // the window closes
+    EXPECT_EQ(fe.last(ScriptedFrontend::Kind::ItemText)->text, "Give a name to the new Strategic HQ.");
+    EXPECT_EQ(game.UnitCount, 2);
+    EXPECT_EQ(game.SHQPoolQty[1][1][1], 40);
+    EXPECT_TRUE(writeScenario(game) == before);
+  }
+  fe.inputAnswers.push_back("Army of the West");
+  EXPECT_TRUE(dialog().Command3_Click());
+  const int32_t u = game.HexUnit[5][5][1];
+  EXPECT_EQ(u, 3);
+  EXPECT_EQ(game.UnitCount, 3);
+  EXPECT_EQ(game.RegimeSHQ[1][1], u);
+  EXPECT_EQ(game.SHQPoolQty[1][1][1], 0) << "a new SHQ starts with an empty pool";
+  EXPECT_EQ(game.RegimePP[1], 5);
+}
+
+// The full tables are said before a name is asked for, and nothing is asked.
+TEST_F(NewUnitTest, AFullUnitTableIsSaidBeforeAnSHQIsNamed) {
+  struct Case {
+    bool slotsFull;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {false, {unitTableFullText()}},
+      {true, {unitTableFullText(), shqTableFullText()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slotsFull);
+    SetUp();
+    game.RegimePP[1] = 10;
+    for (int u = 1; u <= kMaxUnits; ++u) game.UnitRegime[u] = 3;
+    for (int k = 1; k <= kMaxSHQSlots; ++k) {
+      game.UnitRegime[k] = c.slotsFull ? 1 : 3;
+      game.RegimeSHQ[1][k] = c.slotsFull ? k : 0;
+    }
+    game.UnitCount = kMaxUnits;
+    ASSERT_TRUE(dialog().NewCommand());
+    fe.clearCalls();
+    EXPECT_FALSE(dialog().Command3_Click());  // the window stays open
+    EXPECT_EQ(fe.texts(), c.said);
+    EXPECT_FALSE(fe.called(ScriptedFrontend::Kind::ItemText));
+    EXPECT_EQ(game.HexUnit[5][5][1], 0);
+    EXPECT_EQ(game.RegimePP[1], 10);
+  }
 }
 
 TEST_F(NewUnitTest, WithoutAFreeSHQSlotNothingIsAskedAndTheWindowStaysOpen) {

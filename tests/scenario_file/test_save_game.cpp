@@ -236,6 +236,67 @@ TEST(SaveGameTest, ATypedNameWithoutExtensionIsSavedAsVh1) {
   EXPECT_EQ(ui.messages(), std::vector<std::string>(std::size(cases), "Saved"));
 }
 
+// The file dialog asks only about the name as typed; the save asks about the
+// file it would replace, extension added, and No keeps that file as it was.
+TEST(SaveGameTest, ASaveOverAnExistingFileAsksAboutTheFileItWouldReplace) {
+  struct Case {
+    const char* typed;
+    const char* existing;  // nullptr: nothing there
+    const char* written;
+    const char* asked;     // the file name in the question; nullptr: no question
+    bool yes;
+  } const cases[] = {
+      {"ed1", "ed1.vh1", "ed1.vh1", "ed1.vh1", false},
+      {"ed1", "ed1.vh1", "ed1.vh1", "ed1.vh1", true},
+      {"ed1.vh1", "ed1.vh1", "ed1.vh1", "ed1.vh1", false},
+      {"ed1.vh1", "ed1.vh1", "ed1.vh1", "ed1.vh1", true},
+      {"ed1", "ed1", "ed1.vh1", nullptr, false},
+      {"ed1", nullptr, "ed1.vh1", nullptr, false},
+      // The name is shown as the game's texts are, in its own character set.
+      {"Feldzug \xC3\x84", "Feldzug \xC3\x84.vh1", "Feldzug \xC3\x84.vh1", "Feldzug \xC4.vh1", false},
+  };
+  TempProgramFolder folder;
+  buildScenario(kSmallScenario);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed << " over " << (c.existing ? c.existing : "nothing")
+                                    << (c.yes ? ", Yes" : ", No"));
+    const auto here = folder.path() / std::to_string(++n);
+    std::filesystem::create_directory(here);
+    if (c.existing) folder.addFile(here.filename() / c.existing, "the old file");
+    const auto written = here / c.written;
+    ScriptedFrontend ui;
+    ui.fileAnswers.push_back(here / c.typed);
+    if (c.asked) ui.yesNoAnswers.push_back(c.yes);
+    const bool saved = saveGame();
+
+    std::vector<ScriptedFrontend::Call> shown = ui.shown();
+    ASSERT_EQ(shown.size(), c.asked ? 3u : 2u);
+    if (c.asked) {
+      EXPECT_EQ(shown[1].kind, ScriptedFrontend::Kind::Question);
+      EXPECT_EQ(shown[1].text, std::string(c.asked) + " already exists.\nDo you want to replace it?");
+      EXPECT_EQ(shown[1].title, "File I/O");
+    }
+    const bool replaced = !c.asked || c.yes;
+    EXPECT_EQ(saved, replaced);
+    EXPECT_EQ(shown.back().text, replaced ? "Saved" : "Save canceled");
+    EXPECT_EQ(shown.back().title, "File I/O");
+    if (replaced) {
+      EXPECT_TRUE(isScrambledImage(readFileBytes(written)));
+    } else {
+      EXPECT_EQ(readFileBytes(written), "the old file");
+    }
+    if (c.existing && here / c.existing != written) EXPECT_EQ(readFileBytes(here / c.existing), "the old file");
+    // Nothing else is left in the folder: a refused save writes nothing at all.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(here)) {
+      ++files;
+      EXPECT_TRUE(entry.path() == written || (c.existing && entry.path() == here / c.existing)) << entry.path();
+    }
+    EXPECT_EQ(files, c.existing && here / c.existing != written ? 2 : 1);
+  }
+}
+
 TEST(SaveGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   TempProgramFolder folder;
   ScriptedFrontend ui;

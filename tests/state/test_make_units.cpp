@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/make_units.h"
@@ -30,24 +31,6 @@ protected:
     game.RegimePP[1] = 100;
     game.SelX = 4;
     game.SelY = 6;
-  }
-
-  // The New Unit window's lock as the rules switched it (true: locked while a
-  // headquarters is made).
-  std::vector<bool> locks() const {
-    std::vector<bool> result;
-    for (const auto& call : ui.callsOf(ScriptedFrontend::Kind::MakingHeadquarters)) result.push_back(call.on);
-    return result;
-  }
-  // For every name asked for, whether the window was locked then.
-  std::vector<bool> lockedWhenAsked() const {
-    std::vector<bool> result;
-    bool locked = false;
-    for (const auto& call : ui.calls) {
-      if (call.kind == ScriptedFrontend::Kind::MakingHeadquarters) locked = call.on;
-      if (call.kind == ScriptedFrontend::Kind::ItemText) result.push_back(locked);
-    }
-    return result;
   }
 
   ScriptedFrontend ui;
@@ -262,8 +245,6 @@ TEST_F(MakeUnits, NamedTHQ) {
   EXPECT_EQ(game.RegimeFormationCounter[1], 0);  // a named THQ takes no number
   EXPECT_EQ(game.HexUnit[4][6][1], thq);
   EXPECT_EQ(game.SelSlot, 1);
-  EXPECT_EQ(lockedWhenAsked(), std::vector<bool>{true});
-  EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(MakeUnits, THQNameLength) {
@@ -281,8 +262,29 @@ TEST_F(MakeUnits, THQNameLength) {
     EXPECT_EQ(thq > 0, c.made);
     EXPECT_EQ(game.HexUnit[4][6][1] > 0, c.made);
     EXPECT_EQ(game.RegimePP[1], c.made ? pp - 5 : pp);
-    EXPECT_EQ(locks(), (std::vector<bool>{true, false}));
   }
+}
+
+// A THQ's name box cancelled, or answered with no name of two letters, takes
+// no unit record: the file written afterwards is the one written before.
+TEST_F(MakeUnits, ATHQNameNotGivenTakesNoUnitRecord) {
+  addTestUnit(1, kLand, 2, 2);
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("N"), std::optional<std::string>("    X")}) {
+    SCOPED_TRACE(answer.value_or("<cancel>"));
+    const std::string before = writeScenario(game);
+    ui.inputAnswers.push_back(answer);
+    EXPECT_EQ(makeTHQ(), 0);
+    EXPECT_EQ(ui.last(ScriptedFrontend::Kind::ItemText)->text, "Give a name to the new Tactical HQ.");
+    EXPECT_EQ(game.UnitCount, 1);
+    EXPECT_TRUE(writeScenario(game) == before);
+  }
+  ui.inputAnswers.push_back("Nordgruppe");
+  const int32_t thq = makeTHQ();
+  EXPECT_EQ(thq, 2);
+  EXPECT_EQ(game.UnitCount, 2);
+  EXPECT_EQ(game.UnitName[thq], "Nordgruppe");
+  EXPECT_EQ(game.HexUnit[4][6][1], thq);
 }
 
 TEST_F(MakeUnits, ReusedRecordDropsOldLinks) {

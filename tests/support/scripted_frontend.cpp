@@ -283,7 +283,6 @@ void ScriptedFrontend::setStatusLine(const std::string& text) { record({Kind::St
 void ScriptedFrontend::turnStageChanged(TurnStage stage) { record({.kind = Kind::TurnStageChange, .stage = stage}); }
 void ScriptedFrontend::orderControlsChanged() { record(Kind::OrderControls); }
 void ScriptedFrontend::scenarioLoaded() { record(Kind::ScenarioLoaded); }
-void ScriptedFrontend::makingHeadquarters(bool making) { record({.kind = Kind::MakingHeadquarters, .on = making}); }
 void ScriptedFrontend::mendpublic() { record(Kind::LeaveGame); }
 void ScriptedFrontend::clearAILog() { record(Kind::ClearAILog); }
 

@@ -30,7 +30,7 @@ public:
     NewTurnForm, Event, TransferDialog, UrbanProduction, NewUnitDialog, OfficerPool, Research, Diplomacy,
     UnitTypeInfo, RandomGame, StatusReport,
     // the main window's state
-    Busy, TurnLabels, StatusLine, TurnStageChange, OrderControls, ScenarioLoaded, MakingHeadquarters, LeaveGame,
+    Busy, TurnLabels, StatusLine, TurnStageChange, OrderControls, ScenarioLoaded, LeaveGame,
     ClearAILog, AILog,
   };
   struct Call {
@@ -44,7 +44,7 @@ public:
     // initial folder aside.
     int x = 0;
     int y = 0;
-    bool on = false;  // busy, making a headquarters
+    bool on = false;  // busy
     TurnStage stage = TurnStage::Ended;
     std::filesystem::path folder;  // a file dialog's initial folder
   };
@@ -152,7 +152,6 @@ public:
   void turnStageChanged(TurnStage stage) override;
   void orderControlsChanged() override;
   void scenarioLoaded() override;
-  void makingHeadquarters(bool making) override;
   void mendpublic() override;
   void clearAILog() override;
   void addAILog(const std::string& line) override;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/random.h"
 #include "scenario_file/load_game.h"
 #include "state/engine_vars.h"
@@ -275,6 +276,33 @@ TEST_F(HandoverTest, PlayByEmailSavesAndLeavesThenTheLoadedFileResumesTheSameTur
   ASSERT_EQ(windows.newTurns.size(), 3u);
   EXPECT_EQ(windows.newTurns[2].regime, 2);
   EXPECT_EQ(ui.statusLine(), "Your turn 1 has started in this Play by Email Game.");
+}
+
+// Save PBEM & Exit over a file the player keeps writes nothing and leaves the
+// player in the window, to save again.
+TEST_F(HandoverTest, PlayByEmailStaysInTheGameWhenThePlayerKeepsTheOldFile) {
+  TempProgramFolder folder;
+  const auto file = folder.addFile("mail.vh1", "the old file");
+  game.PlayByEmail = 1;
+  ui.fileAnswers = {folder.path() / "mail", folder.path() / "mail"};
+  ui.yesNoAnswers = {false, true};
+  bool leftAfterNo = true;
+  bool leftAfterYes = false;
+  std::string keptAfterNo;
+  windows.newTurnScripts = {[&](NewTurnRules& w) {
+    w.Command3_Click();
+    leftAfterNo = w.form6key || game.ExitGameRequested;
+    keptAfterNo = readFileBytes(file);
+    w.Command3_Click();
+    leftAfterYes = w.form6key && game.ExitGameRequested;
+  }};
+  doNextTurn();
+  EXPECT_FALSE(leftAfterNo);
+  EXPECT_EQ(keptAfterNo, "the old file");
+  EXPECT_TRUE(leftAfterYes);
+  EXPECT_EQ(ui.count(ScriptedFrontend::Kind::LeaveGame), 1);
+  EXPECT_NE(readFileBytes(file), "the old file");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Save canceled", "Saved"}));
 }
 
 TEST_F(HandoverTest, InACampaignAnEventNamingTheNextFileStopsBeforeTheNewTurnWindow) {
