@@ -29,7 +29,7 @@ TEST_F(BattleWindowTest, ShownFightWaitsForSpaceThenHides) {
   form.addtolist("Initiating Battle", 0);
   EXPECT_EQ(form.List1->currentRow(), 0);
   // Another key does nothing; the space key ends the wait.
-  QTimer::singleShot(20, [&] {
+  QTimer::singleShot(20, &form, [&] {
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(form.List1, &other);
     EXPECT_FALSE(form.form2key);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/diplomacy_dialog.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/cut_names.h"
 #include "support/scripted_frontend.h"
@@ -39,7 +40,7 @@ protected:
     diplomacyDialog() = DiplomacyRules{};
   }
   void TearDown() override {
-    if (diplomacyWindowShown()) form20().hide();
+    if (diplomacyWindowShown()) leave(form20());
     Form20::mainWindow = nullptr;
     Form20::spritePicture = nullptr;
     Form20::showPoliticalPoints = nullptr;

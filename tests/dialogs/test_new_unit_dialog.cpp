@@ -9,6 +9,7 @@
 
 #include "dialogs/new_unit_dialog.h"
 #include "dialogs/new_unit_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -30,7 +31,7 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (newUnitWindowShown()) form3().hide();
+    if (newUnitWindowShown()) leave(form3());
     Form3::mainWindow = nullptr;
   }
 

@@ -14,6 +14,7 @@
 
 #include "dialogs/officer_pool_dialog.h"
 #include "dialogs/officer_pool_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
@@ -50,7 +51,7 @@ protected:
     officerPoolDialog() = OfficerPoolRules{};
   }
   void TearDown() override {
-    if (officerPoolWindowShown()) form15().hide();
+    if (officerPoolWindowShown()) leave(form15());
     Form15::mainWindow = nullptr;
     Form15::spritePicture = nullptr;
     Form15::showPoliticalPoints = nullptr;

@@ -13,6 +13,7 @@
 
 #include "dialogs/research_dialog.h"
 #include "dialogs/research_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/cut_names.h"
 #include "support/list_rows.h"
@@ -45,7 +46,7 @@ protected:
     researchDialog() = ResearchRules{};
   }
   void TearDown() override {
-    if (researchWindowShown()) form16().hide();
+    if (researchWindowShown()) leave(form16());
     Form16::mainWindow = nullptr;
     Form16::showPoliticalPoints = nullptr;
   }

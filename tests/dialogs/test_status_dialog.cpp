@@ -9,6 +9,7 @@
 
 #include "dialogs/status_dialog.h"
 #include "dialogs/status_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/list_rows.h"
 #include "support/scripted_frontend.h"
@@ -31,7 +32,7 @@ protected:
     statusDialog() = StatusRules{};
   }
   void TearDown() override {
-    if (statusWindowShown()) form17().hide();
+    if (statusWindowShown()) leave(form17());
     Form17::mainWindow = nullptr;
   }
 

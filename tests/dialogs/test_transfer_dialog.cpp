@@ -16,6 +16,7 @@
 
 #include "dialogs/transfer_dialog.h"
 #include "dialogs/transfer_fixture.h"
+#include "platform/qt/window_showing.h"
 #include "support/window_fit.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (transferWindowShown()) form5().hide();
+    if (transferWindowShown()) leave(form5());
     Form5::mainWindow = nullptr;
     Form5::transferEnded = std::move(frameEnds_);
   }

@@ -11,6 +11,7 @@
 
 #include "dialogs/unit_type_info_dialog.h"
 #include "dialogs/unit_type_info_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
@@ -29,7 +30,7 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (unitTypeInfoWindowShown()) form14().hide();
+    if (unitTypeInfoWindowShown()) leave(form14());
     Form14::mainWindow = nullptr;
   }
 

@@ -16,6 +16,7 @@
 #include "dialogs/unit_type_info_rules.h"
 #include "dialogs/urban_production_dialog.h"
 #include "dialogs/urban_production_rules.h"
+#include "platform/qt/window_showing.h"
 #include "state/game_state.h"
 #include "state/type_attributes.h"
 #include "support/cut_names.h"
@@ -53,8 +54,8 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (unitTypeInfoWindowShown()) form14().hide();
-    if (urbanProductionWindowShown()) form4().hide();
+    if (unitTypeInfoWindowShown()) leave(form14());
+    if (urbanProductionWindowShown()) leave(form4());
     Form4::mainWindow = nullptr;
     Form14::mainWindow = nullptr;
   }

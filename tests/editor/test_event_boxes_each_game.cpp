@@ -15,6 +15,7 @@
 #include "editor/general_page_window.h"
 #include "main_window/form7_window.h"
 #include "main_window/game_menu_rules.h"
+#include "platform/qt/window_showing.h"
 #include "scenario_file/save_game.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -34,7 +35,7 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (generalPageShown()) form8().hide();
+    if (generalPageShown()) leave(form8());
     Form8::mainWindow = nullptr;
     Form8::reloadGraphics = nullptr;
   }

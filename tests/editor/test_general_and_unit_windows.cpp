@@ -18,6 +18,7 @@
 #include "editor/map_painting.h"
 #include "editor/unit_editor_window.h"
 #include "main_window/main_window.h"
+#include "platform/qt/window_showing.h"
 #include "state/graphics_set_tables.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
@@ -44,8 +45,8 @@ protected:
     main.show();
   }
   void TearDown() override {
-    if (generalPageShown()) form8().hide();
-    if (unitEditorShown()) form9().hide();
+    if (generalPageShown()) leave(form8());
+    if (unitEditorShown()) leave(form9());
     Form8::mainWindow = nullptr;
     Form9::mainWindow = nullptr;
     Form8::reloadGraphics = nullptr;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -164,9 +165,11 @@ std::set<QString> gameWindows() {
 // Windows that tests made with no frame standing have no owner and outlive
 // it; start-up would find them made.
 void dropWindowsOfEarlierTests() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (QString::fromLatin1(window->metaObject()->className()).startsWith("Form")) delete window;
-  }
+  std::vector<QPointer<QWidget>> earlier;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (QString::fromLatin1(window->metaObject()->className()).startsWith("Form")) earlier.emplace_back(window);
+  // A window owned by another one goes with its owner, before its own turn.
+  for (const QPointer<QWidget>& window : earlier) delete window.data();
 }
 
 // Start-up shows the splash and then the main window before it makes the

@@ -31,6 +31,7 @@
 #include "map_view/map_picture.h"
 #include "map_view/sprites.h"
 #include "platform/program_folder.h"
+#include "platform/qt/window_showing.h"
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "state/unit_slots.h"
@@ -204,8 +205,7 @@ TEST_F(OrderWiringTest, TheTransferWindowTakesTheExecuteAndCancelButtonsWhileItI
   EXPECT_TRUE(window.Command8->isHidden());
   EXPECT_TRUE(window.ButHelp->isHidden());
 
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<Form5*>(w)) w->hide();
+  leave(form5());
   ui.orderControlsChanged();
   EXPECT_FALSE(window.Command8->isHidden()) << "the order is still pending";
   EXPECT_FALSE(window.ButHelp->isHidden());

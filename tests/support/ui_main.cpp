@@ -4,6 +4,7 @@
 
 #include "map_view/sprites.h"
 #include "support/fresh_game.h"
+#include "support/no_window_left.h"
 
 namespace {
 
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameForEachTest);
   ::testing::UnitTest::GetInstance()->listeners().Append(new NoPicturesForEachTest);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new NoWindowLeftForEachTest);
   return RUN_ALL_TESTS();
 }

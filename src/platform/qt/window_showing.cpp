@@ -307,3 +307,5 @@ void leave(QWidget& window, GreyedAfter after) {
   if (shownOver && after == GreyedAfter::Shown) shownOver->show();
   giveTheKeyboardBack(back, returnedTo);
 }
+
+int windowsWaiting() { return static_cast<int>(waiting().size()); }

@@ -92,3 +92,7 @@ enum class GreyedAfter {
 // nothing), or to the topmost window that still waits. A waiting window that
 // is destroyed gives back the same, once its destruction is over.
 void leave(QWidget& window, GreyedAfter after = GreyedAfter::Shown);
+
+// How many windows wait now, on the screen or not. The tests begin and end
+// each with none.
+int windowsWaiting();

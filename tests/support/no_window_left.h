@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+class Frontend;
+
+// The windows' tests share one program, so each leaves the windows as the
+// program starts with them: none shown or greyed, no wait recorded, no
+// frontend of its own still installed. A test that leaves one fails here, by
+// name. Whatever it left, the next test finds none of it: the windows made
+// once (and kept hidden) go, and so do the hooks a frame or a test gave the
+// windows, and an exit asked outside the event loop.
+class NoWindowLeftForEachTest : public ::testing::EmptyTestEventListener {
+public:
+  NoWindowLeftForEachTest();
+
+private:
+  void OnTestEnd(const ::testing::TestInfo&) override;
+
+  const Frontend* programFrontend_;
+};
