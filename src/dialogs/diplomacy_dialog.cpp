@@ -1,7 +1,6 @@
 #include "dialogs/diplomacy_dialog.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,6 +27,8 @@ int rowTop(int k) { return 255 + k * (5865 - 255) / (kDiplomacyRows - 1); }
 }  // namespace
 
 Form20::Form20(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle("Diplomatics");
   Label1 = new NameLabel("Make War and Peace", this);
   Label1->setGeometry(twips(10350, 255, 3800, 420));
@@ -85,11 +86,6 @@ void Form20::doDip() {
 void Form20::Command1_Click() {
   leave(*this);
   diplomacyDialog().Command1_Click();
-}
-
-void Form20::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form20& form20() { return gameWindow<Form20>(); }

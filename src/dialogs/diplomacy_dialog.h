@@ -39,10 +39,6 @@ public:
   std::array<QPushButton*, kDiplomacyRows> Command2{};
   QPushButton* Command1;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void Command1_Click();

@@ -1,6 +1,5 @@
 #include "dialogs/new_unit_dialog.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,6 +13,8 @@
 QPointer<QWidget> Form3::mainWindow;
 
 Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is CANCEL, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command4_Click(); });
   setWindowTitle("New Unit");
   Label1 = new QLabel("Create what kind of unit?", this);
   Label1->setTextFormat(Qt::PlainText);
@@ -83,11 +84,6 @@ void Form3::Command4_Click() {
   leave(*this);
   frontend().processEvents();
   newUnitDialog().Command4_Click();
-}
-
-void Form3::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command4_Click();
 }
 
 Form3& form3() { return gameWindow<Form3>(); }

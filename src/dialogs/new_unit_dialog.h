@@ -31,10 +31,6 @@ public:
   QPushButton* Command3;  // SHQ
   QPushButton* Command4;  // CANCEL
 
-protected:
-  // Closing the window is CANCEL, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void Command3_Click();

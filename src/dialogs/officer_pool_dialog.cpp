@@ -1,6 +1,5 @@
 #include "dialogs/officer_pool_dialog.h"
 
-#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -31,6 +30,8 @@ void fill(QListWidget* list, const std::vector<std::string>& rows) {
 }  // namespace
 
 Form15::Form15(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle("Officerpool");
   // The pool on the left, the two officers in the middle, Fire and Swap on
   // the right, the editing buttons along the bottom.
@@ -132,11 +133,6 @@ void Form15::doPool() {
 void Form15::Command1_Click() {
   leave(*this);
   officerPoolDialog().Command1_Click();
-}
-
-void Form15::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form15& form15() { return gameWindow<Form15>(); }

@@ -51,10 +51,6 @@ public:
   QPushButton* Command6;
   QPushButton* Command9;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void showPortrait(QLabel* box, int32_t portrait);

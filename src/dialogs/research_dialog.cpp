@@ -1,6 +1,5 @@
 #include "dialogs/research_dialog.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,6 +24,8 @@ void fill(QListWidget* list, const std::vector<std::string>& rows, int current) 
 }  // namespace
 
 Form16::Form16(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle("Research");
   // The knowledge on the left, the possible buys on the right, the details
   // and the Buy button between them, the editing buttons along the bottom.
@@ -119,11 +120,6 @@ void Form16::doRes() {
 void Form16::Command1_Click() {
   leave(*this);
   researchDialog().Command1_Click();
-}
-
-void Form16::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form16& form16() { return gameWindow<Form16>(); }

@@ -48,10 +48,6 @@ public:
   QPushButton* Command6;
   QPushButton* Command7;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void Command1_Click();

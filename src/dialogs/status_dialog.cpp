@@ -1,6 +1,5 @@
 #include "dialogs/status_dialog.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QListWidget>
@@ -13,6 +12,8 @@
 QPointer<QWidget> Form17::mainWindow;
 
 Form17::Form17(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window leaves it as "Exit Status Window" does.
+  closeLeavesBy(*this, [this] { Command4_Click(); });
   setWindowTitle("Status");
   List1 = new QListWidget(this);
   // The reports line figures up with runs of full stops.
@@ -58,11 +59,6 @@ void Form17::DoStatus() {
 void Form17::Command4_Click() {
   leave(*this);
   statusDialog().Command4_Click();
-}
-
-void Form17::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command4_Click();
 }
 
 Form17& form17() { return gameWindow<Form17>(); }

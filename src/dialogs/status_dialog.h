@@ -28,10 +28,6 @@ public:
   QPushButton* Command3;
   QPushButton* Command4;
 
-protected:
-  // Closing the window leaves it as "Exit Status Window" does.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showReport();
   void Command4_Click();

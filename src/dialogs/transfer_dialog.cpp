@@ -1,7 +1,6 @@
 #include "dialogs/transfer_dialog.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +36,8 @@ void holdWidest(QLabel* label, const QStringList& widest) {
 }  // namespace
 
 Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is "Cancel", so that the order always ends.
+  closeLeavesBy(*this, [this] { Command3_Click(); });
   setWindowTitle("TRANSFER");
   Label1 = plainLabel("Transfer", this);
   Label2 = plainLabel("Avb", this);
@@ -167,11 +168,6 @@ void Form5::endTransfer() {
   leave(*this);
   QApplication::processEvents();
   if (transferEnded) transferEnded();
-}
-
-void Form5::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command3_Click();
 }
 
 Form5& form5() { return gameWindow<Form5>(); }

@@ -52,10 +52,6 @@ public:
   QPushButton* Command2;
   QPushButton* Command3;
 
-protected:
-  // Closing the window is "Cancel", so that the order always ends.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void scrolled(int row, int value);

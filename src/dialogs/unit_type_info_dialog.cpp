@@ -1,6 +1,5 @@
 #include "dialogs/unit_type_info_dialog.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +22,8 @@ QRect twips(int left, int top, int width, int height) {
 }  // namespace
 
 Form14::Form14(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so its opener always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle("Info");
   Text1 = new QLineEdit("Text1", this);
   Text1->setGeometry(twips(75, 75, 4155, 285));
@@ -67,11 +68,6 @@ void Form14::Command1_Click() {
   leave(*this);
   frontend().processEvents();
   unitTypeInfoDialog().Command1_Click();
-}
-
-void Form14::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form14& form14() { return gameWindow<Form14>(); }

@@ -30,10 +30,6 @@ public:
   QListWidget* List1;
   QPushButton* Command1;
 
-protected:
-  // Closing the window is OK, so its opener always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   // Shows the filled window over the window it greys.

@@ -1,6 +1,5 @@
 #include "dialogs/urban_production_dialog.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -51,6 +50,8 @@ void fillList(QListWidget* list, const std::vector<std::string>& rows, int curre
 }  // namespace
 
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command3_Click(); });
   setWindowTitle("Urban Production");
 
   // The town and what it does now.
@@ -158,11 +159,6 @@ void Form4::Command3_Click() {
   leave(*this);
   frontend().processEvents();
   urbanProductionDialog().Command3_Click();
-}
-
-void Form4::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command3_Click();
 }
 
 Form4& form4() { return gameWindow<Form4>(); }

@@ -50,10 +50,6 @@ public:
   QPushButton* Command2;
   QPushButton* Command3;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void showRules();
   void Command3_Click();

@@ -1,6 +1,5 @@
 #include "editor/general_page_window.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +42,8 @@ constexpr int kPictureBox = 320;
 }  // namespace
 
 Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle(QStringLiteral("General"));
   auto* layout = new QVBoxLayout(this);
   SSTab1 = new QTabWidget(this);
@@ -296,11 +297,6 @@ void Form8::Command1_Click() {
   takeEventBoxes();
   leave(*this);
   if (generalPage().Command1_Click() && reloadGraphics) reloadGraphics();
-}
-
-void Form8::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form8& form8() { return gameWindow<Form8>(); }

@@ -67,10 +67,6 @@ public:
   QLabel* Label36;
   QPushButton* Command1;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void buildGeneralTab();
   void buildEngineVarTab();

@@ -1,6 +1,5 @@
 #include "editor/regimes_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +35,8 @@ constexpr RegimeRow kRows[] = {
 }  // namespace
 
 Form11::Form11(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command5_Click(); });
   setWindowTitle("Regimes");
   RegimesEditorRules& rules = regimesEditor();
 
@@ -173,11 +174,6 @@ void Form11::Command5_Click() {
   leave(*this);
   regimesEditor().Command5_Click();
   if (mainWindowBack) mainWindowBack();
-}
-
-void Form11::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command5_Click();
 }
 
 Form11& form11() { return gameWindow<Form11>(); }

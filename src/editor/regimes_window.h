@@ -72,10 +72,6 @@ public:
   QListWidget* List3;
   QPushButton* Command5;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void Command5_Click();
   // Runs a rule, then shows what it left.

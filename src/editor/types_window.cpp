@@ -1,6 +1,5 @@
 #include "editor/types_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +39,8 @@ constexpr FieldRow kFields[] = {
 }  // namespace
 
 Form12::Form12(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command6_Click(); });
   setWindowTitle("Types");
   TypeEditorRules& rules = typeEditor();
   rules.hasPicture = [](int32_t slot) {
@@ -210,11 +211,6 @@ void Form12::dotypes() {
 void Form12::Command6_Click() {
   leave(*this);
   typeEditor().Command6_Click();
-}
-
-void Form12::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command6_Click();
 }
 
 Form12& form12() { return gameWindow<Form12>(); }

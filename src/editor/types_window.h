@@ -70,10 +70,6 @@ public:
   QPushButton* Command12;
   QPushButton* Command6;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void Command6_Click();
   // Runs a rule, then shows what it left.

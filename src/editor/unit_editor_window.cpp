@@ -1,6 +1,5 @@
 #include "editor/unit_editor_window.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,8 @@ NameLabel* valueLabel(QWidget* parent) {
 }  // namespace
 
 Form9::Form9(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  // Closing the window is OK, so the main window always comes back.
+  closeLeavesBy(*this, [this] { Command1_Click(); });
   setWindowTitle(QStringLiteral("Current Unit"));
   auto* grid = new QGridLayout(this);
   Label5 = plainLabel(QString(), this);
@@ -125,11 +126,6 @@ void Form9::takeBoxes() {
 void Form9::Command1_Click() {
   leave(*this);
   unitEditor().Command1_Click();
-}
-
-void Form9::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  Command1_Click();
 }
 
 Form9& form9() { return gameWindow<Form9>(); }

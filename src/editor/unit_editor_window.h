@@ -44,10 +44,6 @@ public:
   QPushButton* Command4;
   QPushButton* Command5;
 
-protected:
-  // Closing the window is OK, so the main window always comes back.
-  void closeEvent(class QCloseEvent* event) override;
-
 private:
   void takeBoxes();
   void Command1_Click();

@@ -246,6 +246,30 @@ void followTheKeyboard() {
 
 }  // namespace
 
+namespace {
+
+class CloseLeaves : public QObject {
+public:
+  CloseLeaves(QWidget& window, std::function<void()> leaveBy) : QObject(&window), leaveBy_(std::move(leaveBy)) {
+    window.installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::Close) return false;
+    event->ignore();
+    leaveBy_();
+    return true;
+  }
+
+private:
+  std::function<void()> leaveBy_;
+};
+
+}  // namespace
+
+void closeLeavesBy(QWidget& window, std::function<void()> leaveBy) { new CloseLeaves(window, std::move(leaveBy)); }
+
 void showOver(QWidget& window, QWidget* greyed) {
   followTheKeyboard();
   auto entry = waitOf(&window);

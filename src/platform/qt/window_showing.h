@@ -76,6 +76,12 @@ bool gameWindowShown() {
 // the one that stood on top.
 void showOver(QWidget& window, QWidget* greyed);
 
+// A close of the window (its caption's button, the window manager, close())
+// leaves it the way `leaveBy`, the press of its leaving button, does: the
+// window is hidden by that press, never by the close itself, so its wait
+// always ends through its own rules.
+void closeLeavesBy(QWidget& window, std::function<void()> leaveBy);
+
 // The topmost waiting window that stands on the screen; null when none does.
 QWidget* topmostWaitingWindow();
 
