@@ -211,6 +211,7 @@ bool closeWaits(const QObject* receiver, const QEvent* event) {
 // without a window manager a click moves no focus at all. So a key that
 // reaches such a window is the topmost waiting window's, and a key or a
 // click there activates that window again, with the time of that very event.
+// The window manager's close of a greyed window waits (closeWaits).
 class GreyedWindowKeeper : public QObject {
 protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
