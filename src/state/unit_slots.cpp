@@ -27,24 +27,37 @@ int32_t overrideOf(int32_t type) { return isType(type) ? game.TypeCounterOverrid
 
 }  // namespace
 
-int32_t getFreeUnit() {
-  for (int32_t u = 1; u <= kMaxUnits; ++u) {
-    if (game.UnitRegime[u] != 0) continue;
-    game.UnitIsTHQ[u] = 0;
-    game.UnitSHQSlot[u] = 0;
-    game.UnitHQ[u] = 0;
-    if (u > game.UnitCount) game.UnitCount = u;
-    return u;
-  }
-  frontend().message(unitTableFullText());
+namespace {
+
+// The first record no regime holds; 0 when the table is full.
+int32_t firstFreeUnit() {
+  for (int32_t u = 1; u <= kMaxUnits; ++u)
+    if (game.UnitRegime[u] == 0) return u;
   return 0;
 }
 
-bool freeUnitRecord() {
-  for (int32_t u = 1; u <= kMaxUnits; ++u)
-    if (game.UnitRegime[u] == 0) return true;
-  return false;
+// A slot is free when it names no SHQ of the regime now.
+bool shqSlotFree(int32_t r, int32_t k) {
+  const int32_t shq = game.RegimeSHQ[r][k];
+  return !isUnit(shq) || game.UnitRegime[shq] != r;
 }
+
+}  // namespace
+
+int32_t getFreeUnit() {
+  const int32_t u = firstFreeUnit();
+  if (u == 0) {
+    frontend().message(unitTableFullText());
+    return 0;
+  }
+  game.UnitIsTHQ[u] = 0;
+  game.UnitSHQSlot[u] = 0;
+  game.UnitHQ[u] = 0;
+  if (u > game.UnitCount) game.UnitCount = u;
+  return u;
+}
+
+bool freeUnitRecord() { return firstFreeUnit() != 0; }
 
 std::string unitTableFullText() {
   return "You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
@@ -57,10 +70,8 @@ std::string shqTableFullText() { return "This is a bug. To many SHQs for this pl
 int32_t getFreeSHQSlot() {
   const int32_t r = game.CurrentRegime;
   if (!isRegime(r)) return 0;
-  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
-    const int32_t shq = game.RegimeSHQ[r][k];
-    if (!isUnit(shq) || game.UnitRegime[shq] != r) game.RegimeSHQ[r][k] = 0;
-  }
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k)
+    if (shqSlotFree(r, k)) game.RegimeSHQ[r][k] = 0;
   const int32_t poolSlots = poolSlotCount();
   for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
     if (game.RegimeSHQ[r][k] != 0) continue;
@@ -78,10 +89,8 @@ int32_t getFreeSHQSlot() {
 bool freeSHQSlot() {
   const int32_t r = game.CurrentRegime;
   if (!isRegime(r)) return false;
-  for (int32_t k = 1; k <= kMaxSHQSlots; ++k) {
-    const int32_t shq = game.RegimeSHQ[r][k];
-    if (!isUnit(shq) || game.UnitRegime[shq] != r) return true;
-  }
+  for (int32_t k = 1; k <= kMaxSHQSlots; ++k)
+    if (shqSlotFree(r, k)) return true;
   return false;
 }
 
