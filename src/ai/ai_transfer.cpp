@@ -50,14 +50,14 @@ bool slotTakes(int32_t unit, int k, int32_t type) { return slotQty(unit, k) <= 0
 void runAiTransfer() { transferDialog().dotransfer(true); }
 
 bool aiRoomForUnit() {
-  if (freeUnitRecord()) return true;
+  if (hasFreeUnitRecord()) return true;
   aiLog(unitTableFullText());
   return false;
 }
 
 bool aiRoomForSHQ() {
   if (!isRegime(game.CurrentRegime)) return false;
-  if (freeSHQSlot()) return true;
+  if (hasFreeSHQSlot()) return true;
   aiLog(shqTableFullText());
   return false;
 }

@@ -26,7 +26,7 @@ void runAiTransfer();
 
 // Whether a unit record is free; logs a line when none is, so the step can be
 // skipped without the full-table message box. A step that tries more than
-// once looks with freeUnitRecord and logs the full table once itself.
+// once looks with hasFreeUnitRecord and logs the full table once itself.
 bool aiRoomForUnit();
 
 // Whether the regime whose turn it is has a free SHQ slot; logs a line when

@@ -61,7 +61,7 @@ void splitPass(int32_t f, bool& fullTableLogged) {
       aiRequestQty(k) = half(slotQty(u, k));
     }
     if (int64_t{aiRequestQty(1)} + aiRequestQty(2) + aiRequestQty(4) < 1 || game.HexUnit[x][y][2] != 0) continue;
-    if (!freeUnitRecord()) {
+    if (!hasFreeUnitRecord()) {
       if (!fullTableLogged) aiLog(unitTableFullText());
       fullTableLogged = true;
       return;

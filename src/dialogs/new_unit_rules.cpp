@@ -98,9 +98,9 @@ bool NewUnitRules::Command3_Click() {
   if (!isRegime(game.CurrentRegime)) return false;
   // Full tables are said before a name is asked for, so that nobody names an
   // SHQ for nothing; the record and the slot are taken only for a name.
-  const bool recordFree = freeUnitRecord();
+  const bool recordFree = hasFreeUnitRecord();
   if (!recordFree) frontend().message(unitTableFullText());
-  const bool slotFree = freeSHQSlot();
+  const bool slotFree = hasFreeSHQSlot();
   if (!slotFree) frontend().message(shqTableFullText());
   if (!recordFree || !slotFree) return false;
   // The main window let the dialog open for a stack with room; it is counted

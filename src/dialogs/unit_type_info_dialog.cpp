@@ -44,16 +44,16 @@ void Form14::showRules() {
 }
 
 void Form14::doinfo(int32_t type) {
-  if (unitTypeInfoDialog().doinfo(type)) showOver(mainWindow);
+  if (unitTypeInfoDialog().doinfo(type)) showFilledOver(mainWindow);
 }
 
 void Form14::doinfo2(int32_t type) {
-  if (unitTypeInfoDialog().doinfo2(type)) showOver(parentWidget());
+  if (unitTypeInfoDialog().doinfo2(type)) showFilledOver(parentWidget());
 }
 
-void Form14::showOver(QWidget* greyed) {
+void Form14::showFilledOver(QWidget* greyed) {
   showRules();
-  ::showOver(*this, greyed);
+  showOver(*this, greyed);
   // The player reads Info and answers it with OK; the name box is no answer.
   // Only now: until it is shown, the window is disabled (by its last OK, or
   // with Urban Production, which it belongs to), and a disabled window keeps

@@ -32,8 +32,8 @@ public:
 
 private:
   void showRules();
-  // Shows the filled window over the window it greys.
-  void showOver(QWidget* greyed);
+  // Fills the window and shows it over the window it greys.
+  void showFilledOver(QWidget* greyed);
   void Command1_Click();
 };
 

@@ -289,7 +289,8 @@ bool Form1::Form_Load() {
     window()->showMaximized();
   }
   if (size.height() < 768) {
-    // Through the game's own wait, so a close of the frame ends it too.
+    // It waits as every box does: its own close answers it, and so does an
+    // end asked of the program. The frame is not on the screen yet.
     frontend().message("Error. You must have at least sceen resolution 1024x768 to run VH. Press OK to Quit.");
     return false;
   }

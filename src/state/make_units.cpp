@@ -128,7 +128,7 @@ int32_t makeTHQ() {
   if (!isMapHex(game.SelX, game.SelY)) return 0;
   // A full table is said before a name is asked for; the record is taken
   // only for a name.
-  if (!freeUnitRecord()) {
+  if (!hasFreeUnitRecord()) {
     frontend().message(unitTableFullText());
     return 0;
   }

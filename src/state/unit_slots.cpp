@@ -57,7 +57,7 @@ int32_t getFreeUnit() {
   return u;
 }
 
-bool freeUnitRecord() { return firstFreeUnit() != 0; }
+bool hasFreeUnitRecord() { return firstFreeUnit() != 0; }
 
 std::string unitTableFullText() {
   return "You are playing a scenario that has exceed  " + std::to_string(kMaxUnits) +
@@ -86,7 +86,7 @@ int32_t getFreeSHQSlot() {
   return 0;
 }
 
-bool freeSHQSlot() {
+bool hasFreeSHQSlot() {
   const int32_t r = game.CurrentRegime;
   if (!isRegime(r)) return false;
   for (int32_t k = 1; k <= kMaxSHQSlots; ++k)

@@ -24,7 +24,7 @@ inline constexpr int32_t kColourOutOfCommand = 20;
 // a message) when all 2000 are taken. It stays free until its UnitRegime is set.
 int32_t getFreeUnit();
 // Whether getFreeUnit would find a record; takes none and says nothing.
-bool freeUnitRecord();
+bool hasFreeUnitRecord();
 
 // What getFreeUnit says when every unit record is taken.
 std::string unitTableFullText();
@@ -37,7 +37,7 @@ std::string shqTableFullText();
 int32_t getFreeSHQSlot();
 // Whether getFreeSHQSlot would find a slot; takes, reclaims and empties
 // nothing and says nothing.
-bool freeSHQSlot();
+bool hasFreeSHQSlot();
 
 // Gives the THQ concerned (the unit itself, or its THQ) a number in its
 // regime's THQ list; a THQ keeps its number once it has one.

@@ -47,126 +47,9 @@
 #include "support/once_shown.h"
 #include "support/unit_fixtures.h"
 
+#include "frame_on_x.h"
+
 namespace {
-
-xcb_connection_t* xServer() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t xWindow(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
-
-// The window that the window's WM_TRANSIENT_FOR names, as the server holds
-// it; 0 when it names none.
-xcb_window_t ownerOnTheServer(QWidget& window) {
-  xcb_connection_t* x = xServer();
-  const xcb_get_property_cookie_t asked =
-      xcb_get_property(x, 0, xWindow(window), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
-  const std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> reply(xcb_get_property_reply(x, asked, nullptr),
-                                                                          std::free);
-  if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t)) return 0;
-  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
-using Reply = std::unique_ptr<void, void (*)(void*)>;
-
-// What a window manager and the keyboard do, on a connection of their own: a
-// click gives the window the keyboard with the click's time, which the game
-// has seen as well (the click's own event; here a property changed on the
-// window), and a key goes where the server has the keyboard.
-class PlayerOnTheServer {
-public:
-  PlayerOnTheServer() : x_(xcb_connect(nullptr, nullptr)) {
-    const char name[] = "VARNHOLT_CLICK";
-    const Reply atom(xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, sizeof name - 1, name), nullptr), std::free);
-    if (atom) click_ = static_cast<xcb_intern_atom_reply_t*>(atom.get())->atom;
-  }
-  ~PlayerOnTheServer() { xcb_disconnect(x_); }
-  PlayerOnTheServer(const PlayerOnTheServer&) = delete;
-  PlayerOnTheServer& operator=(const PlayerOnTheServer&) = delete;
-
-  void click(QWidget& window) {
-    const xcb_window_t w = xWindow(window);
-    const uint32_t seen = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(x_, w, XCB_CW_EVENT_MASK, &seen);
-    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, w, click_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-    xcb_flush(x_);
-    xcb_timestamp_t time = XCB_CURRENT_TIME;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(x_)) {
-      const bool clicked = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
-      if (clicked) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
-      std::free(event);
-      if (clicked) break;
-    }
-    xcb_set_input_focus(x_, XCB_INPUT_FOCUS_PARENT, w, time);
-    xcb_flush(x_);
-  }
-
-  // What another program does that sets the focus (an on-screen keyboard, a
-  // window manager's key binding): with the server's current time, later
-  // than any the game has seen.
-  void focusWithTheCurrentTime(QWidget& window) {
-    xcb_set_input_focus(x_, XCB_INPUT_FOCUS_PARENT, xWindow(window), XCB_CURRENT_TIME);
-    xcb_flush(x_);
-  }
-
-  // What a window manager sends when the player closes the window.
-  void closeFromOutside(QWidget& window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xWindow(window);
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x_, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x_);
-  }
-
-  xcb_window_t keyboard() {
-    const Reply reply(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr), std::free);
-    return reply ? static_cast<xcb_get_input_focus_reply_t*>(reply.get())->focus : 0;
-  }
-
-  bool keyboardComesTo(QWidget& window) {
-    return QTest::qWaitFor([&] { return keyboard() == xWindow(window); }, 2000);
-  }
-
-  void press(xcb_keysym_t symbol) {
-    const xcb_keycode_t key = keycodeOf(symbol);
-    ASSERT_NE(key, 0);
-    xcb_test_fake_input(x_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(x_, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(x_);
-  }
-
-private:
-  xcb_atom_t atom(const char* name) {
-    const Reply reply(
-        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        std::free);
-    return reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom : XCB_ATOM_NONE;
-  }
-
-  xcb_keycode_t keycodeOf(xcb_keysym_t symbol) {
-    const xcb_setup_t* setup = xcb_get_setup(x_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    const Reply reply(
-        xcb_get_keyboard_mapping_reply(x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, count), nullptr),
-        std::free);
-    if (!reply) return 0;
-    const auto* mapping = static_cast<xcb_get_keyboard_mapping_reply_t*>(reply.get());
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    for (int k = 0; k < count; ++k)
-      for (int s = 0; s < mapping->keysyms_per_keycode; ++s)
-        if (symbols[k * mapping->keysyms_per_keycode + s] == symbol)
-          return static_cast<xcb_keycode_t>(setup->min_keycode + k);
-    return 0;
-  }
-
-  xcb_connection_t* x_;
-  xcb_atom_t click_ = XCB_ATOM_NONE;
-};
 
 // Counts the paints of a control once the frame has hidden, which it does as
 // it takes its close, once the program has been asked to end.
@@ -191,46 +74,8 @@ private:
   QWidget& frame_;
 };
 
-constexpr xcb_keysym_t kSpace = 0x20;
-constexpr xcb_keysym_t kDown = 0xff54;
-
-class WindowOwnersOnX : public ::testing::Test {
+class WindowOwnersOnX : public FrameOnX {
 protected:
-  void SetUp() override {
-    ASSERT_NE(xServer(), nullptr) << "run on an X server with QT_QPA_PLATFORM=xcb";
-    setProgramFolder(VARNHOLT_PROGRAM_FOLDER);
-    // Start-up waits for the splash: "Allright" is pressed for the player,
-    // once the owner the splash names has been read.
-    onceShown<Form10>([this](Form10* splash) {
-      splashOwner = ownerOnTheServer(*splash);
-      splash->Command1->click();
-    });
-    frame.MDIForm_Load();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return made.count() > 0; }));
-  }
-
-  // A town of regime 1, a human player's, selected; it builds the types,
-  // the first of which is returned.
-  static int32_t aTownThatBuilds(std::initializer_list<const char*> names) {
-    resetUnitTestGame(10, 10);
-    addTestRegime(1);
-    game.CurrentRegime = 1;
-    ownTestHex(5, 5, kUrban, 1);
-    game.HexPeople[5][5] = 1;
-    game.HexPopulation[5][5] = 100;
-    game.SelX = 5;
-    game.SelY = 5;
-    int32_t first = 0;
-    for (const char* name : names) {
-      const int32_t t = addTestType({.theater = 0, .typeClass = 1, .weight = 0, .movementCap = 0, .cost = 40});
-      game.TypeName[t] = name;
-      game.TypePeopleLiving[t][1] = 1;
-      game.TypePeopleOwning[t][1] = 1;
-      if (!first) first = t;
-    }
-    return first;
-  }
-
   // The battle window waits for OK over the frame; `meanwhile` does what the
   // player or another program does, then a space is pressed, which must
   // answer the window.
@@ -255,10 +100,6 @@ protected:
     EXPECT_TRUE(player.keyboardComesTo(frame));
   }
 
-  MDIForm1 frame;
-  QSignalSpy made{&frame, &MDIForm1::gameWindowsMade};
-  xcb_window_t splashOwner = 0;
-  PlayerOnTheServer player;
 };
 
 TEST_F(WindowOwnersOnX, EveryWindowOfTheFramesTableNamesTheFrame) {

@@ -196,10 +196,10 @@ void giveKeyboardToTheTopmost() {
 // A window that a waiting window greys is waiting too: the window manager's
 // close of it (its caption's button) would take it from the screen and give
 // back what it greys while the window above it still waits for its answer.
-// So that close waits, like every click there, until the window above is
-// answered. The frame alone is let go: its close ends the program, whatever
-// waits.
-bool closeWaits(const QObject* receiver, const QEvent* event) {
+// So that close is dropped, as a click there does nothing: the player closes
+// the window again once the window above is answered. The frame alone is let
+// go: its close ends the program, whatever waits.
+bool closeIsDropped(const QObject* receiver, const QEvent* event) {
   if (event->type() != QEvent::Close || !event->spontaneous() || !receiver->isWidgetType()) return false;
   const auto* window = static_cast<const QWidget*>(receiver);
   return window->isWindow() && window != windowOwner() && greyedByAWaitingWindow(window);
@@ -211,11 +211,11 @@ bool closeWaits(const QObject* receiver, const QEvent* event) {
 // without a window manager a click moves no focus at all. So a key that
 // reaches such a window is the topmost waiting window's, and a key or a
 // click there activates that window again, with the time of that very event.
-// The window manager's close of a greyed window waits (closeWaits).
+// The window manager's close of a greyed window is dropped (closeIsDropped).
 class GreyedWindowKeeper : public QObject {
 protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (closeWaits(receiver, event)) {
+    if (closeIsDropped(receiver, event)) {
       event->ignore();
       return true;
     }

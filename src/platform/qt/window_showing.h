@@ -68,8 +68,9 @@ bool gameWindowShown() {
 // whenever a window it stands over, or its owner, takes the keyboard (a
 // click, a window manager, another program setting the focus), it takes it
 // back, and a key that reaches one of those windows goes to it. A window it
-// greys is waiting too: the window manager's close of it does nothing until
-// the window above is answered (the frame's close still ends the program).
+// greys is waiting too: the window manager's close of it is dropped, and the
+// player closes it again once the window above is answered (the frame's
+// close still ends the program).
 // The window opens with the keyboard where the window itself put it: on the
 // control the player answers it with. Shown again while it waits over the
 // same window, it comes to the top of the windows waiting there and greys
@@ -80,6 +81,13 @@ void showOver(QWidget& window, QWidget* greyed);
 // leaves it the way `leaveBy`, the press of its leaving button, does: the
 // window is hidden by that press, never by the close itself, so its wait
 // always ends through its own rules.
+//
+// Which close a new window takes: a window the player leaves by a button
+// (Production, Research, the editor's windows, ...) gives that button here.
+// A window whose opener waits for its answer with waitForAnswer (New Turn,
+// an event, Start Game, Random game, the battle window, the splash) takes
+// its close in its own closeEvent, which sets the answer a close means and
+// lets the wait end.
 void closeLeavesBy(QWidget& window, std::function<void()> leaveBy);
 
 // The topmost waiting window that stands on the screen; null when none does.
