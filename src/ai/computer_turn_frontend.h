@@ -17,6 +17,7 @@ public:
 
   void message(const std::string& text, const std::string& title) override;
   bool askYesNo(const std::string& text, const std::string& title) override;
+  bool askYesNoDefaultNo(const std::string& text, const std::string& title) override { return askYesNo(text, title); }
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
   std::optional<std::string> itemTextBox(const std::string& prompt, const std::string& title,

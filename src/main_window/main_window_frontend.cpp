@@ -34,6 +34,10 @@ bool MainWindowFrontend::askYesNo(const std::string& text, const std::string& ti
   return dialogs_.askYesNo(text, title);
 }
 
+bool MainWindowFrontend::askYesNoDefaultNo(const std::string& text, const std::string& title) {
+  return dialogs_.askYesNoDefaultNo(text, title);
+}
+
 std::optional<std::string> MainWindowFrontend::itemTextBox(const std::string& prompt, const std::string& title,
                                                             const std::string& defaultText) {
   return dialogs_.itemTextBox(prompt, title, defaultText);

@@ -82,6 +82,11 @@ bool nameTaken(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+bool isFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
 std::string readFileBytes(const std::filesystem::path& path, std::size_t largest) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) fail("Cannot open", path, errno);

@@ -16,6 +16,8 @@ bool noSuchFile(const std::filesystem::path& path);
 // True when something already stands under the name itself: a file, a
 // folder, or a link, also one that leads nowhere.
 bool nameTaken(const std::filesystem::path& path);
+// Whether the path names a folder, through any symbolic links.
+bool isFolder(const std::filesystem::path& path);
 
 // The whole file as bytes. Throws PlatformError, with the reason, when it
 // cannot be read (also when it is a folder, a pipe or a device, which are

@@ -23,6 +23,11 @@ public:
   // A question with the buttons Yes and No; true for Yes.
   virtual bool askYesNo(const std::string& text, const std::string& title = {}) = 0;
 
+  // The same question for an answer that cannot be undone (replacing a
+  // file): No is its default button and its Esc, so a reflexive Return
+  // changes nothing.
+  virtual bool askYesNoDefaultNo(const std::string& text, const std::string& title = {}) = 0;
+
   // An input box; nullopt when it was cancelled.
   virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                               const std::string& defaultText = {}) = 0;
@@ -164,6 +169,7 @@ class NullFrontend : public Frontend {
 public:
   void message(const std::string&, const std::string&) override {}
   bool askYesNo(const std::string&, const std::string&) override { return false; }
+  bool askYesNoDefaultNo(const std::string&, const std::string&) override { return false; }
   std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
     return std::nullopt;
   }

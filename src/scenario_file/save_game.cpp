@@ -361,11 +361,16 @@ bool saveGame() {
   }
   // The Load dialog lists .vh1 files, so a name typed without an extension gets that one.
   if (!path.has_extension()) path += ".vh1";
+  const std::string name = utf8ToCp1252(path.filename().string());
+  // A folder is never replaced: asking would offer a Yes that can only fail.
+  if (isFolder(path)) {
+    frontend().message("Save canceled\n" + name + " is a folder", kFileTitle);
+    return false;
+  }
   // The dialog could ask only about the name as typed; this is the file that
-  // would go.
+  // would go. A reflexive Return keeps it.
   if (nameTaken(path) &&
-      !frontend().askYesNo(utf8ToCp1252(path.filename().string()) + " already exists.\nDo you want to replace it?",
-                           kFileTitle)) {
+      !frontend().askYesNoDefaultNo(name + " already exists.\nDo you want to replace it?", kFileTitle)) {
     frontend().message("Save canceled", kFileTitle);
     return false;
   }

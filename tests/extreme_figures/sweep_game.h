@@ -69,6 +69,7 @@ class SweepFrontend : public NullFrontend {
 public:
   void message(const std::string&, const std::string&) override { ++messages; }
   bool askYesNo(const std::string&, const std::string&) override { return true; }
+  bool askYesNoDefaultNo(const std::string&, const std::string&) override { return true; }
   std::optional<std::string> itemTextBox(const std::string&, const std::string&, const std::string&) override {
     return std::string("Reserve Army");
   }

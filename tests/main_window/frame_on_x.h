@@ -117,6 +117,12 @@ public:
     xcb_flush(x_);
   }
 
+  // Types the text key by key; lower-case letters, digits and the full stop,
+  // which need no shift.
+  void type(const char* text) {
+    for (const char* c = text; *c; ++c) press(static_cast<xcb_keysym_t>(static_cast<unsigned char>(*c)));
+  }
+
 private:
   xcb_atom_t atom(const char* name) {
     const Reply reply(
@@ -147,6 +153,7 @@ private:
 
 constexpr xcb_keysym_t kSpace = 0x20;
 constexpr xcb_keysym_t kDown = 0xff54;
+constexpr xcb_keysym_t kReturn = 0xff0d;
 
 // The frame started as the program starts it, the splash answered, and a
 // player on a connection of their own.

@@ -13,6 +13,7 @@ class QuietWindowFrontend : public MainWindowFrontend {
 public:
   void message(const std::string&, const std::string& = {}) override {}
   bool askYesNo(const std::string&, const std::string& = {}) override { return false; }
+  bool askYesNoDefaultNo(const std::string&, const std::string& = {}) override { return false; }
   std::optional<std::string> inputBox(const std::string&, const std::string& = {}, const std::string& = {}) override {
     return std::nullopt;
   }

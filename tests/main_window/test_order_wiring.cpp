@@ -54,6 +54,9 @@ public:
     asked.push_back(text);
     return false;
   }
+  bool askYesNoDefaultNo(const std::string& text, const std::string& title = {}) override {
+    return askYesNo(text, title);
+  }
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& = {},
                                       const std::string& = {}) override {
     asked.push_back(prompt);

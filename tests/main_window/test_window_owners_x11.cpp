@@ -9,15 +9,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,7 +38,6 @@
 #include "main_window/splash_window.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
-#include "scenario_file/save_game.h"
 #include "state/game_state.h"
 #include "support/asked_exit.h"
 #include "support/once_shown.h"
@@ -219,41 +215,6 @@ TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileAMessageBoxWaits) {
   EXPECT_LT(sinceTheClose.elapsed(), 1000);
   // The frame was the last window on the screen: Qt's own quit on its close
   // is still to come, and must not end the next test's waits.
-  forgetAskedExit();
-}
-
-// Save asks its own question before it replaces a file, through the game's
-// wait: a close of the frame while it waits ends the program, and the file
-// stays as it was.
-TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileSaveAsksToReplaceAFile) {
-  aTownThatBuilds({});
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString kept = folder.filePath(QStringLiteral("ed1.vh1"));
-  QFile old(kept);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("the old game");
-  old.close();
-  QElapsedTimer sinceTheClose;
-  QString asked;
-  onceShown<QFileDialog>([&](QFileDialog* dialog) {
-    dialog->setDirectory(folder.path());
-    // Typed without the extension that the save adds.
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("ed1"));
-    onceShown<QMessageBox>([&](QMessageBox* question) {
-      asked = question->text();
-      sinceTheClose.start();
-      player.closeFromOutside(frame);
-    });
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  QTimer::singleShot(0, &frame, [] { saveGame(); });
-  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
-  EXPECT_EQ(QApplication::exec(), 0) << "the close was lost";
-  EXPECT_LT(sinceTheClose.elapsed(), 1000);
-  EXPECT_EQ(asked, QStringLiteral("ed1.vh1 already exists.\nDo you want to replace it?"));
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), QByteArray("the old game"));
   forgetAskedExit();
 }
 

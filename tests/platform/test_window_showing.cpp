@@ -82,6 +82,19 @@ TEST_F(WindowShowingTest, TheTopmostWindowTakesTheKeyboardBackFromTheWindowsBelo
   EXPECT_TRUE(activeComesTo(main));
 }
 
+// A window opens with the keyboard on the control it chose, the one the
+// player answers it with (a question's No), though greying the window it
+// belongs to takes the keyboard from every control inside.
+TEST_F(WindowShowingTest, AWindowOpensWithTheKeyboardOnTheControlItChose) {
+  new QPushButton(QStringLiteral("Yes"), &production);
+  auto* no = new QPushButton(QStringLiteral("No"), &production);
+  no->setFocus();
+  showOver(production, &main);
+  ASSERT_TRUE(activeComesTo(production));
+  EXPECT_EQ(QApplication::focusWidget(), no);
+  leave(production);
+}
+
 // Start-up's splash greys nothing, yet a click on the frame it stands over
 // must not take its keyboard.
 TEST_F(WindowShowingTest, AWindowOverNothingGreyedTakesTheKeyboardBackFromItsOwner) {

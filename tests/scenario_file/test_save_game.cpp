@@ -276,6 +276,7 @@ TEST(SaveGameTest, ASaveOverAnExistingFileAsksAboutTheFileItWouldReplace) {
       EXPECT_EQ(shown[1].kind, ScriptedFrontend::Kind::Question);
       EXPECT_EQ(shown[1].text, std::string(c.asked) + " already exists.\nDo you want to replace it?");
       EXPECT_EQ(shown[1].title, "File I/O");
+      EXPECT_TRUE(shown[1].defaultNo) << "a reflexive Return would replace the file";
     }
     const bool replaced = !c.asked || c.yes;
     EXPECT_EQ(saved, replaced);
@@ -294,6 +295,39 @@ TEST(SaveGameTest, ASaveOverAnExistingFileAsksAboutTheFileItWouldReplace) {
       EXPECT_TRUE(entry.path() == written || (c.existing && entry.path() == here / c.existing)) << entry.path();
     }
     EXPECT_EQ(files, c.existing && here / c.existing != written ? 2 : 1);
+  }
+}
+
+// A name that a folder has is refused as a folder's, with nothing asked: a
+// Yes could only fail. The folder stays as it was.
+TEST(SaveGameTest, ASaveUnderAFoldersNameSaysSoAndAsksNothing) {
+  struct Case {
+    const char* typed;
+    const char* folder;
+    const char* link;  // a link under the written name to the folder; nullptr: none
+    const char* said;
+  } const cases[] = {
+      {"adir", "adir.vh1", nullptr, "Save canceled\nadir.vh1 is a folder"},
+      {"adir.vh1", "adir.vh1", nullptr, "Save canceled\nadir.vh1 is a folder"},
+      {"to", "adir", "to.vh1", "Save canceled\nto.vh1 is a folder"},
+  };
+  TempProgramFolder folder;
+  buildScenario(kSmallScenario);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto here = folder.path() / std::to_string(++n);
+    std::filesystem::create_directories(here / c.folder);
+    if (c.link) std::filesystem::create_directory_symlink(c.folder, here / c.link);
+    ScriptedFrontend ui;
+    ui.fileAnswers.push_back(here / c.typed);
+    EXPECT_FALSE(saveGame());
+    EXPECT_EQ(ui.count(ScriptedFrontend::Kind::Question), 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{c.said});
+    EXPECT_TRUE(std::filesystem::is_empty(here / c.folder));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(here)) ++entries;
+    EXPECT_EQ(entries, c.link ? 2 : 1) << "a refused save writes nothing";
   }
 }
 

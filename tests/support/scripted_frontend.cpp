@@ -170,6 +170,17 @@ void ScriptedFrontend::message(const std::string& text, const std::string& title
 
 bool ScriptedFrontend::askYesNo(const std::string& text, const std::string& title) {
   record({Kind::Question, text, title});
+  return yesNoAnswer(text);
+}
+
+bool ScriptedFrontend::askYesNoDefaultNo(const std::string& text, const std::string& title) {
+  Call call{Kind::Question, text, title};
+  call.defaultNo = true;
+  record(call);
+  return yesNoAnswer(text);
+}
+
+bool ScriptedFrontend::yesNoAnswer(const std::string& text) {
   if (yesNoAnswers.empty()) {
     ADD_FAILURE() << "Unexpected question: " << text;
     return false;

@@ -47,6 +47,7 @@ public:
     bool on = false;  // busy
     TurnStage stage = TurnStage::Ended;
     std::filesystem::path folder;  // a file dialog's initial folder
+    bool defaultNo = false;        // a question whose Return and Esc answer No
   };
   enum class RedrawKind { Hex, HexesAround, Map, Refresh, InfoPanel };
   struct Redraw {
@@ -110,6 +111,8 @@ public:
 
   void message(const std::string& text, const std::string& title = {}) override;
   bool askYesNo(const std::string& text, const std::string& title = {}) override;
+  // Recorded as a question with `defaultNo` set.
+  bool askYesNoDefaultNo(const std::string& text, const std::string& title = {}) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {}) override;
   // Gives the scripted answer as it stands, so that the rules' own checks can be tried.
@@ -163,6 +166,7 @@ private:
   std::filesystem::path fileAnswer(Kind kind, const std::string& filter, const std::filesystem::path& folder,
                                    const std::string& proposedName);
   std::optional<std::string> inputAnswer(const std::string& prompt);
+  bool yesNoAnswer(const std::string& text);
 
   Frontend* previous_;
 };

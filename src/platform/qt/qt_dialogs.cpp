@@ -98,11 +98,21 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
+  return runQuestion(text, title, false);
+}
+
+bool QtDialogs::askYesNoDefaultNo(const std::string& text, const std::string& title) {
+  return runQuestion(text, title, true);
+}
+
+bool QtDialogs::runQuestion(const std::string& text, const std::string& title, bool noByDefault) {
   QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), QString(), QMessageBox::Yes | QMessageBox::No,
                   boxOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(fromGameText(text));
   box.setEscapeButton(QMessageBox::No);
+  // The default button takes the keyboard as well: a Return presses it.
+  if (noByDefault) box.setDefaultButton(QMessageBox::No);
   return runBox(box) == QMessageBox::Yes;
 }
 

@@ -29,6 +29,7 @@ public:
 
   void message(const std::string& text, const std::string& title = {});
   bool askYesNo(const std::string& text, const std::string& title = {});
+  bool askYesNoDefaultNo(const std::string& text, const std::string& title = {});
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title = {},
                                       const std::string& defaultText = {});
   // An input box whose field refuses what an item text cannot hold.
@@ -50,6 +51,7 @@ private:
   // Runs a box over the window it belongs to, until it is answered or the
   // program is asked to end; returns the box's result.
   int runBox(QDialog& box);
+  bool runQuestion(const std::string& text, const std::string& title, bool noByDefault);
   std::optional<std::string> runInputBox(const std::string& prompt, const std::string& title,
                                          const std::string& defaultText, bool itemText);
   std::filesystem::path runFileDialog(bool save, const std::string& filter,

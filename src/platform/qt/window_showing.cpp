@@ -304,6 +304,10 @@ void showOver(QWidget& window, QWidget* greyed) {
                                       [id = static_cast<const QObject*>(&window)] { waitingWindowDestroyed(id); });
     waiting().push_back(std::move(made));
   }
+  // Greying the window's parent takes the keyboard from the window's own
+  // controls too: it goes back to the control the window gave it (a
+  // question's default button).
+  const QPointer<QWidget> opening = window.focusWidget();
   const Waiting& shown = waiting().back();
   if (shown.shownOver.window) shown.shownOver.window->setEnabled(false);
   if (shown.below.window) shown.below.window->setEnabled(false);
@@ -311,6 +315,7 @@ void showOver(QWidget& window, QWidget* greyed) {
   // window shown disabled drops the focus it sets as it shows (a file
   // dialog's name field, a box's default button).
   window.setEnabled(true);
+  if (opening && opening->window() == &window && !window.focusWidget()) opening->setFocus();
   window.show();
   window.raise();
   window.activateWindow();
