@@ -133,30 +133,44 @@ TEST_F(Organisation, AHexInNoAreaReadsNoSHQ) {
 
 // The zones are one regime's: a regime without fronts, whose zone step
 // returns before it assigns any, reads no zone of the regime that played
-// before it by its own area numbers, so its THQ names no other regime's SHQ.
+// before it by its own area numbers, nor by row 0 (hexes in no area), so its
+// THQs name no other regime's SHQ.
 TEST_F(Organisation, ARegimeWithoutFrontsReadsNoZoneOfTheRegimeBefore) {
   addFront(1, 2);
   const int32_t s = placeAiSHQ(1, 1, 1, 1);
+  game.UnitSupplyNeedTotal[s] = 100;
   makeTown(3, 3, 1000);
+  // A town of regime 1 in no area.
+  for (int y = 1; y <= 6; ++y) game.HexArea[5][y] = 0;
+  makeTown(5, 3, 1000);
   reachAll(1, 5);
   assignSHQZones();
+  calcTownSupply();
   ASSERT_EQ(ai.AreaSHQ[1], s);
+  ASSERT_EQ(game.HexSupplySHQ[5][3], s);
+  // The town's SHQ may be named in row 0, the row of hexes in no area; what
+  // regime 1's turn leaves there is regime 1's.
+  ai.AreaSHQ.at(0) = s;
 
-  // Regime 2's turn, on the land east of regime 1's: its THQ stands in what
-  // its own areas number 1.
+  // Regime 2's turn, on the land east of regime 1's: one THQ stands in what
+  // its own areas number 1, one on a hex in no area.
   addTestRegime(2, {.colour = 2, .computer = true});
   for (int x = 6; x <= 10; ++x)
     for (int y = 1; y <= 6; ++y) game.HexOwner[x][y] = 2;
   game.CurrentRegime = 2;
   const int32_t t = placeAiTHQ(2, 8, 4);
+  const int32_t outside = placeAiTHQ(2, 10, 6);
   clearAIMaps();
   for (int x = 6; x <= 10; ++x)
     for (int y = 1; y <= 6; ++y) game.HexArea[x][y] = 1;
+  game.HexArea[10][6] = 0;
   ai.AreaCount = 1;
   assignSHQZones();
   attachUnitsToTHQ();
   EXPECT_EQ(ai.AreaSHQ[1], 0);
   EXPECT_EQ(game.UnitHQ[t], 0) << "regime 1's SHQ";
+  EXPECT_EQ(ai.AreaSHQ[0], 0);
+  EXPECT_EQ(game.UnitHQ[outside], 0) << "regime 1's SHQ, by the row of hexes in no area";
 }
 
 TEST_F(Organisation, TownsGoToTheSHQWithTheLargestNeedForSupply) {

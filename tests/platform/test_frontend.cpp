@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -10,8 +14,16 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/frontend.h"
@@ -169,37 +181,238 @@ TEST(QtDialogs, PauseWaitsAtLeastItsTime) {
   EXPECT_GE(clock.elapsed(), 59);
 }
 
-// A box stands over the topmost waiting window, belongs to it and greys it;
-// the frame, which that window already waits over, is left as it was. With
-// nothing waiting, the box greys the frame. Answered, the box gives back
-// what it greyed.
+namespace {
+
+// The first box of the kind on the screen.
+template <class T>
+T* shownBox() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<T*>(window); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+// Answers the boxes of kind T that a call opens and waits for: looks at each
+// as it comes up, then answers it as the player would, again and again while
+// it stands (a press it did not take counts for nothing), until the call is
+// over. A box still there 10 s after the look fails the test and is closed;
+// a box that must come and never does fails it too.
+template <class T>
+class BoxAnswers {
+public:
+  BoxAnswers(std::function<void(T&)> look, std::function<void(T&)> answer, bool mustCome = true)
+      : look_(std::move(look)), answer_(std::move(answer)), mustCome_(mustCome) {
+    QObject::connect(&tick_, &QTimer::timeout, [this] { onTick(); });
+    tick_.start(10);
+  }
+  ~BoxAnswers() {
+    tick_.stop();
+    if (mustCome_) EXPECT_TRUE(looked_) << "the box never showed";
+  }
+
+private:
+  void onTick() {
+    T* box = shownBox<T>();
+    if (!box || busy_) return;
+    busy_ = true;
+    if (box != lookedAt_) {
+      lookedAt_ = box;
+      looked_ = true;
+      look_(*box);
+      clock_.start();
+    }
+    if (clock_.elapsed() > 10000) {
+      ADD_FAILURE() << "the box took no answer";
+      static_cast<QDialog*>(box)->done(QDialog::Rejected);
+    } else if (box->isVisible() && box->isEnabled()) {
+      answer_(*box);
+    }
+    busy_ = false;
+  }
+
+  std::function<void(T&)> look_;
+  std::function<void(T&)> answer_;
+  QTimer tick_;
+  QElapsedTimer clock_;
+  QPointer<T> lookedAt_;
+  bool mustCome_;
+  bool looked_ = false;
+  bool busy_ = false;
+};
+
+// What a box stood over while it waited.
+struct BoxStoodOver {
+  QWidget* owner = nullptr;
+  bool underGreyed = false;
+  bool frameGreyed = false;
+};
+
+}  // namespace
+
+// Each kind of box stands over the topmost waiting window, belongs to it and
+// greys it; the frame, which that window already waits over, is left as it
+// was. With nothing waiting, the box greys the frame. Answered, the box gives
+// back what it greyed.
 TEST(QtDialogs, ABoxGreysTheWindowItStandsOver) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path saves = folder.path().toStdString();
   QWidget frame;
   QWidget production(&frame, Qt::Dialog);
   frame.show();
   QtDialogs qt;
   qt.setParentWidget(&frame);
-  for (const bool overProduction : {true, false}) {
-    SCOPED_TRACE(overProduction ? "over a waiting window" : "over the frame");
-    if (overProduction) showOver(production, nullptr);
-    QWidget* const under = overProduction ? &production : &frame;
-    QWidget* owner = nullptr;
-    bool underGreyed = false;
-    bool frameGreyed = false;
-    onceShown<QMessageBox>([&](QMessageBox* box) {
-      owner = box->parentWidget();
-      underGreyed = !under->isEnabled();
-      frameGreyed = !frame.isEnabled();
-      box->button(QMessageBox::Ok)->click();
-    });
-    qt.message("You gained a research field");
-    EXPECT_EQ(owner, under);
-    EXPECT_TRUE(underGreyed);
-    EXPECT_EQ(frameGreyed, !overProduction);
-    EXPECT_TRUE(under->isEnabled());
-    EXPECT_TRUE(frame.isEnabled());
-    if (overProduction) leave(production);
+  BoxStoodOver seen;
+  // Each kind: asked and answered while the caller waits.
+  const auto over = [&seen, &frame](QWidget* under) {
+    return [&seen, &frame, under](QWidget& box) {
+      seen = {box.parentWidget(), !under->isEnabled(), !frame.isEnabled()};
+    };
+  };
+  struct Kind {
+    const char* name;
+    std::function<void(QWidget* under)> askAndAnswer;
+  };
+  const Kind kinds[] = {
+      {"message",
+       [&](QWidget* under) {
+         BoxAnswers<QMessageBox> answers(over(under), [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+         qt.message("You gained a research field");
+       }},
+      {"question",
+       [&](QWidget* under) {
+         BoxAnswers<QMessageBox> answers(over(under), [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+         EXPECT_TRUE(qt.askYesNo("Are you sure you want to end your turn?", "End Turn"));
+       }},
+      {"input box",
+       [&](QWidget* under) {
+         BoxAnswers<QInputDialog> answers(over(under), [](QInputDialog& box) { box.accept(); });
+         EXPECT_EQ(qt.inputBox("Set turn", "", "7"), "7");
+       }},
+      {"item text box",
+       [&](QWidget* under) {
+         BoxAnswers<QInputDialog> answers(over(under), [](QInputDialog& box) { box.accept(); });
+         EXPECT_EQ(qt.itemTextBox("Give a name to the new Tactical HQ.", "", "North"), "North");
+       }},
+      {"Load",
+       [&](QWidget* under) {
+         BoxAnswers<QFileDialog> answers(over(under), [](QFileDialog& box) { box.reject(); });
+         EXPECT_THROW(qt.openFileDialog("Varnholt (.vh1) files|*.vh1", saves, ""), PlatformError);
+       }},
+      {"Save",
+       [&](QWidget* under) {
+         BoxAnswers<QFileDialog> answers(over(under), [](QFileDialog& box) { box.reject(); });
+         EXPECT_THROW(qt.saveFileDialog("Varnholt (.vh1) files|*.vh1", saves, "savefile"), PlatformError);
+       }},
+      {"colour",
+       [&](QWidget* under) {
+         BoxAnswers<QColorDialog> answers(over(under), [](QColorDialog& box) {
+           box.setCurrentColor(QColor(0x12, 0x34, 0x56));
+           box.accept();
+         });
+         EXPECT_EQ(qt.pickColour(0xFFFFFF), 0x563412u);
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    for (const bool overProduction : {true, false}) {
+      SCOPED_TRACE(std::string(kind.name) + (overProduction ? " over a waiting window" : " over the frame"));
+      if (overProduction) showOver(production, nullptr);
+      QWidget* const under = overProduction ? &production : &frame;
+      seen = {};
+      kind.askAndAnswer(under);
+      EXPECT_EQ(seen.owner, under);
+      EXPECT_TRUE(seen.underGreyed);
+      EXPECT_EQ(seen.frameGreyed, !overProduction);
+      EXPECT_TRUE(under->isEnabled());
+      EXPECT_TRUE(frame.isEnabled());
+      if (overProduction) leave(production);
+    }
   }
+}
+
+// Choosing a name is all the file dialog is for: no file of the folder is
+// deleted or renamed there and no folder made, by its list's menu, its New
+// Folder button or the Delete key, and no box of the toolkit's own asks
+// about it (whose modal loop would keep a close of the frame from ending the
+// program).
+TEST(QtDialogs, TheFileDialogOffersNoDeleteRenameOrNewFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString kept = folder.filePath(QStringLiteral("ed1.vh1"));
+  QFile there(kept);
+  ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+  there.close();
+  QtDialogs qt;
+  QStringList offered;
+  bool fileListed = false;
+  bool menuShown = false;
+  bool newFolderButton = false;
+  bool boxShown = false;
+  // A box, should one come, is noted and answered No, so the test goes on.
+  BoxAnswers<QMessageBox> boxes([&boxShown](QMessageBox&) { boxShown = true; },
+                                [](QMessageBox& box) {
+                                  if (QAbstractButton* no = box.button(QMessageBox::No))
+                                    no->click();
+                                  else
+                                    box.reject();
+                                },
+                                false);
+  const auto look = [&](QFileDialog& dialog) {
+    QAbstractItemView* view = nullptr;
+    for (auto* shown : dialog.findChildren<QAbstractItemView*>())
+      if (shown->isVisible() && (shown->objectName() == "listView" || shown->objectName() == "treeView"))
+        view = shown;
+    ASSERT_NE(view, nullptr);
+    // The folder is read in the background.
+    QModelIndex file;
+    fileListed = QTest::qWaitFor(
+        [&] {
+          const QAbstractItemModel* model = view->model();
+          for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            if (index.data().toString() == QStringLiteral("ed1.vh1")) file = index;
+          }
+          return file.isValid();
+        },
+        10000);
+    ASSERT_TRUE(fileListed);
+
+    // The menu of the file under the pointer, as a right click opens it.
+    QTimer menuWatch;
+    QObject::connect(&menuWatch, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      menuShown = true;
+      for (const QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+          offered << action->objectName() + QLatin1Char(' ') + action->text();
+      menu->close();
+    });
+    menuWatch.start(10);
+    emit view->customContextMenuRequested(view->visualRect(file).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuShown && !QApplication::activePopupWidget(); }, 5000));
+    menuWatch.stop();
+
+    const auto* button = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+    newFolderButton = button && button->isVisible() && button->isEnabled();
+
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, 5000));
+    view->setFocus();
+    view->setCurrentIndex(file);
+    QTest::keyClick(view, Qt::Key_Delete);
+  };
+  BoxAnswers<QFileDialog> dialogs(look, [](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_THROW(qt.saveFileDialog("Varnholt (.vh1) files|*.vh1", folder.path().toStdString(), "savefile"),
+               PlatformError);
+  EXPECT_TRUE(fileListed);
+  EXPECT_TRUE(menuShown);
+  for (const char* action : {"qt_delete_action", "qt_rename_action", "qt_new_folder_action"})
+    EXPECT_FALSE(offered.join(QLatin1Char('\n')).contains(QLatin1String(action)))
+        << "offered: " << offered.join(QStringLiteral(", ")).toStdString();
+  EXPECT_FALSE(newFolderButton);
+  EXPECT_FALSE(boxShown);
+  EXPECT_TRUE(QFile::exists(kept));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"ed1.vh1"});
 }
 
 // A name typed in Load that is not there is refused in the dialog itself,

@@ -1,6 +1,8 @@
 #include "support/no_window_left.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +32,41 @@
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
 #include "support/once_shown.h"
+
+namespace {
+
+// Qt posts a quit of its own when the last window closes inside the
+// application's loop; delivered after that loop is over, it leaves an exit
+// asked that the test never asked.
+class QtQuitSeen : public QObject {
+public:
+  bool seen = false;
+
+protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver == qApp && event->type() == QEvent::Quit) seen = true;
+    return false;
+  }
+};
+
+QtQuitSeen& qtQuit() {
+  static QtQuitSeen* const watching = [] {
+    auto* made = new QtQuitSeen;
+    made->setParent(qApp);
+    qApp->installEventFilter(made);
+    return made;
+  }();
+  return *watching;
+}
+
+}  // namespace
+
+bool exitLeftAsked() {
+  // With an exit asked, an event loop ends before it begins.
+  QEventLoop probe;
+  QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+  return probe.exec() == -1 && !qtQuit().seen;
+}
 
 namespace {
 
@@ -80,9 +117,13 @@ void forgetTheFramesHooks() {
 
 }  // namespace
 
-NoWindowLeftForEachTest::NoWindowLeftForEachTest() : programFrontend_(&frontend()) {}
+NoWindowLeftForEachTest::NoWindowLeftForEachTest() : programFrontend_(&frontend()) { qtQuit(); }
+
+void NoWindowLeftForEachTest::OnTestStart(const ::testing::TestInfo&) { qtQuit().seen = false; }
 
 void NoWindowLeftForEachTest::OnTestEnd(const ::testing::TestInfo&) {
+  // The start-up fault it hid: every wait of the next test would end at once.
+  if (exitLeftAsked()) ADD_FAILURE() << "the test left QCoreApplication::exit asked outside the event loop";
   runWhatIsPending();
   // A hidden window may grey itself until it is shown again (Info does, so
   // that its OK is pressed once): what greys a window for the player is a
