@@ -143,6 +143,9 @@ TEST_F(WindowOwnersOnX, InfoBelongsToTheWindowItIsOpenedFrom) {
 // frame the keyboard; the battle window takes it back, so a space answers it.
 TEST_F(WindowOwnersOnX, ASpaceAnswersTheBattleWindowAfterAClickOnTheFrame) {
   spaceAnswersTheBattleWindowAfter([this](Form2& battle) {
+    // The window has the keyboard as it waits; on a busy machine it may come
+    // a while after the window.
+    ASSERT_TRUE(player.keyboardComesTo(battle));
     player.click(frame);
     EXPECT_TRUE(player.keyboardComesTo(battle));
   });
