@@ -182,11 +182,11 @@ TEST_F(WindowOwnersOnX, AClosedFrameEndsTheProgramWhileTheBattleReportIsWritten)
     battle.open(true);
     QTimer::singleShot(200, &frame, [&] { player.closeFromOutside(frame); });
     // The frame goes from the screen as its close is taken.
-    for (; linesWritten < 40 && frame.isVisible(); ++linesWritten) battle.addtolist("The line of a long report", 250);
+    for (; linesWritten < 40 && frame.isVisible(); ++linesWritten) battle.addtolist("The line of a long report", 1000);
     battle.close(true, true);
   });
-  // A report that went on to its end would take ten seconds, and then wait
-  // for OK.
+  // A report that went on to its end would take forty seconds; it is ended
+  // before, with another code, and the rest of it written unpaced.
   QTimer::singleShot(kPatienceMs, &frame, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0) << "the program did not end while the report was written";
   EXPECT_LT(linesWritten, 40) << "the close waited for the report";
