@@ -13,6 +13,7 @@
 
 #include "combat/battle_window.h"
 #include "combat_fixture.h"
+#include "support/patience.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(BattleWindowTest, ShownFightWaitsForSpaceThenHides) {
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(form.List1, &space);
   });
+  const WaitRescue rescue("the space did not answer the window");
   form.close(true, true);
   EXPECT_EQ(form.Label1->text(), "Finished.");
   EXPECT_FALSE(form.form2key);

@@ -21,6 +21,7 @@
 #include "state/type_attributes.h"
 #include "support/cut_names.h"
 #include "support/list_rows.h"
+#include "support/patience.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -131,7 +132,7 @@ TEST_F(ProductionWindowTest, InfoOpensOverProductionAndGivesItBackAsItWas) {
   EXPECT_FALSE(unitTypeInfoWindowShown());
   EXPECT_TRUE(w.isEnabled());
   EXPECT_TRUE(urbanProductionWindowShown());
-  EXPECT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+  EXPECT_TRUE(comesTrue([&w] { return QApplication::activeWindow() == &w; }));
   EXPECT_FALSE(main.isEnabled());
   EXPECT_EQ(w.List1->currentRow(), 1);
   EXPECT_EQ(w.l4b->text(), "Field Guns");
@@ -157,7 +158,7 @@ TEST_F(ProductionWindowTest, ASpaceAtTheOpeningChangesNoProduction) {
   game.HexProdSetting[5][5] = guns;
   showUrbanProductionWindow();
   Form4& w = form4();
-  ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+  ASSERT_TRUE(comesTrue([&w] { return QApplication::activeWindow() == &w; }));
   EXPECT_EQ(QApplication::focusWidget(), w.List1);
   EXPECT_EQ(w.List1->currentRow(), 0);
   // As the keyboard sends it: to the window, and in it to the control with

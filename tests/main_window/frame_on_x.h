@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -24,6 +26,7 @@
 #include "platform/program_folder.h"
 #include "state/game_state.h"
 #include "support/once_shown.h"
+#include "support/patience.h"
 #include "support/unit_fixtures.h"
 
 inline xcb_connection_t* xServer() {
@@ -106,7 +109,7 @@ public:
   }
 
   bool keyboardComesTo(QWidget& window) {
-    return QTest::qWaitFor([&] { return keyboard() == xWindow(window); }, 2000);
+    return comesTrue([&] { return keyboard() == xWindow(window); });
   }
 
   void press(xcb_keysym_t symbol) {
@@ -151,6 +154,54 @@ private:
   xcb_atom_t click_ = XCB_ATOM_NONE;
 };
 
+// Where the game sees the keyboard go, from its making on. A test waits until
+// the game has seen the keyboard come to a window and has made the try it
+// queues on that change (taking the keyboard back for a waiting window),
+// rather than a while that a busy machine may not give it.
+class KeyboardSeenByTheGame {
+public:
+  bool cameTo(const QWidget& window) {
+    const bool seen = comesTrue([&] {
+      return std::any_of(changes_.begin(), changes_.end(), [&window](const QList<QVariant>& change) {
+        return change.at(0).value<QWindow*>() == window.windowHandle();
+      });
+    });
+    QCoreApplication::sendPostedEvents();
+    // A reply on the game's own connection comes once the server has taken
+    // every request the game made before it.
+    std::free(xcb_get_input_focus_reply(xServer(), xcb_get_input_focus(xServer()), nullptr));
+    return seen;
+  }
+
+private:
+  QSignalSpy changes_{qGuiApp, &QGuiApplication::focusWindowChanged};
+};
+
+// Notes a close that reaches the window, before the game does anything with it.
+class CloseArrival : public QObject {
+public:
+  explicit CloseArrival(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+
+  bool came = false;
+
+protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Close && (receiver == &window_ || receiver == window_.windowHandle())) came = true;
+    return false;
+  }
+
+private:
+  QWidget& window_;
+};
+
+// The window manager's close of the window, as the player asks it; returns
+// once the game has had it, whatever it made of it: whether it came.
+inline bool closeFromOutsideComes(PlayerOnTheServer& player, QWidget& window) {
+  CloseArrival arrival(window);
+  player.closeFromOutside(window);
+  return comesTrue([&arrival] { return arrival.came; });
+}
+
 constexpr xcb_keysym_t kSpace = 0x20;
 constexpr xcb_keysym_t kDown = 0xff54;
 constexpr xcb_keysym_t kReturn = 0xff0d;
@@ -169,7 +220,7 @@ protected:
       splash->Command1->click();
     });
     frame.MDIForm_Load();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return made.count() > 0; }));
+    ASSERT_TRUE(comesTrue([this] { return made.count() > 0; }));
   }
 
   // A town of regime 1, a human player's, selected; it builds the types,

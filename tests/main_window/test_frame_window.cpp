@@ -38,6 +38,7 @@
 #include "main_window/splash_window.h"
 #include "state/game_state.h"
 #include "support/once_shown.h"
+#include "support/patience.h"
 #include "support/scripted_frontend.h"
 #include "platform/frontend.h"
 #include "platform/program_folder.h"
@@ -71,7 +72,7 @@ TEST(FrameWindow, ACloseFromOutsideEndsTheEventLoop) {
   bool closed = false;
   QTimer::singleShot(0, &frame, [&frame, &closed] { closed = frame.close(); });
   // Should the close not end the loop, this ends it with another code.
-  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  QTimer::singleShot(kPatienceMs, &frame, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(closed);
 }
@@ -81,7 +82,7 @@ TEST(FrameWindow, QuitEndsTheEventLoop) {
   startUp(frame);
   QTimer::singleShot(0, &frame, [&frame] { frame.quitAction()->trigger(); });
   // Should Quit not end the loop, this ends it with another code.
-  QTimer::singleShot(5000, &frame, [] { QCoreApplication::exit(99); });
+  QTimer::singleShot(kPatienceMs, &frame, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
@@ -188,7 +189,7 @@ TEST(FrameWindow, TheWindowsStartUpDoesNotShowAreMadeAfterTheMainWindowIsPainted
   EXPECT_EQ(atTheSplash, std::set<QString>{"Form10"});
   EXPECT_EQ(gameWindows(), std::set<QString>{"Form10"});
 
-  ASSERT_TRUE(QTest::qWaitFor([] { return gameWindows().size() == 19; }));
+  ASSERT_TRUE(comesTrue([] { return gameWindows().size() == 19; }));
   std::set<QString> expected;
   for (int n = 2; n <= 20; ++n) expected.insert(QStringLiteral("Form%1").arg(n));
   EXPECT_EQ(gameWindows(), expected);
@@ -210,7 +211,7 @@ TEST(FrameWindow, EveryWindowOfTheGameBelongsToTheFrame) {
   MDIForm1 frame;
   QSignalSpy made(&frame, &MDIForm1::gameWindowsMade);
   startUp(frame);
-  ASSERT_TRUE(QTest::qWaitFor([&made] { return made.count() > 0; }));
+  ASSERT_TRUE(comesTrue([&made] { return made.count() > 0; }));
   const QWindow* frameHandle = frame.windowHandle();
   ASSERT_NE(frameHandle, nullptr);
   const std::vector<QWidget*> table = frame.gameWindows();

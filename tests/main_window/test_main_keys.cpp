@@ -17,6 +17,7 @@
 #include "main_window/main_window.h"
 #include "map_view/map_picture.h"
 #include "state/game_state.h"
+#include "support/patience.h"
 #include "support/scripted_frontend.h"
 #include "support/unit_fixtures.h"
 
@@ -322,7 +323,7 @@ TEST(FrameKeys, KeysTypedIntoATextFieldGoToTheField) {
   window.setEditPanel();
   window.PicEdit->show();
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, kPatienceMs));
   QScrollBar* bar = window.HScroll1;
   ASSERT_GT(bar->maximum(), 0);
   bar->setValue(bar->pageStep());  // a scroll gives the map the focus

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include "support/asked_exit.h"
 #include "support/new_game_fixture.h"
 #include "support/once_shown.h"
+#include "support/patience.h"
 #include "support/scripted_frontend.h"
 
 namespace {
@@ -44,7 +46,7 @@ QWidget* shownWindow(const char* kind) {
 struct WaitingWindow {
   const char* kind;
   std::function<void()> open;                    // returns once the wait is over
-  std::function<void(QWidget&)> answer;          // what the player would press
+  std::function<bool(QWidget&)> answer;          // what the player would press; whether it took
   std::function<void()> expectLeftAsOnItsClose;  // beyond the window gone and the main window back
   bool greysTheMainWindow = true;
 };
@@ -80,26 +82,29 @@ protected:
   }
 
   // Opens the window with the program's end asked before it opens, or once it
-  // is on the screen; a wait that misses that end is answered after a few
-  // seconds, so the test fails instead of hanging.
+  // is on the screen; a wait that misses that end is answered a while after
+  // it, so the test fails instead of hanging.
   void endTheProgramDuring(const WaitingWindow& window, bool askedBefore) {
     bool rescued = false;
-    bool exitAsked = askedBefore;
-    int waited = 0;
+    QElapsedTimer sinceTheEndWasAsked;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       QWidget* shown = shownWindow(window.kind);
       if (!shown) return;
-      if (!exitAsked) {
-        exitAsked = true;
+      if (!sinceTheEndWasAsked.isValid()) {
+        sinceTheEndWasAsked.start();
         QCoreApplication::exit(0);
-      } else if ((waited += 10) > 3000) {
+      } else if (sinceTheEndWasAsked.elapsed() > kPatienceMs) {
+        // Pressed again while the window stays: a press may not take at once.
         rescued = true;
         window.answer(*shown);
       }
     });
     watch.start(10);
-    if (askedBefore) QCoreApplication::exit(0);
+    if (askedBefore) {
+      sinceTheEndWasAsked.start();
+      QCoreApplication::exit(0);
+    }
     window.open();
     watch.stop();
     EXPECT_FALSE(rescued) << "the wait went on after the program was asked to end";
@@ -115,22 +120,25 @@ protected:
          battle.open(true);
          battle.close(true, true);
        },
-       [&](QWidget&) { battle.Command1->click(); },
+       [&](QWidget&) { return pressIfItTakes(*battle.Command1); },
        [&] {
          EXPECT_FALSE(battle.form2key);
          EXPECT_FALSE(battle.isVisible());
        }},
       // Clear greys the program's main window, the splash none.
-      {"Form7", [] { doclear(false); }, [](QWidget&) { form7Window().Command1->click(); },
+      {"Form7", [] { doclear(false); }, [](QWidget&) { return pressIfItTakes(*form7Window().Command1); },
        [] { EXPECT_TRUE(form7.form7click) << "its close makes it so"; }, false},
-      {"Form10", [&] { splash.doform10(); }, [&](QWidget&) { splash.Command1->click(); }, [] {}, false},
-      {"Form19", [] { showEventWindow(1); }, [](QWidget&) { form19().Command1->click(); }, [] {}},
-      {"Form6", [] { showNewTurnWindow(); }, [](QWidget&) { form6().Command1->click(); },
+      {"Form10", [&] { splash.doform10(); }, [&](QWidget&) { return pressIfItTakes(*splash.Command1); }, [] {},
+       false},
+      {"Form19", [] { showEventWindow(1); }, [](QWidget&) { return pressIfItTakes(*form19().Command1); }, [] {}},
+      {"Form6", [] { showNewTurnWindow(); }, [](QWidget&) { return pressIfItTakes(*form6().Command1); },
        // The scripted frontend fails the test on any question.
        [] { EXPECT_TRUE(game.ExitGameRequested) << "the player leaves the game"; }},
-      {"Form13", [&] { started = form13().dostartgame(); }, [](QWidget&) { form13().Command2->click(); },
+      {"Form13", [&] { started = form13().dostartgame(); },
+       [](QWidget&) { return pressIfItTakes(*form13().Command2); },
        [&] { EXPECT_FALSE(started) << "a cancel"; }},
-      {"Form18", [&] { started = form18().dostartgame(); }, [](QWidget&) { form18().Command2->click(); },
+      {"Form18", [&] { started = form18().dostartgame(); },
+       [](QWidget&) { return pressIfItTakes(*form18().Command2); },
        [&] { EXPECT_FALSE(started) << "a cancel"; }},
     };
   }
@@ -168,52 +176,57 @@ TEST_F(ModalWaitsTest, EveryWaitGivesTheKeyboardBackToTheControlLeft) {
   auto* field = new QLineEdit(&main);
   field->show();
   main.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main; }));
+  ASSERT_TRUE(comesTrue([this] { return QApplication::activeWindow() == &main; }));
   Form10 splash;
   bool started = true;
   for (const WaitingWindow& window : waitingWindows(splash, started)) {
     if (!window.greysTheMainWindow) continue;
     SCOPED_TRACE(window.kind);
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    ASSERT_TRUE(comesTrue([field] { return field->hasFocus(); }));
+    bool seen = false;
     bool greyedWhileWaiting = false;
     bool answered = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       QWidget* shown = shownWindow(window.kind);
       if (!shown || answered) return;
-      answered = true;
-      greyedWhileWaiting = !main.isEnabled();
-      window.answer(*shown);
+      if (!seen) greyedWhileWaiting = !main.isEnabled();
+      seen = true;
+      // Pressed again until the press takes: the battle window shows its OK
+      // greyed until the report is written.
+      answered = window.answer(*shown);
     });
     watch.start(10);
+    const WaitRescue rescue(std::string(window.kind) + " never took its answer");
     window.open();
     watch.stop();
+    EXPECT_TRUE(answered);
     EXPECT_TRUE(greyedWhileWaiting);
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    EXPECT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   }
 }
 
-// The player closes the battle window 0.4 s into a report paced at 100 ms a
-// line: the report is over at once, not when its last line would have come.
+// The player closes the battle window while the first line of a report paced
+// at a minute a line is shown: the report is over at once, not when its last
+// line would have come.
 TEST_F(ModalWaitsTest, AClosedBattleWindowEndsItsPacedReportAtOnce) {
   MainWindowFrontend paced;
   setFrontend(&paced);
-  QElapsedTimer clock;
-  qint64 closedAt = -1;
-  QTimer::singleShot(400, &battle, [&] {
-    closedAt = clock.elapsed();
+  battle.open(true);
+  int linesAtTheClose = -1;
+  // Run in the first line's pause, the first wait since the window opened.
+  QTimer::singleShot(0, &battle, [&] {
+    linesAtTheClose = battle.List1->count();
     battle.QWidget::close();
   });
-  clock.start();
-  battle.open(true);
-  for (int line = 0; line < 25; ++line) battle.addtolist("The line of a long report", 100);
+  const WaitRescue rescue("the report went on after its window was closed");
+  for (int line = 0; line < 25; ++line) battle.addtolist("The line of a long report", 60000);
   battle.close(true, true);
-  const qint64 returnedAt = clock.elapsed();
   setFrontend(&ui);
-  ASSERT_GE(closedAt, 0) << "the report was over before the close";
-  EXPECT_LT(returnedAt - closedAt, 100);
+  EXPECT_EQ(linesAtTheClose, 1) << "the close came while the first line was paced";
+  EXPECT_FALSE(rescue.rescued());
   EXPECT_FALSE(battle.isVisible());
   EXPECT_TRUE(main.isEnabled());
 }
@@ -232,7 +245,7 @@ TEST(ModalWaitInTheFrame, QuitEndsTheProgramWhileAWindowWaits) {
   onceShown<Form6>([&frame](Form6*) { frame.quitAction()->trigger(); });
   // Should the wait go on, the player answers it after a while and the
   // program ends with another code.
-  QTimer::singleShot(5000, &frame, [] {
+  QTimer::singleShot(kPatienceMs, &frame, [] {
     QCoreApplication::exit(99);
     if (gameWindowShown<Form6>()) form6().Command1->click();
   });

@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -51,6 +52,7 @@
 #include "state/engine_vars.h"
 #include "state/game_state.h"
 #include "support/once_shown.h"
+#include "support/patience.h"
 #include "support/unit_fixtures.h"
 #include "turn/scenario_events.h"
 
@@ -84,23 +86,29 @@ struct Keyboard {
 // instead of hanging.
 Keyboard keyboardOnOpening(QWidget& window, const std::function<void()>& open, const std::function<void()>& leave) {
   Keyboard seen;
-  bool left = false;
-  int waited = 0;
+  bool looked = false;
+  QElapsedTimer waited;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (left || !window.isVisible()) return;
-    const bool active = QApplication::activeWindow() == &window;
-    if (!active && (waited += 10) < 3000) return;
-    EXPECT_TRUE(active) << "the window never came up active";
-    seen.control = QApplication::focusWidget();
-    seen.visible = seen.control && seen.control->isVisible();
-    seen.enabled = seen.control && seen.control->isEnabled();
-    left = true;
+    if (!window.isVisible()) return;
+    if (!looked) {
+      if (!waited.isValid()) waited.start();
+      const bool active = QApplication::activeWindow() == &window;
+      if (!active && waited.elapsed() < kPatienceMs) return;
+      EXPECT_TRUE(active) << "the window never came up active";
+      seen.control = QApplication::focusWidget();
+      seen.visible = seen.control && seen.control->isVisible();
+      seen.enabled = seen.control && seen.control->isEnabled();
+      looked = true;
+    }
+    // Left again while it stays: the battle window takes no OK until its
+    // report is written.
     leave();
   });
   watch.start(10);
+  const WaitRescue rescue("the window never took its leave", 2 * kPatienceMs);
   open();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return left; }, 5000)) << "the window never opened";
+  EXPECT_TRUE(comesTrue([&] { return looked && !window.isVisible(); })) << "the window never opened or never left";
   watch.stop();
   return seen;
 }
@@ -114,21 +122,24 @@ bool answeredBySpace(QWidget& window, const std::function<void()>& open, const s
                      const std::function<bool()>& ready = [] { return true; }) {
   bool pressed = false;
   bool rescued = false;
-  int waited = 0;
+  QElapsedTimer waited;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (!window.isVisible() || rescued) return;
+    if (!window.isVisible()) return;
+    if (!waited.isValid()) waited.start();
     if (!pressed && QApplication::activeWindow() == &window && ready()) {
       pressed = true;
       // As the keyboard sends it: to the window, and in it to the control
       // with the keyboard.
       QTest::keyClick(window.windowHandle(), Qt::Key_Space);
-    } else if ((waited += 10) > 3000) {
+    } else if (waited.elapsed() > kPatienceMs) {
+      // Made again while the window stays, until the player's press takes.
       rescued = true;
       answer();
     }
   });
   watch.start(10);
+  const WaitRescue rescue("the window never took its answer", 2 * kPatienceMs);
   open();
   watch.stop();
   EXPECT_TRUE(pressed) << "the window never came up active";

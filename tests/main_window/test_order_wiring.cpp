@@ -36,6 +36,7 @@
 #include "state/game_state.h"
 #include "state/unit_slots.h"
 #include "support/cut_names.h"
+#include "support/patience.h"
 #include "support/turn_fixtures.h"
 #include "support/unit_fixtures.h"
 #include "support/window_fit.h"
@@ -250,6 +251,7 @@ TEST_F(OrderWiringTest, AnAttackJoinedOnThePanelIsFoughtWhileTheWindowIsBusy) {
   });
   pressAgain.start(10);
   answer.start(10);
+  const WaitRescue rescue("the battle window was never answered");
   window.Command8->click();
   ASSERT_TRUE(pressedAgain);
   EXPECT_TRUE(busyInBattle);
@@ -332,6 +334,7 @@ TEST(AttackKeys, ASpaceThatAnswersARefusedJoinLeavesTheAttackWaitingWithTheReaso
     }
   });
   player.start(10);
+  const WaitRescue rescue("a box or the battle window was never answered");
   const QPointF slot2(70, 50);
   click(window.infoPanel()->Picture9, slot2);  // selects it
   click(window.infoPanel()->Picture9, slot2);  // asks it to join

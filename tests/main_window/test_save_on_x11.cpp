@@ -27,13 +27,11 @@
 #include "state/game_state.h"
 #include "support/asked_exit.h"
 #include "support/once_shown.h"
+#include "support/patience.h"
 
 #include "frame_on_x.h"
 
 namespace {
-
-// Long enough for the slowest machine; a step that takes longer is lost.
-constexpr int kStepBound = 20000;
 
 // Acts on the first shown box that `is` accepts, once it is up. A box that
 // never comes fails the test, which the rescue then ends.
@@ -52,7 +50,7 @@ void onceABoxIsShown(std::function<bool(const QMessageBox&)> is, std::function<v
         return;
       }
     }
-    if (clock->elapsed() > kStepBound) {
+    if (clock->elapsed() > kPatienceMs) {
       timer->stop();
       timer->deleteLater();
       ADD_FAILURE() << "the box never came";
@@ -60,29 +58,6 @@ void onceABoxIsShown(std::function<bool(const QMessageBox&)> is, std::function<v
   });
   timer->start(10);
 }
-
-// Should a step be lost, every dialog and box still up is cancelled after a
-// while, so that the save ends and the test fails instead of hanging.
-class Rescue {
-public:
-  Rescue() {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
-          rescued = true;
-          dialog->done(0);
-        }
-      if (rescued) timer_.start(100);
-    });
-    timer_.start(3 * kStepBound);
-  }
-
-  bool rescued = false;
-
-private:
-  QTimer timer_;
-};
 
 // What the player met in one save.
 struct SaveSeen {
@@ -118,11 +93,10 @@ protected:
           dialog->setDirectory(folder.path());
           auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
           ASSERT_NE(name, nullptr);
-          ASSERT_TRUE(QTest::qWaitFor([&] { return player.keyboard() == xWindow(*dialog) && name->hasFocus(); },
-                                      kStepBound));
+          ASSERT_TRUE(comesTrue([&] { return player.keyboard() == xWindow(*dialog) && name->hasFocus(); }));
           name->clear();
           player.type(typed);
-          ASSERT_TRUE(QTest::qWaitFor([&] { return name->text() == QLatin1String(typed); }, kStepBound));
+          ASSERT_TRUE(comesTrue([&] { return name->text() == QLatin1String(typed); }));
           onceABoxIsShown([](const QMessageBox&) { return true; },
                           [=, &questionOwner, &seen](QMessageBox& box) {
                             seen.boxes.push_back(box.text().toStdString());
@@ -136,7 +110,7 @@ protected:
                           });
           player.press(kReturn);
         },
-        kStepBound);
+        kPatienceMs);
   }
 
   // The box that follows the question ("Saved", "Save canceled", or another
@@ -152,7 +126,7 @@ protected:
 
   // Presses Return once the keyboard is on the question: its default answer.
   void pressReturnAt(QMessageBox& question) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.keyboard() == xWindow(question); }, kStepBound));
+    ASSERT_TRUE(comesTrue([&] { return player.keyboard() == xWindow(question); }));
     player.press(kReturn);
   }
 
@@ -172,7 +146,7 @@ TEST_F(SaveOnX, ReturnAtTheReplaceQuestionKeepsTheFile) {
   const QString kept = oldFile("ed1.vh1");
   for (const bool playByEmail : {false, true}) {
     SCOPED_TRACE(playByEmail ? "Save PBEM & Exit" : "Save");
-    Rescue rescue;
+    WaitRescue rescue("the save was still waiting", 2 * kPatienceMs);
     SaveSeen seen;
     bool stayed = false;
     const auto returnAtTheQuestion = [this, &seen](QMessageBox& question) {
@@ -188,13 +162,13 @@ TEST_F(SaveOnX, ReturnAtTheReplaceQuestionKeepsTheFile) {
         turn->Command3->click();
         stayed = turn->isVisible() && !game.ExitGameRequested;
         turn->Command1->click();
-      }, kStepBound);
+      }, kPatienceMs);
       frontend().showNewTurnForm();
     } else {
       typeIntoSave("ed1", frame, seen, returnAtTheQuestion);
       EXPECT_FALSE(saveGame());
     }
-    EXPECT_FALSE(rescue.rescued);
+    EXPECT_FALSE(rescue.rescued());
     EXPECT_EQ(seen.boxes, (std::vector<std::string>{"ed1.vh1 already exists.\nDo you want to replace it?",
                                                     "Save canceled"}));
     EXPECT_EQ(seen.questionOwner, xWindow(*asker)) << "the question belongs to the window it greys";
@@ -208,14 +182,14 @@ TEST_F(SaveOnX, ReturnAtTheReplaceQuestionKeepsTheFile) {
 // the folder stays as it was.
 TEST_F(SaveOnX, AFoldersNameAsksNothingAndChangesNothing) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("adir.vh1")));
-  Rescue rescue;
+  WaitRescue rescue("the save was still waiting", 2 * kPatienceMs);
   SaveSeen seen;
   typeIntoSave("adir", frame, seen, [&seen](QMessageBox& question) {
     answerTheBoxAfter(question, seen);
     question.done(QMessageBox::Yes);
   });
   EXPECT_FALSE(saveGame());
-  EXPECT_FALSE(rescue.rescued);
+  EXPECT_FALSE(rescue.rescued());
   EXPECT_EQ(seen.boxes, std::vector<std::string>{"Save canceled\nadir.vh1 is a folder"});
   EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("adir.vh1"))).isEmpty());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -238,7 +212,7 @@ TEST_P(SaveOnXClosed, AClosedFrameEndsTheProgramWhileSaveAsksToReplaceAFile) {
   QTimer::singleShot(0, &frame, [] { saveGame(); });
   // A lost close would leave the question waiting: the program then ends
   // with another code.
-  QTimer::singleShot(3 * kStepBound, &frame, [] { QCoreApplication::exit(99); });
+  QTimer::singleShot(kPatienceMs, &frame, [] { QCoreApplication::exit(kRescuedExitCode); });
   EXPECT_EQ(QApplication::exec(), 0) << "the close was lost";
   ASSERT_FALSE(seen.boxes.empty());
   EXPECT_EQ(seen.boxes.front(), "ed1.vh1 already exists.\nDo you want to replace it?");

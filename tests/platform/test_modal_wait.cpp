@@ -6,6 +6,7 @@
 
 #include "platform/qt/modal_wait.h"
 #include "support/asked_exit.h"
+#include "support/patience.h"
 
 namespace {
 
@@ -30,17 +31,17 @@ TEST(ModalWait, EndsOnTheAnswerTheWindowsCloseAndTheApplicationsExit) {
     window.show();
     bool answer = false;
     if (c.end == End::ExitBefore) QCoreApplication::exit(0);
+    bool rescued = false;
     QTimer::singleShot(20, &window, [&] {
       if (c.end == End::Answer) answer = true;
       if (c.end == End::Close) window.close();
       if (c.end == End::ExitWhileWaiting) QCoreApplication::exit(0);
-    });
-    // A wait that misses its end is answered here, so the test fails
-    // instead of hanging.
-    bool rescued = false;
-    QTimer::singleShot(3000, &window, [&] {
-      rescued = true;
-      answer = true;
+      // A wait that misses its end is answered a while after it, so the
+      // test fails instead of hanging.
+      QTimer::singleShot(kPatienceMs, &window, [&] {
+        rescued = true;
+        answer = true;
+      });
     });
     EXPECT_EQ(waitForAnswer(window, [&] { return answer; }), c.answered);
     EXPECT_FALSE(rescued);
@@ -56,8 +57,10 @@ TEST(ModalWait, AnAnswerAlreadyGivenOrGivenByTheLastEventEndsTheWait) {
   EXPECT_TRUE(waitForAnswer(window, [] { return true; }));
   bool answer = false;
   bool rescued = false;
-  QTimer::singleShot(0, &window, [&] { answer = true; });
-  QTimer::singleShot(3000, &window, [&] { rescued = answer = true; });
+  QTimer::singleShot(0, &window, [&] {
+    answer = true;
+    QTimer::singleShot(kPatienceMs, &window, [&] { rescued = answer = true; });
+  });
   EXPECT_TRUE(waitForAnswer(window, [&] { return answer; }));
   EXPECT_FALSE(rescued);
 }

@@ -16,11 +16,12 @@
 #include <algorithm>
 
 #include "platform/qt/window_showing.h"
+#include "support/patience.h"
 
 namespace {
 
 bool activeComesTo(const QWidget& window) {
-  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2000);
+  return comesTrue([&window] { return QApplication::activeWindow() == &window; });
 }
 
 // Activates `clicked` as a click on it would, and tells whether the keyboard
@@ -28,13 +29,11 @@ bool activeComesTo(const QWidget& window) {
 bool keyboardComesBack(QWidget& clicked, const QWidget& top) {
   QSignalSpy focus(qGuiApp, &QGuiApplication::focusWindowChanged);
   clicked.activateWindow();
-  const bool hadIt = QTest::qWaitFor(
-      [&] {
-        return std::any_of(focus.begin(), focus.end(), [&clicked](const QList<QVariant>& changed) {
-          return changed.at(0).value<QWindow*>() == clicked.windowHandle();
-        });
-      },
-      2000);
+  const bool hadIt = comesTrue([&] {
+    return std::any_of(focus.begin(), focus.end(), [&clicked](const QList<QVariant>& changed) {
+      return changed.at(0).value<QWindow*>() == clicked.windowHandle();
+    });
+  });
   return hadIt && activeComesTo(top);
 }
 
@@ -126,7 +125,7 @@ TEST_F(WindowShowingTest, LeavingWithoutShowingTheMainWindowLeavesAHiddenOneHidd
 // they left there.
 TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
   QLineEdit* field = aFieldWithTheKeyboard();
-  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  ASSERT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   QWidget research{&main, Qt::Dialog};
   for (const bool topFirst : {true, false}) {
     SCOPED_TRACE(topFirst ? "the top one left first" : "the lower one left first");
@@ -139,7 +138,7 @@ TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
     leave(topFirst ? production : research);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(activeComesTo(main));
-    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    EXPECT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   }
 }
 
@@ -147,7 +146,7 @@ TEST_F(WindowShowingTest, AWindowGreyedTwiceIsGivenBackWhenBothAreLeft) {
 // whatever the keyboard did meanwhile, and its leave gives the control back.
 TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
   QLineEdit* field = aFieldWithTheKeyboard();
-  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  ASSERT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
   production.hide();
@@ -160,7 +159,7 @@ TEST_F(WindowShowingTest, AWindowThatClosedItselfGivesTheControlBackWhenLeft) {
   EXPECT_TRUE(main.isEnabled());
   main.activateWindow();
   ASSERT_TRUE(activeComesTo(main));
-  EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  EXPECT_TRUE(comesTrue([field] { return field->hasFocus(); }));
 }
 
 // A waiting window that dies (its owner took it along) greys nothing more.
@@ -169,14 +168,14 @@ TEST_F(WindowShowingTest, AWaitingWindowDestroyedGivesItsGreyedWindowBack) {
   showOver(*dying, &main);
   ASSERT_FALSE(main.isEnabled());
   delete dying;
-  EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
+  EXPECT_TRUE(comesTrue([this] { return main.isEnabled(); }));
 }
 
 // A waiting window that dies gives back what a leave gives: the greyed
 // window enabled, active, with the keyboard on the control the player left.
 TEST_F(WindowShowingTest, ADestroyedWaitingWindowGivesBackWhatALeaveGives) {
   QLineEdit* field = aFieldWithTheKeyboard();
-  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  ASSERT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   for (const bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed ? "destroyed" : "left");
     auto* waiting = new QWidget(&main, Qt::Dialog);
@@ -189,9 +188,9 @@ TEST_F(WindowShowingTest, ADestroyedWaitingWindowGivesBackWhatALeaveGives) {
       leave(*waiting);
       delete waiting;
     }
-    EXPECT_TRUE(QTest::qWaitFor([this] { return main.isEnabled(); }, 2000));
+    EXPECT_TRUE(comesTrue([this] { return main.isEnabled(); }));
     EXPECT_TRUE(activeComesTo(main));
-    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    EXPECT_TRUE(comesTrue([field] { return field->hasFocus(); }));
   }
 }
 
@@ -205,7 +204,7 @@ TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
   QWidget research{&main, Qt::Dialog};
   showOver(production, &main);
   ASSERT_TRUE(activeComesTo(production));
-  ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  ASSERT_TRUE(comesTrue([list] { return list->hasFocus(); }));
   showOver(research, &main);
   ASSERT_TRUE(activeComesTo(research));
   EXPECT_FALSE(production.isEnabled());
@@ -214,7 +213,7 @@ TEST_F(WindowShowingTest, AWindowWaitingBelowAnotherOverTheSameWindowIsGreyed) {
   EXPECT_TRUE(production.isEnabled());
   EXPECT_FALSE(main.isEnabled());
   EXPECT_TRUE(activeComesTo(production));
-  EXPECT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  EXPECT_TRUE(comesTrue([list] { return list->hasFocus(); }));
   leave(production);
   EXPECT_TRUE(main.isEnabled());
 }
