@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -32,32 +31,6 @@
 #include "frame_on_x.h"
 
 namespace {
-
-// Acts on the first shown box that `is` accepts, once it is up. A box that
-// never comes fails the test, which the rescue then ends.
-void onceABoxIsShown(std::function<bool(const QMessageBox&)> is, std::function<void(QMessageBox&)> act) {
-  auto* timer = new QTimer(qApp);
-  timer->setObjectName(kLookingForAWindow);
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, is, act, clock] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(window);
-      if (box && box->isVisible() && is(*box)) {
-        timer->stop();
-        timer->deleteLater();
-        act(*box);
-        return;
-      }
-    }
-    if (clock->elapsed() > kPatienceMs) {
-      timer->stop();
-      timer->deleteLater();
-      ADD_FAILURE() << "the box never came";
-    }
-  });
-  timer->start(10);
-}
 
 // What the player met in one save.
 struct SaveSeen {
@@ -97,31 +70,30 @@ protected:
           name->clear();
           player.type(typed);
           ASSERT_TRUE(comesTrue([&] { return name->text() == QLatin1String(typed); }));
-          onceABoxIsShown([](const QMessageBox&) { return true; },
-                          [=, &questionOwner, &seen](QMessageBox& box) {
-                            seen.boxes.push_back(box.text().toStdString());
-                            if (!box.button(QMessageBox::Yes)) {
-                              box.done(QMessageBox::Ok);
-                              return;
-                            }
-                            seen.questionOwner = ownerOnTheServer(box);
-                            seen.questionGreyedItsOwner = !questionOwner.isEnabled();
-                            atTheQuestion(box);
-                          });
+          onceShown<QMessageBox>([=, &questionOwner, &seen](QMessageBox* box) {
+            seen.boxes.push_back(box->text().toStdString());
+            if (!box->button(QMessageBox::Yes)) {
+              box->done(QMessageBox::Ok);
+              return;
+            }
+            seen.questionOwner = ownerOnTheServer(*box);
+            seen.questionGreyedItsOwner = !questionOwner.isEnabled();
+            atTheQuestion(*box);
+          });
           player.press(kReturn);
-        },
-        kPatienceMs);
+        });
   }
 
   // The box that follows the question ("Saved", "Save canceled", or another
   // question) is noted and answered with OK.
   static void answerTheBoxAfter(const QMessageBox& question, SaveSeen& seen) {
-    onceABoxIsShown([asked = QPointer<const QMessageBox>(&question)](
-                        const QMessageBox& next) { return asked.isNull() || &next != asked.data(); },
-                    [&seen](QMessageBox& next) {
-                      seen.boxes.push_back(next.text().toStdString());
-                      next.done(QMessageBox::Ok);
-                    });
+    // Looked at until the question has gone from the screen.
+    onceShown<QMessageBox>([asked = QPointer<const QMessageBox>(&question), &seen](QMessageBox* next) {
+      if (next == asked.data()) return false;
+      seen.boxes.push_back(next->text().toStdString());
+      next->done(QMessageBox::Ok);
+      return true;
+    });
   }
 
   // Presses Return once the keyboard is on the question: its default answer.
@@ -162,7 +134,7 @@ TEST_F(SaveOnX, ReturnAtTheReplaceQuestionKeepsTheFile) {
         turn->Command3->click();
         stayed = turn->isVisible() && !game.ExitGameRequested;
         turn->Command1->click();
-      }, kPatienceMs);
+      });
       frontend().showNewTurnForm();
     } else {
       typeIntoSave("ed1", frame, seen, returnAtTheQuestion);

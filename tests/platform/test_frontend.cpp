@@ -191,54 +191,6 @@ T* shownBox() {
   return nullptr;
 }
 
-// Answers the boxes of kind T that a call opens and waits for: looks at each
-// as it comes up, then answers it as the player would, again and again while
-// it stands (a press it did not take counts for nothing), until the call is
-// over. A box still there 10 s after the look fails the test and is closed;
-// a box that must come and never does fails it too.
-template <class T>
-class BoxAnswers {
-public:
-  BoxAnswers(std::function<void(T&)> look, std::function<void(T&)> answer, bool mustCome = true)
-      : look_(std::move(look)), answer_(std::move(answer)), mustCome_(mustCome) {
-    QObject::connect(&tick_, &QTimer::timeout, [this] { onTick(); });
-    tick_.start(10);
-  }
-  ~BoxAnswers() {
-    tick_.stop();
-    if (mustCome_) EXPECT_TRUE(looked_) << "the box never showed";
-  }
-
-private:
-  void onTick() {
-    T* box = shownBox<T>();
-    if (!box || busy_) return;
-    busy_ = true;
-    if (box != lookedAt_) {
-      lookedAt_ = box;
-      looked_ = true;
-      look_(*box);
-      clock_.start();
-    }
-    if (clock_.elapsed() > 10000) {
-      ADD_FAILURE() << "the box took no answer";
-      static_cast<QDialog*>(box)->done(QDialog::Rejected);
-    } else if (box->isVisible() && box->isEnabled()) {
-      answer_(*box);
-    }
-    busy_ = false;
-  }
-
-  std::function<void(T&)> look_;
-  std::function<void(T&)> answer_;
-  QTimer tick_;
-  QElapsedTimer clock_;
-  QPointer<T> lookedAt_;
-  bool mustCome_;
-  bool looked_ = false;
-  bool busy_ = false;
-};
-
 // What a box stood over while it waited.
 struct BoxStoodOver {
   QWidget* owner = nullptr;
@@ -275,39 +227,58 @@ TEST(QtDialogs, ABoxGreysTheWindowItStandsOver) {
   const Kind kinds[] = {
       {"message",
        [&](QWidget* under) {
-         BoxAnswers<QMessageBox> answers(over(under), [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+         onceShown<QMessageBox>([&](QMessageBox* box) {
+           over(under)(*box);
+           return pressIfItTakes(*box->button(QMessageBox::Ok));
+         });
          qt.message("You gained a research field");
        }},
       {"question",
        [&](QWidget* under) {
-         BoxAnswers<QMessageBox> answers(over(under), [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+         onceShown<QMessageBox>([&](QMessageBox* box) {
+           over(under)(*box);
+           return pressIfItTakes(*box->button(QMessageBox::Yes));
+         });
          EXPECT_TRUE(qt.askYesNo("Are you sure you want to end your turn?", "End Turn"));
        }},
       {"input box",
        [&](QWidget* under) {
-         BoxAnswers<QInputDialog> answers(over(under), [](QInputDialog& box) { box.accept(); });
+         onceShown<QInputDialog>([&](QInputDialog* box) {
+           over(under)(*box);
+           box->accept();
+         });
          EXPECT_EQ(qt.inputBox("Set turn", "", "7"), "7");
        }},
       {"item text box",
        [&](QWidget* under) {
-         BoxAnswers<QInputDialog> answers(over(under), [](QInputDialog& box) { box.accept(); });
+         onceShown<QInputDialog>([&](QInputDialog* box) {
+           over(under)(*box);
+           box->accept();
+         });
          EXPECT_EQ(qt.itemTextBox("Give a name to the new Tactical HQ.", "", "North"), "North");
        }},
       {"Load",
        [&](QWidget* under) {
-         BoxAnswers<QFileDialog> answers(over(under), [](QFileDialog& box) { box.reject(); });
+         onceShown<QFileDialog>([&](QFileDialog* box) {
+           over(under)(*box);
+           box->reject();
+         });
          EXPECT_THROW(qt.openFileDialog("Varnholt (.vh1) files|*.vh1", saves, ""), PlatformError);
        }},
       {"Save",
        [&](QWidget* under) {
-         BoxAnswers<QFileDialog> answers(over(under), [](QFileDialog& box) { box.reject(); });
+         onceShown<QFileDialog>([&](QFileDialog* box) {
+           over(under)(*box);
+           box->reject();
+         });
          EXPECT_THROW(qt.saveFileDialog("Varnholt (.vh1) files|*.vh1", saves, "savefile"), PlatformError);
        }},
       {"colour",
        [&](QWidget* under) {
-         BoxAnswers<QColorDialog> answers(over(under), [](QColorDialog& box) {
-           box.setCurrentColor(QColor(0x12, 0x34, 0x56));
-           box.accept();
+         onceShown<QColorDialog>([&](QColorDialog* box) {
+           over(under)(*box);
+           box->setCurrentColor(QColor(0x12, 0x34, 0x56));
+           box->accept();
          });
          EXPECT_EQ(qt.pickColour(0xFFFFFF), 0x563412u);
        }},
@@ -347,15 +318,16 @@ TEST(QtDialogs, TheFileDialogOffersNoDeleteRenameOrNewFolder) {
   bool menuShown = false;
   bool newFolderButton = false;
   bool boxShown = false;
-  // A box, should one come, is noted and answered No, so the test goes on.
-  BoxAnswers<QMessageBox> boxes([&boxShown](QMessageBox&) { boxShown = true; },
-                                [](QMessageBox& box) {
-                                  if (QAbstractButton* no = box.button(QMessageBox::No))
-                                    no->click();
-                                  else
-                                    box.reject();
-                                },
-                                false);
+  // A box of the toolkit's own, should one come, is noted and answered by its
+  // No (a box closed without a button goes on as a Yes), so the test goes on.
+  QTimer boxWatch;
+  QObject::connect(&boxWatch, &QTimer::timeout, [&boxShown] {
+    if (auto* box = shownBox<QMessageBox>()) {
+      boxShown = true;
+      if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+    }
+  });
+  boxWatch.start(10);
   const auto look = [&](QFileDialog& dialog) {
     QAbstractItemView* view = nullptr;
     for (auto* shown : dialog.findChildren<QAbstractItemView*>())
@@ -373,7 +345,7 @@ TEST(QtDialogs, TheFileDialogOffersNoDeleteRenameOrNewFolder) {
           }
           return file.isValid();
         },
-        10000);
+        kPatienceMs);
     ASSERT_TRUE(fileListed);
 
     // The menu of the file under the pointer, as a right click opens it.
@@ -389,19 +361,22 @@ TEST(QtDialogs, TheFileDialogOffersNoDeleteRenameOrNewFolder) {
     });
     menuWatch.start(10);
     emit view->customContextMenuRequested(view->visualRect(file).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menuShown && !QApplication::activePopupWidget(); }, 5000));
+    EXPECT_TRUE(comesTrue([&] { return menuShown && !QApplication::activePopupWidget(); }));
     menuWatch.stop();
 
     const auto* button = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
     newFolderButton = button && button->isVisible() && button->isEnabled();
 
     dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, 5000));
+    EXPECT_TRUE(comesTrue([&dialog] { return QApplication::activeWindow() == &dialog; }));
     view->setFocus();
     view->setCurrentIndex(file);
     QTest::keyClick(view, Qt::Key_Delete);
   };
-  BoxAnswers<QFileDialog> dialogs(look, [](QFileDialog& dialog) { dialog.reject(); });
+  onceShown<QFileDialog>([&look](QFileDialog* dialog) {
+    look(*dialog);
+    dialog->reject();
+  });
   EXPECT_THROW(qt.saveFileDialog("Varnholt (.vh1) files|*.vh1", folder.path().toStdString(), "savefile"),
                PlatformError);
   EXPECT_TRUE(fileListed);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +30,7 @@
 #include "platform/qt/window_showing.h"
 #include "setup/random_scenario_dialog.h"
 #include "setup/start_game_dialog.h"
+#include "support/asked_exit.h"
 #include "support/once_shown.h"
 
 namespace {
@@ -61,12 +61,7 @@ QtQuitSeen& qtQuit() {
 
 }  // namespace
 
-bool exitLeftAsked() {
-  // With an exit asked, an event loop ends before it begins.
-  QEventLoop probe;
-  QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
-  return probe.exec() == -1 && !qtQuit().seen;
-}
+bool exitLeftAsked() { return loopsEndAtOnce() && !qtQuit().seen; }
 
 namespace {
 

@@ -12,17 +12,6 @@
 #include "support/asked_exit.h"
 #include "support/no_window_left.h"
 
-namespace {
-
-// An event loop begun now ends at once, with -1.
-bool loopsEndAtOnce() {
-  QEventLoop probe;
-  QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
-  return probe.exec() == -1;
-}
-
-}  // namespace
-
 TEST(AfterEachTest, AnExitAskedOutsideTheApplicationsLoopIsNoticed) {
   EXPECT_FALSE(exitLeftAsked());
 
